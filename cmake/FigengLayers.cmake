@@ -1,0 +1,39 @@
+# One static library for each layer of the engine. Sources are found by globbing the layer's folder
+# (leaving out folders that are layers of their own), so adding a file needs no edit here.
+# A layer with no sources yet is an interface library, so that the tree builds at every stage.
+
+set(FIGENG_SRC_ROOT "${CMAKE_SOURCE_DIR}/src")
+
+function(figeng_layer name folder)
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${FIGENG_SRC_ROOT}/${folder}/*.cpp")
+  foreach(excluded IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${FIGENG_SRC_ROOT}/${excluded}/")
+  endforeach()
+  set(target figeng_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${FIGENG_SRC_ROOT}")
+    target_link_libraries(${target} PUBLIC figeng_public ${L_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${FIGENG_SRC_ROOT}")
+    target_link_libraries(${target} INTERFACE figeng_public ${L_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest program for each test folder, registered under the folder's name as its label.
+function(figeng_test_folder folder)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "${folder}")
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${T_DEPS} figeng_test_support GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE FIGENG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                  FIGENG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND test_${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES LABELS "${folder}" TIMEOUT 900)
+endfunction()
