@@ -1,0 +1,106 @@
+#pragma once
+// Fills a chunk store the way the viewer's import filters do, through a typed, readable API.
+//
+// Each call adds one change item together with the data it addresses, so that an item's data always
+// lies in the item's own run. Runs are cut where the caller asks or every N items, but never in
+// front of an item that may not open a run (the end of a tagged range, the end of a text and the
+// end of a chart scope): such a cut moves to just after it.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "vmkch/vmkch.h"
+
+namespace figeng::host {
+
+/// A range of entries of one list: the first id and the number of entries.
+struct IdSpan {
+    uint32_t first = CH_NO_ID;
+    uint32_t count = 0;
+};
+
+/// Item types whose position in a run the store's readers depend on.
+enum class ReservedItem : uint32_t {
+    EndMarker = 0,
+    BeginTag = 67,
+    EndTag = 68,
+    EndText = 1025,
+    EndChartScope = 1041
+};
+
+class DocumentBuilder {
+  public:
+    DocumentBuilder();
+    ~DocumentBuilder();
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
+
+    CHSTORE store() const { return store_; }
+
+    void beginSection();
+    /// Ends the section; its last heldBackRuns runs arrive only through read-ahead.
+    void endSection(uint32_t heldBackRuns = 0);
+    /// The next item opens a new run (or the first one after it that may).
+    void cutRun();
+    /// From now on a run is cut after every n items; 0 turns it off.
+    void setRunLength(uint32_t n) { runLength_ = n; }
+
+    /// Collects the data of the item being added; each call returns where the data went.
+    class ItemData {
+      public:
+        IdSpan text(std::u16string_view units);
+        IdSpan propertyText(std::u16string_view units);
+        IdSpan binary(std::span<const std::byte> bytes);
+        IdSpan vector(std::span<const std::byte> bytes);
+        IdSpan colors(std::span<const uint32_t> colors);
+        IdSpan entries(uint32_t list, std::span<const std::byte> bytes);
+
+      private:
+        friend class DocumentBuilder;
+        explicit ItemData(DocumentBuilder& builder) : builder_(builder) {}
+        DocumentBuilder& builder_;
+    };
+
+    /// Adds one change item whose fields come from writing its data.
+    template <class Writer>
+    uint32_t add(uint32_t type, Writer&& write) {
+        prepareRun(type);
+        ItemData data(*this);
+        const CHChangeItem item = write(data);
+        return appendChangeItem({type, item.a, item.b, item.c});
+    }
+
+    /// A plain item with no data of its own.
+    uint32_t item(uint32_t type, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0);
+    /// An item whose record goes to the "vector" list: a = first id, b = size in bytes.
+    uint32_t record(uint32_t type, std::span<const std::byte> bytes, uint32_t c = 0);
+    template <class Record>
+    uint32_t record(uint32_t type, const Record& value, uint32_t c = 0) {
+        return record(type, std::as_bytes(std::span(&value, 1)), c);
+    }
+
+    /// Opens a tagged range and registers it, so that the range can be looked up later.
+    uint32_t beginTag(uint32_t tag, uint32_t value, uint32_t c = 0);
+    uint32_t endTag(uint32_t tag, uint32_t value, uint32_t c = 0);
+    /// The end-of-document marker.
+    uint32_t endOfDocument();
+
+    /// The id the next change item will get.
+    uint32_t nextItemId() const;
+
+  private:
+    void prepareRun(uint32_t type);
+    uint32_t appendChangeItem(const CHChangeItem& item);
+    IdSpan append(uint32_t list, const void* entries, uint32_t count);
+    static void check(uint32_t result, const char* what);
+
+    CHSTORE store_;
+    bool cutPending_ = false;
+    uint32_t runLength_ = 0;
+    uint32_t itemsInRun_ = 0;
+};
+
+}  // namespace figeng::host
