@@ -1,0 +1,224 @@
+#include "vector/transform/transform_stack.h"
+
+#include <algorithm>
+
+#include "foundation/math/angles.h"
+#include "foundation/math/numeric.h"
+
+namespace kes {
+
+namespace {
+
+constexpr float kPiForTenths = 3.1415927f;
+
+const TransformStack* parentStack(const TransformStack& stack) {
+    return stack.parent() == nullptr ? nullptr : stack.parent()->getTransformStack();
+}
+
+}  // namespace
+
+bool TransformedObject::isIdentity() const {
+    for (const TransformStack* stack = getTransformStack(); stack != nullptr; stack = parentStack(*stack)) {
+        if (!stack->ownIdentity()) return false;
+    }
+    return true;
+}
+
+TransformStack::TransformStack(const TransformStack& other) : TransformedObject() { *this = other; }
+
+TransformStack& TransformStack::operator=(const TransformStack& other) {
+    if (this == &other) return *this;
+    std::vector<std::unique_ptr<Transform2D>> copies;
+    copies.reserve(other.transforms_.size());
+    for (const auto& transform : other.transforms_) {
+        copies.push_back(transform ? std::make_unique<Transform2D>(*transform) : nullptr);
+    }
+    transforms_ = std::move(copies);
+    xDirection_ = other.xDirection_;
+    yDirection_ = other.yDirection_;
+    identity_ = other.identity_;
+    parent_ = other.parent_;
+    return *this;
+}
+
+void TransformStack::clear() {
+    transforms_.clear();
+    identity_ = true;
+}
+
+std::unique_ptr<Transform2D> TransformStack::createTransform() const {
+    auto transform = std::make_unique<Transform2D>();
+    transform->setDirections(xDirection_, yDirection_);
+    return transform;
+}
+
+void TransformStack::beginGroup() {
+    if (!transforms_.empty()) transforms_.push_back(nullptr);
+}
+
+void TransformStack::append(std::unique_ptr<Transform2D> transform) {
+    if (transform->isIdentity()) return;
+    transforms_.push_back(std::move(transform));
+    identity_ = false;
+}
+
+void TransformStack::pushRotation(const POINT& centre, int32_t tenths) {
+    const int32_t normalised = normalizeAngleTenths(tenths, 0);
+    const float radians = static_cast<float>(normalised) * kPiForTenths / 1800.0f;
+    pushRotation(centre, radians);
+}
+
+void TransformStack::pushRotation(const POINT& centre, float radians) {
+    beginGroup();
+    auto transform = createTransform();
+    transform->setCentre(centre.x, centre.y);
+    transform->setRotation(radians);
+    append(std::move(transform));
+}
+
+void TransformStack::pushTranslation(int32_t dx, int32_t dy) {
+    pushTranslation(static_cast<float>(dx), static_cast<float>(dy));
+}
+
+void TransformStack::pushTranslation(float dx, float dy) {
+    beginGroup();
+    auto transform = createTransform();
+    transform->setOffsetX(dx);
+    transform->setOffsetY(dy);
+    append(std::move(transform));
+}
+
+void TransformStack::pushScale(const POINT& centre, float sx, float sy) {
+    beginGroup();
+    auto transform = createTransform();
+    transform->setCentre(centre.x, centre.y);
+    transform->setScaleX(sx);
+    transform->setScaleY(sy);
+    append(std::move(transform));
+}
+
+void TransformStack::pushRecords(const TransformRecord* records, int32_t n) {
+    beginGroup();
+    if (records == nullptr || n <= 0) return;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        append(std::make_unique<Transform2D>(records[i], xDirection_, yDirection_));
+    }
+    if (records[0].has(TransformFlag::PositionOnly)) appendPositionOnlyGroupEnd();
+}
+
+// Where the chain takes the origin, by scales and offsets alone; the group then moves its points
+// there and stops the chain.
+void TransformStack::appendPositionOnlyGroupEnd() {
+    float x = 0.0f;
+    float y = 0.0f;
+    bool stopped = false;
+    for (const TransformStack* stack = this; stack != nullptr && !stopped; stack = parentStack(*stack)) {
+        if (stack->identity_) continue;
+        for (auto it = stack->transforms_.rbegin(); it != stack->transforms_.rend(); ++it) {
+            const Transform2D* transform = it->get();
+            if (transform == nullptr || transform->isIdentity()) continue;
+            x = transform->m11() * x + transform->offsetX();
+            y = transform->m22() * y + transform->offsetY();
+            if (transform->stops()) {
+                stopped = true;
+                break;
+            }
+        }
+    }
+    auto transform = createTransform();
+    transform->setStop(true);
+    transform->setOffsetX(x);
+    transform->setOffsetY(y);
+    transforms_.push_back(std::move(transform));
+    identity_ = false;
+}
+
+void TransformStack::pop() {
+    while (!transforms_.empty()) {
+        const bool separator = transforms_.back() == nullptr;
+        transforms_.pop_back();
+        if (separator) break;
+    }
+    identity_ = std::all_of(transforms_.begin(), transforms_.end(),
+                            [](const auto& transform) { return !transform || transform->isIdentity(); });
+}
+
+const TransformStack* TransformStack::firstTransformingStack() const {
+    const TransformStack* stack = this;
+    while (stack != nullptr && stack->identity_) stack = parentStack(*stack);
+    return stack;
+}
+
+template <typename T>
+void TransformStack::carry(T& x, T& y, bool skipRotations) const {
+    for (const TransformStack* stack = this; stack != nullptr; stack = parentStack(*stack)) {
+        if (stack->identity_) continue;
+        for (auto it = stack->transforms_.rbegin(); it != stack->transforms_.rend(); ++it) {
+            const Transform2D* transform = it->get();
+            if (transform == nullptr || (skipRotations && transform->isRotated())) continue;
+            transform->map(x, y);
+            if (transform->stops()) return;
+        }
+    }
+}
+
+void TransformStack::apply(int32_t& x, int32_t& y) const {
+    const TransformStack* start = firstTransformingStack();
+    if (start == nullptr) return;
+    auto fx = static_cast<float>(x);
+    auto fy = static_cast<float>(y);
+    start->carry(fx, fy, false);
+    x = truncToInt32(fx);
+    y = truncToInt32(fy);
+}
+
+void TransformStack::apply(double& x, double& y) const {
+    const TransformStack* start = firstTransformingStack();
+    if (start != nullptr) start->carry(x, y, false);
+}
+
+void TransformStack::apply(const POINT& in, POINT& out) const {
+    int32_t x = in.x;
+    int32_t y = in.y;
+    apply(x, y);
+    out.x = x;
+    out.y = y;
+}
+
+void TransformStack::apply(const POINT* in, POINT* out, int32_t n, bool skipRotations) const {
+    if (n <= 0) return;
+    const TransformStack* start = firstTransformingStack();
+    if (start == nullptr) {
+        if (in != out) std::copy(in, in + n, out);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        auto fx = static_cast<float>(in[i].x);
+        auto fy = static_cast<float>(in[i].y);
+        start->carry(fx, fy, skipRotations);
+        out[i].x = truncToInt32(fx);
+        out[i].y = truncToInt32(fy);
+    }
+}
+
+void TransformStack::apply(const PointD* in, PointD* out, int32_t n) const {
+    if (n <= 0) return;
+    const TransformStack* start = firstTransformingStack();
+    if (start == nullptr) {
+        if (in != out) std::copy(in, in + n, out);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        PointD point = in[i];
+        start->carry(point.x, point.y, false);
+        out[i] = point;
+    }
+}
+
+void TransformStack::applyToRect(const RECT& in, RECT& out) const {
+    POINT corners[2] = {{in.left, in.top}, {in.right, in.bottom}};
+    apply(corners, corners, 2);
+    out = orderedRect(corners[0], corners[1]);
+}
+
+}  // namespace kes
