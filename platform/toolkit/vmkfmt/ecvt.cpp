@@ -25,8 +25,8 @@ int FMTecvt(char* buffer, int bufferSize, double value, int digitCount, int* dec
     // d.ddddde+XX, rounded to the digits kept.
     const int kept = std::clamp(count, 1, kSignificantDigits);
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
-                                      kept - 1);
+    const auto result =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, kept - 1);
     *result.ptr = 0;
     char* exponent = std::find(text, result.ptr, 'e');
     int written = 0;

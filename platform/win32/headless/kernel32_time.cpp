@@ -166,8 +166,9 @@ DWORD zoneIdAt(const TIME_ZONE_INFORMATION& zone, int64_t utcTicks) {
 
 constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 
 void appendNumber(std::string& out, unsigned value, int minDigits) {
     std::string digits = std::to_string(value);
@@ -221,16 +222,23 @@ std::string formatDatePieces(const std::vector<Piece>& pieces, const SYSTEMTIME&
     for (const Piece& piece : pieces) {
         switch (piece.letter) {
             case 'd':
-                if (piece.count <= 2) appendNumber(out, t.wDay, piece.count);
-                else out += piece.count == 3 ? std::string(kDayNames[weekday], 3) : kDayNames[weekday];
+                if (piece.count <= 2)
+                    appendNumber(out, t.wDay, piece.count);
+                else
+                    out += piece.count == 3 ? std::string(kDayNames[weekday], 3) : kDayNames[weekday];
                 break;
             case 'M':
-                if (piece.count <= 2) appendNumber(out, t.wMonth, piece.count);
-                else out += piece.count == 3 ? std::string(kMonthNames[t.wMonth - 1], 3) : kMonthNames[t.wMonth - 1];
+                if (piece.count <= 2)
+                    appendNumber(out, t.wMonth, piece.count);
+                else
+                    out += piece.count == 3 ? std::string(kMonthNames[t.wMonth - 1], 3)
+                                            : kMonthNames[t.wMonth - 1];
                 break;
             case 'y':
-                if (piece.count <= 2) appendNumber(out, t.wYear % 100, piece.count);
-                else appendNumber(out, t.wYear, 4);
+                if (piece.count <= 2)
+                    appendNumber(out, t.wYear % 100, piece.count);
+                else
+                    appendNumber(out, t.wYear, 4);
                 break;
             case 'g':
                 out += "A.D.";
@@ -308,28 +316,32 @@ int deliver(const std::string& text, Char* buffer, int bufferSize) {
     if (bufferSize < 0 || (bufferSize > 0 && buffer == nullptr)) return 0;
     if (bufferSize == 0) return needed;
     if (bufferSize < needed) return 0;
-    for (size_t i = 0; i < text.size(); ++i) buffer[i] = static_cast<Char>(static_cast<unsigned char>(text[i]));
+    for (size_t i = 0; i < text.size(); ++i)
+        buffer[i] = static_cast<Char>(static_cast<unsigned char>(text[i]));
     buffer[text.size()] = 0;
     return needed;
 }
 
 template <typename Char>
 int formatDate(DWORD flags, const SYSTEMTIME* date, const Char* format, Char* buffer, int bufferSize) {
-    if ((flags & ~(DATE_SHORTDATE | DATE_LONGDATE)) != 0 || flags == (DATE_SHORTDATE | DATE_LONGDATE)) return 0;
+    if ((flags & ~(DATE_SHORTDATE | DATE_LONGDATE)) != 0 || flags == (DATE_SHORTDATE | DATE_LONGDATE))
+        return 0;
     if (format != nullptr && flags != 0) return 0;
     const SYSTEMTIME t = date != nullptr ? *date : localNow();
     if (!dateIsValid(t.wYear, t.wMonth, t.wDay)) return 0;
     static constexpr char kShort[] = "M/d/yyyy";
     static constexpr char kLong[] = "dddd, MMMM d, yyyy";
-    const auto pieces = format != nullptr ? parsePicture(format, "dMyg")
-                                          : parsePicture((flags & DATE_LONGDATE) != 0 ? kLong : kShort, "dMyg");
+    const auto pieces = format != nullptr
+                            ? parsePicture(format, "dMyg")
+                            : parsePicture((flags & DATE_LONGDATE) != 0 ? kLong : kShort, "dMyg");
     return deliver(formatDatePieces(pieces, t, weekdayOf(daysFromCivil(t.wYear, t.wMonth, t.wDay))), buffer,
                    bufferSize);
 }
 
 template <typename Char>
 int formatTime(DWORD flags, const SYSTEMTIME* time, const Char* format, Char* buffer, int bufferSize) {
-    constexpr DWORD kKnown = TIME_NOMINUTESORSECONDS | TIME_NOSECONDS | TIME_NOTIMEMARKER | TIME_FORCE24HOURFORMAT;
+    constexpr DWORD kKnown =
+        TIME_NOMINUTESORSECONDS | TIME_NOSECONDS | TIME_NOTIMEMARKER | TIME_FORCE24HOURFORMAT;
     if ((flags & ~kKnown) != 0) return 0;
     const SYSTEMTIME t = time != nullptr ? *time : localNow();
     if (!timeIsValid(t)) return 0;
@@ -347,7 +359,8 @@ void WINAPI GetSystemTime(LPSYSTEMTIME systemTime) {
 BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime) {
     if (systemTime == nullptr || fileTime == nullptr) return FALSE;
     const SYSTEMTIME& t = *systemTime;
-    if (t.wYear < kFirstYear || t.wYear > kLastYear || !dateIsValid(t.wYear, t.wMonth, t.wDay) || !timeIsValid(t))
+    if (t.wYear < kFirstYear || t.wYear > kLastYear || !dateIsValid(t.wYear, t.wMonth, t.wDay) ||
+        !timeIsValid(t))
         return FALSE;
     const int64_t ticks = ticksOfFields(t.wYear, t.wMonth, t.wDay, int64_t{t.wHour} * 60 + t.wMinute) +
                           (int64_t{t.wSecond} * 1000 + t.wMilliseconds) * kTicksPerMillisecond;
@@ -379,7 +392,8 @@ DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION timeZoneInformation)
     return zoneIdAt(*timeZoneInformation, currentTicks());
 }
 
-int WINAPI GetDateFormatA(LCID, DWORD flags, const SYSTEMTIME* date, LPCSTR format, LPSTR buffer, int bufferSize) {
+int WINAPI GetDateFormatA(LCID, DWORD flags, const SYSTEMTIME* date, LPCSTR format, LPSTR buffer,
+                          int bufferSize) {
     return formatDate(flags, date, format, buffer, bufferSize);
 }
 
@@ -388,7 +402,8 @@ int WINAPI GetDateFormatW(LCID, DWORD flags, const SYSTEMTIME* date, LPCWSTR for
     return formatDate(flags, date, format, buffer, bufferSize);
 }
 
-int WINAPI GetTimeFormatA(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR buffer, int bufferSize) {
+int WINAPI GetTimeFormatA(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR buffer,
+                          int bufferSize) {
     return formatTime(flags, time, format, buffer, bufferSize);
 }
 

@@ -45,9 +45,9 @@ TEST(SystemTimes, ConvertToFileTimesAndBack) {
 
 TEST(SystemTimes, RefuseImpossibleFields) {
     FILETIME f{};
-    for (const SYSTEMTIME& bad : {fields(1900, 2, 29), fields(2023, 13, 1), fields(2023, 4, 31), fields(1600, 12, 31),
-                                  fields(2023, 1, 0), fields(2023, 1, 1, 24), fields(2023, 1, 1, 0, 60),
-                                  fields(2023, 1, 1, 0, 0, 0, 1000)}) {
+    for (const SYSTEMTIME& bad : {fields(1900, 2, 29), fields(2023, 13, 1), fields(2023, 4, 31),
+                                  fields(1600, 12, 31), fields(2023, 1, 0), fields(2023, 1, 1, 24),
+                                  fields(2023, 1, 1, 0, 60), fields(2023, 1, 1, 0, 0, 0, 1000)}) {
         EXPECT_FALSE(toFileTime(bad, &f)) << bad.wYear << "-" << bad.wMonth << "-" << bad.wDay;
     }
     EXPECT_TRUE(toFileTime(fields(2000, 2, 29), &f));
@@ -59,7 +59,7 @@ TEST(SystemTimes, RefuseImpossibleFields) {
 #if FIGENG_SETTABLE_CLOCK
 
 class FixedClock : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         headless::useRealClock();
         headless::useUtcZone();
@@ -101,7 +101,8 @@ TEST_F(FixedClock, LocalTimeFollowsTheZoneInForceNow) {
                           Case{fields(2024, 10, 27, 1, 0), TIME_ZONE_ID_STANDARD, 13}}) {
         headless::fixSystemTime(c.now);
         TIME_ZONE_INFORMATION read{};
-        EXPECT_EQ(GetTimeZoneInformation(&read), c.id) << c.now.wMonth << "/" << c.now.wDay << " " << c.now.wHour;
+        EXPECT_EQ(GetTimeZoneInformation(&read), c.id)
+            << c.now.wMonth << "/" << c.now.wDay << " " << c.now.wHour;
         EXPECT_EQ(read.Bias, -60);
         FILETIME local{};
         ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));

@@ -32,12 +32,13 @@ TEST(Ecvt, FifteenSignificantDigitsPaddedWithZeros) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Case& c : {Case{0.0, "00000000000000000000", 1, 0}, Case{12.345, "12345000000000000000", 2, 0},
-                          Case{0.1, "10000000000000000000", 0, 0}, Case{-2.5, "25000000000000000000", 1, 1},
-                          Case{0.000123, "12300000000000000000", -3, 0},
-                          Case{9.99999999999999951, "10000000000000000000", 2, 0},
-                          Case{1e308, "10000000000000000000", 309, 0}, Case{nan, "00000000000000000000", 1, 0},
-                          Case{-inf, "00000000000000000000", 1, 1}}) {
+    for (const Case& c :
+         {Case{0.0, "00000000000000000000", 1, 0}, Case{12.345, "12345000000000000000", 2, 0},
+          Case{0.1, "10000000000000000000", 0, 0}, Case{-2.5, "25000000000000000000", 1, 1},
+          Case{0.000123, "12300000000000000000", -3, 0},
+          Case{9.99999999999999951, "10000000000000000000", 2, 0},
+          Case{1e308, "10000000000000000000", 309, 0}, Case{nan, "00000000000000000000", 1, 0},
+          Case{-inf, "00000000000000000000", 1, 1}}) {
         const Digits d = ecvt(c.value);
         EXPECT_EQ(d.digits, c.digits) << c.value;
         EXPECT_EQ(d.decimalPoint, c.decimalPoint) << c.value;
