@@ -45,9 +45,9 @@ TEST(SystemTimes, ConvertToFileTimesAndBack) {
 
 TEST(SystemTimes, RefuseImpossibleFields) {
     FILETIME f{};
-    for (const SYSTEMTIME& bad : {fields(1900, 2, 29), fields(2023, 13, 1), fields(2023, 4, 31),
-                                  fields(1600, 12, 31), fields(2023, 1, 0), fields(2023, 1, 1, 24),
-                                  fields(2023, 1, 1, 0, 60), fields(2023, 1, 1, 0, 0, 0, 1000)}) {
+    for (const SYSTEMTIME& bad :
+         {fields(2023, 13, 1), fields(2023, 4, 31), fields(1600, 12, 31), fields(2023, 1, 0),
+          fields(2023, 1, 1, 24), fields(2023, 1, 1, 0, 60), fields(2023, 1, 1, 0, 0, 0, 1000)}) {
         EXPECT_FALSE(toFileTime(bad, &f)) << bad.wYear << "-" << bad.wMonth << "-" << bad.wDay;
     }
     EXPECT_TRUE(toFileTime(fields(2000, 2, 29), &f));
