@@ -31,14 +31,21 @@ struct Section {
     bool ended = false;
 };
 
-/// A locked copy of a range. Copies are freed on unlock, so a stale pointer into an unlocked
-/// range is a use-after-free that the sanitizers report.
+/// A locked range. Entries are handed out in place, and the store refuses to grow while any range
+/// is locked, so they stay put. Sanitizer builds hand out a copy instead and free it on unlock, so
+/// that a stale pointer into an unlocked range is a use-after-free that the sanitizers report.
 struct Lock {
     uint32_t list;
     uint32_t first;
     uint32_t count;
-    std::unique_ptr<std::byte[]> entries;
+    std::unique_ptr<std::byte[]> copy;
 };
+
+#if defined(FIGENG_SANITIZE)
+constexpr bool kCopyLockedRanges = true;
+#else
+constexpr bool kCopyLockedRanges = false;
+#endif
 
 struct Store {
     std::array<std::vector<std::byte>, CH_LIST_COUNT> lists;
@@ -180,11 +187,15 @@ uint32_t CHLockItemRange(CHSTORE handle, uint32_t list, uint32_t firstId, uint32
     if (!entries || !validList(list)) return CH_ERROR_BAD_ARGUMENT;
     *entries = nullptr;
     if (!store->inSight(list, firstId, count)) return CH_ERROR_BAD_ARGUMENT;
-    const size_t bytes = size_t{count} * kEntrySize[list];
-    std::unique_ptr<std::byte[]> copy(new (std::nothrow) std::byte[bytes]);
-    if (!copy) return CH_ERROR_OUT_OF_MEMORY;
-    std::memcpy(copy.get(), store->entry(list, firstId), bytes);
-    *entries = copy.get();
+    const std::byte* source = store->entry(list, firstId);
+    std::unique_ptr<std::byte[]> copy;
+    if (kCopyLockedRanges) {
+        const size_t bytes = size_t{count} * kEntrySize[list];
+        copy.reset(new (std::nothrow) std::byte[bytes]);
+        if (!copy) return CH_ERROR_OUT_OF_MEMORY;
+        std::memcpy(copy.get(), source, bytes);
+    }
+    *entries = copy ? copy.get() : const_cast<std::byte*>(source);
     store->locks.push_back({list, firstId, count, std::move(copy)});
     return CH_OK;
 }
@@ -285,6 +296,7 @@ uint32_t CHAppendItems(CHSTORE handle, uint32_t list, const void* entries, uint3
     if (!store) return CH_ERROR_BAD_HANDLE;
     if (!validList(list) || (count > 0 && !entries)) return CH_ERROR_BAD_ARGUMENT;
     if (store->runs.empty() || store->sections.back().ended) return CH_ERROR_WRONG_STATE;
+    if (!store->locks.empty()) return CH_ERROR_WRONG_STATE;
     std::vector<std::byte>& bytes = store->lists[list];
     const uint64_t ids = bytes.size() / kEntrySize[list];
     if (ids + count >= CH_NO_ID) return CH_ERROR_OUT_OF_MEMORY;

@@ -103,6 +103,7 @@ VMKCH_API uint32_t CHGetEntrySize(uint32_t list);
 VMKCH_API uint32_t CHBeginSection(CHSTORE store);
 VMKCH_API uint32_t CHBeginRun(CHSTORE store);
 /// Appends count entries of the list's entry size to the current run; firstId may be null.
+/// Refused while any range is locked.
 VMKCH_API uint32_t CHAppendItems(CHSTORE store, uint32_t list, const void* entries, uint32_t count,
                                  uint32_t* firstId);
 /// The id the next entry of the list will get.
