@@ -1,0 +1,133 @@
+#include "foundation/error/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "foundation/text/message_text.h"
+
+namespace {
+
+using kes::Exception;
+
+TEST(Exception, MessageIsHexCodePrefixThenText) {
+    struct Case {
+        uint32_t code;
+        const char* text;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {0, "abc", "abc"},
+        {kes::ERROR_INVALID_STATE, nullptr, "[0xF] "},
+        {kes::ERROR_INVALID_STATE, "", "[0xF] "},
+        {kes::ERROR_CONNECTION, nullptr, "[0x12] "},
+        {kes::ERROR_INDEX_OUT_OF_RANGE, nullptr, "[0x89] "},
+        {kes::ERROR_NULL_STRING, nullptr, "[0x105] "},
+        {kes::RESULT_DOCUMENT_FINISHED, "x", "[0x1C4] x"},
+        {0xDEADBEEF, "store", "[0xDEADBEEF] store"},
+        {15, "DynamicValue: Can't set a reference to itself",
+         "[0xF] DynamicValue: Can't set a reference to itself"},
+    };
+    for (const Case& c : cases) {
+        const Exception e(c.code, c.text);
+        EXPECT_EQ(e.getMessage().view(), c.message) << c.code;
+        EXPECT_EQ(e.getCode(), c.code);
+        EXPECT_STREQ(e.what(), e.getMessage().c_str());
+    }
+    EXPECT_EQ(Exception(18, kes::String("lost")).getMessage().view(), "[0x12] lost");
+    EXPECT_EQ(Exception(18, kes::String()).getMessage().view(), "[0x12] ");
+}
+
+TEST(Exception, DetailGrowsNewestFirst) {
+    Exception e(15);
+    EXPECT_TRUE(e.getDetail().isEmpty());
+    e.addDetail("first");
+    e.addDetail("second");
+    e.addDetail("third");
+    EXPECT_EQ(e.getDetail().view(), "third\nsecond\nfirst");
+}
+
+TEST(Exception, SetMessageRebuildsFromCode) {
+    Exception e(137, "old");
+    e.setMessage("new");
+    EXPECT_EQ(e.getMessage().view(), "[0x89] new");
+    e.setMessage(nullptr);
+    EXPECT_EQ(e.getMessage().view(), "[0x89] ");
+}
+
+TEST(Exception, SourceIsKeptOnlyWhenGiven) {
+    const Exception plain(15);
+    EXPECT_TRUE(plain.getSourceFile().isEmpty());
+    EXPECT_EQ(plain.getSourceLine(), 0u);
+    const Exception placed(15, nullptr, nullptr, "reader.cpp", 42);
+    EXPECT_EQ(placed.getSourceFile().view(), "reader.cpp");
+    EXPECT_EQ(placed.getSourceLine(), 42u);
+}
+
+TEST(Exception, CopiesOwnTheirCause) {
+    auto copy = std::make_unique<Exception>(0, "placeholder");
+    {
+        const Exception root(137, "root");
+        Exception outer(15, "outer", &root, "a.cpp", 7);
+        outer.addDetail("more");
+        *copy = outer;
+        const Exception second(outer);
+        ASSERT_NE(second.getCause(), nullptr);
+        EXPECT_NE(second.getCause(), outer.getCause());
+    }
+    // Everything the copy holds outlived the originals.
+    EXPECT_EQ(copy->getMessage().view(), "[0xF] outer");
+    EXPECT_EQ(copy->getDetail().view(), "more");
+    EXPECT_EQ(copy->getSourceFile().view(), "a.cpp");
+    EXPECT_EQ(copy->getSourceLine(), 7u);
+    ASSERT_NE(copy->getCause(), nullptr);
+    EXPECT_EQ(copy->getCause()->getMessage().view(), "[0x89] root");
+    EXPECT_EQ(copy->getCause()->getCause(), nullptr);
+
+    const std::unique_ptr<kes::Throwable> cloned = copy->clone();
+    copy.reset();
+    ASSERT_NE(dynamic_cast<Exception*>(cloned.get()), nullptr);
+    EXPECT_EQ(cloned->getCause()->getCode(), 137u);
+}
+
+TEST(Exception, IsCaughtAsThrowableAndRecordsWhereItWasThrown) {
+    const uint32_t line = __LINE__ + 2;
+    try {
+        kes::throwError(kes::ERROR_CONNECTION, "no neighbour");
+    } catch (const kes::Throwable& e) {
+        EXPECT_EQ(e.getMessage().view(), "[0x12] no neighbour");
+        EXPECT_EQ(e.getSourceFile().view(), "tests/foundation/error/exception_test.cpp");
+        EXPECT_EQ(e.getSourceLine(), line);
+        return;
+    }
+    FAIL() << "nothing was thrown";
+}
+
+TEST(Exception, ReportedSourceFileStartsAtTheTopFolder) {
+    EXPECT_STREQ(kes::reportedSourceFile("/home/u/figeng/src/foundation/text/string.cpp"),
+                 "src/foundation/text/string.cpp");
+    EXPECT_STREQ(kes::reportedSourceFile("C:\\b\\figeng\\src\\gdi\\pen.cpp"), "src\\gdi\\pen.cpp");
+    EXPECT_STREQ(kes::reportedSourceFile("/x/src/tests/y.cpp"), "tests/y.cpp");
+    EXPECT_STREQ(kes::reportedSourceFile("plain.cpp"), "plain.cpp");
+    EXPECT_STREQ(kes::reportedSourceFile(nullptr), "");
+}
+
+TEST(Exception, MessageTextHookFillsAnEmptyText) {
+    const auto hook = [](uint32_t code, char* buffer, uint32_t capacity, const void*) -> int {
+        if (code != 15) return 0;
+        EXPECT_EQ(capacity, 2047u);
+        EXPECT_EQ(buffer[0], '\0');
+        std::snprintf(buffer, capacity, "bad state");
+        return 1;
+    };
+    const kes::MessageTextHook previous = kes::setMessageTextHook(hook);
+    EXPECT_EQ(Exception(15).getMessage().view(), "[0xF] bad state");
+    EXPECT_EQ(Exception(15, "given").getMessage().view(), "[0xF] given");
+    EXPECT_EQ(Exception(18).getMessage().view(), "[0x12] ");
+    kes::setMessageTextHook(previous);
+    EXPECT_EQ(Exception(15).getMessage().view(), "[0xF] ");
+}
+
+}  // namespace
