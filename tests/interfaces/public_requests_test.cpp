@@ -1,0 +1,2 @@
+// The host includes this header on its own.
+#include "figeng/requests.h"
