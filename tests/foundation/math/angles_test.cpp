@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -105,11 +106,13 @@ TEST(Angles, AngleBetweenFollowsGrowingAnglesAndWrapsThroughZero) {
 
 TEST(Angles, EllipseParameterStretchesTheTangentByTheAxisRatio) {
     EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, kPi / 4.0f), std::atan(2.0), 1e-6);
-    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, 3.0f * kPi / 4.0f), std::atan(-2.0) + M_PI, 1e-6);
-    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, kPi / 4.0f + kTwoPi), std::atan(2.0) + 2.0 * M_PI,
-                1e-5);
-    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, -3.0f * kPi / 4.0f), std::atan(2.0) - M_PI, 1e-6);
-    EXPECT_NEAR(kes::ellipseParameterToAngle(2.0f, 1.0f, std::atan(2.0f)), M_PI / 4.0, 1e-6);
+    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, 3.0f * kPi / 4.0f),
+                std::atan(-2.0) + std::numbers::pi, 1e-6);
+    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, kPi / 4.0f + kTwoPi),
+                std::atan(2.0) + 2.0 * std::numbers::pi, 1e-5);
+    EXPECT_NEAR(kes::ellipseAngleToParameter(2.0f, 1.0f, -3.0f * kPi / 4.0f),
+                std::atan(2.0) - std::numbers::pi, 1e-6);
+    EXPECT_NEAR(kes::ellipseParameterToAngle(2.0f, 1.0f, std::atan(2.0f)), std::numbers::pi / 4.0, 1e-6);
     // A circle, the axes and the multiples of pi keep the angle as it came.
     EXPECT_EQ(kes::ellipseAngleToParameter(3.0f, 3.0f, 0.7f), 0.7f);
     EXPECT_EQ(kes::ellipseAngleToParameter(2.0f, 1.0f, kHalfPi), kHalfPi);
