@@ -15,14 +15,14 @@ using kes::ComponentInfo;
 using kes::ERROR_INDEX_OUT_OF_RANGE;
 using kes::ERROR_INVALID_STATE;
 
-/// Each list in the order of declaration, as "id/version/required" texts.
-using Getter = const kes::InterfaceDescriptor* (ComponentInfo::*)(int32_t) const;
-using Counter = int32_t (ComponentInfo::*)() const;
+using Counter = int32_t (*)(const ComponentInfo&);
+using Getter = const kes::InterfaceDescriptor* (*)(const ComponentInfo&, int32_t);
 
+/// Each list in the order of declaration, as "id/version/required" texts.
 std::vector<std::string> listed(const ComponentInfo& info, Counter count, Getter get) {
     std::vector<std::string> entries;
-    for (int32_t i = 0; i < (info.*count)(); ++i) {
-        const kes::InterfaceDescriptor* d = (info.*get)(i);
+    for (int32_t i = 0; i < count(info); ++i) {
+        const kes::InterfaceDescriptor* d = get(info, i);
         entries.push_back(std::to_string(d->id) + "/" + std::to_string(d->version) + "/" +
                           (d->required ? "required" : "optional") + (d->value != 0 ? "/valued" : ""));
     }
@@ -35,11 +35,16 @@ struct List {
     Getter get;
 };
 const List kLists[] = {
-    {"implemented", &ComponentInfo::getImplementedCount, &ComponentInfo::getImplemented},
-    {"provided", &ComponentInfo::getProvidedCount, &ComponentInfo::getProvided},
-    {"exported", &ComponentInfo::getExportedCount, &ComponentInfo::getExported},
-    {"required", &ComponentInfo::getRequiredCount, &ComponentInfo::getRequired},
-    {"used", &ComponentInfo::getUsedCount, &ComponentInfo::getUsed},
+    {"implemented", [](const ComponentInfo& i) { return i.getImplementedCount(); },
+     [](const ComponentInfo& i, int32_t n) { return i.getImplemented(n); }},
+    {"provided", [](const ComponentInfo& i) { return i.getProvidedCount(); },
+     [](const ComponentInfo& i, int32_t n) { return i.getProvided(n); }},
+    {"exported", [](const ComponentInfo& i) { return i.getExportedCount(); },
+     [](const ComponentInfo& i, int32_t n) { return i.getExported(n); }},
+    {"required", [](const ComponentInfo& i) { return i.getRequiredCount(); },
+     [](const ComponentInfo& i, int32_t n) { return i.getRequired(n); }},
+    {"used", [](const ComponentInfo& i) { return i.getUsedCount(); },
+     [](const ComponentInfo& i, int32_t n) { return i.getUsed(n); }},
 };
 
 Declaration everything() {
@@ -82,12 +87,12 @@ TEST(ComponentInfo, EachKindKeepsOnlyItsListsInDeclarationOrder) {
         SCOPED_TRACE(c.outputs ? (c.inputs ? "adapter" : "source") : "sink");
         for (size_t l = 0; l < std::size(kLists); ++l) {
             EXPECT_EQ(listed(c.info, kLists[l].count, kLists[l].get), c.lists[l]) << kLists[l].name;
-            const int32_t count = (c.info.*kLists[l].count)();
-            const int64_t pastTheEnd = codeOf([&] { (c.info.*kLists[l].get)(count); });
+            const int32_t count = kLists[l].count(c.info);
+            const int64_t pastTheEnd = codeOf([&] { kLists[l].get(c.info, count); });
             EXPECT_EQ(pastTheEnd, count == 0 ? ERROR_INVALID_STATE : ERROR_INDEX_OUT_OF_RANGE)
                 << kLists[l].name;
             if (count > 0) {
-                EXPECT_EQ(codeOf([&] { (c.info.*kLists[l].get)(-1); }), ERROR_INDEX_OUT_OF_RANGE);
+                EXPECT_EQ(codeOf([&] { kLists[l].get(c.info, -1); }), ERROR_INDEX_OUT_OF_RANGE);
             }
         }
         EXPECT_EQ(c.info.hasOutputs(), c.outputs);

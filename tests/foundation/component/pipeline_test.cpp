@@ -151,6 +151,14 @@ TEST_F(PipelineTest, StepsNeedAConnectionAndAFirstStep) {
     pipeline.connect();
     EXPECT_EQ(codeOf([&] { pipeline.executeNext(); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(codeOf([&] { pipeline.connect(); }), kes::ERROR_CONNECTION);
+
+    // Stepping asks whether a rendering has started, not whether the pipeline is still connected:
+    // keeping a disconnected pipeline from stepping is left to its owner.
+    pipeline.executeFirst();
+    pipeline.disconnect();
+    journal.clear();
+    EXPECT_EQ(pipeline.executeNext(), 0u);
+    EXPECT_THAT(journal, ::testing::Contains("source executeNext"));
 }
 
 TEST_F(PipelineTest, ReconnectingStartsTheDocumentAfresh) {
