@@ -100,7 +100,8 @@ enum class OptionId : uint32_t {
     Draft = 0x528A9,
     /// 16 bytes: four int32_t in twips for the draw-to-rectangle page setup.
     PageMargins = 0x52776,
-    /// 4 bytes: non-zero lets the draw-to-rectangle page setup read PageSetupMode.
+    /// 4 bytes: non-zero enables the draw-to-rectangle page setup: PageSetupMode is read, and a
+    /// page can be drawn at its own size.
     PageSetupEnabled = 0x52782,
     // Font options: a change flushes the font cache and redraws the page.
     FontOption1 = 0x52774,
