@@ -16,10 +16,13 @@ constexpr double kLoopLimit = 1000.0 * static_cast<double>(kTwoPi);
 /// Moves a by whole turns into [base, base + turn) in float. A step that no longer changes a
 /// (far from zero, where a turn is below half a unit in the last place) ends the loop.
 float stepIntoTurn(float a, float base, float turn) {
-    while (base > a) {
-        const float next = a + turn;
-        if (next == a) return a;
-        a = next;
+    if (base > a) {
+        while (base > a) {
+            const float next = a + turn;
+            if (next == a) return a;
+            a = next;
+        }
+        return a;
     }
     while (a >= base + turn) {
         const float next = a - turn;

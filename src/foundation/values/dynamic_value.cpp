@@ -39,8 +39,11 @@ DynamicValue<T>::DynamicValue(T ownValue) : ownValue_(ownValue) {}
 template <typename T>
 DynamicValue<T>::~DynamicValue() {
     if (reference_ != nullptr) {
-        // Unlike unbind, nothing here may throw: only leave the reference.
+        // As unbind, but passing over a missing entry in the reference's listeners: followers of
+        // this value read the number it showed while they are told of its end.
+        const T shown = get();
         detach(false);
+        set(shown);
     }
     // By index, re-reading the count: a listener may leave the list while it is told.
     for (int32_t i = 0; i < listeners_.count(); ++i) listeners_.get(i)->valueDeleted(this);

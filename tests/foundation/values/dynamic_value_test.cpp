@@ -48,8 +48,9 @@ class Recorder : public kes::DynamicValueListener<T> {
 
   private:
     std::string nameOf(const kes::DynamicValue<T>* source) const {
-        for (const auto& [value, name] : names_) {
-            if (value == source) return name;
+        // The newest name first: a destroyed value's address may come back for another one.
+        for (auto entry = names_.rbegin(); entry != names_.rend(); ++entry) {
+            if (entry->first == source) return entry->second;
         }
         return "?";
     }
@@ -153,13 +154,22 @@ TEST(DynamicValue, DestroyedReferenceLeavesItsFollowersWithTheirNumbers) {
     EXPECT_EQ(c.reference(), &b);
     EXPECT_THAT(recorder.events, ElementsAre("deleted a", "changed b"));
 
-    // A destroyed follower leaves its reference's listeners.
+    // A destroyed follower leaves its reference's listeners, and its own followers keep what it showed.
+    {
+        FloatValue e;
+        e.setReference(&b, 0.5f, false, false);
+        c.setReference(&e, 1.0f, false, false);
+        recorder.watch(e, "e");
+    }
+    EXPECT_EQ(c.reference(), nullptr);
+    EXPECT_EQ(c.get(), 3.0f);
+    EXPECT_THAT(recorder.events, ElementsAre("deleted a", "changed b", "changed e", "deleted e"));
     {
         FloatValue d;
         d.setReference(&b, 1.0f, false, false);
         EXPECT_TRUE(lists(b, &d));
     }
-    EXPECT_EQ(b.listeners().count(), 2);
+    EXPECT_EQ(b.listeners().count(), 1);
 }
 
 TEST(DynamicValue, IntegerInstanceTruncatesAtEveryLink) {
