@@ -11,7 +11,7 @@ inline constexpr float kHalfPi = 1.5707964f;
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kTwoPi = 6.2831855f;
 
-/// Direction of the vector from (x0, y0) to (x1, y1), in (-pi, pi]; 0 for equal points.
+/// Direction of the vector from (x0, y0) to (x1, y1), from -pi to pi; 0 for equal points.
 float angleOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 float angleOfDouble(double x0, double y0, double x1, double y1);
 

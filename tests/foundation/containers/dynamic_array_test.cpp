@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -99,6 +100,25 @@ TEST(DynamicArray, ResetFreesTheBlock) {
     array.append(4);
     EXPECT_EQ(array.capacity(), 32);
     EXPECT_THAT(contents(array), ElementsAre(4));
+}
+
+TEST(DynamicArray, ArrayOfOwnersDestroysWhatItRemoves) {
+    auto alive = std::make_shared<int>(0);
+    DynamicArray<std::shared_ptr<int>> owners;
+    for (int32_t i = 0; i < 40; ++i) owners.append(alive);
+    EXPECT_EQ(alive.use_count(), 41);
+    owners.insert(0, alive);
+    owners.removeAt(5);
+    owners.removeAt(0);
+    EXPECT_EQ(alive.use_count(), 40);
+    owners.reset();
+    EXPECT_EQ(alive.use_count(), 1);
+
+    DynamicArray<std::unique_ptr<int>> unique;
+    unique.append(std::make_unique<int>(1));
+    unique.insert(0, std::make_unique<int>(0));
+    EXPECT_EQ(*unique.get(0), 0);
+    EXPECT_EQ(*unique.get(1), 1);
 }
 
 TEST(Growth, DoublingStopsAtThe32BitLimit) {
