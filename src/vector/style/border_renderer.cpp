@@ -1,0 +1,204 @@
+#include "vector/style/border_renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/math/numeric.h"
+#include "vector/ks_simple_vect.h"
+#include "vector/ks_vect.h"
+#include "vector/style/border_style.h"
+#include "vector/style/pen.h"
+
+namespace kes {
+
+namespace {
+
+/// The two drawing operations a frame needs, on either interface.
+class FrameOutput {
+  public:
+    FrameOutput(KSVect* vect, KSSimpleVect* simple) noexcept : vect_(vect), simple_(simple) {}
+
+    void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen& pen) const {
+        if (vect_ != nullptr) {
+            vect_->line(x1, y1, x2, y2, &pen, nullptr);
+        } else if (simple_ != nullptr) {
+            simple_->drawLine(x1, y1, x2, y2, &pen);
+        }
+    }
+
+    void rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen, const Brush* brush) const {
+        if (vect_ != nullptr) {
+            vect_->rectangle(x1, y1, x2, y2, pen, brush, nullptr);
+        } else if (simple_ != nullptr) {
+            simple_->drawRectangle(x1, y1, x2, y2, pen, brush);
+        }
+    }
+
+  private:
+    KSVect* vect_;
+    KSSimpleVect* simple_;
+};
+
+/// Which side covers a corner square.
+enum class CornerOwner { Horizontal = 1, Vertical = 2, Neither = 4 };
+
+constexpr uint32_t kMultiLineCodes = 0x7C02;
+constexpr uint32_t kBrokenLineCodes = 0x3A1;
+constexpr auto kNoneCode = static_cast<uint32_t>(BorderCode::None);
+
+CornerOwner cornerOwner(uint32_t vertical, uint32_t horizontal) {
+    if (vertical == horizontal && (vertical & kMultiLineCodes) != 0) return CornerOwner::Neither;
+    if ((horizontal & kBrokenLineCodes) != 0) return CornerOwner::Horizontal;
+    if ((vertical & kBrokenLineCodes) != 0) return CornerOwner::Vertical;
+    return horizontal == static_cast<uint32_t>(BorderCode::Single) ? CornerOwner::Vertical
+                                                                   : CornerOwner::Horizontal;
+}
+
+/// Codes whose side is one line that a single outlined rectangle can draw.
+bool isSingleLineCode(uint32_t code) {
+    constexpr std::array<uint32_t, 8> codes{0x1, 0x0, 0x4, 0x8, 0x20, 0x80, 0x100, 0x200};
+    return std::ranges::find(codes, code) != codes.end();
+}
+
+enum class BandDirection { Horizontal, Vertical };
+
+/// Lines across [from, to] (y for horizontal bands, x for vertical ones), each running along
+/// [along1, along2]; a line lies on its band's leading edge.
+void drawBands(const FrameOutput& out, const BorderRow& row, const Brush& color, BandDirection direction,
+               int32_t along1, int32_t along2, int32_t from, int32_t to) {
+    Pen pen;
+    pen.set(color, 0, 0, row.penStyle, static_cast<uint32_t>(PenCap::Flat), 0);
+    const int64_t thickness = int64_t{to} - from;
+    int64_t position = from;
+    for (uint32_t i = 0; i < row.count && i < row.parts.size(); ++i) {
+        const int64_t t = row.parts[i] * thickness / row.denominator;
+        if (i % 2 == 0) {
+            const int32_t at = saturateToInt32(t < 0 ? position + t : position);
+            const int32_t width = t < 0 ? 0 : saturateToInt32(t);
+            pen.setWidthX(width);
+            pen.setWidthY(width);
+            if (direction == BandDirection::Horizontal) {
+                out.line(along1, at, along2, at, pen);
+            } else {
+                out.line(at, along1, at, along2, pen);
+            }
+        }
+        if (t > 0) position += t;
+    }
+}
+
+struct Frame {
+    const BorderStyle& left;
+    const BorderStyle& top;
+    const BorderStyle& right;
+    const BorderStyle& bottom;
+    const Brush* fill;
+};
+
+bool drawsAsOneRectangle(const Frame& frame, const BorderRow& topRow) {
+    if (!isSingleLineCode(topRow.code)) return false;
+    for (const BorderStyle* side : {&frame.left, &frame.right, &frame.bottom}) {
+        // Sides of another colour need bands of their own.
+        if (borderRowOf(side->kind()).code != topRow.code || side->lineWidth() != frame.top.lineWidth() ||
+            !(side->color() == frame.top.color())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void drawFrame(const Frame& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const FrameOutput& out) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const int32_t innerLeft = addSaturated(x1, frame.left.lineWidth());
+    const int32_t innerTop = addSaturated(y1, frame.top.lineWidth());
+    const int32_t innerRight = subtractSaturated(x2, frame.right.lineWidth());
+    const int32_t innerBottom = subtractSaturated(y2, frame.bottom.lineWidth());
+
+    if (frame.fill != nullptr && !frame.fill->isNone()) out.rectangle(x1, y1, x2, y2, nullptr, frame.fill);
+
+    const CornerOwner topLeft = cornerOwner(frame.left.kind(), frame.top.kind());
+    const CornerOwner topRight = cornerOwner(frame.right.kind(), frame.top.kind());
+    const CornerOwner bottomLeft = cornerOwner(frame.left.kind(), frame.bottom.kind());
+    const CornerOwner bottomRight = cornerOwner(frame.right.kind(), frame.bottom.kind());
+
+    const BorderRow& topRow = borderRowOf(frame.top.kind());
+    if (drawsAsOneRectangle(frame, topRow)) {
+        if (topRow.code == kNoneCode) return;
+        Pen pen;
+        pen.set(frame.top.color(), frame.top.lineWidth(), frame.top.lineWidth(), topRow.penStyle, 0, 0);
+        out.rectangle(x1, y1, innerRight, innerBottom, &pen, nullptr);
+        return;
+    }
+
+    const auto horizontalOwns = [](CornerOwner owner) { return owner == CornerOwner::Horizontal; };
+    const auto verticalOwns = [](CornerOwner owner) { return owner == CornerOwner::Vertical; };
+    if (topRow.code != kNoneCode) {
+        drawBands(out, topRow, frame.top.color(), BandDirection::Horizontal,
+                  horizontalOwns(topLeft) ? x1 : innerLeft, horizontalOwns(topRight) ? x2 : innerRight, y1,
+                  innerTop);
+    }
+    const BorderRow& bottomRow = borderRowOf(frame.bottom.kind());
+    if (bottomRow.code != kNoneCode) {
+        drawBands(out, bottomRow, frame.bottom.color(), BandDirection::Horizontal,
+                  horizontalOwns(bottomLeft) ? x1 : innerLeft, horizontalOwns(bottomRight) ? x2 : innerRight,
+                  innerBottom, y2);
+    }
+    const BorderRow& leftRow = borderRowOf(frame.left.kind());
+    if (leftRow.code != kNoneCode) {
+        drawBands(out, leftRow, frame.left.color(), BandDirection::Vertical,
+                  verticalOwns(topLeft) ? y1 : innerTop, verticalOwns(bottomLeft) ? y2 : innerBottom, x1,
+                  innerLeft);
+    }
+    const BorderRow& rightRow = borderRowOf(frame.right.kind());
+    if (rightRow.code != kNoneCode) {
+        drawBands(out, rightRow, frame.right.color(), BandDirection::Vertical,
+                  verticalOwns(topRight) ? y1 : innerTop, verticalOwns(bottomRight) ? y2 : innerBottom,
+                  innerRight, x2);
+    }
+}
+
+void drawSide(const BorderStyle& side, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+              const FrameOutput& out) {
+    if (side.isNone()) return;
+    drawFrame(Frame{side, side, side, side, nullptr}, x1, y1, x2, y2, out);
+}
+
+void drawRect(const RectBorderStyle& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+              const FrameOutput& out) {
+    if (frame.isNone()) return;
+    drawFrame(Frame{frame.left, frame.top, frame.right, frame.bottom, &frame.fill}, x1, y1, x2, y2, out);
+}
+
+}  // namespace
+
+void drawBorderSimple(const BorderStyle& side, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                      KSSimpleVect* out) {
+    drawSide(side, x1, y1, x2, y2, FrameOutput(nullptr, out));
+}
+
+void drawBorderVect(const BorderStyle& side, int32_t x1, int32_t y1, int32_t x2, int32_t y2, KSVect* out) {
+    drawSide(side, x1, y1, x2, y2, FrameOutput(out, nullptr));
+}
+
+void drawRectBorderSimple(const RectBorderStyle& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                          KSSimpleVect* out) {
+    drawRect(frame, x1, y1, x2, y2, FrameOutput(nullptr, out));
+}
+
+void drawRectBorderVect(const RectBorderStyle& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                        KSVect* out) {
+    drawRect(frame, x1, y1, x2, y2, FrameOutput(out, nullptr));
+}
+
+void VectorBorderRenderer::drawRectBorder(const RectBorderStyle& frame, int32_t x1, int32_t y1, int32_t x2,
+                                          int32_t y2) {
+    drawRect(frame, x1, y1, x2, y2, FrameOutput(vect_, simple_));
+}
+
+void VectorBorderRenderer::drawBorder(const BorderStyle& side, int32_t x1, int32_t y1, int32_t x2,
+                                      int32_t y2) {
+    drawSide(side, x1, y1, x2, y2, FrameOutput(vect_, simple_));
+}
+
+}  // namespace kes
