@@ -10,8 +10,9 @@
 
 namespace kes {
 
-/// Error codes carried by kes::Exception. A failed chunk-store call carries the store's own
-/// result instead, so a code is any 32-bit value.
+// Error codes carried by kes::Exception. A failed chunk-store call carries the store's own
+// result instead, so a code is any 32-bit value.
+
 /// A block on the process heap cannot be grown.
 inline constexpr uint32_t ERROR_OUT_OF_MEMORY = 13;
 /// Not allowed in the object's present state, an argument outside what is accepted, or unsupported.
