@@ -1,0 +1,44 @@
+#pragma once
+// Anchor codes of layout boxes, and the arithmetic that places a box by one of its anchor points.
+
+#include <cstdint>
+
+#include "win32/win32.h"
+
+namespace kes {
+
+/// The horizontal part of an anchor code, bits 0 to 1. 0 behaves as left.
+enum class HorizontalAnchor : uint32_t { Left = 1, Right = 2, Centre = 3 };
+/// The vertical part of an anchor code, bits 16 to 18. Any other value behaves as top.
+enum class VerticalAnchor : uint32_t {
+    Top = 0x10000,
+    Bottom = 0x20000,
+    Middle = 0x30000,
+    Baseline = 0x50000
+};
+
+inline constexpr uint32_t kHorizontalAnchorMask = 0x3;
+inline constexpr uint32_t kVerticalAnchorMask = 0x70000;
+inline constexpr uint32_t kTopLeftAnchor = 0x10001;
+inline constexpr uint32_t kTopRightAnchor = 0x10002;
+inline constexpr uint32_t kCentreAnchor = 0x30003;
+
+constexpr HorizontalAnchor horizontalPart(uint32_t anchor) noexcept {
+    return static_cast<HorizontalAnchor>(anchor & kHorizontalAnchorMask);
+}
+constexpr VerticalAnchor verticalPart(uint32_t anchor) noexcept {
+    return static_cast<VerticalAnchor>(anchor & kVerticalAnchorMask);
+}
+
+/// The box of size w x h whose anchor point is (x, y). dx and dy are the axis directions (+1 or
+/// -1); a mirrored axis gives left > right or top > bottom, and the rectangle is not reordered.
+RECT anchorRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t anchor, int32_t dx, int32_t dy) noexcept;
+
+/// The x of the same box of width w for anchor `to`, given its x for anchor `from`.
+int32_t alignX(int32_t x, int32_t w, uint32_t from, uint32_t to, int32_t dx) noexcept;
+
+/// The y of the same box of height h for anchor `to`, given its y for anchor `from`. baseline is
+/// the baseline's offset from the top; 0 or less puts the baseline at the bottom.
+int32_t alignY(int32_t y, int32_t h, int32_t baseline, uint32_t from, uint32_t to, int32_t dy) noexcept;
+
+}  // namespace kes
