@@ -184,6 +184,13 @@ TEST(Brush, AssignmentCopiesKindDataAndSurvivesSelfAssignment) {
     ASSERT_EQ(pattern.kind(), BrushKind::Pattern);
     EXPECT_TRUE(std::ranges::equal(pattern.getPatternBits(), block));
 
+    pattern.setPatternFromBits(3, 4, pattern.getPatternBits(), 0);
+    EXPECT_TRUE(std::ranges::equal(pattern.getPatternBits(), block)) << "the brush's own block";
+    Brush gradient;
+    gradient.setGradient({7, 8, 9, 10, 11}, {});
+    gradient.setGradient(gradient.getGradient(), {});
+    EXPECT_EQ(gradient.getGradient()[4], 11U) << "the brush's own parameters";
+
     Brush target(0x99, 0);
     target = pattern;
     EXPECT_TRUE(target == pattern);
