@@ -1,0 +1,252 @@
+#include "foundation/xml/xml_output_stream.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "foundation/error/exception.h"
+
+namespace kes {
+namespace {
+
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr uint32_t kLastTwoByteCharacter = 0x7FF;
+
+bool isAllowedInXml(uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool isHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+uint32_t lengthOf(const char16_t* text, uint32_t length) {
+    if (length != 0) return length;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
+const char* entityFor(uint32_t c, bool attribute) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return attribute ? "&quot;" : nullptr;
+        case '\'':
+            return attribute ? "&apos;" : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+XmlOutputStream::XmlOutputStream(OutputStream* target, uint16_t replacement)
+    : target_(target),
+      replacement_(isAllowedInXml(replacement) && replacement <= kLastTwoByteCharacter ? replacement : '*') {}
+
+XmlOutputStream::~XmlOutputStream() { XmlOutputStream::close(); }
+
+// ---- Buffer -------------------------------------------------------------------------------------
+
+void XmlOutputStream::flushBuffer() {
+    if (!open_ || used_ == 0) return;
+    if (target_ != nullptr)
+        target_->write(reinterpret_cast<const uint8_t*>(buffer_.data()), static_cast<int32_t>(used_));
+    used_ = 0;
+}
+
+void XmlOutputStream::emit(const char* bytes, uint32_t count) {
+    if (!open_ || count == 0) return;
+    if (used_ + uint64_t{count} >= buffer_.size()) flushBuffer();
+    if (count >= buffer_.size()) {
+        if (target_ != nullptr)
+            target_->write(reinterpret_cast<const uint8_t*>(bytes), static_cast<int32_t>(count));
+        return;
+    }
+    std::memcpy(buffer_.data() + used_, bytes, count);
+    used_ += count;
+}
+
+void XmlOutputStream::emit(const char* text) { emit(text, static_cast<uint32_t>(std::strlen(text))); }
+
+void XmlOutputStream::writeRaw(const char* text, uint32_t length) {
+    if (!open_ || text == nullptr) return;
+    if (length == 0) length = static_cast<uint32_t>(std::strlen(text));
+    flushBuffer();
+    emit(text, length);
+}
+
+void XmlOutputStream::close() {
+    if (!open_) return;
+    flushBuffer();
+    if (target_ != nullptr) {
+        target_->flush();
+        target_->close();
+    }
+    open_ = false;
+}
+
+// ---- Characters ---------------------------------------------------------------------------------
+
+void XmlOutputStream::emitCharacter(uint32_t c, Escape escape) {
+    if (escape == Escape::Text || escape == Escape::Attribute) {
+        if (const char* entity = entityFor(c, escape == Escape::Attribute)) {
+            emit(entity);
+            return;
+        }
+    }
+    if (escape == Escape::Comment) {
+        if (c == '-' && lastCommentCharacter_ == '-') emit(" ", 1);
+        lastCommentCharacter_ = c;
+    }
+    char bytes[4];
+    uint32_t count = 0;
+    if (c < 0x80) {
+        bytes[count++] = static_cast<char>(c);
+    } else if (c < 0x800) {
+        bytes[count++] = static_cast<char>(0xC0 | c >> 6);
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        bytes[count++] = static_cast<char>(0xE0 | c >> 12);
+        bytes[count++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        bytes[count++] = static_cast<char>(0xF0 | c >> 18);
+        bytes[count++] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    emit(bytes, count);
+}
+
+void XmlOutputStream::writeText(const char16_t* text, uint32_t length, Escape escape) {
+    if (text == nullptr) return;
+    const uint32_t n = lengthOf(text, length);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t c = text[i];
+        if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        }
+        if (!isAllowedInXml(c)) c = replacement_;
+        // "]]>" would end the section: it is split across two sections.
+        if (escape == Escape::CData && c == ']' && i + 2 < n && text[i + 1] == u']' && text[i + 2] == u'>') {
+            emit("]]]]><![CDATA[>");
+            i += 2;
+            continue;
+        }
+        emitCharacter(c, escape);
+    }
+}
+
+void XmlOutputStream::newLine() {
+    emit("\r\n", 2);
+    for (int32_t i = 0; i < depth_; ++i) emit("\t", 1);
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void XmlOutputStream::closeStartTag(bool empty) {
+    if (!startTagOpen_) return;
+    prefixes_.visitUndeclared([this](const WString& prefix, const WString& uri) {
+        writeAttribute(u"xmlns", prefix.data(), uri.data());
+    });
+    emit(empty ? "/>" : ">");
+    startTagOpen_ = false;
+}
+
+void XmlOutputStream::writeAttribute(const char16_t* prefix, const char16_t* name, const char16_t* value) {
+    if (!startTagOpen_) throwError(ERROR_INVALID_STATE);
+    const bool hasPrefix = prefix != nullptr && prefix[0] != 0;
+    const bool hasName = name != nullptr && name[0] != 0;
+    emit(" ", 1);
+    if (hasPrefix) writeText(prefix);
+    if (hasPrefix && hasName) emit(":", 1);
+    if (hasName) writeText(name);
+    emit("=\"", 2);
+    writeText(value, 0, Escape::Attribute);
+    emit("\"", 1);
+}
+
+void XmlOutputStream::writeQualifiedName(uint32_t uriId, const char16_t* localName) {
+    const char16_t* prefix = prefixes_.getPrefix(uriId);
+    if (prefix != nullptr && prefix[0] != 0) {
+        writeText(prefix);
+        emit(":", 1);
+    }
+    writeText(localName);
+}
+
+void XmlOutputStream::startDocument() { emit(kDeclaration, sizeof kDeclaration - 1); }
+
+void XmlOutputStream::endDocument() { flushBuffer(); }
+
+void XmlOutputStream::startElement(uint32_t uriId, const char16_t* localName,
+                                   const XmlAttributes* attributes) {
+    closeStartTag(false);
+    if (indenting_) newLine();
+    emit("<", 1);
+    writeQualifiedName(uriId, localName);
+    startTagOpen_ = true;
+    if (attributes != nullptr) {
+        for (int32_t i = 0; i < attributes->getLength(); ++i) {
+            writeAttribute(prefixes_.getPrefix(attributes->getUriId(i)), attributes->getLocalName(i),
+                           attributes->getValue(i));
+        }
+    }
+    ++depth_;
+    afterText_ = false;
+}
+
+void XmlOutputStream::endElement(uint32_t uriId, const char16_t* localName) {
+    if (startTagOpen_) {
+        closeStartTag(true);
+        if (depth_ > 0) --depth_;
+    } else {
+        if (depth_ > 0) --depth_;
+        if (indenting_ && !afterText_) newLine();
+        emit("</", 2);
+        writeQualifiedName(uriId, localName);
+        emit(">", 1);
+    }
+    afterText_ = false;
+}
+
+void XmlOutputStream::characters(const char16_t* text, uint32_t length) {
+    closeStartTag(false);
+    writeText(text, length, Escape::Text);
+    afterText_ = true;
+}
+
+void XmlOutputStream::ignorableWhitespace(const char16_t* text, uint32_t length) { characters(text, length); }
+
+void XmlOutputStream::cdata(const char16_t* text, uint32_t length) {
+    closeStartTag(false);
+    if (indenting_) newLine();
+    emit("<![CDATA[");
+    writeText(text, length, Escape::CData);
+    emit("]]>");
+}
+
+void XmlOutputStream::comment(const char16_t* text, uint32_t length) {
+    closeStartTag(false);
+    if (indenting_) newLine();
+    emit("<!--");
+    lastCommentCharacter_ = 0;
+    writeText(text, length, Escape::Comment);
+    if (lastCommentCharacter_ == '-') emit(" ", 1);
+    emit("-->");
+}
+
+void XmlOutputStream::entityReference(const char16_t* name, uint32_t length) {
+    closeStartTag(false);
+    emit("&", 1);
+    writeText(name, length, Escape::None);
+    emit(";", 1);
+}
+
+}  // namespace kes
