@@ -1,0 +1,420 @@
+#include "input/reader/chunker_reader.h"
+
+#include <cstring>
+#include <vector>
+
+#include "foundation/error/exception.h"
+#include "foundation/text/string.h"
+#include "foundation/text/wstring.h"
+
+namespace kes {
+
+namespace {
+
+constexpr uint32_t kSlotLists[5] = {CH_LIST_CHANGE, CH_LIST_TEXT, CH_LIST_BINARY, CH_LIST_VECTOR,
+                                    CH_LIST_RUNLOCK};
+
+[[noreturn]] void raise(uint32_t code, const String& text) {
+    throw Exception(code, text, nullptr, nullptr, 0);
+}
+
+[[noreturn]] void raise(uint32_t code) {
+    throw Exception(code, static_cast<const char*>(nullptr), nullptr, nullptr, 0);
+}
+
+String& operator<<(String& text, const char* more) { return text.append(more); }
+
+String& operator<<(String& text, uint32_t decimal) { return text.appendUnsigned(decimal, 0); }
+
+String hex(uint32_t value) {
+    String text;
+    text.appendHex(value, 0);
+    return text;
+}
+
+String& operator<<(String& text, const String& more) { return text.append(more); }
+
+String itemId(uint32_t id) {
+    String text;
+    ChunkerReader::appendItemId(id, text);
+    return text;
+}
+
+bool isEndOf(const CHChangeItem& item, uint32_t tag, uint32_t value) {
+    return item.type == uint32_t(ChangeItemType::EndTag) && item.a == tag &&
+           (item.b == value || item.b == ChunkerReader::NoId || value == ChunkerReader::NoId);
+}
+
+}  // namespace
+
+ChunkerReader::ChunkerReader(CHSTORE store) : store_(store) {
+    if (!store) raise(ERROR_INVALID_STATE);
+    for (size_t i = 0; i < slots_.size(); ++i) slots_[i].list = kSlotLists[i];
+}
+
+ChunkerReader::~ChunkerReader() {
+    try {
+        unloadRun();
+    } catch (const Exception&) {
+        // A destructor never throws; a range the store refuses to release is its own to free.
+    }
+}
+
+void ChunkerReader::appendItemId(uint32_t id, String& text) {
+    text.appendHex(id >> 16, 4);
+    text.append('-');
+    text.appendHex(id & 0xFFFF, 4);
+    text.append(' ');
+}
+
+void ChunkerReader::lockSlot(ListSlot& slot) {
+    CHRunInfo info{};
+    const uint32_t result = CHGetRunInfo(store_, run_, slot.list, &info);
+    if (result == CH_NO_ITEM) return;
+    if (result != CH_OK) {
+        String text;
+        raise(result, text << "CHGetRunInfo( 0x" << hex(run_) << ", " << slot.list << " )");
+    }
+    const uint64_t count = uint64_t{info.lastId} - info.firstId + 1;
+    if (info.lastId < info.firstId || count == 0) return;
+    void* entries = nullptr;
+    const uint32_t locked = CHLockItemRange(store_, slot.list, info.firstId, uint32_t(count), &entries);
+    if (locked != CH_OK) {
+        String text;
+        raise(locked, text << "CHLockItemRange( " << slot.list << ", " << info.firstId << ", "
+                           << uint32_t(count) << " )");
+    }
+    slot.firstId = info.firstId;
+    slot.lastId = info.lastId;
+    slot.entries = entries;
+}
+
+void ChunkerReader::loadRun(uint32_t run) {
+    unloadRun();
+    run_ = run;
+    for (ListSlot& slot : slots_) lockSlot(slot);
+
+    const ListSlot& changes = slots_[ChangeSlot];
+    currentId_ = changes.firstId;
+    currentItem_ = static_cast<const CHChangeItem*>(changes.entries);
+
+    uint32_t section = 0;
+    CHSectionInfo info{};
+    uint32_t result = CHGetSectionInfo(store_, section, &info);
+    while (result == CH_OK && currentId_ > info.lastItemId)
+        result = CHGetSectionInfo(store_, ++section, &info);
+    if (result != CH_OK) {
+        String text;
+        raise(result, text << "Error in ChunkerReader::loadRun when calling CHGetSectionInfo for section "
+                           << section);
+    }
+    section_ = section;
+    sectionInfo_ = info;
+    uint32_t first = NoId;
+    getSectionInfo(section, &first, nullptr);
+    sectionInfo_.startItemId = first;
+}
+
+void ChunkerReader::unloadRun() {
+    for (ListSlot& slot : slots_) {
+        if (slot.firstId == NoId || !slot.entries) continue;
+        const uint32_t first = slot.firstId;
+        const uint32_t count = slot.lastId - slot.firstId + 1;
+        slot.firstId = slot.lastId = NoId;
+        slot.entries = nullptr;
+        const uint32_t result = CHUnlockItemRange(store_, slot.list, first, count);
+        if (result != CH_OK) {
+            String text;
+            raise(result,
+                  text << "CHUnlockItemRange( " << slot.list << ", " << first << ", " << count << " )");
+        }
+    }
+    sectionInfo_ = {0, NoId, NoId};
+    currentId_ = NoId;
+    currentItem_ = nullptr;
+    section_ = NoId;
+    run_ = NoId;
+}
+
+void ChunkerReader::step() {
+    if (currentId_ == NoId) return;
+    const ListSlot& changes = slots_[ChangeSlot];
+    if (currentId_ < changes.lastId) {
+        ++currentId_;
+        ++currentItem_;
+        return;
+    }
+    if (!loaded()) return;
+    const bool complete = (sectionInfo_.flags & CH_SECTION_COMPLETE) != 0;
+    if (!complete && changes.lastId == sectionInfo_.lastItemId) {
+        CHReadAhead(store_);
+        CHGetSectionInfo(store_, section_, &sectionInfo_);
+    }
+    if ((sectionInfo_.flags & CH_SECTION_COMPLETE) != 0 && changes.lastId == sectionInfo_.lastItemId) {
+        unloadRun();
+    } else {
+        loadRun(run_ + 1);
+    }
+}
+
+uint32_t ChunkerReader::nextItem() {
+    step();
+    return currentId_;
+}
+
+const CHChangeItem* ChunkerReader::peekNextItem() const {
+    if (!currentItem_ || currentId_ >= slots_[ChangeSlot].lastId) return nullptr;
+    return currentItem_ + 1;
+}
+
+void ChunkerReader::setIdCurChange(uint32_t id) {
+    if (id == NoId) {
+        unloadRun();
+        return;
+    }
+    const ListSlot& changes = slots_[ChangeSlot];
+    const auto inRun = [&] {
+        return loaded() && changes.firstId != NoId && id >= changes.firstId && id <= changes.lastId;
+    };
+    if (!inRun()) {
+        uint32_t run = NoId;
+        const uint32_t result = CHGetRunFromItemId(store_, id, &run);
+        if (result != CH_OK) {
+            String text;
+            raise(
+                result,
+                text << "Error in ChunkerReader::setIdCurChange when calling CHGetRunFromItemId for item id "
+                     << itemId(id));
+        }
+        loadRun(run);
+        if (!inRun()) {
+            String text;
+            raise(ERROR_CONNECTION, text << "Error in ChunkerReader::setIdCurChange: Requested change item "
+                                         << itemId(id) << "does not exist");
+        }
+    }
+    currentId_ = id;
+    currentItem_ = static_cast<const CHChangeItem*>(changes.entries) + (id - changes.firstId);
+}
+
+uint32_t ChunkerReader::nextChangeItemId(uint32_t id) {
+    uint32_t next = NoId;
+    const uint32_t result = CHNextItemId(store_, CH_LIST_CHANGE, id, &next);
+    if (result == CH_NO_ITEM) return next;
+    if (result != CH_OK) {
+        String text;
+        raise(result,
+              text << "Error in ChunkerReader::nextChangeItemId when calling CHNextItemId for item id "
+                   << itemId(id));
+    }
+    return next;
+}
+
+bool ChunkerReader::getSectionInfo(uint32_t section, uint32_t* firstItemId, uint32_t* lastItemId) {
+    CHSectionInfo info{};
+    uint32_t result = CHGetSectionInfo(store_, section, &info);
+    if (result != CH_OK) {
+        String text;
+        raise(result,
+              text << "Error in ChunkerReader::getSectionInfo when calling CHGetSectionInfo for section "
+                   << section);
+    }
+    uint32_t run = NoId;
+    result = CHGetRunFromItemId(store_, info.startItemId, &run);
+    if (result != CH_OK) {
+        String text;
+        raise(result, text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunFromItemId for "
+                              "section start id "
+                           << itemId(info.startItemId));
+    }
+    CHRunInfo runInfo{};
+    result = CHGetRunInfo(store_, run, CH_LIST_CHANGE, &runInfo);
+    if (result != CH_OK) {
+        String text;
+        raise(result,
+              text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunInfo for run " << run);
+    }
+    if (firstItemId) *firstItemId = runInfo.firstId;
+    if (lastItemId) *lastItemId = info.lastItemId;
+    return (info.flags & CH_SECTION_COMPLETE) != 0;
+}
+
+uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
+    if (tagListFirstId_ == NoId) {
+        uint32_t first = NoId;
+        const uint32_t result = CHGetItemId(store_, CH_LIST_TAGTRACK, 0, &first);
+        if (result == CH_NO_ITEM) return NoId;  // an empty tag track has no first entry yet
+        if (result != CH_OK) raise(result);
+        tagListFirstId_ = first;
+    }
+    uint32_t count = 0;
+    if (const uint32_t result = CHGetItemCount(store_, CH_LIST_TAGTRACK, &count); result != CH_OK)
+        raise(result);
+    if (count == 0) return NoId;
+
+    void* locked = nullptr;
+    if (const uint32_t result = CHLockItemRange(store_, CH_LIST_TAGTRACK, tagListFirstId_, count, &locked);
+        result != CH_OK) {
+        String text;
+        raise(result,
+              text << "Unexpected error in ChunkerReader::getTagChangeId when calling CHLockItemRange for "
+                      "LIST_TAGTRACK id "
+                   << itemId(tagListFirstId_) << ", count " << count);
+    }
+    const auto* entries = static_cast<const std::byte*>(locked);
+    const auto field = [&](int64_t index, int word) {
+        uint32_t value32 = 0;
+        std::memcpy(&value32, entries + index * 12 + word * 4, 4);
+        return value32;
+    };
+    const auto matches = [&](int64_t index) { return field(index, 1) == tag && field(index, 2) == value; };
+
+    uint32_t found = NoId;
+    int64_t forward = int64_t{tagSearchHint_} + 1;
+    int64_t backward = tagSearchHint_ < int64_t{count} ? tagSearchHint_ : int64_t{count} - 1;
+    while (forward < count || backward >= 0) {
+        if (forward < count) {
+            if (matches(forward)) {
+                found = field(forward, 0);
+                tagSearchHint_ = int32_t(forward);
+                break;
+            }
+            ++forward;
+        }
+        if (backward >= 0) {
+            if (matches(backward)) {
+                found = field(backward, 0);
+                tagSearchHint_ = int32_t(backward);
+                break;
+            }
+            --backward;
+        }
+    }
+    CHUnlockItemRange(store_, CH_LIST_TAGTRACK, tagListFirstId_, count);
+    return found;
+}
+
+void ChunkerReader::standBeforeCurrent(const char* where) {
+    if (atRunStart()) {
+        String text;
+        raise(ERROR_CONNECTION, text << "Error in ChunkerReader::" << where << ": Selected change item "
+                                     << itemId(currentId_) << "falls at the beginning of a run");
+    }
+    setIdCurChange(currentId_ - 1);
+}
+
+bool ChunkerReader::skipToEndTag(uint32_t tag, uint32_t value) {
+    struct Range {
+        uint32_t tag;
+        uint32_t value;
+    };
+    // The ranges opened since the one sought, innermost last: nesting costs no stack depth.
+    std::vector<Range> open{{tag, value}};
+    if (currentItem_ && currentItem_->type == uint32_t(ChangeItemType::BeginTag) && currentItem_->a == tag &&
+        currentItem_->b == value)
+        step();
+    while (currentItem_) {
+        const CHChangeItem item = *currentItem_;
+        if (isEndOf(item, open.back().tag, open.back().value)) {
+            if (open.size() == 1) {
+                standBeforeCurrent("skipToEndTag");
+                return true;
+            }
+            // A nested range ends here; the scan goes on at this very end item for the outer range.
+            if (atRunStart()) standBeforeCurrent("skipToEndTag");
+            open.pop_back();
+            continue;
+        }
+        if (item.type == uint32_t(ChangeItemType::BeginTag)) open.push_back({item.a, item.b});
+        step();
+    }
+    if (open.size() > 1) raise(ERROR_CONNECTION);
+    return false;
+}
+
+bool ChunkerReader::skipToChangeItem(uint32_t type) {
+    step();
+    while (currentItem_) {
+        const CHChangeItem item = *currentItem_;
+        if (item.type == type) {
+            standBeforeCurrent("skipToChangeItem");
+            return true;
+        }
+        if (item.type == uint32_t(ChangeItemType::BeginTag)) {
+            if (!skipToEndTag(item.a, item.b)) raise(ERROR_CONNECTION);
+        }
+        step();
+    }
+    return false;
+}
+
+bool ChunkerReader::readChangeItemText(uint32_t id, WString& text) {
+    CHChangeItem item{};
+    if (CHGetChangeItem(store_, id, &item, nullptr) != CH_OK || item.c == 0) return false;
+    void* locked = nullptr;
+    if (CHLockItemRange(store_, CH_LIST_PROPERTYTEXT, item.a, item.c, &locked) != CH_OK) return false;
+    std::vector<char16_t> units(item.c);
+    std::memcpy(units.data(), locked, size_t{item.c} * sizeof(char16_t));
+    CHUnlockItemRange(store_, CH_LIST_PROPERTYTEXT, item.a, item.c);
+    text.append(units.data(), 0, int32_t(units.size()));
+    return true;
+}
+
+void ChunkerReader::readPropertyText(uint32_t firstId, uint32_t count, uint16_t* out) {
+    if (const uint32_t result = CHGetItems(store_, CH_LIST_PROPERTYTEXT, firstId, count, out);
+        result != CH_OK) {
+        String text;
+        raise(result,
+              text << "CHGetItems( LIST_PROPERTYTEXT, 0x" << hex(firstId) << ", " << count << ") failed");
+    }
+}
+
+void ChunkerReader::readColors(uint32_t firstId, uint32_t count, uint32_t* out) {
+    if (const uint32_t result = CHGetItems(store_, CH_LIST_COLOR, firstId, count, out); result != CH_OK) {
+        String text;
+        raise(result, text << "CHGetItems( LIST_COLOR, 0x" << hex(firstId) << ", " << count << ") failed");
+    }
+}
+
+void ChunkerReader::throwDataOutOfRange(const char* kind, uint32_t id, uint32_t size, uint32_t first,
+                                        uint32_t last) {
+    String text;
+    raise(ERROR_INVALID_STATE, text << "Requested " << kind << " data (id=0x" << hex(id) << ", size=" << size
+                                    << ", end=0x" << hex(id + size)
+                                    << ") is out of range of current chunk (0x" << hex(first) << "..0x"
+                                    << hex(last) << ")");
+}
+
+uint32_t ChunkerReader::firstItemId() {
+    uint32_t id = NoId;
+    if (const uint32_t result = CHGetItemId(store_, CH_LIST_CHANGE, 0, &id); result != CH_OK) raise(result);
+    return id;
+}
+
+bool ChunkerReader::findListEntry(uint32_t key, void* entry32) {
+    uint32_t count = 0;
+    CHGetItemCount(store_, CH_LIST_KEYED, &count);
+    std::byte entry[32];
+    for (uint32_t index = 0; index < count; ++index) {
+        uint32_t id = NoId;
+        CHGetItemId(store_, CH_LIST_KEYED, index, &id);
+        if (CHGetItem(store_, CH_LIST_KEYED, id, entry, nullptr) != CH_OK) return false;
+        uint32_t first = 0;
+        std::memcpy(&first, entry, 4);
+        if (first == key) {
+            std::memcpy(entry32, entry, sizeof entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChunkerReader::readBinary(uint32_t firstId, uint32_t count, void* out) {
+    void* locked = nullptr;
+    if (CHLockItemRange(store_, CH_LIST_BINARY, firstId, count, &locked) != CH_OK) return false;
+    std::memcpy(out, locked, count);
+    CHUnlockItemRange(store_, CH_LIST_BINARY, firstId, count);
+    return true;
+}
+
+}  // namespace kes

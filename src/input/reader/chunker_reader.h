@@ -1,0 +1,106 @@
+#pragma once
+// Walks the change items of one chunk store. One run is loaded at a time, with its lists of change
+// items, text units, "binary" bytes, "vector" bytes and its run lock held, so that items and their
+// data are reached in place; the reader stands on a current item, steps on into the next run
+// (asking the store to read ahead while the section is still arriving), jumps to any item id, skips
+// tagged ranges and finds the begin item of a tagged range through the tag track.
+
+#include <array>
+#include <cstdint>
+
+#include "vmkch/vmkch.h"
+
+namespace kes {
+
+class String;
+class WString;
+
+/// Change item types that the reader itself understands.
+enum class ChangeItemType : uint32_t { BeginTag = 67, EndTag = 68 };
+
+class ChunkerReader {
+  public:
+    static constexpr uint32_t NoId = 0xFFFFFFFF;
+
+    /// One of the run's locked lists: its id range within the run and the locked entries.
+    struct ListSlot {
+        uint32_t list;
+        uint32_t firstId = NoId;
+        uint32_t lastId = NoId;
+        const void* entries = nullptr;
+    };
+
+    /// The slots in the order they are locked and released.
+    enum Slot : int { ChangeSlot = 0, TextSlot = 1, BinarySlot = 2, VectorSlot = 3, RunLockSlot = 4 };
+
+    /// A null store is ERROR_INVALID_STATE.
+    explicit ChunkerReader(CHSTORE store);
+    virtual ~ChunkerReader();
+    ChunkerReader(const ChunkerReader&) = delete;
+    ChunkerReader& operator=(const ChunkerReader&) = delete;
+
+    CHSTORE store() const { return store_; }
+    uint32_t section() const { return section_; }
+    uint32_t run() const { return run_; }
+    uint32_t currentId() const { return currentId_; }
+    /// The current change item inside the locked list, or null when the reader stands nowhere.
+    const CHChangeItem* currentItem() const { return currentItem_; }
+    const CHSectionInfo& sectionInfo() const { return sectionInfo_; }
+    const ListSlot& slot(Slot which) const { return slots_[which]; }
+
+    /// Steps to the next item, into the next run at the end of a run; NoId at the end of the data.
+    uint32_t nextItem();
+    /// The item after the current one within the loaded run; null at the run's last item.
+    const CHChangeItem* peekNextItem() const;
+    /// Stands on the item with this id, loading its run when needed; NoId unloads.
+    void setIdCurChange(uint32_t id);
+    /// The id of the change item after id, across runs; NoId when there is none.
+    uint32_t nextChangeItemId(uint32_t id);
+    /// The first id of the run that holds the section's start item and the section's last item id
+    /// (either pointer may be null); true when the whole section is in the store.
+    bool getSectionInfo(uint32_t section, uint32_t* firstItemId, uint32_t* lastItemId);
+    /// The id of the begin item of the tagged range (tag, value), or NoId.
+    uint32_t getTagChangeId(uint32_t tag, uint32_t value);
+    /// Moves to just before the end item of the tagged range; false when the data runs out.
+    bool skipToEndTag(uint32_t tag, uint32_t value);
+    /// Moves to just before the next item of the type; false when the data runs out.
+    bool skipToChangeItem(uint32_t type);
+    /// Appends the property-text units of the item to the text; false when it has none or they cannot be
+    /// read.
+    bool readChangeItemText(uint32_t itemId, WString& text);
+    void readPropertyText(uint32_t firstId, uint32_t count, uint16_t* out);
+    void readColors(uint32_t firstId, uint32_t count, uint32_t* out);
+    /// Raises the error for data of an item that lies outside the loaded run's list; kind is the
+    /// list's word ("text list", "binary", "vector").
+    [[noreturn]] void throwDataOutOfRange(const char* kind, uint32_t id, uint32_t size, uint32_t first,
+                                          uint32_t last);
+    /// Appends an item id in its message form: "HHHH-LLLL ".
+    static void appendItemId(uint32_t id, String& text);
+
+    uint32_t firstItemId();
+    bool findListEntry(uint32_t key, void* entry32);
+    bool readBinary(uint32_t firstId, uint32_t count, void* out);
+
+  private:
+    bool loaded() const { return run_ != NoId; }
+    void loadRun(uint32_t run);
+    void unloadRun();
+    void lockSlot(ListSlot& slot);
+    void step();
+    bool atRunStart() const { return currentId_ == slots_[ChangeSlot].firstId; }
+    /// Leaves the reader on the item before the current one, which ends a skip; an end at the run's
+    /// first item is error 18 with the caller's name in the message.
+    void standBeforeCurrent(const char* where);
+
+    CHSTORE store_;
+    uint32_t section_ = NoId;
+    uint32_t run_ = NoId;
+    uint32_t currentId_ = NoId;
+    const CHChangeItem* currentItem_ = nullptr;
+    CHSectionInfo sectionInfo_{0, NoId, NoId};
+    std::array<ListSlot, 5> slots_;
+    uint32_t tagListFirstId_ = NoId;
+    int32_t tagSearchHint_ = 0;
+};
+
+}  // namespace kes
