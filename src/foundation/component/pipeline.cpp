@@ -15,11 +15,17 @@ Pipeline::Pipeline()
       lastStage_(std::make_unique<PipelineStage>(this, false, true)) {}
 
 Pipeline::~Pipeline() {
-    if (!connected_) return;
-    try {
-        disconnect();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor never throws; stopping is best effort here
+    if (connected_) {
+        try {
+            disconnect();
+        } catch (
+            ...) {  // NOLINT(bugprone-empty-catch): a destructor never throws; stopping is best effort here
+        }
     }
+    // Components go in the order the stages were made: first, last, then the middle stages.
+    firstStage_.reset();
+    lastStage_.reset();
+    middleStages_.clear();
 }
 
 PipelineStage* Pipeline::getStage(int index) {

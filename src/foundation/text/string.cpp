@@ -28,14 +28,8 @@ String::String(const String& other) { *this = other; }
 String::String(const String& other, int from) { assign(other, from); }
 String::String(const String& other, int from, int count) { assign(other, from, count); }
 
-String& String::operator=(const String& other) {
-    // An empty source gives an empty copy; the ranged assign would refuse it.
-    if (other.isEmpty()) {
-        setLength(0);
-        return *this;
-    }
-    return assign(other.data(), 0, other.length());
-}
+// Through the C-text range, which takes an empty source; the String range form refuses one.
+String& String::operator=(const String& other) { return assign(other.data(), 0, other.length()); }
 
 String& String::assign(const char* text, int from, int count) {
     if (text == nullptr) {
@@ -124,12 +118,19 @@ String& String::appendHex(uint32_t value, int minDigits) { return appendDigits(f
 String& String::appendFixed(double value, int decimals) {
     if (std::isnan(value)) return append("nan");
     if (std::isinf(value)) return append(value < 0 ? "-inf" : "inf");
+    // The integer part of the largest double has 309 digits, and every fraction ends within 1074
+    // places; further decimals are zeros.
+    constexpr int kLastExactPlace = 1074;
     const int precision = decimals < 0 ? 6 : decimals;
-    // The integer part of the largest double has 309 digits.
-    std::vector<char> out(static_cast<size_t>(precision) + 320);
+    const int exact = std::min(precision, kLastExactPlace);
+    std::vector<char> out(static_cast<size_t>(exact) + 320);
     const auto result =
-        std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed, precision);
-    return append(out.data(), 0, static_cast<int32_t>(result.ptr - out.data()));
+        std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed, exact);
+    const int64_t total = int64_t{length()} + (result.ptr - out.data()) + (precision - exact);
+    const auto kept = buffer_.reserve(total);
+    append(out.data(), 0, static_cast<int32_t>(result.ptr - out.data()));
+    padRight(static_cast<int32_t>(total), '0');
+    return *this;
 }
 
 String& String::appendFloat(float value, int decimals) {

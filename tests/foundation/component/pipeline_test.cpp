@@ -339,17 +339,35 @@ TEST_F(PipelineTest, NoComponentJoinsARunningStage) {
     pipeline.getLastStage()->addComponent(late);
 }
 
-TEST_F(PipelineTest, DestroyingAConnectedPipelineStopsItsComponents) {
+TEST_F(PipelineTest, DestroyingAConnectedPipelineStopsAndDeletesItsComponents) {
     {
         Pipeline local;
         local.getFirstStage()->addComponent(source);
+        local.getStage(0)->addPassthrough(kes::KSCHUNKERINFO_INTERFACE_ID, kVersion);
+        local.getStage(0)->addComponent(adapter);
         local.getLastStage()->addComponent(sink);
         local.setProperty(kes::START_ITEM_PROPERTY, 7);
         local.setProperty(kes::GDI_LAYER_PROPERTY, 9);
         local.connect();
         journal.clear();
     }
-    EXPECT_THAT(journal, ElementsAre("sink stop", "source stop"));
+    EXPECT_THAT(journal, ElementsAre("sink stop", "adapter stop", "source stop", "source deleted",
+                                     "sink deleted", "adapter deleted"));
+}
+
+TEST_F(PipelineTest, AFailureToStopDoesNotEscapeTheDestructor) {
+    Declaration stubborn = sinkDeclaration();
+    stubborn.failToStop = true;
+    TestSinkInfo stubbornSink{stubborn, journal};
+    auto local = std::make_unique<Pipeline>();
+    local->getFirstStage()->addComponent(source);
+    local->getLastStage()->addComponent(stubbornSink);
+    local->setProperty(kes::START_ITEM_PROPERTY, 7);
+    local->setProperty(kes::GDI_LAYER_PROPERTY, 9);
+    local->connect();
+    EXPECT_EQ(codeOf([&] { local->disconnect(); }), kes::ERROR_CONNECTION) << "disconnect itself reports it";
+    EXPECT_NO_THROW(local.reset());
+    EXPECT_THAT(journal, ::testing::Contains("sink deleted"));
 }
 
 // ---- The log

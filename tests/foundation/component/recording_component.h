@@ -51,6 +51,8 @@ struct Declaration {
     std::vector<Iface> implemented, provided, exported, required, optionalRequired, used, optionalUsed;
     std::vector<uint32_t> properties, requiredProperties;
     Step step;
+    /// stop throws ERROR_CONNECTION after recording itself.
+    bool failToStop = false;
 };
 
 using Journal = std::vector<std::string>;
@@ -63,8 +65,13 @@ class RecordingComponent final : public kes::Component, public kes::KSActiveComp
                        Journal& journal)
         : Component(owner, info), declaration_(declaration), journal_(journal) {}
 
+    ~RecordingComponent() override { record("deleted"); }
+
     void start() override { record("start"); }
-    void stop() override { record("stop"); }
+    void stop() override {
+        record("stop");
+        if (declaration_.failToStop) throw kes::Exception(kes::ERROR_CONNECTION);
+    }
     void* getInterface(uint32_t id, uint32_t version) override {
         return offer(declaration_.implemented, id, version);
     }

@@ -179,6 +179,14 @@ TEST(String, FixedPointAppendsWholeResultWithoutLocale) {
     s.appendDouble(-1.7976931348623157e308, 2);
     EXPECT_EQ(s.length(), 1 + 309 + 3);
     EXPECT_EQ(s.view().substr(0, 6), "-17976");
+    // The exact expansion of the smallest double ends at place 1074 (...625); zeros follow.
+    s.setLength(0);
+    s.appendDouble(std::numeric_limits<double>::denorm_min(), 1080);
+    EXPECT_EQ(s.length(), 2 + 1080);
+    EXPECT_EQ(s.view().substr(0, 10), "0.00000000");
+    EXPECT_EQ(s.view().substr(2 + 1071), "625000000");
+    EXPECT_THROW(s.appendDouble(1.0, INT_MAX), std::bad_alloc);
+    EXPECT_EQ(s.length(), 2 + 1080);
     s.setLength(0);
     s.appendDouble(std::numeric_limits<double>::quiet_NaN(), 2);
     s.append(' ');
