@@ -40,7 +40,8 @@ class KSVect {
 
     /// Writes the current position into out and returns out.
     virtual POINT& getPosition(POINT& out) = 0;
-    /// Sets the position; inside a bracket it also ends the open figure (left open).
+    /// Sets the position. Inside a bracket it also ends the open figure (left open), unless the last
+    /// collected point is already (x, y), when the figure goes on.
     virtual void moveTo(int32_t x, int32_t y) = 0;
     /// Inside a bracket ends the open figure (left open); adds (dx, dy) to the position.
     virtual void moveToRelative(int32_t dx, int32_t dy) = 0;
