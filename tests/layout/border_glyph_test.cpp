@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/error/code_of.h"
-#include "layout/fixed_glyph.h"
+#include "layout/glyph_probes.h"
 #include "vector/style/border_renderer.h"
 
 namespace kes {
@@ -14,15 +14,7 @@ namespace {
 using testing::codeOf;
 using testing::DrawCall;
 using testing::FixedGlyph;
-
-class RecordingRenderer : public BorderRenderer {
-  public:
-    void drawRectBorder(const RectBorderStyle&, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-        frames.push_back({x1, y1, x2, y2});
-    }
-    void drawBorder(const BorderStyle&, int32_t, int32_t, int32_t, int32_t) override {}
-    std::vector<RECT> frames;
-};
+using testing::RecordingRenderer;
 
 // Records the order of its hooks.
 class HookedBorder : public BorderGlyph {

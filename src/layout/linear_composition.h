@@ -1,0 +1,42 @@
+#pragma once
+// Children in one row or one column, shrunk in steps of 10 % when they do not fit.
+
+#include <cstdint>
+
+#include "layout/composition.h"
+#include "layout/layout_axis.h"
+
+namespace kes {
+
+/// Directions of the line layouts: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom
+/// to top.
+enum class LineDirection : int32_t { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
+
+/// Lays its children out in a row (directions 0 and 1) or a column (2 and 3). Alignment along
+/// the line places the spare room or spreads it between the children; a single spread child is
+/// centred. Across the line each child is aligned on its own.
+class LinearComposition : public Composition {
+  public:
+    LinearComposition(int32_t xDirection, int32_t yDirection, int32_t direction, int32_t hAlign,
+                      uint32_t vAlign);
+
+    int32_t getMinWidth() const override;
+    int32_t getMaxWidth() const override;
+    int32_t getPrefWidth(int32_t height) const override;
+    int32_t getMinHeight() const override;
+    int32_t getMaxHeight() const override;
+    int32_t getPrefHeight(int32_t width) const override;
+    void layout() override;
+
+  private:
+    enum class Measure { Min, Max, Pref };
+    LayoutAxis lineAxis() const noexcept;
+    int32_t measure(LayoutAxis axis, Measure kind) const;
+    void layoutLine(LayoutAxis axis);
+
+    int32_t direction_;
+    int32_t hAlign_;
+    uint32_t vAlign_;
+};
+
+}  // namespace kes
