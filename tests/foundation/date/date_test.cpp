@@ -223,6 +223,10 @@ TEST_F(LocalDates, NowIsTheSystemClock) {
     EXPECT_EQ(Date().getTime(), 1704463389500);
 }
 
+#else
+TEST(LocalDates, NeedsASettableMachine) {
+    GTEST_SKIP() << "the clock and zone of Windows cannot be set from a test";
+}
 #endif
 
 }  // namespace

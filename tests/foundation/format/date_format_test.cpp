@@ -116,6 +116,10 @@ TEST(DateCode, MachineDateForms) {
     kes::refreshTimeZone();
     EXPECT_EQ(dateCode(kFriday, u"[ShortDate] | [LongDate]"), "1/5/2024 | Friday, January 5, 2024");
 }
+#else
+TEST(DateCode, NeedsASettableMachine) {
+    GTEST_SKIP() << "the date forms of Windows follow the machine's locale and zone";
+}
 #endif
 
 }  // namespace

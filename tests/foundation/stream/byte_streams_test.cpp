@@ -121,6 +121,10 @@ TEST_F(DebugStream, DirectModePassesEachWrite) {
     }
     EXPECT_EQ(headless::takeDebugOutput(), (Texts{"one", "2"}));
 }
+#else
+TEST(DebugStream, NeedsASettableMachine) {
+    GTEST_SKIP() << "the debugger output of Windows cannot be read back from a test";
+}
 #endif
 
 }  // namespace

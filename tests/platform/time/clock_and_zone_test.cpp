@@ -140,6 +140,11 @@ TEST(DebugOutput, TextsAreCapturedOnePerCall) {
     EXPECT_EQ(texts[1], "second");
 }
 
+#else
+TEST(FixedClock, NeedsASettableMachine) {
+    GTEST_SKIP()
+        << "the clock, the zone and the debugger output of Windows cannot be set or read back from a test";
+}
 #endif
 
 }  // namespace

@@ -74,4 +74,10 @@ TEST(DateFormat, BufferSizesAndWideForm) {
 
 }  // namespace
 
+#else
+
+TEST(DateFormat, NeedsTheHeadlessLocale) {
+    GTEST_SKIP() << "the date forms of Windows follow the machine's locale";
+}
+
 #endif
