@@ -28,6 +28,7 @@ using FLOAT = float;
 using LONGLONG = int64_t;
 using ULONGLONG = uint64_t;
 using DWORD_PTR = uintptr_t;
+using ULONG_PTR = uintptr_t;
 using UINT_PTR = uintptr_t;
 using LONG_PTR = intptr_t;
 using INT_PTR = intptr_t;
@@ -45,6 +46,11 @@ using LPWSTR = WCHAR*;
 using LPCWSTR = const WCHAR*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
+using LPINT = INT*;
+using LPLONG = LONG*;
+using LPWORD = WORD*;
+using UCHAR = uint8_t;
+using LPUINT = UINT*;
 
 using HANDLE = void*;
 #define FIGENG_DECLARE_HANDLE(name) \
@@ -52,23 +58,22 @@ using HANDLE = void*;
     using name = name##__*
 FIGENG_DECLARE_HANDLE(HWND);
 FIGENG_DECLARE_HANDLE(HDC);
-FIGENG_DECLARE_HANDLE(HGDIOBJ_);
+FIGENG_DECLARE_HANDLE(HPEN);
+FIGENG_DECLARE_HANDLE(HBRUSH);
+FIGENG_DECLARE_HANDLE(HFONT);
+FIGENG_DECLARE_HANDLE(HBITMAP);
+FIGENG_DECLARE_HANDLE(HRGN);
+FIGENG_DECLARE_HANDLE(HPALETTE);
 FIGENG_DECLARE_HANDLE(HINSTANCE);
 FIGENG_DECLARE_HANDLE(HICON);
 FIGENG_DECLARE_HANDLE(HMENU);
 FIGENG_DECLARE_HANDLE(HENHMETAFILE);
 FIGENG_DECLARE_HANDLE(HMETAFILE);
-FIGENG_DECLARE_HANDLE(HGLOBAL_);
 #undef FIGENG_DECLARE_HANDLE
 
-// GDI objects share one handle space: any of them may be passed where an HGDIOBJ is taken.
+// GDI objects share one handle space: any of them may be passed where an HGDIOBJ is taken, and
+// an HGDIOBJ is cast to the kind it holds, as the system's own strict declarations require.
 using HGDIOBJ = void*;
-using HPEN = HGDIOBJ;
-using HBRUSH = HGDIOBJ;
-using HFONT = HGDIOBJ;
-using HBITMAP = HGDIOBJ;
-using HRGN = HGDIOBJ;
-using HPALETTE = HGDIOBJ;
 using HCURSOR = HICON;
 using HMODULE = HINSTANCE;
 using HGLOBAL = HANDLE;
@@ -96,6 +101,10 @@ using LPPOINT = POINT*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPSIZE = SIZE*;
+using LPCPOINT = const POINT*;
+
+/// What a function gives when it is handed a wrong argument.
+inline HGDIOBJ const HGDI_ERROR = reinterpret_cast<HGDIOBJ>(~uintptr_t{0});
 
 static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16 && sizeof(WPARAM) == 8, "x86-64 layout");
 

@@ -1,0 +1,348 @@
+// Bitmaps and blits: device bitmaps, DIB sections whose bytes the caller reads and writes in
+// place, reading bitmaps out as DIBs, and copying pixels between contexts through their own
+// mappings with a ternary raster operation.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "bitmap_formats.h"
+#include "dc.h"
+#include "raster.h"
+
+using namespace headless;
+
+namespace {
+
+HBITMAP addBitmap(std::shared_ptr<Surface> surface, bool dib = false,
+                  const BITMAPINFOHEADER* header = nullptr) {
+    if (!surface) return nullptr;
+    auto b = std::make_shared<Bitmap>();
+    b->surface = std::move(surface);
+    b->dibSection = dib;
+    if (header) b->dibHeader = *header;
+    return static_cast<HBITMAP>(addObject(std::move(b)));
+}
+
+/// Whether a ternary raster operation reads the source or the pattern.
+bool usesSource(DWORD rop) {
+    const uint32_t i = (rop >> 16) & 0xFF;
+    return ((i >> 2) & 0x33) != (i & 0x33);
+}
+
+/// The source of a blit: some surface with the colours its context gives a monochrome image.
+struct BlitSource {
+    Surface* surface = nullptr;
+    RECT rect{};  // source pixels, top-down, may be given in either order
+    COLORREF bkColour = RGB(255, 255, 255);
+};
+
+int64_t clampRow(int64_t v) { return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); }
+
+/// Copies `src` into the device rectangle (x0, y0)-(x1, y1) of `dc` (corners in any order, which
+/// mirrors), scaling to fit, through the context's clip.
+BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSource* src, DWORD rop) {
+    Surface* dest = dc.surface();
+    if (!dest) return FALSE;
+    const RECT area{LONG(clampRow(std::min(x0, x1))), LONG(clampRow(std::min(y0, y1))),
+                    LONG(clampRow(std::max(x0, x1))), LONG(clampRow(std::max(y0, y1)))};
+    const PixelSet visible = dc.drawable().intersect(PixelSet(area));
+    if (visible.empty()) return TRUE;
+    const int64_t dw = x1 - x0, dh = y1 - y0;
+    std::shared_ptr<Surface> snapshot;
+    Surface* source = nullptr;
+    int64_t sx0 = 0, sy0 = 0, sw = 0, sh = 0;
+    if (src) {
+        source = src->surface;
+        sx0 = src->rect.left;
+        sy0 = src->rect.top;
+        sw = int64_t{src->rect.right} - src->rect.left;
+        sh = int64_t{src->rect.bottom} - src->rect.top;
+        if (sw == 0 || sh == 0) return TRUE;
+        // A blit within one surface reads the pixels as they were before it.
+        if (source == dest) {
+            snapshot = copySurface(*source);
+            if (!snapshot) return FALSE;
+            source = snapshot.get();
+        }
+    }
+    const bool destMono = dest->bitsPerPixel() == 1;
+    const uint32_t mask = destMono ? 1U : kColourMask;
+    const Paint* pattern = dc.state.brushObject ? &dc.state.brushObject->paint : nullptr;
+    for (const RECT& r : visible.rects()) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            int64_t sy = 0;
+            if (source) {
+                // The centre of the destination row, carried back into the source rectangle.
+                const double t = (double(y - std::min(y0, y1)) + 0.5) / double(std::llabs(dh));
+                const bool flip = (dh < 0) != (sh < 0);
+                const double u = flip ? 1 - t : t;
+                sy = std::min(sy0, sy0 + sh) + int64_t(std::floor(u * double(std::llabs(sh))));
+                if (sy < 0 || sy >= source->height()) continue;
+            }
+            for (int x = r.left; x < r.right; ++x) {
+                uint32_t s = 0;
+                if (source) {
+                    const double t = (double(x - std::min(x0, x1)) + 0.5) / double(std::llabs(dw));
+                    const bool flip = (dw < 0) != (sw < 0);
+                    const double u = flip ? 1 - t : t;
+                    const int64_t sx =
+                        std::min(sx0, sx0 + sw) + int64_t(std::floor(u * double(std::llabs(sw))));
+                    if (sx < 0 || sx >= source->width()) continue;
+                    const uint32_t raw = source->raw(int(sx), int(sy));
+                    const bool sourceMono = source->bitsPerPixel() == 1;
+                    // Monochrome meets colour through the contexts' colours: 0 is the text colour
+                    // and 1 the background; a source pixel of its background colour becomes 1.
+                    if (sourceMono && !destMono)
+                        s = raw ? dc.state.bkColour : dc.state.textColour;
+                    else if (!sourceMono && destMono)
+                        s = raw == (src->bkColour & kColourMask) ? 1U : 0U;
+                    else
+                        s = raw;
+                }
+                COLORREF p = 0;
+                if (pattern) paintColourAt(dc, *pattern, x, y, p);
+                dest->setRaw(x, y, applyRop3(rop, dest->rawFor(p), s, dest->raw(x, y)) & mask);
+            }
+        }
+    }
+    return TRUE;
+}
+
+/// Logical corners to device ones, in 64 bits so that a far corner does not wrap.
+void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
+                   int64_t& y1) {
+    const Mapping& m = dc.state.mapping;
+    auto round = [](double v) { return int64_t(std::clamp(std::floor(v + 0.5), -9.0e15, 9.0e15)); };
+    x0 = round(m.toDeviceX(x));
+    y0 = round(m.toDeviceY(y));
+    x1 = round(m.toDeviceX(double(x) + w));
+    y1 = round(m.toDeviceY(double(y) + h));
+    // A rectangle running backwards still holds its starting pixel: x + w < u <= x.
+    if (x1 < x0) {
+        ++x0;
+        ++x1;
+    }
+    if (y1 < y0) {
+        ++y0;
+        ++y1;
+    }
+}
+
+BOOL stretch(HDC dest, int x, int y, int width, int height, HDC source, int xs, int ys, int ws, int hs,
+             DWORD rop) {
+    auto d = findDc(dest);
+    if (!d) return FALSE;
+    int64_t x0, y0, x1, y1;
+    deviceCorners(*d, x, y, width, height, x0, y0, x1, y1);
+    if (!usesSource(rop)) return blit(*d, x0, y0, x1, y1, nullptr, rop);
+    auto s = findDc(source);
+    if (!s || !s->surface()) return FALSE;
+    int64_t sx0, sy0, sx1, sy1;
+    deviceCorners(*s, xs, ys, ws, hs, sx0, sy0, sx1, sy1);
+    BlitSource src;
+    src.surface = s->surface();
+    src.rect = RECT{LONG(clampRow(sx0)), LONG(clampRow(sy0)), LONG(clampRow(sx1)), LONG(clampRow(sy1))};
+    src.bkColour = s->state.bkColour;
+    return blit(*d, x0, y0, x1, y1, &src, rop);
+}
+
+}  // namespace
+
+extern "C" {
+
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, LPCVOID bits) {
+    // A negative size counts as its magnitude.
+    if (width == INT_MIN || height == INT_MIN || planes != 1) return nullptr;
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width == 0 || height == 0) return defaultBitmap();
+    if (bitsPerPixel != 1 && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) return nullptr;
+    BITMAP bm{0,
+              width,
+              height,
+              LONG(((int64_t{width} * bitsPerPixel + 15) / 16) * 2),
+              WORD(planes),
+              WORD(bitsPerPixel),
+              const_cast<LPVOID>(bits)};
+    return CreateBitmapIndirect(&bm);
+}
+
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bm) {
+    if (!bm || bm->bmWidth < 0 || bm->bmHeight < 0 || bm->bmPlanes != 1) return nullptr;
+    if (bm->bmWidth == 0 || bm->bmHeight == 0) return defaultBitmap();
+    const int bpp = bm->bmBitsPixel;
+    if (bpp != 1 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
+    auto surface = Surface::make(bm->bmWidth, bm->bmHeight, bpp == 1 ? 1 : 32, false);
+    if (!surface) return nullptr;
+    if (bm->bmBits) {
+        const int64_t rowBytes = (int64_t{bm->bmWidth} * bpp + 15) / 16 * 2;
+        if (bm->bmWidthBytes < rowBytes) return nullptr;
+        const auto* bits = static_cast<const uint8_t*>(bm->bmBits);
+        DibLayout layout;
+        layout.width = bm->bmWidth;
+        layout.height = bm->bmHeight;
+        layout.bottomUp = false;
+        layout.bitsPerPixel = bpp;
+        layout.stride = bm->bmWidthBytes;
+        layout.masks = bpp == 16 ? std::array<uint32_t, 3>{0xF800, 0x07E0, 0x001F}
+                                 : std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF};
+        layout.colours = {RGB(0, 0, 0), RGB(255, 255, 255)};
+        for (int y = 0; y < bm->bmHeight; ++y)
+            for (int x = 0; x < bm->bmWidth; ++x) {
+                const COLORREF c = dibPixel(layout, bits, x, y);
+                surface->setRaw(x, y, surface->rawFor(c));
+            }
+    }
+    return addBitmap(std::move(surface));
+}
+
+HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height) {
+    auto dc = findDc(hdc);
+    if (!dc || width == INT_MIN || height == INT_MIN) return nullptr;
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width == 0 || height == 0) return defaultBitmap();
+    Surface* s = dc->surface();
+    const bool mono = dc->memory && s && s->bitsPerPixel() == 1;
+    return addBitmap(Surface::make(width, height, mono ? 1 : 32, false));
+}
+
+HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, LPVOID* bits, HANDLE section,
+                                DWORD offset) {
+    if (bits) *bits = nullptr;
+    if (hdc && !findDc(hdc)) return nullptr;
+    DibLayout layout;
+    if (section || offset || !readDibLayout(info, usage, layout)) return nullptr;
+    if (layout.compression != BI_RGB) return nullptr;
+    if (layout.bitsPerPixel != 1 && layout.bitsPerPixel != 24 && layout.bitsPerPixel != 32) return nullptr;
+    auto surface = Surface::make(layout.width, layout.height, layout.bitsPerPixel, layout.bottomUp);
+    if (!surface) return nullptr;
+    if (layout.bitsPerPixel == 1) surface->monoColours = {layout.colours[0], layout.colours[1]};
+    BITMAPINFOHEADER header = info->bmiHeader;
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biSizeImage = DWORD(surface->byteSize());
+    uint8_t* pixels = surface->bits();
+    HBITMAP handle = addBitmap(std::move(surface), true, &header);
+    if (handle && bits) *bits = pixels;
+    return handle;
+}
+
+int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+                     UINT usage) {
+    auto b = find<Bitmap>(bitmap);
+    if (!findDc(hdc) || !b || !info || usage != DIB_RGB_COLORS) return 0;
+    Surface& s = *b->surface;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
+    if (!bits && h.biBitCount == 0) {
+        // Only the description is asked for.
+        h.biWidth = s.width();
+        h.biHeight = s.height();
+        h.biPlanes = 1;
+        h.biBitCount = WORD(s.bitsPerPixel());
+        h.biCompression = BI_RGB;
+        h.biSizeImage = DWORD(((int64_t{s.width()} * s.bitsPerPixel() + 31) / 32) * 4 * s.height());
+        return 1;
+    }
+    const int bpp = h.biBitCount;
+    if (bpp != 1 && bpp != 24 && bpp != 32) return 0;
+    if (h.biCompression != BI_RGB) return 0;
+    const int64_t stride = ((int64_t{s.width()} * bpp + 31) / 32) * 4;
+    const bool bottomUp = h.biHeight >= 0;
+    h.biWidth = s.width();
+    h.biSizeImage = DWORD(stride * s.height());
+    if (bpp == 1) {
+        const COLORREF c0 = s.bitsPerPixel() == 1 ? s.monoColours[0] : RGB(0, 0, 0);
+        const COLORREF c1 = s.bitsPerPixel() == 1 ? s.monoColours[1] : RGB(255, 255, 255);
+        info->bmiColors[0] = RGBQUAD{GetBValue(c0), GetGValue(c0), GetRValue(c0), 0};
+        (&info->bmiColors[0])[1] = RGBQUAD{GetBValue(c1), GetGValue(c1), GetRValue(c1), 0};
+    }
+    if (!bits) return int(std::min<int64_t>(lines, s.height()));
+    const int64_t first = start, last = std::min<int64_t>(int64_t{start} + lines, s.height());
+    if (first >= last) return 0;
+    auto* out = static_cast<uint8_t*>(bits);
+    static const auto probe = Surface::make(1, 1, 1, false);
+    for (int64_t scan = first; scan < last; ++scan) {
+        // Scan line 0 is the bottom row of a bottom-up image and the top row of a top-down one.
+        const int y = bottomUp ? int(s.height() - 1 - scan) : int(scan);
+        uint8_t* row = out + (scan - first) * stride;
+        std::memset(row, 0, size_t(stride));
+        for (int x = 0; x < s.width(); ++x) {
+            const COLORREF c = s.colour(x, y);
+            switch (bpp) {
+                case 1: {
+                    const bool white = s.bitsPerPixel() == 1 ? s.raw(x, y) != 0 : probe->rawFor(c) != 0;
+                    if (white) row[x >> 3] = uint8_t(row[x >> 3] | (0x80U >> (x & 7)));
+                    break;
+                }
+                case 24:
+                    row[3 * x] = GetBValue(c);
+                    row[3 * x + 1] = GetGValue(c);
+                    row[3 * x + 2] = GetRValue(c);
+                    break;
+                default:
+                    row[4 * x] = GetBValue(c);
+                    row[4 * x + 1] = GetGValue(c);
+                    row[4 * x + 2] = GetRValue(c);
+                    row[4 * x + 3] = 0;
+                    break;
+            }
+        }
+    }
+    return int(last - first);
+}
+
+BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                   DWORD rop) {
+    return stretch(dest, x, y, width, height, source, xSource, ySource, width, height, rop);
+}
+
+BOOL WINAPI StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                       int widthSource, int heightSource, DWORD rop) {
+    return stretch(dest, x, y, width, height, source, xSource, ySource, widthSource, heightSource, rop);
+}
+
+int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSource, int ySource,
+                         int widthSource, int heightSource, LPCVOID bits, const BITMAPINFO* info, UINT usage,
+                         DWORD rop) {
+    auto dc = findDc(hdc);
+    DibLayout layout;
+    if (!dc || !bits || !readDibLayout(info, usage, layout)) return 0;
+    if (widthSource == 0 || heightSource == 0) return 0;
+    // The source rectangle counts rows from the bottom of a bottom-up image.
+    // A negative extent runs backwards from the pixel it starts on.
+    const int64_t backX = widthSource < 0 ? 1 : 0, backY = heightSource < 0 ? 1 : 0;
+    const int64_t sl = std::min<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
+    const int64_t sr = std::max<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
+    int64_t st = std::min<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
+    int64_t sb = std::max<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
+    if (layout.bottomUp) {
+        const int64_t t = layout.height - sb, b = layout.height - st;
+        st = t;
+        sb = b;
+    }
+    // Only the part of the source inside the image is converted.
+    const int64_t cl = std::max<int64_t>(sl, 0), cr = std::min<int64_t>(sr, layout.width);
+    const int64_t ct = std::max<int64_t>(st, 0), cb = std::min<int64_t>(sb, layout.height);
+    if (cl >= cr || ct >= cb) return int(std::llabs(heightSource));
+    auto image = surfaceFromDib(layout, bits, int(cl), int(ct), int(cr - cl), int(cb - ct));
+    if (!image) return 0;
+    int64_t x0, y0, x1, y1;
+    deviceCorners(*dc, x, y, width, height, x0, y0, x1, y1);
+    BlitSource src;
+    src.surface = image.get();
+    // The rectangle relative to the converted part; mirroring follows the signs given.
+    const bool flipX = widthSource < 0, flipY = heightSource < 0;
+    src.rect = RECT{LONG(sl - cl), LONG(st - ct), LONG(sr - cl), LONG(sb - ct)};
+    if (flipX) std::swap(src.rect.left, src.rect.right);
+    if (flipY) std::swap(src.rect.top, src.rect.bottom);
+    if (!blit(*dc, x0, y0, x1, y1, &src, rop)) return 0;
+    return int(std::llabs(heightSource));
+}
+
+BOOL WINAPI GdiFlush() { return TRUE; }
+
+}  // extern "C"

@@ -1,0 +1,265 @@
+// Regions and the clip of a device context. Regions hold device pixels; a polygon region holds
+// the pixels whose centres its polygon covers, as a filled polygon does.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "raster.h"
+
+using namespace headless;
+
+namespace {
+
+/// How far polygon regions reach: far beyond any surface, near enough to scan quickly.
+constexpr LONG kPolygonReach = 1 << 19;
+
+RECT ordered(int left, int top, int right, int bottom) {
+    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+HRGN addRegion(PixelSet pixels) {
+    auto r = std::make_shared<Region>();
+    r->pixels = std::move(pixels);
+    return static_cast<HRGN>(addObject(std::move(r)));
+}
+
+PixelSet scanToPixels(const std::vector<Ring>& rings, int fillMode) {
+    std::vector<pixman_box32_t> boxes;
+    scanRings(rings, fillMode, RECT{-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach},
+              [&](int y0, int y1, const std::vector<int>& spans) {
+                  for (size_t i = 0; i + 1 < spans.size(); i += 2)
+                      boxes.push_back(pixman_box32_t{spans[i], y0, spans[i + 1], y1});
+              });
+    return PixelSet::fromBoxes(boxes);
+}
+
+Ring ringOf(const POINT* points, int count) {
+    Ring ring;
+    ring.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) ring.push_back(DPoint{double(points[i].x), double(points[i].y)});
+    return ring;
+}
+
+Ring ellipseRing(double l, double t, double r, double b, double ew, double eh) {
+    // A rounded rectangle; with corner sizes as large as the box it is an ellipse.
+    const double rx = std::min(ew, r - l) / 2, ry = std::min(eh, b - t) / 2;
+    const double perimeter = 2 * std::numbers::pi * std::max(rx, ry);
+    const int quarter = int(std::clamp(perimeter / 8, 4.0, 1024.0));
+    Ring ring;
+    const double cx[4] = {r - rx, l + rx, l + rx, r - rx};
+    const double cy[4] = {t + ry, t + ry, b - ry, b - ry};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= quarter; ++i) {
+            const double a = (c + double(i) / quarter) * std::numbers::pi / 2;
+            ring.push_back(DPoint{cx[c] + rx * std::cos(a), cy[c] - ry * std::sin(a)});
+        }
+    return ring;
+}
+
+/// The whole plane, for combining with a context that has no clip yet.
+PixelSet everything() { return PixelSet(RECT{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30}); }
+
+RECT deviceRectOf(const Dc& dc, int left, int top, int right, int bottom) {
+    const POINT a = dc.state.mapping.toDevice(POINT{left, top});
+    const POINT b = dc.state.mapping.toDevice(POINT{right, bottom});
+    return ordered(a.x, a.y, b.x, b.y);
+}
+
+int clipResult(const Dc& dc) { return dc.state.clip ? dc.state.clip->complexity() : SIMPLEREGION; }
+
+/// A region in logical units brought to the context's device pixels, box by box.
+PixelSet toDevice(const Dc& dc, const PixelSet& pixels) {
+    const Mapping& m = dc.state.mapping;
+    if (m.windowOrg.x == m.viewportOrg.x && m.windowOrg.y == m.viewportOrg.y && m.scaleX() == 1 &&
+        m.scaleY() == 1)
+        return pixels;
+    PixelSet result;
+    for (const RECT& r : pixels.rects()) {
+        const RECT d = deviceRectOf(dc, r.left, r.top, r.right, r.bottom);
+        result = PixelSet::combine(result, PixelSet(d), RGN_OR);
+    }
+    return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
+    return addRegion(PixelSet(ordered(left, top, right, bottom)));
+}
+
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) {
+    if (!rect) return nullptr;
+    return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) {
+    const RECT r = ordered(left, top, right, bottom);
+    const double w = double(r.right) - r.left, h = double(r.bottom) - r.top;
+    return addRegion(scanToPixels({ellipseRing(r.left, r.top, r.right, r.bottom, w, h)}, ALTERNATE));
+}
+
+HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height) {
+    const RECT r = ordered(left, top, right, bottom);
+    return addRegion(scanToPixels(
+        {ellipseRing(r.left, r.top, r.right, r.bottom, std::abs(double(width)), std::abs(double(height)))},
+        ALTERNATE));
+}
+
+HRGN WINAPI CreatePolygonRgn(const POINT* points, int count, int fillMode) {
+    if (count < 0 || (count > 0 && !points) || (fillMode != ALTERNATE && fillMode != WINDING)) return nullptr;
+    if (count < 3) return addRegion(PixelSet());
+    return addRegion(scanToPixels({ringOf(points, count)}, fillMode));
+}
+
+HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode) {
+    if (polygons <= 0 || !points || !counts || (fillMode != ALTERNATE && fillMode != WINDING)) return nullptr;
+    std::vector<Ring> rings;
+    const POINT* p = points;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 0) return nullptr;
+        if (counts[i] >= 3) rings.push_back(ringOf(p, counts[i]));
+        p += counts[i];
+    }
+    return addRegion(scanToPixels(rings, fillMode));
+}
+
+int WINAPI CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode) {
+    auto d = find<Region>(dest);
+    auto a = find<Region>(source1);
+    if (!d || !a || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    if (mode == RGN_COPY) {
+        d->pixels = a->pixels;
+    } else {
+        auto b = find<Region>(source2);
+        if (!b) return ERROR;
+        d->pixels = PixelSet::combine(a->pixels, b->pixels, mode);
+    }
+    return d->pixels.complexity();
+}
+
+BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
+    auto r = find<Region>(region);
+    if (!r) return FALSE;
+    r->pixels = PixelSet(ordered(left, top, right, bottom));
+    return TRUE;
+}
+
+int WINAPI OffsetRgn(HRGN region, int dx, int dy) {
+    auto r = find<Region>(region);
+    if (!r) return ERROR;
+    r->pixels.offset(dx, dy);
+    return r->pixels.complexity();
+}
+
+int WINAPI GetRgnBox(HRGN region, LPRECT box) {
+    auto r = find<Region>(region);
+    if (!r || !box) return ERROR;
+    *box = r->pixels.box();
+    return r->pixels.complexity();
+}
+
+BOOL WINAPI PtInRegion(HRGN region, int x, int y) {
+    auto r = find<Region>(region);
+    return r && r->pixels.contains(x, y);
+}
+
+BOOL WINAPI RectInRegion(HRGN region, const RECT* rect) {
+    auto r = find<Region>(region);
+    if (!r || !rect) return FALSE;
+    return r->pixels.overlaps(ordered(rect->left, rect->top, rect->right, rect->bottom));
+}
+
+BOOL WINAPI EqualRgn(HRGN region1, HRGN region2) {
+    auto a = find<Region>(region1);
+    auto b = find<Region>(region2);
+    if (!a || !b) return ERROR;
+    return a->pixels.equals(b->pixels);
+}
+
+BOOL WINAPI FillRgn(HDC hdc, HRGN region, HBRUSH brush) {
+    auto dc = findDc(hdc);
+    auto r = find<Region>(region);
+    auto b = find<Brush>(brush);
+    if (!dc || !r || !b) return FALSE;
+    const PixelSet area = toDevice(*dc, r->pixels).intersect(dc->drawable());
+    if (area.empty()) return TRUE;
+    const RECT box = area.box();
+    Coverage c = Coverage::over(box, box.left, box.top, box.right, box.bottom);
+    for (const RECT& rect : area.rects())
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::fill(c.at(rect.left, y), c.at(rect.right - 1, y) + 1, uint8_t{1});
+    paintCoverage(*dc, c, b->paint, R2_COPYPEN);
+    return TRUE;
+}
+
+BOOL WINAPI PaintRgn(HDC hdc, HRGN region) {
+    auto dc = findDc(hdc);
+    return dc ? FillRgn(hdc, region, static_cast<HBRUSH>(dc->state.brush)) : FALSE;
+}
+
+int WINAPI SelectClipRgn(HDC hdc, HRGN region) { return ExtSelectClipRgn(hdc, region, RGN_COPY); }
+
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN region, int mode) {
+    auto dc = findDc(hdc);
+    if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    auto r = find<Region>(region);
+    if (!region) {
+        if (mode != RGN_COPY) return ERROR;
+        dc->state.clip.reset();
+        return SIMPLEREGION;
+    }
+    if (!r) return ERROR;
+    if (mode == RGN_COPY)
+        dc->state.clip = r->pixels;
+    else
+        dc->state.clip = PixelSet::combine(dc->state.clip.value_or(everything()), r->pixels, mode);
+    return clipResult(*dc);
+}
+
+int WINAPI GetClipRgn(HDC hdc, HRGN region) {
+    auto dc = findDc(hdc);
+    auto r = find<Region>(region);
+    if (!dc || !r) return -1;
+    if (!dc->state.clip) return 0;
+    r->pixels = dc->state.clip.value();
+    return 1;
+}
+
+int WINAPI GetClipBox(HDC hdc, LPRECT box) {
+    auto dc = findDc(hdc);
+    if (!dc || !box) return ERROR;
+    const PixelSet visible = dc->drawable();
+    const RECT d = visible.box();
+    const POINT a = dc->state.mapping.toLogical(POINT{d.left, d.top});
+    const POINT b = dc->state.mapping.toLogical(POINT{d.right, d.bottom});
+    *box = ordered(a.x, a.y, b.x, b.y);
+    return visible.complexity();
+}
+
+int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    auto dc = findDc(hdc);
+    if (!dc) return ERROR;
+    const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
+    dc->state.clip = dc->state.clip.value_or(everything()).intersect(rect);
+    return clipResult(*dc);
+}
+
+int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    auto dc = findDc(hdc);
+    if (!dc) return ERROR;
+    const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
+    dc->state.clip = PixelSet::combine(dc->state.clip.value_or(everything()), rect, RGN_DIFF);
+    return clipResult(*dc);
+}
+
+BOOL WINAPI PtVisible(HDC hdc, int x, int y) {
+    auto dc = findDc(hdc);
+    if (!dc) return FALSE;
+    const POINT d = dc->state.mapping.toDevice(POINT{x, y});
+    return dc->drawable().contains(d.x, d.y);
+}
+
+}  // extern "C"

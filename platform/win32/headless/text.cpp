@@ -1,0 +1,627 @@
+// Fonts and text. Every face name is answered by one of the Liberation families, chosen by name,
+// pitch and family, so that text measures and looks the same on every machine; FreeType draws
+// the glyphs, fontconfig finds the files.
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "dc.h"
+#include "raster.h"
+
+using namespace headless;
+
+namespace {
+
+enum class Family { Sans, Serif, Mono, Narrow };
+
+const char* familyName(Family f) {
+    switch (f) {
+        case Family::Serif:
+            return "Liberation Serif";
+        case Family::Mono:
+            return "Liberation Mono";
+        case Family::Narrow:
+            return "Liberation Sans Narrow";
+        default:
+            return "Liberation Sans";
+    }
+}
+
+std::string lowerAscii(const WCHAR* face) {
+    std::string s;
+    for (int i = 0; i < LF_FACESIZE && face[i]; ++i) {
+        const WCHAR c = face[i];
+        s += c < 128 ? char(c >= 'A' && c <= 'Z' ? c + 32 : c) : '?';
+    }
+    return s;
+}
+
+Family familyFor(const LOGFONTW& log) {
+    const std::string face = lowerAscii(log.lfFaceName);
+    struct Known {
+        const char* name;
+        Family family;
+    };
+    static const Known known[] = {
+        {"arial narrow", Family::Narrow},    {"liberation sans narrow", Family::Narrow},
+        {"times new roman", Family::Serif},  {"times", Family::Serif},
+        {"georgia", Family::Serif},          {"cambria", Family::Serif},
+        {"garamond", Family::Serif},         {"book antiqua", Family::Serif},
+        {"liberation serif", Family::Serif}, {"serif", Family::Serif},
+        {"courier new", Family::Mono},       {"courier", Family::Mono},
+        {"consolas", Family::Mono},          {"lucida console", Family::Mono},
+        {"liberation mono", Family::Mono},   {"monospace", Family::Mono},
+        {"fixedsys", Family::Mono},
+    };
+    for (const Known& k : known)
+        if (face == k.name) return k.family;
+    if (!face.empty()) return Family::Sans;
+    if ((log.lfPitchAndFamily & 3) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN)
+        return Family::Mono;
+    if ((log.lfPitchAndFamily & 0xF0) == FF_ROMAN) return Family::Serif;
+    return Family::Sans;
+}
+
+/// One FreeType library and the faces opened from it, kept for the life of the process.
+class Faces {
+  public:
+    Faces() {
+        if (FT_Init_FreeType(&library_)) library_ = nullptr;
+    }
+    ~Faces() {
+        for (auto& [key, face] : faces_)
+            if (face) FT_Done_Face(face);
+        if (library_) FT_Done_FreeType(library_);
+    }
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
+
+    FT_Face get(Family family, bool bold, bool italic) {
+        const int key = int(family) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        FT_Face face = open(family, bold, italic);
+        // Without the styled file, the regular one of the family; without that, the sans.
+        if (!face && (bold || italic)) face = get(family, false, false);
+        if (!face && family != Family::Sans) face = get(Family::Sans, bold, italic);
+        faces_[key] = face;
+        return face;
+    }
+
+  private:
+    FT_Face open(Family family, bool bold, bool italic) {
+        if (!library_) return nullptr;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName(family)));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        FT_Face face = nullptr;
+        if (match) {
+            FcChar8* file = nullptr;
+            FcChar8* found = nullptr;
+            int weight = 0, slant = 0;
+            // Only the family asked for will do: anything else would make pictures differ
+            // between machines.
+            if (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+                std::strcmp(reinterpret_cast<const char*>(found), familyName(family)) == 0 &&
+                FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+                FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch &&
+                (weight >= FC_WEIGHT_BOLD) == bold && (slant != FC_SLANT_ROMAN) == italic &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                if (FT_New_Face(library_, reinterpret_cast<const char*>(file), 0, &face)) face = nullptr;
+            }
+            FcPatternDestroy(match);
+        }
+        return face;
+    }
+
+    FT_Library library_ = nullptr;
+    std::map<int, FT_Face> faces_;
+};
+
+Faces& faces() {
+    static Faces instance;
+    return instance;
+}
+
+/// A font realised for one context: face, pixel size, metrics in device pixels and the
+/// direction of its baseline.
+struct Realised {
+    FT_Face face = nullptr;
+    int ppem = 16;
+    double xScale = 1;  // from a requested average width
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int averageWidth = 0;
+    int maxWidth = 0;
+    double angle = 0;  // escapement in radians, counterclockwise on the device
+    bool underline = false;
+    bool strikeOut = false;
+    bool antialias = true;
+    LOGFONTW log{};
+    Family family = Family::Sans;
+};
+
+/// The largest character size we draw, in pixels.
+constexpr int kMaxPixelSize = 4096;
+
+Realised realise(const Dc& dc) {
+    Realised r;
+    if (dc.state.fontObject) r.log = dc.state.fontObject->log;
+    const LOGFONTW& log = r.log;
+    r.family = familyFor(log);
+    r.face = faces().get(r.family, log.lfWeight >= FW_SEMIBOLD, log.lfItalic != 0);
+    r.underline = log.lfUnderline != 0;
+    r.strikeOut = log.lfStrikeOut != 0;
+    r.antialias = log.lfQuality != NONANTIALIASED_QUALITY;
+    r.angle = double(log.lfEscapement % 3600) * std::numbers::pi / 1800.0;
+    if (!r.face) return r;
+    const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(r.face, FT_SFNT_OS2));
+    const TT_HoriHeader* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(r.face, FT_SFNT_HHEA));
+    const double upem = r.face->units_per_EM ? r.face->units_per_EM : 2048;
+    const double winAscent = os2 ? os2->usWinAscent : r.face->ascender;
+    const double winDescent = os2 ? os2->usWinDescent : -r.face->descender;
+    // A negative height asks for the character height, a positive one for the cell height.
+    const double requested = dc.state.mapping.lengthY(log.lfHeight);
+    double em = 0;
+    if (log.lfHeight < 0)
+        em = requested;
+    else if (log.lfHeight > 0)
+        em = requested * upem / (winAscent + winDescent);
+    else
+        em = 16 * upem / (winAscent + winDescent);
+    r.ppem = std::clamp(int(std::lround(em)), 1, kMaxPixelSize);
+    const double scale = r.ppem / upem;
+    r.ascent = int(std::lround(winAscent * scale));
+    r.descent = int(std::lround(winDescent * scale));
+    r.internalLeading = std::max(0, r.ascent + r.descent - r.ppem);
+    if (hhea) {
+        const double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
+        r.externalLeading = std::max(0, int(std::lround(gap * scale)));
+    }
+    r.averageWidth = std::max(1, int(std::lround((os2 ? os2->xAvgCharWidth : upem / 2) * scale)));
+    r.maxWidth = int(std::lround(double(r.face->bbox.xMax - r.face->bbox.xMin) * scale));
+    if (log.lfWidth > 0) {
+        const double width = dc.state.mapping.lengthX(log.lfWidth);
+        r.xScale = std::clamp(width / r.averageWidth, 0.01, 100.0);
+        r.averageWidth = std::max(1, int(std::lround(r.averageWidth * r.xScale)));
+        r.maxWidth = int(std::lround(r.maxWidth * r.xScale));
+    }
+    FT_Set_Pixel_Sizes(r.face, FT_UInt(std::max(1, int(std::lround(r.ppem * r.xScale)))), FT_UInt(r.ppem));
+    return r;
+}
+
+/// Code points of UTF-16 text, a lone surrogate read as U+FFFD.
+std::vector<char32_t> codePoints(const WCHAR* text, size_t count) {
+    std::vector<char32_t> out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+/// Advance of one character in whole device pixels, as hinted at this size.
+int advanceOf(const Realised& r, char32_t c) {
+    if (!r.face) return r.averageWidth;
+    FT_Set_Transform(r.face, nullptr, nullptr);
+    if (FT_Load_Char(r.face, c, FT_LOAD_DEFAULT)) return 0;
+    return int((r.face->glyph->advance.x + 32) >> 6);
+}
+
+std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<char32_t>& text) {
+    std::vector<int> out;
+    out.reserve(text.size());
+    const int extra = int(std::lround(dc.state.mapping.scaleX() * dc.state.charExtra));
+    for (char32_t c : text) out.push_back(advanceOf(r, c) + extra);
+    return out;
+}
+
+/// Device pixels to logical units along x or y.
+LONG toLogicalX(const Dc& dc, double v) {
+    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleX())));
+}
+LONG toLogicalY(const Dc& dc, double v) {
+    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleY())));
+}
+
+void blendPixel(Surface& s, int x, int y, COLORREF colour, int alpha) {
+    if (alpha <= 0) return;
+    if (s.bitsPerPixel() == 1 || alpha >= 255) {
+        if (alpha >= 128) s.setRaw(x, y, s.rawFor(colour));
+        return;
+    }
+    const COLORREF d = s.colour(x, y);
+    auto mix = [alpha](int a, int b) { return BYTE((a * (255 - alpha) + b * alpha + 127) / 255); };
+    s.setRaw(x, y,
+             RGB(mix(GetRValue(d), GetRValue(colour)), mix(GetGValue(d), GetGValue(colour)),
+                 mix(GetBValue(d), GetBValue(colour))));
+}
+
+struct Vec {
+    double x, y;
+};
+
+/// Fills a rectangle laid along the baseline: from `start` along `along` for `length`, and
+/// from `top` to `bottom` pixels across it (negative is above the baseline).
+void fillAlong(Dc& dc, Vec start, Vec along, double length, double top, double bottom, COLORREF colour) {
+    const Vec down{-along.y, along.x};
+    auto corner = [&](double a, double d) {
+        return DPoint{start.x + along.x * a + down.x * d, start.y + along.y * a + down.y * d};
+    };
+    const Ring ring{corner(0, top), corner(length, top), corner(length, bottom), corner(0, bottom)};
+    double l = HUGE_VAL, t = HUGE_VAL, r = -HUGE_VAL, b = -HUGE_VAL;
+    for (const DPoint& p : ring) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    Coverage c = Coverage::over(dc.drawable().box(), l, t, r + 1, b + 1);
+    fillRings(c, {ring}, ALTERNATE);
+    Paint paint;
+    paint.colour = colour;
+    paintCoverage(dc, c, paint, R2_COPYPEN);
+}
+
+/// Draws text with its baseline starting at a device point, clipped to the context and, when
+/// given, to a device rectangle.
+void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>& text,
+             const std::vector<int>& steps, const RECT* clipRect) {
+    Surface* s = dc.surface();
+    if (!s) return;
+    PixelSet visible = dc.drawable();
+    if (clipRect) visible = visible.intersect(PixelSet(*clipRect));
+    if (visible.empty()) return;
+    const RECT area = visible.box();
+    const Vec along{std::cos(r.angle), -std::sin(r.angle)};
+    double total = 0;
+    for (int step : steps) total += step;
+    if (dc.state.bkMode == OPAQUE)
+        fillAlong(dc, origin, along, total, -r.ascent, r.descent, dc.state.bkColour);
+    const COLORREF colour = dc.state.textColour;
+    if (r.face) {
+        FT_Matrix matrix;
+        matrix.xx = FT_Fixed(std::lround(std::cos(r.angle) * 65536));
+        matrix.xy = FT_Fixed(std::lround(-std::sin(r.angle) * 65536));
+        matrix.yx = FT_Fixed(std::lround(std::sin(r.angle) * 65536));
+        matrix.yy = matrix.xx;
+        double travelled = 0;
+        const FT_Int32 flags = FT_LOAD_RENDER | (r.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+        for (size_t i = 0; i < text.size(); ++i) {
+            const double px = origin.x + along.x * travelled, py = origin.y + along.y * travelled;
+            travelled += steps[i];
+            // Glyphs wholly outside the visible box are skipped, and far ones are not even loaded.
+            const double reach = r.ppem * 2.0 + std::abs(steps[i]);
+            if (px + reach < area.left || px - reach > area.right || py + reach < area.top ||
+                py - reach > area.bottom)
+                continue;
+            const double fx = std::floor(px), fy = std::floor(py);
+            FT_Vector delta{FT_Pos(std::lround((px - fx) * 64)), FT_Pos(-std::lround((py - fy) * 64))};
+            FT_Set_Transform(r.face, r.angle == 0 ? nullptr : &matrix, &delta);
+            if (FT_Load_Char(r.face, text[i], flags)) continue;
+            const FT_GlyphSlot g = r.face->glyph;
+            const FT_Bitmap& bm = g->bitmap;
+            const int left = int(fx) + g->bitmap_left, top = int(fy) - g->bitmap_top;
+            for (unsigned row = 0; row < bm.rows; ++row) {
+                const int y = top + int(row);
+                if (y < area.top || y >= area.bottom) continue;
+                const unsigned char* line = bm.buffer + ptrdiff_t(row) * bm.pitch;
+                for (unsigned col = 0; col < bm.width; ++col) {
+                    const int x = left + int(col);
+                    if (x < area.left || x >= area.right || !visible.contains(x, y)) continue;
+                    const int alpha = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                          ? ((line[col >> 3] >> (7 - (col & 7))) & 1) * 255
+                                          : line[col];
+                    blendPixel(*s, x, y, colour, alpha);
+                }
+            }
+        }
+        FT_Set_Transform(r.face, nullptr, nullptr);
+    }
+    // Decorations are as thick as a twentieth of the size, at least one pixel.
+    const double thickness = std::max(1.0, std::round(r.ppem / 20.0));
+    if (r.underline)
+        fillAlong(dc, origin, along, total, r.descent / 2.0, r.descent / 2.0 + thickness, colour);
+    if (r.strikeOut) {
+        const double middle = -std::round(r.ppem * 0.3);
+        fillAlong(dc, origin, along, total, middle, middle + thickness, colour);
+    }
+}
+
+BOOL textOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std::vector<char32_t>& text,
+             const INT* dx) {
+    auto dc = findDc(hdc);
+    if (!dc) return FALSE;
+    const Realised r = realise(*dc);
+    std::vector<int> steps = advances(*dc, r, text);
+    if (dx)
+        for (size_t i = 0; i < steps.size(); ++i)
+            steps[i] = int(std::lround(dx[i] * dc->state.mapping.scaleX()));
+    const UINT align = dc->state.textAlign;
+    POINT reference{x, y};
+    if (align & TA_UPDATECP) reference = dc->state.position;
+    const POINT d = dc->state.mapping.toDevice(reference);
+    double total = 0;
+    for (int step : steps) total += step;
+    const Vec along{std::cos(r.angle), -std::sin(r.angle)};
+    const Vec down{-along.y, along.x};
+    Vec origin{double(d.x), double(d.y)};
+    // From the reference point to the start of the baseline.
+    double shiftAlong = 0;
+    if ((align & TA_CENTER) == TA_CENTER)
+        shiftAlong = -total / 2;
+    else if (align & TA_RIGHT)
+        shiftAlong = -total;
+    double shiftDown = 0;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        shiftDown = 0;
+    else if (align & TA_BOTTOM)
+        shiftDown = -r.descent;
+    else
+        shiftDown = r.ascent;
+    origin.x += along.x * shiftAlong + down.x * shiftDown;
+    origin.y += along.y * shiftAlong + down.y * shiftDown;
+
+    RECT deviceRect{};
+    if (rect) {
+        const POINT a = dc->state.mapping.toDevice(POINT{rect->left, rect->top});
+        const POINT b = dc->state.mapping.toDevice(POINT{rect->right, rect->bottom});
+        deviceRect = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        if (options & ETO_OPAQUE) {
+            Coverage c = Coverage::over(dc->drawable().box(), deviceRect.left, deviceRect.top,
+                                        deviceRect.right, deviceRect.bottom);
+            std::fill(c.cells.begin(), c.cells.end(), uint8_t{1});
+            Paint paint;
+            paint.colour = dc->state.bkColour;
+            paintCoverage(*dc, c, paint, R2_COPYPEN);
+        }
+    }
+    drawRun(*dc, r, origin, text, steps, rect && (options & ETO_CLIPPED) ? &deviceRect : nullptr);
+    if (align & TA_UPDATECP) {
+        // The current position moves to the end of the text (or stays, for centred text).
+        const double move = (align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -total : total;
+        const POINT end = dc->state.mapping.toLogical(
+            POINT{LONG(std::lround(d.x + along.x * move)), LONG(std::lround(d.y + along.y * move))});
+        dc->state.position = end;
+    }
+    return TRUE;
+}
+
+std::vector<char32_t> narrowText(LPCSTR text, int count) {
+    std::vector<char32_t> out;
+    for (int i = 0; i < count; ++i) out.push_back(char32_t(static_cast<unsigned char>(text[i])));
+    return out;
+}
+
+/// The longest text we lay out in one call; longer runs are cut there.
+constexpr int kMaxRun = 1 << 20;
+
+BOOL extent(HDC hdc, const std::vector<char32_t>& text, LPSIZE size) {
+    auto dc = findDc(hdc);
+    if (!dc || !size) return FALSE;
+    const Realised r = realise(*dc);
+    double total = 0;
+    for (int step : advances(*dc, r, text)) total += step;
+    size->cx = toLogicalX(*dc, total);
+    size->cy = toLogicalY(*dc, r.ascent + r.descent);
+    return TRUE;
+}
+
+template <typename Metrics>
+BOOL metrics(HDC hdc, Metrics* out) {
+    auto dc = findDc(hdc);
+    if (!dc || !out) return FALSE;
+    const Realised r = realise(*dc);
+    std::memset(out, 0, sizeof *out);
+    out->tmAscent = toLogicalY(*dc, r.ascent);
+    out->tmDescent = toLogicalY(*dc, r.descent);
+    out->tmHeight = out->tmAscent + out->tmDescent;
+    out->tmInternalLeading = toLogicalY(*dc, r.internalLeading);
+    out->tmExternalLeading = toLogicalY(*dc, r.externalLeading);
+    out->tmAveCharWidth = toLogicalX(*dc, r.averageWidth);
+    out->tmMaxCharWidth = toLogicalX(*dc, r.maxWidth);
+    out->tmWeight = r.log.lfWeight ? r.log.lfWeight : FW_NORMAL;
+    out->tmDigitizedAspectX = 96;
+    out->tmDigitizedAspectY = 96;
+    out->tmFirstChar = 32;
+    out->tmLastChar = 255;
+    out->tmDefaultChar = 31;
+    out->tmBreakChar = 32;
+    out->tmItalic = r.log.lfItalic ? 255 : 0;
+    out->tmUnderlined = r.underline ? 255 : 0;
+    out->tmStruckOut = r.strikeOut ? 255 : 0;
+    const bool fixed = r.family == Family::Mono;
+    // The pitch bit is set for a variable-pitch font, as the system does.
+    out->tmPitchAndFamily = BYTE((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
+                                 (fixed                       ? FF_MODERN
+                                  : r.family == Family::Serif ? FF_ROMAN
+                                                              : FF_SWISS));
+    out->tmCharSet = r.log.lfCharSet;
+    return TRUE;
+}
+
+HFONT addFont(const LOGFONTW& log) {
+    auto f = std::make_shared<Font>();
+    f->log = log;
+    f->log.lfFaceName[LF_FACESIZE - 1] = 0;
+    return static_cast<HFONT>(addObject(std::move(f)));
+}
+
+LOGFONTW wideLog(const LOGFONTA& a) {
+    LOGFONTW w{};
+    std::memcpy(&w, &a, offsetof(LOGFONTA, lfFaceName));
+    for (int i = 0; i < LF_FACESIZE; ++i)
+        w.lfFaceName[i] = WCHAR(static_cast<unsigned char>(a.lfFaceName[i]));
+    w.lfFaceName[LF_FACESIZE - 1] = 0;
+    return w;
+}
+
+LOGFONTW logFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily) {
+    LOGFONTW log{};
+    log.lfHeight = height;
+    log.lfWidth = width;
+    log.lfEscapement = escapement;
+    log.lfOrientation = orientation;
+    log.lfWeight = weight;
+    log.lfItalic = BYTE(italic != 0);
+    log.lfUnderline = BYTE(underline != 0);
+    log.lfStrikeOut = BYTE(strikeOut != 0);
+    log.lfCharSet = BYTE(charSet);
+    log.lfOutPrecision = BYTE(outPrecision);
+    log.lfClipPrecision = BYTE(clipPrecision);
+    log.lfQuality = BYTE(quality);
+    log.lfPitchAndFamily = BYTE(pitchAndFamily);
+    return log;
+}
+
+}  // namespace
+
+extern "C" {
+
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font) { return font ? addFont(*font) : nullptr; }
+
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) { return font ? addFont(wideLog(*font)) : nullptr; }
+
+HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                         DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
+    LOGFONTW log = logFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                           charSet, outPrecision, clipPrecision, quality, pitchAndFamily);
+    for (int i = 0; face && i < LF_FACESIZE - 1 && face[i]; ++i) log.lfFaceName[i] = face[i];
+    return addFont(log);
+}
+
+HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                         DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR face) {
+    LOGFONTW log = logFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                           charSet, outPrecision, clipPrecision, quality, pitchAndFamily);
+    for (int i = 0; face && i < LF_FACESIZE - 1 && face[i]; ++i)
+        log.lfFaceName[i] = WCHAR(static_cast<unsigned char>(face[i]));
+    return addFont(log);
+}
+
+BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count) {
+    if (count < 0 || (count > 0 && !text)) return FALSE;
+    return textOut(hdc, x, y, 0, nullptr, codePoints(text, size_t(std::min(count, kMaxRun))), nullptr);
+}
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
+    if (count < 0 || (count > 0 && !text)) return FALSE;
+    return textOut(hdc, x, y, 0, nullptr, narrowText(text, std::min(count, kMaxRun)), nullptr);
+}
+
+BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                        const INT* dx) {
+    if (count > 0 && !text) return FALSE;
+    // Advances given per character follow UTF-16 units; a surrogate pair takes its first.
+    std::vector<char32_t> points = codePoints(text, std::min<size_t>(count, kMaxRun));
+    std::vector<INT> steps;
+    if (dx) {
+        for (UINT i = 0; i < count && steps.size() < points.size(); ++i) {
+            steps.push_back(dx[i]);
+            if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < count) ++i;
+        }
+    }
+    return textOut(hdc, x, y, options, rect, points, dx ? steps.data() : nullptr);
+}
+
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                        const INT* dx) {
+    if (count > 0 && !text) return FALSE;
+    return textOut(hdc, x, y, options, rect, narrowText(text, int(std::min<UINT>(count, kMaxRun))), dx);
+}
+
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size) {
+    if (count < 0 || (count > 0 && !text)) return FALSE;
+    return extent(hdc, codePoints(text, size_t(std::min(count, kMaxRun))), size);
+}
+
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
+    if (count < 0 || (count > 0 && !text)) return FALSE;
+    return extent(hdc, narrowText(text, std::min(count, kMaxRun)), size);
+}
+
+BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int maxExtent, LPINT fit, LPINT dx,
+                                  LPSIZE size) {
+    auto dc = findDc(hdc);
+    if (!dc || count < 0 || (count > 0 && !text) || !size) return FALSE;
+    const std::vector<char32_t> points = codePoints(text, size_t(std::min(count, kMaxRun)));
+    const Realised r = realise(*dc);
+    const std::vector<int> steps = advances(*dc, r, points);
+    double total = 0;
+    int fitted = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        total += steps[i];
+        const LONG logical = toLogicalX(*dc, total);
+        if (dx) dx[i] = logical;
+        if (maxExtent < 0 || logical <= maxExtent) fitted = int(i) + 1;
+    }
+    if (fit) *fit = fitted;
+    size->cx = toLogicalX(*dc, total);
+    size->cy = toLogicalY(*dc, r.ascent + r.descent);
+    return TRUE;
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, TEXTMETRICW* out) { return metrics(hdc, out); }
+BOOL WINAPI GetTextMetricsA(HDC hdc, TEXTMETRICA* out) { return metrics(hdc, out); }
+
+BOOL WINAPI GetCharWidth32W(HDC hdc, UINT first, UINT last, LPINT widths) {
+    auto dc = findDc(hdc);
+    if (!dc || !widths || last < first || last - first > 0xFFFF) return FALSE;
+    const Realised r = realise(*dc);
+    for (UINT c = first; c <= last; ++c) widths[c - first] = toLogicalX(*dc, advanceOf(r, char32_t(c)));
+    return TRUE;
+}
+
+int WINAPI GetTextFaceW(HDC hdc, int count, LPWSTR face) {
+    auto dc = findDc(hdc);
+    if (!dc) return 0;
+    const Realised r = realise(*dc);
+    const std::string name = familyName(r.family);
+    if (!face) return int(name.size()) + 1;
+    if (count <= 0) return 0;
+    const int n = std::min(int(name.size()), count - 1);
+    for (int i = 0; i < n; ++i) face[i] = WCHAR(name[size_t(i)]);
+    face[n] = 0;
+    return n + 1;
+}
+
+int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) {
+    WCHAR wide[64];
+    const int n = GetTextFaceW(hdc, 64, wide);
+    if (!face) return n;
+    if (n == 0 || count <= 0) return 0;
+    const int m = std::min(n - 1, count - 1);
+    for (int i = 0; i < m; ++i) face[i] = CHAR(wide[i]);
+    face[m] = 0;
+    return m + 1;
+}
+
+}  // extern "C"

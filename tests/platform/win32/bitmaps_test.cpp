@@ -1,0 +1,166 @@
+// Device-independent bitmaps at every depth drawn with StretchDIBits, read back with GetDIBits,
+// DIB sections read and written in place, and blits between contexts with their own mappings.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "canvas.h"
+
+namespace figeng_test {
+namespace {
+
+/// A bitmap header with room for a colour table of 16 entries.
+struct Dib {
+    BITMAPINFOHEADER header{};
+    RGBQUAD colours[16]{};
+    Dib(int width, int height, int bits) {
+        header.biSize = sizeof header;
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biPlanes = 1;
+        header.biBitCount = WORD(bits);
+        header.biCompression = BI_RGB;
+    }
+    const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(this); }
+};
+
+TEST(Bitmaps, StretchDIBitsReadsEveryDepth) {
+    // A 2 by 2 bottom-up image: the first stored row is the bottom one. Top row red, blue;
+    // bottom row green, white.
+    // Colour table: 0 red, 1 blue, 2 green, 3 white. The 1-bit image has two colours only and
+    // shows red, blue over blue, red.
+    struct Case {
+        int bits;
+        std::vector<unsigned char> rows;  // two rows, each padded to 4 bytes
+        DWORD colours;
+        const char* expected;
+    };
+    const char* fourColours = "....\n.rb.\n.g..\n....\n";
+    const Case cases[] = {
+        {1, {0x80, 0, 0, 0, 0x40, 0, 0, 0}, 2, "....\n.rb.\n.br.\n....\n"},
+        {4, {0x23, 0, 0, 0, 0x01, 0, 0, 0}, 4, fourColours},
+        {8, {2, 3, 0, 0, 0, 1, 0, 0}, 4, fourColours},
+        {16, {0xE0, 0x03, 0xFF, 0x7F, 0x00, 0x7C, 0x1F, 0x00}, 0, fourColours},
+        {24, {0, 255, 0, 255, 255, 255, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0}, 0, fourColours},
+        {32, {0, 255, 0, 0, 255, 255, 255, 0, 0, 0, 255, 0, 255, 0, 0, 0}, 0, fourColours},
+    };
+    for (const Case& k : cases) {
+        Dib dib(2, 2, k.bits);
+        const RGBQUAD table[4] = {{0, 0, 255, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}, {255, 255, 255, 0}};
+        std::memcpy(dib.colours, table, sizeof table);
+        dib.header.biClrUsed = k.colours;
+        Canvas c(4, 4);
+        EXPECT_EQ(
+            StretchDIBits(c.dc(), 1, 1, 2, 2, 0, 0, 2, 2, k.rows.data(), dib.info(), DIB_RGB_COLORS, SRCCOPY),
+            2)
+            << k.bits << " bits";
+        EXPECT_EQ(c.art(), k.expected) << k.bits << " bits";
+    }
+}
+
+// A negative width runs leftwards from the pixel it starts on.
+TEST(Bitmaps, StretchDIBitsScalesAndMirrors) {
+    Dib dib(2, 1, 24);
+    const unsigned char bits[8] = {0, 0, 255, 255, 0, 0, 0, 0};  // red, blue
+    Canvas c(4, 2);
+    StretchDIBits(c.dc(), 0, 0, 4, 1, 0, 0, 2, 1, bits, dib.info(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(c.dc(), 3, 1, -4, 1, 0, 0, 2, 1, bits, dib.info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(c.art(), "rrbb\nbbrr\n");
+}
+
+TEST(Bitmaps, DibSectionBytesAreThePixels) {
+    Canvas c(5, 3);
+    // Row 0 is the last row in memory for a bottom-up section.
+    unsigned char* topLeft = c.bytes() + 2 * c.stride();
+    topLeft[0] = 0;
+    topLeft[1] = 0;
+    topLeft[2] = 255;
+    EXPECT_EQ(GetPixel(c.dc(), 0, 0), RGB(255, 0, 0));
+    SetPixel(c.dc(), 4, 2, RGB(0, 0, 255));
+    const unsigned char* bottomRight = c.bytes() + 12;
+    EXPECT_EQ(bottomRight[0], 255);
+    EXPECT_EQ(bottomRight[1], 0);
+    BITMAP bm{};
+    EXPECT_EQ(GetObjectA(c.bitmap(), sizeof bm, &bm), int(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 5);
+    EXPECT_EQ(bm.bmHeight, 3);
+    EXPECT_EQ(bm.bmBitsPixel, 24);
+    EXPECT_EQ(bm.bmWidthBytes, 16);
+    EXPECT_EQ(bm.bmBits, c.bytes());
+}
+
+TEST(Bitmaps, GetDIBitsReadsAnyBitmapBottomUp) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 2);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, 3, 2, BLACKNESS);
+    SetPixel(memory, 0, 0, RGB(10, 20, 30));
+    SetPixel(memory, 2, 1, RGB(200, 100, 50));
+    SelectObject(memory, old);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    EXPECT_NE(GetDIBits(memory, bitmap, 0, 2, nullptr, &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(info.bmiHeader.biWidth, 3);
+    EXPECT_EQ(info.bmiHeader.biHeight, 2);
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    unsigned char bits[24] = {};
+    EXPECT_EQ(GetDIBits(memory, bitmap, 0, 2, bits, &info, DIB_RGB_COLORS), 2);
+    // The first row in memory is the bottom one: pixel (2, 1) is its third.
+    EXPECT_EQ(bits[8], 50);
+    EXPECT_EQ(bits[9], 100);
+    EXPECT_EQ(bits[10], 200);
+    EXPECT_EQ(bits[12], 30);
+    EXPECT_EQ(bits[13], 20);
+    EXPECT_EQ(bits[14], 10);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+TEST(Bitmaps, BitBltCopiesAndExclusiveOrsEachSideThroughItsOwnMapping) {
+    Canvas source(8, 4), dest(6, 4);
+    SetPixel(source.dc(), 5, 1, RGB(255, 0, 0));
+    SetPixel(source.dc(), 6, 2, RGB(0, 0, 255));
+    SetViewportOrgEx(source.dc(), 4, 0, nullptr);  // logical (0, 0) is device (4, 0)
+    SetWindowOrgEx(dest.dc(), -2, 0, nullptr);     // logical (0, 0) is device (2, 0)
+    EXPECT_TRUE(BitBlt(dest.dc(), 0, 0, 3, 3, source.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(dest.art(),
+              "......\n"
+              "...r..\n"
+              "....b.\n"
+              "......\n");
+    const std::string once = dest.art();
+    EXPECT_TRUE(BitBlt(dest.dc(), 0, 0, 3, 3, source.dc(), 0, 0, SRCINVERT));
+    // White over white is black; red over red, blue over blue give black too.
+    EXPECT_EQ(dest.art(),
+              "..###.\n"
+              "..###.\n"
+              "..###.\n"
+              "......\n");
+    EXPECT_TRUE(BitBlt(dest.dc(), 0, 0, 3, 3, source.dc(), 0, 0, SRCINVERT));
+    EXPECT_EQ(dest.art(), once);
+}
+
+TEST(Bitmaps, MonochromeBitmapsTakeTheContextColours) {
+    const unsigned char rows[4] = {0x80, 0, 0x40, 0};  // word-aligned rows: top row 10, bottom row 01
+    HBITMAP mono = CreateBitmap(2, 2, 1, 1, rows);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, mono);
+    Canvas c(2, 2);
+    SetTextColor(c.dc(), RGB(255, 0, 0));
+    SetBkColor(c.dc(), RGB(0, 0, 255));
+    BitBlt(c.dc(), 0, 0, 2, 2, memory, 0, 0, SRCCOPY);
+    // Bit 0 takes the text colour, bit 1 the background colour.
+    EXPECT_EQ(c.art(), "br\nrb\n");
+    SelectObject(memory, old);
+    DeleteObject(mono);
+    DeleteDC(memory);
+}
+
+}  // namespace
+}  // namespace figeng_test

@@ -1,0 +1,110 @@
+#pragma once
+// A small drawing surface for the device tests: a bottom-up 24-bit DIB section in a memory
+// context, white at first, whose pixels are read straight from its bytes.
+
+#include <string>
+
+#include "win32/win32.h"
+
+namespace figeng_test {
+
+class Canvas {
+  public:
+    Canvas(int width, int height) : width_(width), height_(height) {
+        dc_ = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        previous_ = SelectObject(dc_, bitmap_);
+        PatBlt(dc_, 0, 0, width, height, WHITENESS);
+    }
+    ~Canvas() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    HBITMAP bitmap() const { return bitmap_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int stride() const { return ((width_ * 24 + 31) / 32) * 4; }
+    unsigned char* bytes() const { return static_cast<unsigned char*>(bits_); }
+
+    /// The colour at a pixel, read from the section's own bytes (the bottom row comes first).
+    COLORREF at(int x, int y) const {
+        const unsigned char* p = bytes() + size_t(height_ - 1 - y) * size_t(stride()) + size_t(3 * x);
+        return RGB(p[2], p[1], p[0]);
+    }
+
+    /// The pixels of a rectangle as text, one line per row: '.' white, '#' black, 'r', 'g', 'b'
+    /// the pure primaries, '?' anything else.
+    std::string art(int left, int top, int right, int bottom) const {
+        std::string out;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) out += symbol(at(x, y));
+            out += '\n';
+        }
+        return out;
+    }
+    std::string art() const { return art(0, 0, width_, height_); }
+
+    /// How many pixels of the whole canvas have a colour.
+    int count(COLORREF colour) const {
+        int n = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) n += at(x, y) == colour;
+        return n;
+    }
+
+    static char symbol(COLORREF c) {
+        switch (c) {
+            case RGB(255, 255, 255):
+                return '.';
+            case RGB(0, 0, 0):
+                return '#';
+            case RGB(255, 0, 0):
+                return 'r';
+            case RGB(0, 255, 0):
+                return 'g';
+            case RGB(0, 0, 255):
+                return 'b';
+            default:
+                return '?';
+        }
+    }
+
+  private:
+    int width_;
+    int height_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+/// Selects an object for the life of the guard and deletes it afterwards.
+class Selected {
+  public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+    ~Selected() {
+        SelectObject(dc_, previous_);
+        DeleteObject(object_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace figeng_test

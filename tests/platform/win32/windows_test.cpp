@@ -1,0 +1,187 @@
+// Windows as surfaces: classes, creation, the message queue, invalidation and painting,
+// capture and the cursor.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "win32/win32.h"
+
+namespace figeng_test {
+namespace {
+
+std::vector<UINT>& seen() {
+    static std::vector<UINT> messages;
+    return messages;
+}
+
+RECT& lastPaint() {
+    static RECT r;
+    return r;
+}
+
+/// What the window paints its update area with.
+HGDIOBJ& paintBrush() {
+    static HGDIOBJ brush = GetStockObject(WHITE_BRUSH);
+    return brush;
+}
+
+LRESULT CALLBACK recordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    seen().push_back(message);
+    if (message == WM_CREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        lastPaint() = ps.rcPaint;
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(paintBrush()));
+        EndPaint(window, &ps);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class Windows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = recordingProcedure;
+        wc.cbWndExtra = 8;
+        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "FigengTestWindow";
+        ASSERT_NE(RegisterClassA(&wc), 0);
+        seen().clear();
+    }
+    void TearDown() override {
+        if (window_) DestroyWindow(window_);
+        EXPECT_TRUE(UnregisterClassA("FigengTestWindow", nullptr));
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+    HWND create(int value = 0) {
+        window_ = CreateWindowExA(0, "FigengTestWindow", nullptr, WS_POPUP, 40, 30, 120, 80, nullptr, nullptr,
+                                  nullptr, reinterpret_cast<LPVOID>(intptr_t(value)));
+        return window_;
+    }
+    HWND window_ = nullptr;
+};
+
+TEST_F(Windows, ClassIsRegisteredOnceAndCreationParametersReachTheWindow) {
+    // Without an instance only the system's own classes are looked up.
+    WNDCLASSA info{};
+    EXPECT_FALSE(GetClassInfoA(nullptr, "FigengTestWindow", &info));
+    WNDCLASSA again{};
+    again.lpfnWndProc = recordingProcedure;
+    again.lpszClassName = "FigengTestWindow";
+    EXPECT_EQ(RegisterClassA(&again), 0);
+    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", nullptr, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                              nullptr),
+              nullptr);
+
+    HWND w = create(1234);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(GetWindowLongPtrA(w, 0), 1234);
+    EXPECT_NE(std::find(seen().begin(), seen().end(), WM_CREATE), seen().end());
+    RECT client{}, outer{};
+    GetClientRect(w, &client);
+    GetWindowRect(w, &outer);
+    EXPECT_EQ(client.right - client.left, outer.right - outer.left);
+    EXPECT_EQ(outer.left, 40);
+    POINT p{50, 35};
+    ScreenToClient(w, &p);
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 5);
+    EXPECT_TRUE(DestroyWindow(w));
+    window_ = nullptr;
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(SendMessageA(w, WM_USER, 0, 0), 0);
+}
+
+TEST_F(Windows, PostedMessagesComeBackInOrderAndQuitEndsTheLoop) {
+    HWND w = create();
+    PostMessageA(w, WM_USER + 1, 7, 8);
+    PostMessageA(w, WM_USER + 2, 0, 0);
+    PostQuitMessage(3);
+    MSG msg;
+    std::vector<UINT> order;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message >= WM_USER) order.push_back(msg.message);
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3u);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], WM_USER + 1);
+    EXPECT_EQ(order[1], WM_USER + 2);
+    EXPECT_EQ(SendMessageA(w, WM_USER + 3, 0, 0), 0);
+    EXPECT_EQ(seen().back(), WM_USER + 3);
+}
+
+TEST_F(Windows, InvalidatedAreaIsPaintedOnceThroughBeginPaint) {
+    HWND w = create();
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    EXPECT_FALSE(GetUpdateRect(w, nullptr, FALSE));
+    const RECT dirty{10, 20, 30, 25};
+    paintBrush() = GetStockObject(BLACK_BRUSH);
+    InvalidateRect(w, &dirty, TRUE);
+    RECT pending{};
+    EXPECT_TRUE(GetUpdateRect(w, &pending, FALSE));
+    EXPECT_TRUE(EqualRect(&pending, &dirty));
+    seen().clear();
+    MSG msg;
+    int paints = 0;
+    while (PeekMessageA(&msg, w, 0, 0, PM_REMOVE)) {
+        paints += msg.message == WM_PAINT;
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(EqualRect(&lastPaint(), &dirty));
+    EXPECT_FALSE(GetUpdateRect(w, nullptr, FALSE));
+    HDC dc = GetDC(w);
+    EXPECT_EQ(GetPixel(dc, 10, 20), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 29, 24), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 30, 24), RGB(255, 255, 255));
+    EXPECT_EQ(ReleaseDC(w, dc), 1);
+    paintBrush() = GetStockObject(WHITE_BRUSH);
+}
+
+TEST_F(Windows, CaptureAndCursorPosition) {
+    HWND w = create();
+    EXPECT_EQ(SetCapture(w), nullptr);
+    EXPECT_EQ(GetCapture(), w);
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_NE(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)), nullptr);
+    EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(1)), nullptr);
+}
+
+#if !defined(_WIN32)
+TEST(HeadlessClock, TickCountCanBeFixedAndReleased) {
+    HeadlessSetTickCount(1000, FALSE);
+    EXPECT_EQ(GetTickCount(), 1000u);
+    HeadlessSetTickCount(0xFFFFFFF0u, TRUE);
+    EXPECT_GE(GetTickCount() - 0xFFFFFFF0u, 0u);
+    EXPECT_LT(GetTickCount() - 0xFFFFFFF0u, 1000u);
+}
+
+TEST(HeadlessCursor, CursorPositionIsKeptOnTheScreen) {
+    SetCursorPos(-5, 100000);
+    POINT p{};
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, GetSystemMetrics(SM_CYSCREEN) - 1);
+    SetCursorPos(12, 34);
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 12);
+    EXPECT_EQ(p.y, 34);
+}
+#endif
+
+}  // namespace
+}  // namespace figeng_test
