@@ -223,8 +223,9 @@ int WINAPI GetClipRgn(HDC hdc, HRGN region) {
     auto dc = findDc(hdc);
     auto r = find<Region>(region);
     if (!dc || !r) return -1;
-    if (!dc->state.clip) return 0;
-    r->pixels = dc->state.clip.value();
+    const std::optional<PixelSet>& clip = dc->state.clip;
+    if (!clip.has_value()) return 0;
+    r->pixels = *clip;
     return 1;
 }
 
