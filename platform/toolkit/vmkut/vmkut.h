@@ -1,5 +1,5 @@
 #pragma once
-// The utility library: the host's words, wide-text helpers, colours and a small cache.
+// The utility library: the host's words, wide-text helpers, colours, cursors and a small cache.
 
 #include "win32/win32.h"
 
@@ -41,6 +41,15 @@ VMKUT_API int UTwsprintf(char16_t* buffer, const char16_t* format, ...);
 /// palette index (0x01000000 | index & 0xFFFF), a palette-relative colour (high byte 0x02) and any
 /// other value give the plain colour in the low 24 bits.
 VMKUT_API COLORREF UTSO2GDIColor(DWORD color);
+
+/// The cursor shapes that the host asks for.
+constexpr int UT_CURSOR_SELECTION = 1;  ///< over the selection: the four-headed arrow
+constexpr int UT_CURSOR_HOTSPOT = 4;    ///< over a hotspot: the hand
+constexpr int UT_CURSOR_DEFAULT = 5;    ///< anywhere else: the arrow
+
+/// Shows the system cursor of a shape. Returns 0, or -1 (the cursor unchanged) for a shape
+/// without a cursor.
+VMKUT_API int UTSetCursor(int shape);
 
 /// Copies four bytes between places of any alignment.
 VMKUT_API void UTCopyDWORD(void* destination, const void* source);

@@ -92,3 +92,26 @@ TEST(Cache, WithoutDroppingAFullCacheRefusesAndBadArgumentsFail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless, each toolkit library links a platform of its own, so the cursor it shows is out of the
+// test's sight; on Windows there is one cursor and the test reads it back.
+TEST(Cursors, ShapesShowTheirSystemCursors) {
+    struct Case {
+        int shape;
+        uintptr_t systemCursor;
+    };
+    for (const Case& c :
+         {Case{UT_CURSOR_HOTSPOT, 32649}, Case{UT_CURSOR_SELECTION, 32646}, Case{UT_CURSOR_DEFAULT, 32512}}) {
+        EXPECT_EQ(UTSetCursor(c.shape), 0) << c.shape;
+#if defined(FIGENG_WIN32_NATIVE)
+        EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(c.systemCursor))) << c.shape;
+#else
+        (void)c.systemCursor;
+#endif
+    }
+    for (int unknown : {0, 2, 3, 6, -1}) EXPECT_EQ(UTSetCursor(unknown), -1) << unknown;
+}
+
+}  // namespace
