@@ -1,0 +1,76 @@
+#include "shapes/base/path_builder.h"
+
+#include "foundation/math/numeric.h"
+#include "shapes/base/guide_math.h"
+#include "shapes/node/generic_node.h"
+
+namespace smartarttovect {
+
+Coord::Coord(float guide) : value(kes::truncToInt32(guide + 0.5f)), finite(std::isfinite(guide)) {}
+
+Angle::Angle(float a) {
+    constexpr float kQuarter = 5400000.0f;
+    constexpr float kQuarters[] = {-4.712389f, -3.1415927f, -1.5707964f, 0.0f,
+                                   1.5707964f, 3.1415927f,  4.712389f,   6.2831855f};
+    const float q = a / kQuarter;
+    if (q == std::trunc(q) && q >= -3.0f && q <= 4.0f) {
+        radians = kQuarters[static_cast<int>(q) + 3];
+    } else {
+        radians = toRadians(a);
+    }
+}
+
+POINT PathBuilder::current() const { return path_.openFigureSize() > 0 ? path_.lastPoint() : move_; }
+
+void PathBuilder::openPendingMove() {
+    if (!movePending_) return;
+    movePending_ = false;
+    path_.addPoint(move_.x, move_.y, true);
+}
+
+const CurveDetail& PathBuilder::detail() { return node_.detailLevel(); }
+
+void PathBuilder::moveTo(Coord x, Coord y) {
+    path_.endFigure(false);
+    move_ = POINT{x.value, y.value};
+    movePending_ = true;
+}
+
+void PathBuilder::lnTo(Coord x, Coord y) {
+    openPendingMove();
+    path_.addPoint(x.value, y.value, true);
+}
+
+void PathBuilder::arcTo(Coord wR, Coord hR, Angle stAng, Angle swAng) {
+    const int32_t segments = detail().arcSegments;
+    const POINT start = current();
+    movePending_ = false;
+    path_.addArc(start, stAng.radians, swAng.radians, wR.value, hR.value, segments);
+}
+
+void PathBuilder::cubicBezTo(Coord x1, Coord y1, Coord x2, Coord y2, Coord x, Coord y) {
+    const int32_t steps = detail().bezierSegments;
+    const POINT start = current();
+    movePending_ = false;
+    path_.addCubicBezier(start, POINT{x1.value, y1.value}, POINT{x2.value, y2.value}, POINT{x.value, y.value},
+                         steps);
+}
+
+void PathBuilder::quadBezTo(Coord x1, Coord y1, Coord x, Coord y) {
+    const int32_t steps = detail().bezierSegments;
+    const POINT start = current();
+    movePending_ = false;
+    path_.addQuadBezier(start, POINT{x1.value, y1.value}, POINT{x.value, y.value}, steps);
+}
+
+void PathBuilder::close() {
+    movePending_ = false;
+    path_.endFigure(true);
+}
+
+void PathBuilder::endFigure() {
+    movePending_ = false;
+    path_.endFigure(false);
+}
+
+}  // namespace smartarttovect
