@@ -1,0 +1,486 @@
+#include "rxcore/rxcore.h"
+
+#include <array>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+struct Handle {
+    /// First, so that a pointer to the handle's table is a pointer into the handle itself.
+    RXTable table;
+    RXHandleKind kind;
+    void* raw;
+    /// Device contexts made by CreateCompatibleDC and regions are deleted with their handle;
+    /// wrapped windows and device contexts belong to whoever wrapped them.
+    bool ownsRaw;
+    /// Set by the transparency escape for the next shape drawn on the handle.
+    intptr_t transparency = 0;
+};
+
+struct Device {
+    RXTable table;
+};
+
+std::unordered_set<Handle*>& handles() {
+    static std::unordered_set<Handle*> live;
+    return live;
+}
+
+std::unordered_set<Device*>& devices() {
+    static std::unordered_set<Device*> live;
+    return live;
+}
+
+/// Foreground colours given to pattern brushes; put into the text colour when the brush is selected.
+std::unordered_map<HGDIOBJ, COLORREF>& patternForegrounds() {
+    static std::unordered_map<HGDIOBJ, COLORREF> colours;
+    return colours;
+}
+
+Handle* live(RXHANDLE handle) {
+    auto* h = static_cast<Handle*>(handle);
+    return handles().count(h) ? h : nullptr;
+}
+
+Handle* liveOfKind(RXHANDLE handle, RXHandleKind kind) {
+    Handle* h = live(handle);
+    return h && h->kind == kind ? h : nullptr;
+}
+
+HDC dcOf(RXHANDLE handle) {
+    Handle* h = liveOfKind(handle, RXHandleKind::DeviceContext);
+    return h ? static_cast<HDC>(h->raw) : nullptr;
+}
+
+HWND windowOf(RXHANDLE handle) {
+    Handle* h = liveOfKind(handle, RXHandleKind::Window);
+    return h ? static_cast<HWND>(h->raw) : nullptr;
+}
+
+/// A region or other object passed where the system takes an object: wrapped regions are unwrapped.
+HGDIOBJ rawObject(void* object) {
+    Handle* h = liveOfKind(object, RXHandleKind::Region);
+    return h ? static_cast<HGDIOBJ>(h->raw) : static_cast<HGDIOBJ>(object);
+}
+
+HRGN regionOf(RXHANDLE handle) {
+    Handle* h = liveOfKind(handle, RXHandleKind::Region);
+    return h ? static_cast<HRGN>(h->raw) : nullptr;
+}
+
+RXTable dcTable();
+RXTable windowTable();
+RXTable regionTable();
+
+RXHANDLE wrap(RXHandleKind kind, void* raw, bool ownsRaw) {
+    if (!raw) return nullptr;
+    RXTable table = kind == RXHandleKind::DeviceContext ? dcTable()
+                    : kind == RXHandleKind::Window      ? windowTable()
+                                                        : regionTable();
+    auto* handle = new (std::nothrow) Handle{table, kind, raw, ownsRaw};
+    if (handle) handles().insert(handle);
+    return handle;
+}
+
+void destroy(Handle* handle) {
+    if (!handle) return;
+    handles().erase(handle);
+    if (handle->ownsRaw) {
+        if (handle->kind == RXHandleKind::DeviceContext) DeleteDC(static_cast<HDC>(handle->raw));
+        if (handle->kind == RXHandleKind::Region) DeleteObject(static_cast<HGDIOBJ>(handle->raw));
+    }
+    delete handle;
+}
+
+RXHANDLE regionOrNull(HRGN region) {
+    RXHANDLE handle = wrap(RXHandleKind::Region, region, true);
+    if (!handle && region) DeleteObject(region);
+    return handle;
+}
+
+// The output table.
+
+HBITMAP outCreateBitmap(RXDEVICE, const BITMAP* bitmap) {
+    return bitmap ? CreateBitmapIndirect(bitmap) : nullptr;
+}
+HBRUSH outCreateBrush(RXDEVICE, const LOGBRUSH* brush) {
+    return brush ? CreateBrushIndirect(brush) : nullptr;
+}
+HBRUSH outCreatePatternBrush(RXDEVICE, HBITMAP bitmap) { return CreatePatternBrush(bitmap); }
+HPEN outCreatePen(RXDEVICE, const LOGPEN* pen) { return pen ? CreatePenIndirect(pen) : nullptr; }
+RXHANDLE outCreatePolygonRegion(RXDEVICE, const POINT* points, int n, int fillMode) {
+    return regionOrNull(CreatePolygonRgn(points, n, fillMode));
+}
+RXHANDLE outCreatePolyPolygonRegion(RXDEVICE, const POINT* points, const INT* counts, int n, int fillMode) {
+    return regionOrNull(CreatePolyPolygonRgn(points, counts, n, fillMode));
+}
+RXHANDLE outCreateRectRegion(RXDEVICE, int left, int top, int right, int bottom) {
+    return regionOrNull(CreateRectRgn(left, top, right, bottom));
+}
+HBRUSH outCreateSolidBrush(RXDEVICE, COLORREF colour) { return CreateSolidBrush(colour); }
+BOOL outDeleteObject(RXDEVICE, void* object) {
+    if (Handle* region = liveOfKind(object, RXHandleKind::Region)) {
+        destroy(region);
+        return TRUE;
+    }
+    if (!object) return FALSE;
+    patternForegrounds().erase(object);
+    return DeleteObject(static_cast<HGDIOBJ>(object));
+}
+int outGetObjectInfo(RXDEVICE, HGDIOBJ object, int size, void* out) {
+    return GetObjectA(rawObject(object), size, out);
+}
+HGDIOBJ outGetStockObject(RXDEVICE, int index) { return GetStockObject(index); }
+RXHANDLE outWrapDeviceContext(RXDEVICE, HDC dc) { return wrap(RXHandleKind::DeviceContext, dc, false); }
+RXHANDLE outWrapWindow(RXDEVICE, HWND window) { return wrap(RXHandleKind::Window, window, false); }
+intptr_t outEscape(RXDEVICE, int32_t code, intptr_t value, void* first, void* second) {
+    switch (RXEscape(code)) {
+        case RXEscape::DeviceKind:
+            return intptr_t(RXDeviceKind::Display);
+        case RXEscape::PatternForeground: {
+            const auto* colour = static_cast<const COLORREF*>(first);
+            if (!colour || !second) return 0;
+            patternForegrounds()[static_cast<HGDIOBJ>(second)] = *colour;
+            return 1;
+        }
+        case RXEscape::ShapeTransparency: {
+            Handle* handle = live(first);
+            if (!handle) return 0;
+            const intptr_t previous = handle->transparency;
+            handle->transparency = value;
+            return previous;
+        }
+    }
+    return 0;
+}
+
+// The device-context table.
+
+BOOL dcArc(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return Arc(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+}
+BOOL dcBitBlt(RXHANDLE h, int x, int y, int w, int ht, RXHANDLE source, int sx, int sy, DWORD rop) {
+    return BitBlt(dcOf(h), x, y, w, ht, dcOf(source), sx, sy, rop);
+}
+BOOL dcChord(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return Chord(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+}
+HBITMAP dcCreateCompatibleBitmap(RXHANDLE h, int w, int ht) {
+    HDC dc = dcOf(h);
+    return dc ? CreateCompatibleBitmap(dc, w, ht) : nullptr;
+}
+RXHANDLE dcCreateCompatibleDC(RXHANDLE h) {
+    HDC dc = dcOf(h);
+    if (!dc) return nullptr;
+    HDC memory = CreateCompatibleDC(dc);
+    RXHANDLE handle = wrap(RXHandleKind::DeviceContext, memory, true);
+    if (!handle && memory) DeleteDC(memory);
+    return handle;
+}
+HBITMAP dcCreateDIBSection(RXHANDLE h, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                           DWORD offset) {
+    return CreateDIBSection(dcOf(h), info, usage, bits, section, offset);
+}
+BOOL dcDeleteDC(RXHANDLE h) {
+    Handle* handle = liveOfKind(h, RXHandleKind::DeviceContext);
+    if (!handle) return FALSE;
+    destroy(handle);
+    return TRUE;
+}
+BOOL dcDPtoLP(RXHANDLE h, POINT* points, int n) { return DPtoLP(dcOf(h), points, n); }
+BOOL dcEllipse(RXHANDLE h, int l, int t, int r, int b) { return Ellipse(dcOf(h), l, t, r, b); }
+BOOL dcFloodFill(RXHANDLE h, int x, int y, COLORREF colour) { return FloodFill(dcOf(h), x, y, colour); }
+int dcGetClipRgn(RXHANDLE h, RXHANDLE region) { return GetClipRgn(dcOf(h), regionOf(region)); }
+int dcGetDeviceCaps(RXHANDLE h, int index) { return GetDeviceCaps(dcOf(h), index); }
+int dcGetMapMode(RXHANDLE h) { return GetMapMode(dcOf(h)); }
+int dcGetROP2(RXHANDLE h) { return GetROP2(dcOf(h)); }
+BOOL dcGetViewportExtEx(RXHANDLE h, SIZE* size) { return GetViewportExtEx(dcOf(h), size); }
+BOOL dcGetViewportOrgEx(RXHANDLE h, POINT* point) { return GetViewportOrgEx(dcOf(h), point); }
+BOOL dcGetWindowExtEx(RXHANDLE h, SIZE* size) { return GetWindowExtEx(dcOf(h), size); }
+BOOL dcGetWindowOrgEx(RXHANDLE h, POINT* point) { return GetWindowOrgEx(dcOf(h), point); }
+BOOL dcLineTo(RXHANDLE h, int x, int y) { return LineTo(dcOf(h), x, y); }
+BOOL dcLPtoDP(RXHANDLE h, POINT* points, int n) { return LPtoDP(dcOf(h), points, n); }
+BOOL dcMoveToEx(RXHANDLE h, int x, int y, POINT* previous) { return MoveToEx(dcOf(h), x, y, previous); }
+BOOL dcPie(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return Pie(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+}
+BOOL dcPolygon(RXHANDLE h, const POINT* points, int n) { return Polygon(dcOf(h), points, n); }
+BOOL dcPolyline(RXHANDLE h, const POINT* points, int n) { return Polyline(dcOf(h), points, n); }
+BOOL dcPolyPolygon(RXHANDLE h, const POINT* points, const INT* counts, int n) {
+    return PolyPolygon(dcOf(h), points, counts, n);
+}
+BOOL dcRectangle(RXHANDLE h, int l, int t, int r, int b) { return Rectangle(dcOf(h), l, t, r, b); }
+BOOL dcRestoreDC(RXHANDLE h, int saved) { return RestoreDC(dcOf(h), saved); }
+BOOL dcRoundRect(RXHANDLE h, int l, int t, int r, int b, int w, int ht) {
+    return RoundRect(dcOf(h), l, t, r, b, w, ht);
+}
+int dcSaveDC(RXHANDLE h) { return SaveDC(dcOf(h)); }
+int dcSelectClipRgn(RXHANDLE h, RXHANDLE region) { return SelectClipRgn(dcOf(h), regionOf(region)); }
+HGDIOBJ dcSelectObject(RXHANDLE h, HGDIOBJ object) {
+    HDC dc = dcOf(h);
+    if (!dc || !object) return nullptr;
+    const auto foreground = patternForegrounds().find(object);
+    if (foreground != patternForegrounds().end()) SetTextColor(dc, foreground->second);
+    return SelectObject(dc, rawObject(object));
+}
+COLORREF dcSetBkColor(RXHANDLE h, COLORREF colour) { return SetBkColor(dcOf(h), colour); }
+int dcSetBkMode(RXHANDLE h, int mode) { return SetBkMode(dcOf(h), mode); }
+int dcSetMapMode(RXHANDLE h, int mode) { return SetMapMode(dcOf(h), mode); }
+COLORREF dcSetPixel(RXHANDLE h, int x, int y, COLORREF colour) { return SetPixel(dcOf(h), x, y, colour); }
+int dcSetPolyFillMode(RXHANDLE h, int mode) { return SetPolyFillMode(dcOf(h), mode); }
+int dcSetROP2(RXHANDLE h, int mode) { return SetROP2(dcOf(h), mode); }
+UINT dcSetTextAlign(RXHANDLE h, UINT align) { return SetTextAlign(dcOf(h), align); }
+int dcSetTextCharacterExtra(RXHANDLE h, int extra) { return SetTextCharacterExtra(dcOf(h), extra); }
+COLORREF dcSetTextColor(RXHANDLE h, COLORREF colour) { return SetTextColor(dcOf(h), colour); }
+BOOL dcSetViewportExtEx(RXHANDLE h, int x, int y, SIZE* previous) {
+    return SetViewportExtEx(dcOf(h), x, y, previous);
+}
+BOOL dcSetViewportOrgEx(RXHANDLE h, int x, int y, POINT* previous) {
+    return SetViewportOrgEx(dcOf(h), x, y, previous);
+}
+BOOL dcSetWindowExtEx(RXHANDLE h, int x, int y, SIZE* previous) {
+    return SetWindowExtEx(dcOf(h), x, y, previous);
+}
+BOOL dcSetWindowOrgEx(RXHANDLE h, int x, int y, POINT* previous) {
+    return SetWindowOrgEx(dcOf(h), x, y, previous);
+}
+int dcStretchDIBits(RXHANDLE h, int x, int y, int w, int ht, int sx, int sy, int sw, int sh, const void* bits,
+                    const BITMAPINFO* info, UINT usage, DWORD rop) {
+    return StretchDIBits(dcOf(h), x, y, w, ht, sx, sy, sw, sh, bits, info, usage, rop);
+}
+BOOL dcTextOut(RXHANDLE h, HFONT font, int x, int y, const char16_t* text, uint16_t count, int, int) {
+    HDC dc = dcOf(h);
+    if (!dc || (!text && count > 0)) return FALSE;
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    const BOOL drawn = TextOutW(dc, x, y, reinterpret_cast<LPCWSTR>(text), count);
+    if (previous) SelectObject(dc, previous);
+    return drawn;
+}
+BOOL dcTextMetrics(RXHANDLE h, TEXTMETRICW* metrics) {
+    return metrics ? GetTextMetricsW(dcOf(h), metrics) : FALSE;
+}
+int dcTextWidth(RXHANDLE h, const char16_t* text, int count) {
+    SIZE size{0, 0};
+    if (!text || count <= 0) return 0;
+    return GetTextExtentPoint32W(dcOf(h), reinterpret_cast<LPCWSTR>(text), count, &size) ? size.cx : 0;
+}
+
+// The window table.
+
+RXHANDLE winBeginPaint(RXHANDLE h, PAINTSTRUCT* paint) {
+    Handle* window = liveOfKind(h, RXHandleKind::Window);
+    if (!window || !paint) return nullptr;
+    HDC dc = BeginPaint(static_cast<HWND>(window->raw), paint);
+    RXHANDLE handle = wrap(RXHandleKind::DeviceContext, dc, false);
+    if (!handle && dc) EndPaint(static_cast<HWND>(window->raw), paint);
+    return handle;
+}
+void winDestroy(RXHANDLE h) { destroy(liveOfKind(h, RXHandleKind::Window)); }
+BOOL winEndPaint(RXHANDLE h, const PAINTSTRUCT* paint) {
+    HWND window = windowOf(h);
+    if (!window || !paint) return FALSE;
+    // The handle that BeginPaint made for the paint context goes with it.
+    for (Handle* handle : handles()) {
+        if (handle->kind == RXHandleKind::DeviceContext && handle->raw == paint->hdc && !handle->ownsRaw) {
+            destroy(handle);
+            break;
+        }
+    }
+    return EndPaint(window, paint);
+}
+RXHANDLE winGetDC(RXHANDLE h) {
+    HWND window = windowOf(h);
+    if (!window) return nullptr;
+    HDC dc = GetDC(window);
+    RXHANDLE handle = wrap(RXHandleKind::DeviceContext, dc, false);
+    if (!handle && dc) ReleaseDC(window, dc);
+    return handle;
+}
+int winReleaseDC(RXHANDLE h, RXHANDLE dcHandle) {
+    HWND window = windowOf(h);
+    Handle* dc = liveOfKind(dcHandle, RXHandleKind::DeviceContext);
+    if (!window || !dc) return 0;
+    HDC raw = static_cast<HDC>(dc->raw);
+    destroy(dc);
+    return ReleaseDC(window, raw);
+}
+BOOL winInvalidateRect(RXHANDLE h, const RECT* rect, BOOL erase) {
+    return InvalidateRect(windowOf(h), rect, erase);
+}
+BOOL winScreenToClient(RXHANDLE h, POINT* point) { return ScreenToClient(windowOf(h), point); }
+BOOL winGetClientRect(RXHANDLE h, RECT* rect) { return GetClientRect(windowOf(h), rect); }
+
+int rgnCombineRgn(RXHANDLE h, RXHANDLE first, RXHANDLE second, int mode) {
+    HRGN destination = regionOf(h);
+    if (!destination) return 0;
+    return CombineRgn(destination, regionOf(first), regionOf(second), mode);
+}
+
+/// Fills entry Entry of a table with fn, whose type must be exactly the entry's.
+template <auto Entry, size_t N>
+void put(std::array<void*, N>& table, typename RXEntry<decltype(Entry), Entry>::Type fn) {
+    table[size_t(Entry)] = reinterpret_cast<void*>(fn);
+}
+
+RXTable outputTable() {
+    static const std::array<void*, size_t(RXOutput::Count)> table = [] {
+        std::array<void*, size_t(RXOutput::Count)> t{};
+        put<RXOutput::CreateBitmap>(t, outCreateBitmap);
+        put<RXOutput::CreateBrush>(t, outCreateBrush);
+        put<RXOutput::CreatePatternBrush>(t, outCreatePatternBrush);
+        put<RXOutput::CreatePen>(t, outCreatePen);
+        put<RXOutput::CreatePolygonRegion>(t, outCreatePolygonRegion);
+        put<RXOutput::CreatePolyPolygonRegion>(t, outCreatePolyPolygonRegion);
+        put<RXOutput::CreateRectRegion>(t, outCreateRectRegion);
+        put<RXOutput::CreateSolidBrush>(t, outCreateSolidBrush);
+        put<RXOutput::DeleteObject>(t, outDeleteObject);
+        put<RXOutput::GetObjectInfo>(t, outGetObjectInfo);
+        put<RXOutput::GetStockObject>(t, outGetStockObject);
+        put<RXOutput::WrapDeviceContext>(t, outWrapDeviceContext);
+        put<RXOutput::WrapWindow>(t, outWrapWindow);
+        put<RXOutput::Escape>(t, outEscape);
+        return t;
+    }();
+    return table.data();
+}
+
+RXTable dcTable() {
+    static const std::array<void*, size_t(RXDc::Count)> table = [] {
+        std::array<void*, size_t(RXDc::Count)> t{};
+        put<RXDc::Arc>(t, dcArc);
+        put<RXDc::BitBlt>(t, dcBitBlt);
+        put<RXDc::Chord>(t, dcChord);
+        put<RXDc::CreateCompatibleBitmap>(t, dcCreateCompatibleBitmap);
+        put<RXDc::CreateCompatibleDC>(t, dcCreateCompatibleDC);
+        put<RXDc::CreateDIBSection>(t, dcCreateDIBSection);
+        put<RXDc::DeleteDC>(t, dcDeleteDC);
+        put<RXDc::DPtoLP>(t, dcDPtoLP);
+        put<RXDc::Ellipse>(t, dcEllipse);
+        put<RXDc::FloodFill>(t, dcFloodFill);
+        put<RXDc::GetClipRgn>(t, dcGetClipRgn);
+        put<RXDc::GetDeviceCaps>(t, dcGetDeviceCaps);
+        put<RXDc::GetMapMode>(t, dcGetMapMode);
+        put<RXDc::GetROP2>(t, dcGetROP2);
+        put<RXDc::GetViewportExtEx>(t, dcGetViewportExtEx);
+        put<RXDc::GetViewportOrgEx>(t, dcGetViewportOrgEx);
+        put<RXDc::GetWindowExtEx>(t, dcGetWindowExtEx);
+        put<RXDc::GetWindowOrgEx>(t, dcGetWindowOrgEx);
+        put<RXDc::LineTo>(t, dcLineTo);
+        put<RXDc::LPtoDP>(t, dcLPtoDP);
+        put<RXDc::MoveToEx>(t, dcMoveToEx);
+        put<RXDc::Pie>(t, dcPie);
+        put<RXDc::Polygon>(t, dcPolygon);
+        put<RXDc::Polyline>(t, dcPolyline);
+        put<RXDc::PolyPolygon>(t, dcPolyPolygon);
+        put<RXDc::Rectangle>(t, dcRectangle);
+        put<RXDc::RestoreDC>(t, dcRestoreDC);
+        put<RXDc::RoundRect>(t, dcRoundRect);
+        put<RXDc::SaveDC>(t, dcSaveDC);
+        put<RXDc::SelectClipRgn>(t, dcSelectClipRgn);
+        put<RXDc::SelectObject>(t, dcSelectObject);
+        put<RXDc::SetBkColor>(t, dcSetBkColor);
+        put<RXDc::SetBkMode>(t, dcSetBkMode);
+        put<RXDc::SetMapMode>(t, dcSetMapMode);
+        put<RXDc::SetPixel>(t, dcSetPixel);
+        put<RXDc::SetPolyFillMode>(t, dcSetPolyFillMode);
+        put<RXDc::SetROP2>(t, dcSetROP2);
+        put<RXDc::SetTextAlign>(t, dcSetTextAlign);
+        put<RXDc::SetTextCharacterExtra>(t, dcSetTextCharacterExtra);
+        put<RXDc::SetTextColor>(t, dcSetTextColor);
+        put<RXDc::SetViewportExtEx>(t, dcSetViewportExtEx);
+        put<RXDc::SetViewportOrgEx>(t, dcSetViewportOrgEx);
+        put<RXDc::SetWindowExtEx>(t, dcSetWindowExtEx);
+        put<RXDc::SetWindowOrgEx>(t, dcSetWindowOrgEx);
+        put<RXDc::StretchDIBits>(t, dcStretchDIBits);
+        put<RXDc::TextOut>(t, dcTextOut);
+        put<RXDc::TextMetrics>(t, dcTextMetrics);
+        put<RXDc::TextWidth>(t, dcTextWidth);
+        return t;
+    }();
+    return table.data();
+}
+
+RXTable windowTable() {
+    static const std::array<void*, size_t(RXWindow::Count)> table = [] {
+        std::array<void*, size_t(RXWindow::Count)> t{};
+        put<RXWindow::BeginPaint>(t, winBeginPaint);
+        put<RXWindow::Destroy>(t, winDestroy);
+        put<RXWindow::EndPaint>(t, winEndPaint);
+        put<RXWindow::GetDC>(t, winGetDC);
+        put<RXWindow::ReleaseDC>(t, winReleaseDC);
+        put<RXWindow::InvalidateRect>(t, winInvalidateRect);
+        put<RXWindow::ScreenToClient>(t, winScreenToClient);
+        put<RXWindow::GetClientRect>(t, winGetClientRect);
+        return t;
+    }();
+    return table.data();
+}
+
+RXTable regionTable() {
+    static const std::array<void*, size_t(RXRegion::Count)> table = [] {
+        std::array<void*, size_t(RXRegion::Count)> t{};
+        put<RXRegion::CombineRgn>(t, rgnCombineRgn);
+        return t;
+    }();
+    return table.data();
+}
+
+}  // namespace
+
+extern "C" {
+
+RXTable Win32VGetOutputVtable(RXDEVICE device) {
+    auto* d = static_cast<Device*>(device);
+    return devices().count(d) ? d->table : nullptr;
+}
+
+const RXTable* Win32VGetHandlePointerFunc(RXHANDLE handle) {
+    Handle* h = live(handle);
+    return h ? &h->table : nullptr;
+}
+
+RXHandleKind RXGetHandleKind(RXHANDLE handle) {
+    Handle* h = live(handle);
+    return h ? h->kind : RXHandleKind::None;
+}
+
+void* Win32VGetHandleUserData(RXHANDLE handle, uint32_t kind) {
+    Handle* h = live(handle);
+    if (!h) return nullptr;
+    switch (RXUserData(kind)) {
+        case RXUserData::WindowOrBitmap:
+            if (h->kind == RXHandleKind::Window) return h->raw;
+            if (h->kind == RXHandleKind::DeviceContext)
+                return GetCurrentObject(static_cast<HDC>(h->raw), OBJ_BITMAP);
+            return nullptr;
+        case RXUserData::DeviceContext:
+            return h->kind == RXHandleKind::DeviceContext ? h->raw : nullptr;
+    }
+    return nullptr;
+}
+
+void SPDestroyHandle(RXHANDLE handle) {
+    Handle* h = live(handle);
+    if (h && !h->ownsRaw) destroy(h);
+}
+
+uint32_t SNTranslateException(uint32_t exceptionCode) {
+    // A fault becomes a failure result that no store call gives on its own.
+    return exceptionCode == 0 ? 0xE0000001u : exceptionCode;
+}
+
+RXDEVICE RXCreateOutputDevice() {
+    auto* device = new (std::nothrow) Device{outputTable()};
+    if (device) devices().insert(device);
+    return device;
+}
+
+void RXDestroyOutputDevice(RXDEVICE device) {
+    auto* d = static_cast<Device*>(device);
+    if (devices().erase(d)) delete d;
+}
+
+uint32_t RXGetLiveHandleCount() { return uint32_t(handles().size()); }
+}
