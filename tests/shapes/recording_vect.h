@@ -33,6 +33,8 @@ struct RecordedCall {
 class RecordingVect final : public kes::KSVect {
   public:
     std::vector<RecordedCall> calls;
+    /// Off: calls are received and dropped, without allocating.
+    bool keep = true;
 
     void polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override {
         record(CallKind::Polyline, points, &n, 1, pen, nullptr, xf);
@@ -131,6 +133,7 @@ class RecordingVect final : public kes::KSVect {
   private:
     void record(CallKind kind, const POINT* points, const int32_t* counts, int32_t figures, const Pen* pen,
                 const Brush* brush, const TransformedObject* xf) {
+        if (!keep) return;
         RecordedCall call{kind, {}, pen != nullptr, std::nullopt, xf != nullptr};
         if (brush != nullptr) call.brush = *brush;
         for (int32_t f = 0; f < figures; ++f) {
