@@ -1,0 +1,83 @@
+#include "support/recorders/call_log.h"
+
+#include <iomanip>
+
+#include "vector/style/border_style.h"
+#include "vector/style/brush.h"
+#include "vector/style/pen.h"
+#include "vector/transform/transform_stack.h"
+
+namespace figeng::testing {
+
+std::vector<std::string> CallLog::only(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (line.compare(0, name.size() + 1, name + "(") == 0) out.push_back(line);
+    return out;
+}
+
+std::string CallLog::describe(float v) {
+    std::ostringstream out;
+    out << std::setprecision(6) << v;
+    return out.str();
+}
+
+std::string CallLog::describe(double v) {
+    std::ostringstream out;
+    out << std::setprecision(10) << v;
+    return out.str();
+}
+
+std::string CallLog::describe(const kes::Brush* brush) {
+    if (brush == nullptr) return "no brush";
+    std::ostringstream out;
+    out << "brush " << static_cast<uint32_t>(brush->kind());
+    if (brush->kind() == kes::BrushKind::Solid) out << " #" << std::hex << brush->getColor();
+    if (brush->kind() == kes::BrushKind::Hatch)
+        out << " #" << std::hex << brush->getHatchForeColor() << std::dec << " style "
+            << brush->getHatchStyle();
+    return out.str();
+}
+
+std::string CallLog::describe(const kes::Pen* pen) {
+    if (pen == nullptr) return "no pen";
+    std::ostringstream out;
+    out << "pen " << pen->style() << " " << pen->widthX() << "x" << pen->widthY();
+    if (pen->paint().kind() == kes::BrushKind::Solid) out << " #" << std::hex << pen->paint().getColor();
+    return out.str();
+}
+
+std::string CallLog::describe(const kes::RectBorderStyle* border) {
+    if (border == nullptr) return "no border";
+    return border->isNone() ? "border none" : "border " + describe(&border->fill);
+}
+
+std::string CallLog::describe(const kes::TransformedObject* xf) {
+    if (xf == nullptr) return "-";
+    const kes::TransformStack* stack = xf->getTransformStack();
+    if (stack == nullptr) return "-";
+    POINT a{0, 0};
+    POINT b{1000, 100};
+    stack->apply(a, a);
+    stack->apply(b, b);
+    return "xf " + describe(a) + " " + describe(b);
+}
+
+std::string CallLog::describe(const POINT& p) {
+    return "(" + std::to_string(p.x) + " " + std::to_string(p.y) + ")";
+}
+
+std::string CallLog::points(const POINT* points, int32_t n) {
+    std::string out = "[";
+    for (int32_t i = 0; points != nullptr && i < n; ++i) out += (i ? " " : "") + describe(points[i]);
+    return out + "]";
+}
+
+std::string CallLog::text(const char16_t* text, uint32_t length) {
+    std::string out = "\"";
+    for (uint32_t i = 0; text != nullptr && i < length; ++i)
+        out += text[i] < 128 ? static_cast<char>(text[i]) : '?';
+    return out + "\"";
+}
+
+}  // namespace figeng::testing

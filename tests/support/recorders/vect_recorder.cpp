@@ -1,0 +1,287 @@
+#include "support/recorders/vect_recorder.h"
+
+#include <string>
+
+namespace figeng::testing {
+
+POINT& VectRecorder::getPosition(POINT& out) {
+    log.add("getPosition");
+    out = position;
+    return out;
+}
+
+void VectRecorder::moveTo(int32_t x, int32_t y) { log.add("moveTo", x, y); }
+
+void VectRecorder::moveToRelative(int32_t dx, int32_t dy) { log.add("moveToRelative", dx, dy); }
+
+void VectRecorder::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
+                        const TransformedObject* xf) {
+    log.add("line", x1, y1, x2, y2, pen, xf);
+}
+
+void VectRecorder::lineTo(int32_t x, int32_t y, bool rel, const Pen* pen, const TransformedObject* xf) {
+    log.add("lineTo", x, y, rel, pen, xf);
+}
+
+void VectRecorder::border(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const RectBorderStyle* style,
+                          const TransformedObject* xf) {
+    log.add("border", x1, y1, x2, y2, style, xf);
+}
+
+void VectRecorder::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
+                             const Brush* brush, const TransformedObject* xf) {
+    log.add("rectangle", x1, y1, x2, y2, pen, brush, xf);
+}
+
+void VectRecorder::roundRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cornerWidth,
+                                  int32_t cornerHeight, const Pen* pen, const Brush* brush,
+                                  const TransformedObject* xf) {
+    log.add("roundRectangle", x1, y1, x2, y2, cornerWidth, cornerHeight, pen, brush, xf);
+}
+
+void VectRecorder::rectangleTo(int32_t x, int32_t y, bool rel, const Pen* pen, const Brush* brush,
+                               const TransformedObject* xf) {
+    log.add("rectangleTo", x, y, rel, pen, brush, xf);
+}
+
+void VectRecorder::arc(const VArc& arc, const Pen* pen, const TransformedObject* xf) {
+    log.add("arc", CallLog::present(&arc), pen, xf);
+}
+
+void VectRecorder::pie(const VArc& arc, const Pen* pen, const Brush* brush, const TransformedObject* xf) {
+    log.add("pie", CallLog::present(&arc), pen, brush, xf);
+}
+
+void VectRecorder::chord(const VArc& arc, const Pen* pen, const Brush* brush, const TransformedObject* xf) {
+    log.add("chord", CallLog::present(&arc), pen, brush, xf);
+}
+
+void VectRecorder::ellipticalArcTo(int32_t rx, int32_t ry, float startAngle, float sweep, const Pen* pen,
+                                   const TransformedObject* xf) {
+    log.add("ellipticalArcTo", rx, ry, startAngle, sweep, pen, xf);
+}
+
+void VectRecorder::arcThrough(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const Pen* pen,
+                              const TransformedObject* xf) {
+    log.add("arcThrough", x1, y1, x2, y2, rel, pen, xf);
+}
+
+void VectRecorder::centredArcTo(int32_t cx, int32_t cy, float sweep, bool rel, const Pen* pen,
+                                const TransformedObject* xf) {
+    log.add("centredArcTo", cx, cy, sweep, rel, pen, xf);
+}
+
+void VectRecorder::circle(int32_t cx, int32_t cy, int32_t r, const Pen* pen, const Brush* brush,
+                          const TransformedObject* xf) {
+    log.add("circle", cx, cy, r, pen, brush, xf);
+}
+
+void VectRecorder::rotatedEllipse(int32_t cx, int32_t cy, int32_t ax, int32_t ay, int32_t bx, int32_t by,
+                                  const Pen* pen, const Brush* brush, const TransformedObject* xf) {
+    log.add("rotatedEllipse", cx, cy, ax, ay, bx, by, pen, brush, xf);
+}
+
+void VectRecorder::ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Pen* pen, const Brush* brush,
+                           const TransformedObject* xf) {
+    log.add("ellipse", cx, cy, rx, ry, pen, brush, xf);
+}
+
+void VectRecorder::ellipseAtPosition(int32_t rx, int32_t ry, const Pen* pen, const Brush* brush,
+                                     const TransformedObject* xf) {
+    log.add("ellipseAtPosition", rx, ry, pen, brush, xf);
+}
+
+void VectRecorder::polyBezier(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
+    log.add("polyBezier", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::polyBezierTo(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
+    log.add("polyBezierTo", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+                                     const TransformedObject* xf) {
+    log.add("polyBezierPolygon", CallLog::points(points, n), pen, brush, xf);
+}
+
+void VectRecorder::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, bool rel,
+                            const Pen* pen, const TransformedObject* xf) {
+    log.add("bezierTo", x1, y1, x2, y2, x3, y3, rel, pen, xf);
+}
+
+void VectRecorder::polyQuadBezier(const POINT* points, int32_t n, const Pen* pen,
+                                  const TransformedObject* xf) {
+    log.add("polyQuadBezier", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+                                    const TransformedObject* xf) {
+    log.add("polyQuadBezierTo", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+                                         const TransformedObject* xf) {
+    log.add("polyQuadBezierPolygon", CallLog::points(points, n), pen, brush, xf);
+}
+
+void VectRecorder::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const Pen* pen,
+                                const TransformedObject* xf) {
+    log.add("quadBezierTo", x1, y1, x2, y2, rel, pen, xf);
+}
+
+void VectRecorder::polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
+    log.add("polyline", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+                              const TransformedObject* xf) {
+    log.add("polylineTo", CallLog::points(points, n), rel, pen, xf);
+}
+
+void VectRecorder::polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+                           const TransformedObject* xf) {
+    log.add("polygon", CallLog::points(points, n), pen, brush, xf);
+}
+
+void VectRecorder::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+                             const TransformedObject* xf) {
+    log.add("polygonTo", CallLog::points(points, n), rel, pen, brush, xf);
+}
+
+void VectRecorder::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
+                               const Brush* brush, const TransformedObject* xf) {
+    log.add("polyPolygon", CallLog::present(points), CallLog::present(counts), nPolygons, pen, brush, xf);
+}
+
+void VectRecorder::textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,
+                             const TransformedObject* xf) {
+    log.add("textFrame", CallLog::present(frameRecord), CallLog::present(attributeRecord), itemId, xf);
+}
+
+void VectRecorder::floodFill(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) {
+    log.add("floodFill", x, y, colour, xf);
+}
+
+void VectRecorder::setPixel(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) {
+    log.add("setPixel", x, y, colour, xf);
+}
+
+void VectRecorder::drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader,
+                           const void* bits, uint32_t size, const void* palette, uint32_t paletteCount,
+                           const TransformedObject* xf) {
+    log.add("drawDib", x1, y1, x2, y2, CallLog::present(imageHeader), CallLog::present(bits), size,
+            CallLog::present(palette), paletteCount, xf);
+}
+
+void VectRecorder::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+                                   uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) {
+    log.add("clipPolyPolygon", CallLog::present(points), CallLog::present(counts), nPolygons, combineMode,
+            fillMode, xf);
+}
+
+void VectRecorder::clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+                               const TransformedObject* xf) {
+    log.add("clipPolygon", CallLog::points(points, n), combineMode, fillMode, xf);
+}
+
+void VectRecorder::resetClip() { log.add("resetClip"); }
+
+void VectRecorder::beginClipPath(uint32_t combineMode, uint32_t fillMode, bool keepClip,
+                                 const TransformedObject* xf) {
+    log.add("beginClipPath", combineMode, fillMode, keepClip, xf);
+}
+
+void VectRecorder::endFigure() { log.add("endFigure"); }
+
+void VectRecorder::closeFigure() { log.add("closeFigure"); }
+
+void VectRecorder::endClipPath() { log.add("endClipPath"); }
+
+void VectRecorder::clipToPath(uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) {
+    log.add("clipToPath", combineMode, fillMode, xf);
+}
+
+void VectRecorder::beginGroup(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    log.add("beginGroup", x1, y1, x2, y2);
+}
+
+void VectRecorder::endGroup() { log.add("endGroup"); }
+
+void VectRecorder::beginSymbol(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
+                               const Brush* brush) {
+    log.add("beginSymbol", x1, y1, x2, y2, pen, brush);
+}
+
+void VectRecorder::endSymbol(const Pen* pen, const Brush* brush) { log.add("endSymbol", pen, brush); }
+
+Symbol* VectRecorder::addSymbol(const Symbol* symbol) {
+    log.add("addSymbol", CallLog::present(symbol));
+    return nullptr;
+}
+
+void VectRecorder::marker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour,
+                          const TransformedObject* xf) {
+    log.add("marker", x, y, markerKind, colour, xf);
+}
+
+void VectRecorder::beginPath() { log.add("beginPath"); }
+
+void VectRecorder::endSubpath() { log.add("endSubpath"); }
+
+void VectRecorder::closeSubpath() { log.add("closeSubpath"); }
+
+void VectRecorder::setPathPen(const Pen* pen) { log.add("setPathPen", pen); }
+
+void VectRecorder::endPath() { log.add("endPath"); }
+
+void VectRecorder::drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
+                            const TransformedObject* xf) {
+    log.add("drawPath", dx, dy, pen, brush, xf);
+}
+
+void VectRecorder::tooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length,
+                                  const TransformedObject* xf) {
+    log.add("tooltipHotspot", CallLog::points(points, n), CallLog::text(text, static_cast<uint32_t>(length)),
+            xf);
+}
+
+void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
+                                      uint32_t length, const TransformedObject* xf) {
+    log.add("tooltipHotspotRect", x1, y1, x2, y2, CallLog::text(text, static_cast<uint32_t>(length)), xf);
+}
+
+void VectRecorder::borderHotspot(const POINT* points, int32_t n, const Pen* pen,
+                                 const TransformedObject* xf) {
+    log.add("borderHotspot", CallLog::points(points, n), pen, xf);
+}
+
+void VectRecorder::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
+                                     const TransformedObject* xf) {
+    log.add("borderHotspotRect", x1, y1, x2, y2, pen, xf);
+}
+
+void VectRecorder::markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+                                 uint32_t colour, const TransformedObject* xf) {
+    log.add("markerHotspot", CallLog::points(points, n), x, y, markerKind, colour, xf);
+}
+
+void VectRecorder::markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,
+                                     uint32_t markerKind, uint32_t colour, const TransformedObject* xf) {
+    log.add("markerHotspotRect", x1, y1, x2, y2, x, y, markerKind, colour, xf);
+}
+
+void VectRecorder::textLabelF(double x, double y, bool rel, uint32_t anchor, uint32_t textId,
+                              int32_t unitsPerInchX, int32_t unitsPerInchY, const Style* style,
+                              const TransformedObject* xf) {
+    log.add("textLabelF", x, y, rel, anchor, textId, unitsPerInchX, unitsPerInchY, CallLog::present(style),
+            xf);
+}
+
+void VectRecorder::textLabel(int32_t x, int32_t y, bool rel, uint32_t anchor, uint32_t textId,
+                             int32_t unitsPerInchX, int32_t unitsPerInchY, const Style* style,
+                             const TransformedObject* xf) {
+    log.add("textLabel", x, y, rel, anchor, textId, unitsPerInchX, unitsPerInchY, CallLog::present(style),
+            xf);
+}
+
+}  // namespace figeng::testing
