@@ -1,7 +1,11 @@
 #include "document/document_builder.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "figeng/items.h"
+#include "figeng/records/drawing.h"
 
 namespace figeng::host {
 
@@ -110,6 +114,121 @@ uint32_t DocumentBuilder::endTag(uint32_t tag, uint32_t value, uint32_t c) {
 }
 
 uint32_t DocumentBuilder::endOfDocument() { return item(uint32_t(ReservedItem::EndMarker), 2); }
+
+uint32_t DocumentBuilder::sectionHeader(const figeng::records::SectionHeaderRecord& header) {
+    return add(uint32_t(ItemType::SectionHeader), [&](ItemData& data) {
+        const IdSpan span = data.entries(CH_LIST_SECTIONHEAD, std::as_bytes(std::span(&header, 1)));
+        return CHChangeItem{0, span.first, 0, 0};
+    });
+}
+
+uint32_t DocumentBuilder::text(std::u16string_view units) {
+    return add(uint32_t(ItemType::TextRun), [&](ItemData& data) {
+        const IdSpan span = data.text(units);
+        return CHChangeItem{0, span.count == 0 ? 0 : span.first, span.count, 0};
+    });
+}
+
+uint32_t DocumentBuilder::propertyString(std::u16string_view units, uint32_t flags) {
+    return add(uint32_t(ItemType::PropertyString), [&](ItemData& data) {
+        const IdSpan span = data.propertyText(units);
+        return CHChangeItem{0, span.first, flags, span.count};
+    });
+}
+
+uint32_t DocumentBuilder::beginTagWithBytes(uint32_t tag, uint32_t value, std::span<const std::byte> bytes) {
+    const uint32_t id = add(uint32_t(ReservedItem::BeginTag), [&](ItemData& data) {
+        const IdSpan span = data.binary(bytes);
+        return CHChangeItem{0, tag, value, span.count == 0 ? 0 : span.first};
+    });
+    const uint32_t track[3] = {id, tag, value};
+    append(CH_LIST_TAGTRACK, track, 1);
+    return id;
+}
+
+uint32_t DocumentBuilder::paletteColours(std::span<const uint32_t> colours) {
+    return add(uint32_t(ItemType::PaletteColours), [&](ItemData& data) {
+        const IdSpan span = data.colors(colours);
+        return CHChangeItem{0, span.first, span.count, 0};
+    });
+}
+
+uint32_t DocumentBuilder::diagramText(uint32_t type, std::u16string_view text) {
+    const uint32_t textItem = propertyString(text);
+    return value(type, textItem);
+}
+
+uint32_t DocumentBuilder::value(uint32_t type, uint32_t value) { return record(type, value); }
+
+uint32_t DocumentBuilder::transforms(uint32_t type, std::span<const figeng::records::Transform> transforms) {
+    std::vector<std::byte> bytes(sizeof(uint32_t));
+    const auto count = uint32_t(transforms.size());
+    std::memcpy(bytes.data(), &count, sizeof count);
+    const auto body = std::as_bytes(transforms);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return record(type, std::span<const std::byte>(bytes));
+}
+
+uint32_t DocumentBuilder::beginPathOrGroup(uint32_t type, const figeng::records::Box& box,
+                                           std::span<const figeng::records::Transform> transforms) {
+    figeng::records::PathHeader header{0, box, uint32_t(transforms.size())};
+    std::vector<std::byte> bytes(sizeof header);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    const auto body = std::as_bytes(transforms);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return record(type, std::span<const std::byte>(bytes));
+}
+
+void DocumentBuilder::textAtPoint(std::u16string_view units) {
+    item(uint32_t(ItemType::TextAtPoint));
+    text(units);
+    item(uint32_t(ItemType::EndTextAtPoint));
+}
+
+void DocumentBuilder::chart(const ChartSpec& chart) {
+    const auto marker = [this](ItemType type) { item(uint32_t(type)); };
+    marker(ItemType::BeginChart);
+    value(uint32_t(ItemType::GraphType), chart.graphType);
+    record(uint32_t(ItemType::ChartFrame), chart.frame);
+    record(uint32_t(ItemType::PlotAreaFrame), chart.plotArea);
+    value(uint32_t(ItemType::PlotAreaFlags), chart.plotFlags);
+    if (chart.legend) {
+        marker(ItemType::BeginLegend);
+        record(uint32_t(ItemType::LegendFrame), chart.legendFrame);
+        value(uint32_t(ItemType::LegendFlags), chart.legendFlags);
+        marker(ItemType::EndLegend);
+    }
+    for (const ChartSpec::Axis& axis : chart.axes) {
+        value(uint32_t(ItemType::BeginAxis), axis.type);
+        value(uint32_t(ItemType::AxisClass), axis.axisClass);
+        marker(ItemType::EndAxis);
+    }
+    if (!chart.categories.empty()) {
+        marker(ItemType::BeginCategory);
+        marker(ItemType::BeginCategoryNames);
+        for (const std::u16string& name : chart.categories) textAtPoint(name);
+        marker(ItemType::EndCategoryNames);
+        marker(ItemType::EndCategory);
+    }
+    for (const ChartSpec::Series& series : chart.series) {
+        value(uint32_t(ItemType::BeginSeries), series.number);
+        value(uint32_t(ItemType::SeriesType), series.seriesType);
+        if (!series.name.empty()) {
+            marker(ItemType::BeginSeriesData);
+            marker(ItemType::BeginSeriesName);
+            textAtPoint(series.name);
+            marker(ItemType::EndSeriesName);
+            marker(ItemType::EndSeriesData);
+        }
+        if (!series.points.empty()) {
+            marker(ItemType::BeginSeriesData);
+            for (const std::u16string& point : series.points) textAtPoint(point);
+            marker(ItemType::EndSeriesData);
+        }
+        marker(ItemType::EndSeries);
+    }
+    marker(ItemType::EndChart);
+}
 
 uint32_t DocumentBuilder::nextItemId() const {
     uint32_t id = 0;

@@ -9,9 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "figeng/records/chart.h"
+#include "figeng/records/document.h"
+#include "figeng/records/geometry.h"
 #include "vmkch/vmkch.h"
 
 namespace figeng::host {
@@ -29,6 +34,33 @@ enum class ReservedItem : uint32_t {
     EndTag = 68,
     EndText = 1025,
     EndChartScope = 1041
+};
+
+/// A chart as the builder writes it: always a plot area (1042), a legend frame (1058) with the
+/// legend, an axis class (1088) for each axis, and a series name in a data bracket of its own.
+struct ChartSpec {
+    struct Axis {
+        uint32_t type = 0;
+        uint32_t axisClass = 0;
+    };
+    struct Series {
+        uint32_t number = 0;
+        uint32_t seriesType = 0;
+        std::u16string name;
+        /// One text at point each, in the series data.
+        std::vector<std::u16string> points;
+    };
+    uint32_t graphType = 1;
+    figeng::records::FrameRecord frame{};
+    figeng::records::FrameRecord plotArea{};
+    uint32_t plotFlags = 0;
+    bool legend = false;
+    figeng::records::FrameRecord legendFrame{};
+    uint32_t legendFlags = 0;
+    std::vector<Axis> axes;
+    /// Category names, one text at point each.
+    std::vector<std::u16string> categories;
+    std::vector<Series> series;
 };
 
 class DocumentBuilder {
@@ -77,8 +109,13 @@ class DocumentBuilder {
     uint32_t item(uint32_t type, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0);
     /// An item whose record goes to the "vector" list: a = first id, b = size in bytes.
     uint32_t record(uint32_t type, std::span<const std::byte> bytes, uint32_t c = 0);
+    template <size_t N>
+    uint32_t record(uint32_t type, std::span<const std::byte, N> bytes, uint32_t c = 0) {
+        return record(type, std::span<const std::byte>(bytes), c);
+    }
     template <class Record>
     uint32_t record(uint32_t type, const Record& value, uint32_t c = 0) {
+        static_assert(std::is_trivially_copyable_v<Record>, "a record is copied byte for byte");
         return record(type, std::as_bytes(std::span(&value, 1)), c);
     }
 
@@ -87,6 +124,36 @@ class DocumentBuilder {
     uint32_t endTag(uint32_t tag, uint32_t value, uint32_t c = 0);
     /// The end-of-document marker.
     uint32_t endOfDocument();
+
+    // Typed items. Each returns the id of the change item it adds.
+
+    /// A section header item and its entry of the section-header list.
+    uint32_t sectionHeader(const figeng::records::SectionHeaderRecord& header);
+    /// A run of text.
+    uint32_t text(std::u16string_view units);
+    /// A property string; diagram records that carry a text name it by this item's id.
+    uint32_t propertyString(std::u16string_view units, uint32_t flags = 0);
+    /// A tagged range whose record goes to the "binary" list, as the tags with a record expect.
+    template <class Record>
+    uint32_t beginTagWithRecord(uint32_t tag, uint32_t value, const Record& record) {
+        return beginTagWithBytes(tag, value, std::as_bytes(std::span(&record, 1)));
+    }
+    uint32_t beginTagWithBytes(uint32_t tag, uint32_t value, std::span<const std::byte> bytes);
+    /// Colours of the current palette (item 2).
+    uint32_t paletteColours(std::span<const uint32_t> colours);
+    /// A diagram record whose value is a text: a property string, then the record naming it.
+    uint32_t diagramText(uint32_t type, std::u16string_view text);
+    /// A record of one 32-bit value.
+    uint32_t value(uint32_t type, uint32_t value);
+    /// A record item whose record is a count and then the transforms.
+    uint32_t transforms(uint32_t type, std::span<const figeng::records::Transform> transforms);
+    /// A begin path (778) or begin group (782) over the box with its transforms.
+    uint32_t beginPathOrGroup(uint32_t type, const figeng::records::Box& box,
+                              std::span<const figeng::records::Transform> transforms);
+    /// A text at point (1024, the text, 1025).
+    void textAtPoint(std::u16string_view units);
+    /// A whole chart, from its begin item to its end item.
+    void chart(const ChartSpec& chart);
 
     /// The id the next change item will get.
     uint32_t nextItemId() const;

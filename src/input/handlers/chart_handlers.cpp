@@ -1,0 +1,655 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "figeng/items.h"
+#include "foundation/math/numeric.h"
+#include "foundation/text/string.h"
+#include "input/dispatch/run_data.h"
+#include "input/handlers/chart_support.h"
+#include "input/handlers/handlers.h"
+#include "input/reader/chunker_reader.h"
+
+namespace chunkertomixed {
+
+using kes::ChunkerReader;
+using kes::KSChart;
+using kes::RecordReader;
+namespace records = figeng::records;
+
+kes::RectBorderStyle frameBorder(ChunkerState& s, const RecordReader& record, size_t offset) {
+    const kes::FrameRecord frame =
+        kes::FrameRecord::read(record.bytesAt(offset, sizeof(records::FrameRecord)));
+    return kes::RectBorderStyle(frame, s.getPalette(), s.storeAccess(), s.displayRecord());
+}
+
+kes::Pen penAt(const ChunkerState& s, const RecordReader& record, size_t offset) {
+    kes::Pen pen;
+    pen.setFromRecord(kes::PenRecord::read(record.bytesAt(offset, kes::PenRecord::kSize), false),
+                      s.getPalette());
+    return pen;
+}
+
+kes::Brush brushAt(ChunkerState& s, const RecordReader& record, size_t offset, bool fill) {
+    const size_t size = fill ? kes::FillRecord::kSize : kes::FillRecord::kColorRecordSize;
+    const kes::FillRecord colour = kes::FillRecord::read(record.bytesAt(offset, size), !fill);
+    kes::Brush brush;
+    const auto mode = static_cast<int32_t>(s.backgroundMode);
+    if (fill)
+        brush.setFromRecord(colour, mode, s.backgroundColour, s.getPalette(), s.storeAccess(),
+                            s.displayRecord());
+    else
+        brush.setFromColorRecord(colour, mode, s.backgroundColour, s.getPalette(), s.storeAccess(),
+                                 s.displayRecord());
+    return brush;
+}
+
+namespace {
+
+struct GraphType {
+    uint32_t type;
+    uint32_t subtype;
+    uint32_t form;
+};
+
+constexpr std::array<GraphType, 24> kGraphTypes{{
+    {0, 0, 0},          {1, 0x21, 0},       {2, 0x21, 0},    {2, 0x22, 0},          {4, 0x11, 0},
+    {4, 0x11, 0x4000B}, {22, 0x1004001, 0}, {7, 0x11, 0},    {7, 0x2001, 0x400014}, {7, 0x11, 0x800016},
+    {23, 0x11, 0},      {11, 0x11, 0},      {12, 0x11, 0},   {14, 0x11, 0x27},      {14, 0x11, 0},
+    {15, 0x11, 0},      {16, 0x4001, 0},    {17, 0x11, 0},   {18, 0x11, 0},         {19, 0x11, 0},
+    {20, 0x11, 0},      {21, 0x11, 0},      {22, 0x4001, 0}, {23, 0x11, 0},
+}};
+
+constexpr std::array<uint32_t, 33> kSubtypes{
+    0,         0x11,      0x12,      0x21,      0x22,      0x41,     0x42,     0x81,     0x82,
+    0x101,     0x201,     0x401,     0x801,     0x802,     0x1001,   0x2001,   0x2002,   0x4001,
+    0x8001,    0x10002,   0x20002,   0x300011,  0x300021,  0x300022, 0x300041, 0x900001, 0xC00001,
+    0x1004001, 0x1008001, 0x1010002, 0x2004001, 0x4004001, 0x8004001};
+
+constexpr std::array<uint32_t, 37> kForms{
+    0,          1,          2,          3,          4,         5,         6,         7,
+    0x27,       0x28,       0x29,       0x2A,       0x10008,   0x20009,   0x3000A,   0x4000B,
+    0x8000C,    0xC000D,    0x12000E,   0x20000F,   0x200011,  0x200012,  0x200013,  0x300010,
+    0x400014,   0x800016,   0x1400015,  0x1800017,  0x2400018, 0x2500019, 0x2900020, 0x30000021,
+    0x38000022, 0x70000023, 0x74000025, 0x78000024, 0x7C000026};
+
+template <size_t N>
+bool accepted(const std::array<uint32_t, N>& values, uint32_t value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+[[noreturn]] void refuseValue(const char* text, uint32_t value, bool hex) {
+    kes::String message(text);
+    if (hex)
+        message.appendHex(value, 0);
+    else
+        message.appendUnsigned(value, 0);
+    throw kes::Exception(kes::ERROR_INVALID_STATE, message);
+}
+
+/// The series type that a store value stands for; refused when it stands for none.
+uint32_t seriesTypeOf(uint32_t value) {
+    if (value <= 1 || value == 4 || value == 5 || value == 12 || (value >= 15 && value <= 22)) return value;
+    if (value == 2 || value == 3) return 2;
+    if (value == 6) return 22;
+    if (value == 7 || value == 9 || value == 256) return 256;
+    if (value == 13 || value == 14) return 14;
+    if (value >= 257 && value <= 266) return value;
+    refuseValue("Invalid series type: ", value, false);
+}
+
+kes::KSAxisTypetag toAxisType(uint32_t value) {
+    return static_cast<kes::KSAxisTypetag>(value >= 1 && value <= 5 ? value : 0);
+}
+
+int32_t absoluteDifference(int32_t a, int32_t b) { return kes::saturateToInt32(std::llabs(int64_t{a} - b)); }
+
+/// The frame's top-left, mirrored against the section's right and bottom edges on a flipped page.
+POINT flippedOrigin(const ChunkerState& s, const records::Box& rect) {
+    POINT p{rect.x1, rect.y1};
+    const RECT& section = *s.getSectionBounds();
+    if (s.isFlippedX()) p.x = kes::subtractSaturated(section.right, p.x);
+    if (s.isFlippedY()) p.y = kes::subtractSaturated(section.bottom, p.y);
+    return p;
+}
+
+void adjustGraphSubtype(ChartContext& c) {
+    const uint32_t f = c.graphFlags;
+    const uint32_t level = f & 7;
+    const auto byLevel = [&](uint32_t first) {
+        static constexpr std::array<uint32_t, 8> subtypes{0, 0, 0x41, 0x42, 0x81, 0x82, 0x81, 0x82};
+        if (level == 1) c.subtype = first;
+        if (level >= 2) c.subtype = subtypes[level];
+    };
+    switch (c.chartType) {
+        case 1:
+        case 2:
+            if ((f & 0x8) == 0) c.chartType = c.chartType == 1 ? 2 : 1;
+            byLevel(0x22);
+            break;
+        case 4:
+        case 15:
+            if ((f & 0x8) != 0) c.chartType = c.chartType == 4 ? 15 : 4;
+            byLevel(0x12);
+            break;
+        case 7:
+        case 11:
+        case 14:
+            if ((f & 0x1) != 0) c.subtype = 0x12;
+            break;
+        case 12:
+            if ((f & 0x4) != 0)
+                c.subtype = 0x81;
+            else if ((f & 0x2) != 0)
+                c.subtype = 0x41;
+            break;
+        default:
+            break;
+    }
+}
+
+void endLegendItem(ChunkerState& s) {
+    ChartContext& c = s.chart;
+    const records::Box& r = c.legendFrame.rect;
+    if (KSChart* chart = chartOutput(s)) {
+        if ((c.legendFlags & records::kFrameOriginGiven) != 0) chart->legendOrigin(r.x1, r.y1);
+        if ((c.legendFlags & records::kFrameSizeGiven) != 0)
+            chart->legendSize(kes::subtractSaturated(r.x2, r.x1), kes::subtractSaturated(r.y2, r.y1));
+        const kes::RectBorderStyle border =
+            frameBorder(s, RecordReader(std::as_bytes(std::span(&c.legendFrame, 1))), 0);
+        chart->legendBorder(&border);
+        chart->endLegend();
+    }
+    s.endLegend();
+}
+
+void endSeriesScope(ChunkerState& s) {
+    ChartContext& c = s.chart;
+    if ((c.seriesFlags & 0x8) != 0) {
+        std::swap(c.plotAxis, c.categoryAxis);
+        std::swap(c.plotAxisSet, c.categoryAxisSet);
+    }
+    if (KSChart* chart = chartOutput(s)) {
+        if (c.seriesType != 0) chart->seriesType(static_cast<kes::KSSeriesTypetag>(c.seriesType));
+        if (c.seriesFlags != 0) chart->seriesFlags(c.seriesFlags);
+        if (c.plotAxisSet) chart->seriesPlotAxis(toAxisType(c.plotAxis));
+        if (c.categoryAxisSet) chart->seriesCategoryAxis(toAxisType(c.categoryAxis));
+        chart->endSeries();
+    }
+    s.endSeries();
+}
+
+/// Sends an inner scope's end message, then clears its bit.
+template <void (KSChart::*End)()>
+void endInner(ChunkerState& s, Context bit) {
+    if (KSChart* chart = chartOutput(s)) (chart->*End)();
+    s.set(bit, false);
+}
+
+}  // namespace
+
+void closeOpenChartContext(ChunkerReader& reader, ChunkerState& s) {
+    if (!s.has(Context::Chart)) throw kes::Exception(kes::ERROR_CONNECTION);
+    const auto close = [&](Context bit, const char* text, auto&& action) {
+        if (!s.has(bit)) return;
+        s.error(text);
+        action();
+    };
+    close(Context::ChartTitle, "Already in a chart title", [&] { s.endChartTitle(); });
+    close(Context::SeriesData, "Already in series data",
+          [&] { endInner<&KSChart::endSeriesData>(s, Context::SeriesData); });
+    close(Context::CategoryData, "Already in category data",
+          [&] { endInner<&KSChart::endCategoryData>(s, Context::CategoryData); });
+    close(Context::CategoryNames, "Already in category names",
+          [&] { endInner<&KSChart::endCategoryNames>(s, Context::CategoryNames); });
+    close(Context::Label, "Already in a label", [&] { endLabel(reader, s); });
+    close(Context::Legend, "Already in a legend", [&] { endLegendItem(s); });
+    close(Context::Axis, "Already in an axis", [&] {
+        if (KSChart* chart = chartOutput(s)) chart->endAxis();
+        s.endAxis();
+    });
+    close(Context::BubbleSizes, "Already in series bubble size",
+          [&] { endInner<&KSChart::endBubbleSizes>(s, Context::BubbleSizes); });
+    close(Context::SeriesLabels, "Already in series labels",
+          [&] { endInner<&KSChart::endSeriesLabels>(s, Context::SeriesLabels); });
+    close(Context::Series, "Already in a series", [&] { endSeriesScope(s); });
+    close(Context::Category, "Already in a category", [&] {
+        if (KSChart* chart = chartOutput(s)) chart->endCategory();
+        s.endCategory();
+    });
+    close(Context::SeriesName, "Already in a series name", [&] { s.set(Context::SeriesName, false); });
+}
+
+namespace {
+
+void onBeginChart(ChunkerReader& reader, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    KSChart* chart = chartOutput(s);
+    if (chart == nullptr || chart->beginChart())
+        s.beginChart();
+    else
+        reader.skipToChangeItem(itemCode(ItemType::EndChart));
+}
+
+void onEndChart(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    KSChart* chart = chartOutput(s);
+    if (s.has(Context::Chart)) {
+        ChartContext& c = s.chart;
+        if (!c.subtypeGiven && !c.formGiven) adjustGraphSubtype(c);
+        if (chart) {
+            chart->chartType(c.chartType);
+            chart->chartSubtype(c.subtype);
+            chart->chartForm(c.form);
+            const records::Box& r = c.plotFrame.rect;
+            if ((c.plotFlags & records::kFrameOriginGiven) != 0) {
+                const POINT origin = flippedOrigin(s, r);
+                chart->plotOrigin(origin.x, origin.y);
+            }
+            if ((c.plotFlags & records::kFrameSizeGiven) != 0)
+                chart->plotSize(absoluteDifference(r.x2, r.x1), absoluteDifference(r.y2, r.y1));
+            const kes::RectBorderStyle border =
+                frameBorder(s, RecordReader(std::as_bytes(std::span(&c.plotFrame, 1))), 0);
+            chart->plotAreaBorder(&border);
+        }
+        s.endChart();
+    }
+    if (chart) chart->endChart();
+}
+
+void onPlotAreaFrame(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.plotFrame = kes::readRecord<records::FrameRecord>(record);
+}
+
+void onPlotAreaFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.plotFlags = record.u32(0);
+}
+
+void onGraphType(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t value = record.u32(0);
+    if (value >= kGraphTypes.size()) refuseValue("Invalid graph type: 0x", value, true);
+    ChartContext& c = stateOf(state).chart;
+    c.chartType = kGraphTypes[value].type;
+    c.subtype = kGraphTypes[value].subtype;
+    c.form = kGraphTypes[value].form;
+}
+
+void onGraphFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.graphFlags = record.u32(0);
+}
+
+void onChartFrame(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto frame = kes::readRecord<records::FrameRecord>(record);
+    KSChart* chart = chartOutput(s);
+    if (chart == nullptr) return;
+    const records::Box& r = frame.rect;
+    if (r.x1 != 0 || r.x2 != 0) {
+        const POINT origin = flippedOrigin(s, r);
+        chart->chartOrigin(origin.x, origin.y);
+        chart->chartSize(absoluteDifference(r.x2, r.x1), absoluteDifference(r.y2, r.y1));
+    }
+    const kes::RectBorderStyle border = frameBorder(s, record, 0);
+    chart->chartBorder(&border);
+}
+
+void onGraphSubtype(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t value = record.u32(0);
+    if (!accepted(kSubtypes, value)) refuseValue("Invalid graph subtype: 0x", value, true);
+    ChartContext& c = stateOf(state).chart;
+    c.subtype = value;
+    c.subtypeGiven = true;
+}
+
+void onGraphForm(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t value = record.u32(0);
+    if (!accepted(kForms, value)) refuseValue("Invalid graph form: 0x", value, true);
+    ChartContext& c = stateOf(state).chart;
+    c.form = value;
+    c.formGiven = true;
+}
+
+void onBeginLegend(ChunkerReader& reader, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    closeOpenChartContext(reader, s);
+    s.beginLegend();
+    if (KSChart* chart = chartOutput(s)) chart->beginLegend();
+}
+
+void onEndLegend(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    endLegendItem(stateOf(state));
+}
+
+void onLegendFrame(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.legendFrame = kes::readRecord<records::FrameRecord>(record);
+}
+
+void onLegendFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.legendFlags = record.u32(0);
+}
+
+/// A handler that passes the record's first word to a chart message.
+template <typename T, void (KSChart::*Message)(T)>
+void passValue(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t value = record.u32(0);
+    if (KSChart* chart = chartOutput(stateOf(state))) (chart->*Message)(static_cast<T>(value));
+}
+
+template <void (KSChart::*Message)()>
+void passEmpty(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    if (KSChart* chart = chartOutput(stateOf(state))) (chart->*Message)();
+}
+
+template <void (KSChart::*Message)(const kes::Pen*)>
+void passPen(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const kes::Pen pen = penAt(s, record, 0);
+    if (KSChart* chart = chartOutput(s)) (chart->*Message)(&pen);
+}
+
+template <void (KSChart::*Message)(const kes::BasicStyle*)>
+void passStyleByTag(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const uint32_t tag = record.u32(0);
+    const kes::BasicStyle* style = s.getNamedStyle(tag);
+    if (style == nullptr) return;
+    if (KSChart* chart = chartOutput(s)) (chart->*Message)(style);
+}
+
+template <void (KSChart::*Message)(uint32_t)>
+void passFormatByTag(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const uint32_t format = reader.getTagChangeId(RangeTag::NumberFormat, record.u32(0));
+    if (format == kNoId) return;
+    if (KSChart* chart = chartOutput(s)) (chart->*Message)(format);
+}
+
+void onBeginAxis(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const uint32_t type = record.u32(0);
+    closeOpenChartContext(reader, s);
+    s.beginAxis();
+    if (KSChart* chart = chartOutput(s)) chart->beginAxis(toAxisType(type));
+}
+
+void onEndAxis(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    if (KSChart* chart = chartOutput(s)) chart->endAxis();
+    s.endAxis();
+}
+
+void onAxisTextAngle(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const int32_t degrees = record.i32(0);
+    if (degrees < -90 || degrees > 90) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (KSChart* chart = chartOutput(stateOf(state))) chart->axisTextAngle(degrees);
+}
+
+void onGridlines(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto gridlines = kes::readRecord<records::GridlineRecord>(record);
+    const kes::Pen pen = penAt(s, record, offsetof(records::GridlineRecord, pen));
+    KSChart* chart = chartOutput(s);
+    if (chart == nullptr) return;
+    const kes::KSAxisTypetag axis = toAxisType(gridlines.axisType);
+    if ((gridlines.flags & records::kMajorGridlines) != 0) chart->axisMajorGridlines(axis, &pen);
+    if ((gridlines.flags & records::kMinorGridlines) != 0) chart->axisMinorGridlines(axis, &pen);
+}
+
+void onBeginChartTitle(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    auto title = kes::readRecord<records::ChartTitleRecord>(record);
+    closeOpenChartContext(reader, s);
+    records::Box& r = title.frame.rect;
+    const RECT& section = *s.getSectionBounds();
+    if (s.isFlippedX()) {
+        const int32_t width = absoluteDifference(section.right, section.left);
+        r.x1 = kes::subtractSaturated(width, r.x1);
+        r.x2 = kes::subtractSaturated(width, r.x2);
+    }
+    if (s.isFlippedY()) {
+        const int32_t height = absoluteDifference(section.bottom, section.top);
+        r.y1 = kes::subtractSaturated(height, r.y1);
+        r.y2 = kes::subtractSaturated(height, r.y2);
+    }
+    s.beginChartTitle(title);
+}
+
+void onEndChartTitle(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    stateOf(state).endChartTitle();
+}
+
+void onSeriesNameBit(ChunkerReader&, uint32_t type, const RecordReader&, ChunkerState* state) {
+    stateOf(state).set(Context::SeriesName, type == itemCode(ItemType::BeginSeriesName));
+}
+
+void onBeginSeries(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const uint32_t number = record.u32(0);
+    closeOpenChartContext(reader, s);
+    s.beginSeries();
+    if (KSChart* chart = chartOutput(s)) chart->beginSeries(number);
+}
+
+void onEndSeries(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    endSeriesScope(stateOf(state));
+}
+
+void onSeriesType(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t type = seriesTypeOf(record.u32(0));
+    stateOf(state).chart.seriesType = type;
+}
+
+void onSeriesFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    stateOf(state).chart.seriesFlags = record.u32(0);
+}
+
+void refuse(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {
+    throw kes::Exception(kes::ERROR_CONNECTION);
+}
+
+void ignore(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {}
+
+void onSeriesMarker(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto marker = kes::readRecord<records::MarkerRecord>(record);
+    const kes::Pen pen = penAt(s, record, offsetof(records::MarkerRecord, pen));
+    const kes::Brush fill = brushAt(s, record, offsetof(records::MarkerRecord, fill));
+    if (KSChart* chart = chartOutput(s)) chart->seriesMarker(marker.kind, marker.size, &pen, &fill);
+}
+
+void onSeriesAxis(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChartContext& c = stateOf(state).chart;
+    const auto axis = static_cast<uint32_t>(toAxisType(record.u32(0)));
+    if (type == itemCode(ItemType::SeriesPlotAxis)) {
+        c.plotAxis = axis;
+        c.plotAxisSet = true;
+    } else {
+        c.categoryAxis = axis;
+        c.categoryAxisSet = true;
+    }
+}
+
+void onSeriesFrame(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto frame = kes::readRecord<records::FrameRecord>(record);
+    const kes::RectBorderStyle border = frameBorder(s, record, 0);
+    const kes::GDIRECTtag rect{frame.rect.x1, frame.rect.y1, frame.rect.x2, frame.rect.y2};
+    if (KSChart* chart = chartOutput(s)) chart->seriesFrame(&rect, &border);
+}
+
+void onSeriesLabelFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const uint32_t flags = record.u32(0);
+    if (KSChart* chart = chartOutput(stateOf(state)))
+        chart->seriesLabelFlags((flags & 1) != 0, (flags & 2) != 0);
+}
+
+void onSeriesBrush(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    if (record.size() != kes::FillRecord::kColorRecordSize && record.size() != kes::FillRecord::kSize) return;
+    const kes::Brush brush = brushAt(s, record, 0, record.size() == kes::FillRecord::kSize);
+    if (KSChart* chart = chartOutput(s)) chart->seriesBrush(&brush);
+}
+
+/// An inner scope that sets its bit, then sends its begin message.
+template <Context Bit, void (KSChart::*Begin)()>
+void beginInner(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    s.set(Bit, true);
+    if (KSChart* chart = chartOutput(s)) (chart->*Begin)();
+}
+
+template <Context Bit, void (KSChart::*End)()>
+void endInnerItem(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    endInner<End>(stateOf(state), Bit);
+}
+
+void onBeginCategory(ChunkerReader& reader, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    closeOpenChartContext(reader, s);
+    s.beginCategory();
+    if (KSChart* chart = chartOutput(s)) chart->beginCategory();
+}
+
+void onEndCategory(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    if (KSChart* chart = chartOutput(s)) chart->endCategory();
+    s.endCategory();
+}
+
+void onPieFormat(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto pie = kes::readRecord<records::PieRecord>(record);
+    kes::Brush fill(0xBFBFBF, 0);
+    if ((pie.flags & records::kPieOwnFill) != 0)
+        fill = brushAt(s, record, offsetof(records::PieRecord, fill));
+    const int32_t centre[2] = {pie.centreX, pie.centreY};
+    if (KSChart* chart = chartOutput(s))
+        chart->pieFormat(centre, pie.radius, pie.angle, pie.flags | records::kPieOwnFill, pie.b, pie.c, pie.d,
+                         &fill);
+}
+
+void onCandlestickFormat(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto candlestick = kes::readRecord<records::CandlestickRecord>(record);
+    const kes::Pen pen = penAt(s, record, 0);
+    if (KSChart* chart = chartOutput(s)) chart->candlestickFormat(&pen, candlestick.flags);
+}
+
+/// Tenths of a degree from whole degrees, which may be negative.
+uint32_t timesTen(uint32_t value) {
+    return static_cast<uint32_t>(kes::multiplySaturated(static_cast<int32_t>(value), 10));
+}
+
+void onPlotWalls(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto w = kes::readRecord<records::WallRecord>(record);
+    std::array<kes::Pen, 3> pens;
+    std::array<kes::Brush, 3> fills;
+    for (size_t i = 0; i < 3; ++i) {
+        pens[i] = penAt(s, record, offsetof(records::WallRecord, pens) + i * sizeof(records::PenItemRecord));
+        fills[i] =
+            brushAt(s, record, offsetof(records::WallRecord, fills) + i * sizeof(records::ColourRecord));
+    }
+    if (KSChart* chart = chartOutput(s))
+        chart->plotWallFormat(w.value0, w.perspective, timesTen(w.elevation), timesTen(w.rotation), w.value4,
+                              w.value5, w.wallFlags, &pens[0], &pens[1], &pens[2], &fills[0], &fills[1],
+                              &fills[2]);
+}
+
+void onChartView(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const auto view = kes::readRecord<records::ChartViewRecord>(record);
+    if (KSChart* chart = chartOutput(stateOf(state))) chart->chartView(view.values);
+}
+
+void onBubbleFormat(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    const auto bubble = kes::readRecord<records::BubbleRecord>(record);
+    if (KSChart* chart = chartOutput(stateOf(state))) chart->bubbleFormat(bubble.values);
+}
+
+}  // namespace
+
+void registerChartHandlers(kes::ItemTypeTable& table) {
+    const auto set = [&table](ItemType type, kes::RecordItemHandler handler) {
+        table.setRecordHandler(itemCode(type), handler);
+    };
+    set(ItemType::BeginChart, onBeginChart);
+    set(ItemType::EndChart, onEndChart);
+    set(ItemType::PlotAreaFrame, onPlotAreaFrame);
+    set(ItemType::PlotAreaFlags, onPlotAreaFlags);
+    set(ItemType::GraphType, onGraphType);
+    set(ItemType::GraphFlags, onGraphFlags);
+    set(ItemType::ChartFrame, onChartFrame);
+    set(ItemType::GraphSubtype, onGraphSubtype);
+    set(ItemType::GraphForm, onGraphForm);
+    set(ItemType::BeginLegend, onBeginLegend);
+    set(ItemType::EndLegend, onEndLegend);
+    set(ItemType::LegendFrame, onLegendFrame);
+    set(ItemType::LegendFlags, onLegendFlags);
+    set(ItemType::LegendLayout, passValue<uint32_t, &KSChart::legendLayout>);
+    set(ItemType::LegendEntryCount, passValue<uint32_t, &KSChart::legendEntryCount>);
+    set(ItemType::LegendPlacement, passValue<uint32_t, &KSChart::legendPlacement>);
+    set(ItemType::EmptyPoint, passEmpty<&KSChart::emptyPoint>);
+    set(ItemType::BeginAxis, onBeginAxis);
+    set(ItemType::EndAxis, onEndAxis);
+    set(ItemType::AxisFlags, passValue<uint32_t, &KSChart::axisFlags>);
+    set(ItemType::AxisMajorCount, passValue<uint32_t, &KSChart::axisMajorCount>);
+    set(ItemType::AxisMinorCount, passValue<uint32_t, &KSChart::axisMinorCount>);
+    set(ItemType::AxisMajorOption, passValue<uint32_t, &KSChart::axisMajorOption>);
+    set(ItemType::AxisMinorOption, passValue<uint32_t, &KSChart::axisMinorOption>);
+    set(ItemType::AxisLinePen, passPen<&KSChart::axisLinePen>);
+    set(ItemType::AxisPosition, passValue<kes::KSAxisPositiontag, &KSChart::axisPosition>);
+    set(ItemType::AxisMajorTick, passValue<kes::KSChartTicktag, &KSChart::axisMajorTick>);
+    set(ItemType::AxisMinorTick, passValue<kes::KSChartTicktag, &KSChart::axisMinorTick>);
+    set(ItemType::AxisClass, passValue<kes::KSAxisClasstag, &KSChart::axisClass>);
+    set(ItemType::AxisMajorPen, passPen<&KSChart::axisMajorPen>);
+    set(ItemType::AxisMinorPen, passPen<&KSChart::axisMinorPen>);
+    set(ItemType::AxisTextStyle, passStyleByTag<&KSChart::axisTextStyle>);
+    set(ItemType::AxisNumberFormat, passFormatByTag<&KSChart::axisNumberFormat>);
+    set(ItemType::AxisTextAngle, onAxisTextAngle);
+    set(ItemType::Ignored1103, ignore);
+    set(ItemType::Gridlines, onGridlines);
+    set(ItemType::BeginChartTitle, onBeginChartTitle);
+    set(ItemType::EndChartTitle, onEndChartTitle);
+    set(ItemType::BeginSeriesName, onSeriesNameBit);
+    set(ItemType::EndSeriesName, onSeriesNameBit);
+    set(ItemType::BeginSeries, onBeginSeries);
+    set(ItemType::EndSeries, onEndSeries);
+    set(ItemType::SeriesType, onSeriesType);
+    set(ItemType::SeriesFlags, onSeriesFlags);
+    set(ItemType::Unsupported1140, refuse);
+    set(ItemType::SeriesMarker, onSeriesMarker);
+    set(ItemType::SeriesPlotAxis, onSeriesAxis);
+    set(ItemType::SeriesLabelContents, passValue<uint32_t, &KSChart::seriesLabelContents>);
+    set(ItemType::SeriesFrame, onSeriesFrame);
+    set(ItemType::SeriesLabelFlags, onSeriesLabelFlags);
+    set(ItemType::SeriesPen, passPen<&KSChart::seriesPen>);
+    set(ItemType::SeriesBrush, onSeriesBrush);
+    set(ItemType::BeginSeriesData, beginInner<Context::SeriesData, &KSChart::beginSeriesData>);
+    set(ItemType::EndSeriesData, endInnerItem<Context::SeriesData, &KSChart::endSeriesData>);
+    set(ItemType::BeginSeriesLabels, beginInner<Context::SeriesLabels, &KSChart::beginSeriesLabels>);
+    set(ItemType::EndSeriesLabels, endInnerItem<Context::SeriesLabels, &KSChart::endSeriesLabels>);
+    set(ItemType::SeriesCategoryAxis, onSeriesAxis);
+    set(ItemType::BeginCategory, onBeginCategory);
+    set(ItemType::EndCategory, onEndCategory);
+    set(ItemType::BeginCategoryData, beginInner<Context::CategoryData, &KSChart::beginCategoryData>);
+    set(ItemType::EndCategoryData, endInnerItem<Context::CategoryData, &KSChart::endCategoryData>);
+    set(ItemType::BeginCategoryNames, beginInner<Context::CategoryNames, &KSChart::beginCategoryNames>);
+    set(ItemType::EndCategoryNames, endInnerItem<Context::CategoryNames, &KSChart::endCategoryNames>);
+    set(ItemType::Ignored1159, ignore);
+    set(ItemType::Ignored1160, ignore);
+    set(ItemType::SeriesLabelOption, passValue<uint32_t, &KSChart::seriesLabelOption>);
+    set(ItemType::SeriesLabelStyle, passStyleByTag<&KSChart::seriesLabelStyle>);
+    set(ItemType::CategoryLabelStyle, passStyleByTag<&KSChart::categoryLabelStyle>);
+    set(ItemType::SeriesLabelFormat, passFormatByTag<&KSChart::seriesLabelFormat>);
+    set(ItemType::BeginBubbleSizes, beginInner<Context::BubbleSizes, &KSChart::beginBubbleSizes>);
+    set(ItemType::EndBubbleSizes, endInnerItem<Context::BubbleSizes, &KSChart::endBubbleSizes>);
+    set(ItemType::PieFormat, onPieFormat);
+    set(ItemType::CandlestickFormat, onCandlestickFormat);
+    set(ItemType::PlotWalls, onPlotWalls);
+    set(ItemType::ChartView, onChartView);
+    set(ItemType::BubbleFormat, onBubbleFormat);
+    set(ItemType::EndPieSplit, passEmpty<&KSChart::endPieSplit>);
+    set(ItemType::PieSplitPoint, passValue<uint32_t, &KSChart::pieSplitPoint>);
+}
+
+}  // namespace chunkertomixed

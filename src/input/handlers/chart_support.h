@@ -1,0 +1,29 @@
+#pragma once
+// What the chart handlers and the text-at-point handlers share: the chart output and the style
+// objects built from chart records.
+
+#include "figeng/records/attributes.h"
+#include "figeng/records/chart.h"
+#include "foundation/io/record_reader.h"
+#include "input/handlers/handler_support.h"
+#include "interfaces/ks_chart.h"
+#include "vector/style/border_style.h"
+
+namespace chunkertomixed {
+
+/// The chart output, or null when the next stage takes no charts.
+inline kes::KSChart* chartOutput(const ChunkerState& s) { return s.owner().chart(); }
+
+/// The frame of a 116-byte frame record at offset, with the state's palette and the chunk context.
+kes::RectBorderStyle frameBorder(ChunkerState& s, const kes::RecordReader& record, size_t offset);
+kes::Pen penAt(const ChunkerState& s, const kes::RecordReader& record, size_t offset);
+/// A 12-byte colour record, or with fill a 16-byte fill record, at offset.
+kes::Brush brushAt(ChunkerState& s, const kes::RecordReader& record, size_t offset, bool fill = false);
+
+/// Ends an open label as its end item does.
+void endLabel(kes::ChunkerReader& reader, ChunkerState& s);
+
+/// Closes every scope that is open inside the chart, logging one error for each.
+void closeOpenChartContext(kes::ChunkerReader& reader, ChunkerState& s);
+
+}  // namespace chunkertomixed

@@ -1,0 +1,169 @@
+#include "input/source/chunker_to_mixed.h"
+
+#include "figeng/display_record.h"
+#include "figeng/items.h"
+#include "foundation/component/interface_ids.h"
+#include "foundation/error/exception.h"
+#include "input/dispatch/chunker_dispatcher.h"
+#include "input/state/chunker_state.h"
+#include "interfaces/ks_document.h"
+
+namespace chunkertomixed {
+
+namespace {
+
+constexpr uint32_t kNoId = 0xFFFFFFFF;
+
+bool endsDocument(uint32_t r) {
+    return r == kes::RESULT_SECTION_FINISHED || r == kes::RESULT_DOCUMENT_FINISHED ||
+           r == kes::RESULT_UNMATCHED_END;
+}
+
+/// Keeps the first-step flag set while the first step runs, whatever way it ends.
+class FirstStep {
+  public:
+    explicit FirstStep(ChunkerState& state) : state_(state) { state_.set(Context::FirstStep, true); }
+    ~FirstStep() { state_.set(Context::FirstStep, false); }
+    FirstStep(const FirstStep&) = delete;
+    FirstStep& operator=(const FirstStep&) = delete;
+
+  private:
+    ChunkerState& state_;
+};
+
+}  // namespace
+
+ChunkerToMixedInfo::ChunkerToMixedInfo()
+    : identifier_("chunkertomixed", "ChunkerToMixedInfo", "1.0", "Quorin",
+                  "Writes chunker data to KSVect, KSSimpleVect, KSSmartArt, and KSChart interfaces", "figeng",
+                  "") {
+    using namespace kes;
+    addProvided(KSCHUNKERINFO_INTERFACE_ID, INTERFACE_VERSION);
+    for (uint32_t used : {KSVECT_INTERFACE_ID, KSTEXT_INTERFACE_ID, KSCHART_INTERFACE_ID,
+                          KSSMARTART_INTERFACE_ID, KSDOCUMENT_INTERFACE_ID})
+        addOptionalUsed(used, INTERFACE_VERSION);
+    addExported(KSACTIVECOMPONENT_INTERFACE_ID, INTERFACE_VERSION);
+    addExported(KSCHUNKERINFO_INTERFACE_ID, INTERFACE_VERSION);
+    addRequiredProperty(START_ITEM_PROPERTY);
+    addRequiredProperty(CHUNK_CONTEXT_PROPERTY);
+}
+
+std::unique_ptr<kes::Component> ChunkerToMixedInfo::createComponent(kes::Log* owner) const {
+    return std::make_unique<ChunkerToMixed>(owner, this);
+}
+
+ChunkerToMixed::ChunkerToMixed(kes::Log* owner, const kes::ComponentInfo* info)
+    : Component(owner, info), state_(std::make_unique<ChunkerState>(*this)) {}
+
+// The dispatcher goes before the drawing state that its handlers were given.
+ChunkerToMixed::~ChunkerToMixed() { dispatcher_.reset(); }
+
+void ChunkerToMixed::start() {
+    if (store_ == nullptr || dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+    dispatcher_ = std::make_unique<kes::ChunkerDispatcher>(store_, kes::chunkSourceItemTable(), state_.get());
+}
+
+void ChunkerToMixed::stop() { dispatcher_.reset(); }
+
+void* ChunkerToMixed::getProvidedInterface(uint32_t id, uint32_t version) {
+    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == kes::INTERFACE_VERSION)
+        return static_cast<kes::KSChunkerInfo*>(state_.get());
+    return nullptr;
+}
+
+void* ChunkerToMixed::getExportedInterface(uint32_t id, uint32_t version) {
+    if (version != kes::INTERFACE_VERSION) return nullptr;
+    if (id == kes::KSACTIVECOMPONENT_INTERFACE_ID) return static_cast<kes::KSActiveComponent*>(this);
+    if (id == kes::KSCHUNKERINFO_INTERFACE_ID) return static_cast<kes::KSChunkerInfo*>(state_.get());
+    return nullptr;
+}
+
+void ChunkerToMixed::setProperty(uint32_t id, uint64_t value) {
+    if (id == kes::START_ITEM_PROPERTY) {
+        const auto* start = reinterpret_cast<const uint32_t*>(value);  // NOLINT(performance-no-int-to-ptr)
+        startItemId_ = start != nullptr ? *start : kNoId;
+    } else if (id == kes::CHUNK_CONTEXT_PROPERTY) {
+        record_ = reinterpret_cast<const DisplayRecord*>(value);  // NOLINT(performance-no-int-to-ptr)
+        store_ = record_ != nullptr ? record_->chunkStore : nullptr;
+        state_->setDefaultCharAttribute(record_ != nullptr ? record_->hostValue : 0);
+    }
+}
+
+void ChunkerToMixed::setUsedInterface(uint32_t id, uint32_t version, void* iface) {
+    if (version != kes::INTERFACE_VERSION) return;
+    switch (id) {
+        case kes::KSVECT_INTERFACE_ID:
+            vect_ = static_cast<kes::KSVect*>(iface);
+            break;
+        case kes::KSTEXT_INTERFACE_ID:
+            text_ = static_cast<kes::KSText*>(iface);
+            break;
+        case kes::KSCHART_INTERFACE_ID:
+            chart_ = static_cast<kes::KSChart*>(iface);
+            break;
+        case kes::KSSMARTART_INTERFACE_ID:
+            smartArt_ = static_cast<kes::KSSmartArt*>(iface);
+            break;
+        case kes::KSDOCUMENT_INTERFACE_ID:
+            document_ = static_cast<kes::KSDocument*>(iface);
+            break;
+        default:
+            break;
+    }
+}
+
+uint32_t ChunkerToMixed::executeFirst() {
+    if (!dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+    finished_ = false;
+    state_->reset();
+    dispatcher_->resetForDocument();
+    if (document_) document_->beginDocument();
+    kes::ChunkerReader& reader = dispatcher_->reader();
+    uint32_t r = 0;
+    {
+        const FirstStep first(*state_);
+        reader.setIdCurChange(startItemId_);
+        r = dispatcher_->runUntilItemType(itemCode(ItemType::SectionHeader), false, true, false);
+    }
+    // Items that run out before a section header leave nothing more to do.
+    if (endsDocument(r) || (r == 0 && reader.currentItem() == nullptr)) return finish();
+    resumeItemId_ = reader.currentId();
+    return r;
+}
+
+uint32_t ChunkerToMixed::executeNext() {
+    if (finished_) return kes::RESULT_DOCUMENT_FINISHED;
+    if (!dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+    kes::ChunkerReader& reader = dispatcher_->reader();
+    reader.setIdCurChange(resumeItemId_);
+    bool movedOn = false;
+    const uint32_t r = dispatcher_->runToEndOfRun(true, &movedOn);
+    if (endsDocument(r)) return finish();
+    if (r == 0 && !movedOn && !readAhead()) return finish();
+    resumeItemId_ = reader.currentId();
+    return r;
+}
+
+bool ChunkerToMixed::readAhead() {
+    kes::ChunkerReader& reader = dispatcher_->reader();
+    const uint32_t last = reader.slot(kes::ChunkerReader::ChangeSlot).lastId;
+    if (last == kNoId || (reader.sectionInfo().flags & CH_SECTION_COMPLETE) != 0) return false;
+    CHReadAhead(store_);
+    const uint32_t next = reader.nextChangeItemId(last);
+    if (next == kNoId) return false;
+    reader.setIdCurChange(next);
+    return true;
+}
+
+uint32_t ChunkerToMixed::finish() {
+    state_->flushPendingRectangle();
+    if (document_) {
+        document_->endSection();
+        document_->endDocument();
+    }
+    finished_ = true;
+    resumeItemId_ = kNoId;
+    return kes::RESULT_DOCUMENT_FINISHED;
+}
+
+}  // namespace chunkertomixed

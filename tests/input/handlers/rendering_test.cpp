@@ -1,0 +1,145 @@
+// Whole documents through a real pipeline, from the chunk source to recorders.
+
+#include <gtest/gtest.h>
+
+#include "figeng/items.h"
+#include "figeng/records/diagram.h"
+#include "foundation/error/exception.h"
+#include "input/support/records.h"
+#include "input/support/source_pipeline.h"
+
+namespace {
+
+using figeng::host::ChartSpec;
+using figeng::host::DocumentBuilder;
+using namespace figeng::testing;
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t code(ItemType type) { return itemCode(type); }
+
+/// A document with drawings, attributes, styles, text, a chart and a diagram.
+void writeMixedDocument(DocumentBuilder& doc) {
+    namespace r = figeng::records;
+    doc.sectionHeader(pageHeader(0, 0, 1000, 800));
+    // A named style, defined where it is needed only on demand.
+    doc.beginTagWithRecord(RangeTag::NamedStyleDefinition, 7, r::NamedStyleRecord{{}, 0xFFFFFFFF, 0});
+    doc.record(code(ItemType::Pen), solidPen(0x0000FF, 3));
+    doc.endTag(RangeTag::NamedStyleDefinition, 7);
+    doc.record(code(ItemType::Pen), solidPen(0x00FF00, 1));
+    doc.record(code(ItemType::Line), box(10, 10, 100, 10));
+    doc.record(code(ItemType::ColourBrush), solidColour(0x123456));
+    doc.record(code(ItemType::Rectangle), box(200, 300, 100, 50));
+    doc.record(code(ItemType::Ellipse), box(-3, 0, 0, 10));
+    doc.item(code(ItemType::NamedStyle), 0, 7);
+    doc.record(code(ItemType::RoundRectangle), r::RoundedBox{box(0, 0, 10, 100), 40, 40});
+    doc.value(code(ItemType::BeginPoly), 1);
+    const r::Point points[] = {{0, 0}, {5, 5}, {9, 0}};
+    doc.record(code(ItemType::PolyPoints), std::as_bytes(std::span(points)));
+    doc.record(code(ItemType::EndPoly), std::span<const std::byte>());
+    const r::Transform shift[] = {translation(50, 60)};
+    doc.beginPathOrGroup(code(ItemType::BeginGroup), box(0, 0, 10, 10), shift);
+    doc.record(code(ItemType::Line), box(0, 0, 1, 1));
+    doc.item(code(ItemType::EndGroup));
+    doc.record(code(ItemType::FilledRectangle), r::RectangleWithColour{box(0, 0, 10, 10), 0xFF});
+    doc.record(code(ItemType::FilledRectangle), r::RectangleWithColour{box(0, 10, 10, 20), 0xFF});
+    doc.record(code(ItemType::FilledRectangle), r::RectangleWithColour{box(0, 30, 10, 40), 0xFF});
+    doc.record(code(ItemType::Pixel), r::PointWithColour{5, 5, 1});
+    doc.record(code(ItemType::Pixel), r::PointWithColour{5, 5, 2});
+    doc.record(code(ItemType::TextPosition), r::TextPosition{20, 30, 6, 0});
+    doc.textAtPoint(u"label");
+
+    ChartSpec chart;
+    chart.graphType = 8;
+    chart.frame = frame(0, 0, 500, 400);
+    chart.plotArea = frame(10, 10, 400, 300);
+    chart.plotFlags = 3;
+    chart.legend = true;
+    chart.legendFrame = frame(410, 10, 490, 100);
+    chart.legendFlags = 3;
+    chart.axes = {{0, 1}, {2, 0}};
+    chart.categories = {u"Q1", u"Q2"};
+    chart.series = {{0, 3, u"Sales", {u"a", u"bc"}}};
+    doc.chart(chart);
+
+    doc.beginTagWithRecord(RangeTag::Diagram, 4, r::DiagramRecord{{0, 0, 300, 200}});
+    doc.beginTag(RangeTag::Constraint, 0);
+    doc.value(code(ItemType::Value), 25000);
+    doc.endTag(RangeTag::Constraint, 0);
+    doc.beginTag(RangeTag::If, 0);
+    doc.value(code(ItemType::IfArgument), 3);
+    doc.value(code(ItemType::Value), 1);
+    doc.endTag(RangeTag::If, 0);
+    doc.diagramText(300, u"x");
+    doc.record(code(ItemType::Rectangle), box(30, 40, 10, 20));
+    doc.endTag(RangeTag::Diagram, 4);
+    doc.endOfDocument();
+}
+
+Lines renderAtRunLength(uint32_t runLength) {
+    SourcePipeline run;
+    run.doc.beginSection();
+    run.doc.setRunLength(runLength);
+    writeMixedDocument(run.doc);
+    run.doc.endSection();
+    const std::vector<uint32_t> results = run.render();
+    EXPECT_EQ(results.back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+    EXPECT_EQ(run.logText(), "");
+    return run.recorders.log.lines;
+}
+
+TEST(Rendering, ADocumentGivesTheSameCallsInOneRunOrSplitOverMany) {
+    const Lines whole = renderAtRunLength(0);
+    ASSERT_GT(whole.size(), 40u);
+    for (uint32_t runLength : {1u, 2u, 3u, 7u}) EXPECT_EQ(renderAtRunLength(runLength), whole) << runLength;
+}
+
+TEST(Rendering, DrawingItemsReachTheVectorInterfaceWithTheStylesThatPrecedeThem) {
+    const Lines lines = renderAtRunLength(0);
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("line(10, 10, 100, 10, pen 0 1x1 #ff00, -)"));
+    EXPECT_TRUE(has("rectangle(100, 50, 200, 300, pen 0 1x1 #ff00, brush 0 #123456, -)"));
+    // cx = (-3 + 0) / 2 truncates to -1, so rx = 2.
+    EXPECT_TRUE(has("ellipse(-1, 5, 2, 5, pen 0 1x1 #ff00, brush 0 #123456, -)"));
+    // The named style's pen, applied to the document: corners min(5, 20) and min(50, 20).
+    EXPECT_TRUE(has("roundRectangle(0, 0, 10, 100, 5, 20, pen 0 3x3 #ff, brush 0 #123456, -)"));
+    EXPECT_TRUE(has("polyline([(0 0) (5 5) (9 0)], pen 0 3x3 #ff, -)"));
+    EXPECT_TRUE(has("line(0, 0, 1, 1, pen 0 3x3 #ff, xf (50 60) (1050 160))"));
+    // Touching rectangles of one colour merge; the one that does not touch flushes them.
+    EXPECT_TRUE(has("rectangle(0, 0, 10, 20, no pen, brush 0 #ff, -)"));
+    EXPECT_TRUE(has("rectangle(0, 30, 10, 40, no pen, brush 0 #ff, -)"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("setPixel", 0) == 0; }),
+              1);
+    EXPECT_TRUE(has("setPixel(5, 5, 2, -)"));
+    EXPECT_TRUE(has("textLabel(20, 30, false, 65539, 23, 1000, 1000, given, -)"));
+}
+
+TEST(Rendering, ChartsAndDiagramsReachTheirInterfacesWithTheValuesHeldBackUntilTheirScopesEnd) {
+    const Lines lines = renderAtRunLength(0);
+    const auto begin = std::find(lines.begin(), lines.end(), "beginChart()");
+    ASSERT_NE(begin, lines.end());
+    const Lines tail(begin, lines.end());
+    const Lines expected{
+        "beginChart()", "chartOrigin(0, 0)", "chartSize(500, 400)", "chartBorder(border none)",
+        "beginLegend()", "legendOrigin(410, 10)", "legendSize(80, 90)", "legendBorder(border none)",
+        "endLegend()", "beginAxis(0)", "axisClass(1)", "endAxis()", "beginAxis(2)", "axisClass(0)",
+        "endAxis()", "beginCategory()", "beginCategoryNames()", "beginDataPoint()",
+        "pointText(\"Q1\", given)", "endDataPoint()", "beginDataPoint()", "pointText(\"Q2\", given)",
+        "endDataPoint()", "endCategoryNames()", "endCategory()", "beginSeries(0)", "beginSeriesData()",
+        "beginDataPoint()", "seriesName(\"Sales\")", "endDataPoint()", "endSeriesData()", "beginSeriesData()",
+        "beginDataPoint()", "pointText(\"a\", given)", "endDataPoint()", "beginDataPoint()",
+        "pointText(\"bc\", given)", "endDataPoint()", "endSeriesData()",
+        // Series type 3 is sent as 2, at the end of the series.
+        "seriesType(2)", "endSeries()",
+        // Graph type 8: chart type 7, subtype 0x2001, form 0x400014.
+        "chartType(7)", "chartSubtype(8193)", "chartForm(4194324)", "plotOrigin(10, 10)",
+        "plotSize(390, 290)", "plotAreaBorder(border none)", "endChart()", "beginDiagram(4, given, given)",
+        "beginConstraint()", "setValue(2.5)", "endConstraint()", "beginIf()", "setIfArgument(3)",
+        "setIfValueBool(true)", "endIf()", "setAlgorithmParam(300, \"x\")",
+        "shape(777, box 10 20 30 40, given, -)", "endDiagram()", "endSection()", "endDocument()"};
+    EXPECT_EQ(tail, expected);
+}
+
+}  // namespace
