@@ -235,14 +235,31 @@ constexpr PresetCode kPresets[] = {
 
 /// Where the Parts make a class depart from its published definition; these aspects are not
 /// compared here (each is held by tests of its family).
+enum Aspect : unsigned { Fill = 1, Shades = 2, Outline = 4, Text = 8, All = 15 };
+
 struct Departure {
     const char* preset;
+    unsigned aspects;  ///< what is not compared
     const char* what;
 };
 
 constexpr Departure kDepartures[] = {
-    {"upArrow", "missing from the published file; built from the corrected guides"},
+    {"upArrow", All, "missing from the published file; built from the corrected guides"},
+    {"accentCallout1", Outline,
+     "the accent bar is the open line (x1, t) to (x1, b); the file closes it after (x1, t)"},
+    {"accentCallout2", Outline, "as accentCallout1"},
+    {"accentCallout3", Outline, "as accentCallout1"},
+    {"accentBorderCallout1", Outline, "as accentCallout1"},
+    {"accentBorderCallout2", Outline, "as accentCallout1"},
+    {"accentBorderCallout3", Outline, "as accentCallout1"},
 };
+
+unsigned departedAspects(const char* preset) {
+    for (const Departure& d : kDepartures) {
+        if (std::string(d.preset) == preset) return d.aspects;
+    }
+    return 0;
+}
 
 /// Cases where exact arithmetic meets a test on a quantity that is 0 exactly, so that single and
 /// double precision take different branches; only drawing without failure is asked of them.
@@ -656,17 +673,23 @@ void checkCase(PresetShape& shape, const char* preset, pugi::xml_node definition
             shades.push_back(&call);
         }
     }
-    const std::string fillDiff = compareFigures(toFigures(fills), e.filled);
-    EXPECT_EQ(fillDiff, "") << where << ": fill";
-    ASSERT_EQ(shades.size(), e.shades.size()) << where << ": shaded emissions";
-    for (size_t i = 0; i < shades.size(); ++i) {
+    const unsigned skip = departedAspects(preset);
+    if ((skip & Fill) == 0) {
+        EXPECT_EQ(compareFigures(toFigures(fills), e.filled), "") << where << ": fill";
+    }
+    if ((skip & Shades) == 0) {
+        ASSERT_EQ(shades.size(), e.shades.size()) << where << ": shaded emissions";
+    }
+    for (size_t i = 0; (skip & Shades) == 0 && i < shades.size(); ++i) {
         EXPECT_EQ(shades[i]->brush->getColor(), expectedShadeColor(e.shades[i].fill))
             << where << ": shade " << i;
         EXPECT_EQ(compareFigures(toFigures(shades[i]->figures), e.shades[i].figures), "")
             << where << ": shade " << i;
     }
-    EXPECT_EQ(compareFigures(toFigures(strokes), e.stroked), "") << where << ": outline";
-    for (int k = 0; k < 4; ++k) {
+    if ((skip & Outline) == 0) {
+        EXPECT_EQ(compareFigures(toFigures(strokes), e.stroked), "") << where << ": outline";
+    }
+    for (int k = 0; (skip & Text) == 0 && k < 4; ++k) {
         const double exact = std::clamp(e.text[k], -2.0e9, 2.0e9);
         EXPECT_LE(std::fabs(text[k] - exact), kTextTolerance + 0.5) << where << ": text rectangle edge " << k;
     }
@@ -681,13 +704,11 @@ TEST(PresetConformance, EveryPresetMatchesThePublishedDefinition) {
     pugi::xml_document doc;
     if (!doc.load_file(FIGENG_PRESET_DEFINITIONS))
         GTEST_SKIP() << "no preset definitions at " << FIGENG_PRESET_DEFINITIONS;
-    std::set<std::string> departed;
-    for (const Departure& d : kDepartures) departed.insert(d.preset);
     const pugi::xml_node all = doc.first_child();
     const CurveDetail detail{kArcSegments, 16};
     std::vector<std::string> notBuilt;
     for (const PresetCode& entry : kPresets) {
-        if (departed.count(entry.preset) != 0) continue;
+        if (departedAspects(entry.preset) == All) continue;
         const pugi::xml_node definition = all.child(entry.preset);
         ASSERT_TRUE(definition) << entry.preset;
         auto made = smartarttovect::createPresetShape(entry.code, &detail);

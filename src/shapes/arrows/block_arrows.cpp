@@ -82,6 +82,43 @@ class RightArrowShape final : public PresetShape {
     float maxAdj2 = 0, a1 = 0, a2 = 0, dx1 = 0, x1 = 0, dy1 = 0, y1 = 0, y2 = 0, dx2 = 0, x2 = 0;
 };
 
+class UpArrowShape final : public PresetShape {
+  public:
+    UpArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+
+  private:
+    static constexpr float kDefaults[] = {50000.0f, 50000.0f};
+    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
+
+    void computeGuides(const LayoutFrame& f) override {
+        maxAdj2 = 100000.0f * f.h / f.ss;
+        a1 = pin(0.0f, adj(0), 100000.0f);
+        a2 = pin(0.0f, adj(1), maxAdj2);
+        dy2 = f.ss * a2 / 100000.0f;
+        y2 = f.t + dy2;
+        dx1 = f.w * a1 / 200000.0f;
+        x1 = f.hc - dx1;
+        x2 = f.hc + dx1;
+        dy1 = x1 * dy2 / f.wd2;
+        y1 = y2 - dy1;
+    }
+
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
+        p.moveTo(f.l, y2);
+        p.lnTo(x1, y2);
+        p.lnTo(x1, f.b);
+        p.lnTo(x2, f.b);
+        p.lnTo(x2, y2);
+        p.lnTo(f.r, y2);
+        p.lnTo(f.hc, f.t);
+        p.close();
+    }
+
+    TextBox textBox(const DrawFrame& f) const override { return {x1, y1, x2, f.b}; }
+
+    float maxAdj2 = 0, a1 = 0, a2 = 0, dy2 = 0, y2 = 0, dx1 = 0, x1 = 0, x2 = 0, dy1 = 0, y1 = 0;
+};
+
 class LeftRightArrowShape final : public PresetShape {
   public:
     LeftRightArrowShape(uint32_t id, const CurveDetail* detail)
@@ -228,15 +265,20 @@ class StripedRightArrowShape final : public PresetShape {
     }
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
+        // The stripes are rounded float fractions of the shortest side, not integer divisions.
+        const float ss = shortestSide();
+        const float ssd32 = ss * 0.03125f;
+        const float ssd16 = ss * 0.0625f;
+        const float ssd8 = ss * 0.125f;
         p.moveTo(f.l, y1);
-        p.lnTo(f.ssd32, y1);
-        p.lnTo(f.ssd32, y2);
+        p.lnTo(ssd32, y1);
+        p.lnTo(ssd32, y2);
         p.lnTo(f.l, y2);
         p.close();
-        p.moveTo(f.ssd16, y1);
-        p.lnTo(f.ssd8, y1);
-        p.lnTo(f.ssd8, y2);
-        p.lnTo(f.ssd16, y2);
+        p.moveTo(ssd16, y1);
+        p.lnTo(ssd8, y1);
+        p.lnTo(ssd8, y2);
+        p.lnTo(ssd16, y2);
         p.close();
         p.moveTo(x4, y1);
         p.lnTo(x5, y1);
@@ -257,9 +299,10 @@ class StripedRightArrowShape final : public PresetShape {
 
 std::span<const ShapeMaker> blockArrowShapes() {
     static constexpr ShapeMaker kMakers[] = {
-        {834, &makeShape<LeftArrowShape>},         {833, &makeShape<RightArrowShape>},
-        {837, &makeShape<LeftRightArrowShape>},    {838, &makeShape<UpDownArrowShape>},
-        {844, &makeShape<NotchedRightArrowShape>}, {843, &makeShape<StripedRightArrowShape>},
+        {834, &makeShape<LeftArrowShape>},         {835, &makeShape<UpArrowShape>},
+        {833, &makeShape<RightArrowShape>},        {837, &makeShape<LeftRightArrowShape>},
+        {838, &makeShape<UpDownArrowShape>},       {844, &makeShape<NotchedRightArrowShape>},
+        {843, &makeShape<StripedRightArrowShape>},
     };
     return kMakers;
 }

@@ -1,0 +1,151 @@
+// Worked examples of the families, computed by hand from their rules.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "recording_vect.h"
+#include "shapes/shape_factory.h"
+
+namespace smartarttovect {
+namespace {
+
+using shapetest::CallKind;
+using shapetest::RecordingVect;
+
+const CurveDetail kDetail{360, 16};
+
+struct Drawn {
+    RecordingVect out;
+    std::vector<int32_t> text;
+};
+
+Drawn drawShape(int32_t code, int32_t w, int32_t h,
+                std::initializer_list<std::pair<int32_t, float>> adjust = {}) {
+    auto shape = createPresetShape(code, &kDetail);
+    EXPECT_NE(shape, nullptr) << code;
+    Drawn d;
+    if (!shape) return d;
+    const int32_t rect[4] = {0, 0, w, h};
+    shape->rect().setRect(rect);
+    shape->editBrush().setSolid(0x00808080, 0);
+    shape->editPen().set(0, 0, 1, 1, 0, 0, 0);
+    for (const auto& [index, value] : adjust) shape->setAdjustValue(index, value);
+    shape->layout(nullptr, nullptr);
+    shape->draw(0, 0, &d.out, nullptr);
+    const int32_t* t = shape->textRect();
+    d.text.assign(t, t + 4);
+    return d;
+}
+
+std::vector<POINT> figure(const Drawn& d, size_t call, size_t index = 0) {
+    return d.out.calls.at(call).figures.at(index);
+}
+
+::testing::AssertionResult samePoints(const std::vector<POINT>& actual,
+                                      std::initializer_list<POINT> expected) {
+    std::vector<POINT> e(expected);
+    bool same = actual.size() == e.size();
+    for (size_t i = 0; same && i < e.size(); ++i) same = actual[i].x == e[i].x && actual[i].y == e[i].y;
+    if (same) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "drawn";
+    for (const POINT& p : actual) failure << " (" << p.x << "," << p.y << ")";
+    return failure;
+}
+
+TEST(BlockArrows, RightArrowAndStripedRightArrowWorkedExamples) {
+    const Drawn right = drawShape(833, 200, 100);
+    EXPECT_TRUE(
+        samePoints(figure(right, 0),
+                   {{0, 25}, {150, 25}, {150, 0}, {200, 50}, {150, 100}, {150, 75}, {0, 75}, {0, 25}}));
+    EXPECT_EQ(right.text, (std::vector<int32_t>{0, 25, 175, 75}));
+
+    const Drawn striped = drawShape(843, 200, 100);
+    const auto& fill = striped.out.calls.at(0).figures;
+    ASSERT_EQ(fill.size(), 3u);
+    EXPECT_TRUE(samePoints(fill[0], {{0, 25}, {3, 25}, {3, 75}, {0, 75}, {0, 25}}));
+    EXPECT_TRUE(samePoints(fill[1], {{6, 25}, {13, 25}, {13, 75}, {6, 75}, {6, 25}}));
+    EXPECT_EQ(fill[2][0].x, 16);
+    EXPECT_EQ(striped.text, (std::vector<int32_t>{16, 25, 175, 75}));
+}
+
+TEST(BlockArrows, UpArrowFromTheCorrectedGuides) {
+    // ss 100, a2 50000: dy2 = y2 = 50; dx1 = 25, x1 = 25, x2 = 75; dy1 = 25 * 50 / 50, y1 = 25.
+    const Drawn up = drawShape(835, 100, 200);
+    EXPECT_TRUE(samePoints(figure(up, 0),
+                           {{0, 50}, {25, 50}, {25, 200}, {75, 200}, {75, 50}, {100, 50}, {50, 0}, {0, 50}}));
+    EXPECT_EQ(up.text, (std::vector<int32_t>{25, 25, 75, 200}));
+}
+
+TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
+    // x1 = -83.33 and x2 = -383.33 become -82 and -382.
+    const Drawn plain = drawShape(887, 1000, 400);
+    ASSERT_EQ(plain.out.calls.size(), 2u);
+    EXPECT_FALSE(plain.out.calls[0].hasPen);
+    EXPECT_TRUE(samePoints(figure(plain, 1), {{-82, 75}, {-382, 450}}));
+    EXPECT_EQ(plain.text, (std::vector<int32_t>{0, 0, 1000, 400}));
+
+    const Drawn accentBorder = drawShape(890, 1000, 400);
+    ASSERT_EQ(accentBorder.out.calls.size(), 4u);
+    EXPECT_EQ(accentBorder.out.calls[0].kind, CallKind::Polygon);
+    EXPECT_TRUE(samePoints(figure(accentBorder, 1), {{0, 0}, {1000, 0}, {1000, 400}, {0, 400}, {0, 0}}));
+    EXPECT_TRUE(samePoints(figure(accentBorder, 2), {{-82, 0}, {-82, 400}}));
+    EXPECT_TRUE(samePoints(figure(accentBorder, 3), {{-82, 75}, {-382, 450}}));
+
+    const Drawn three = drawShape(895, 1000, 400, {{8, 0}, {7, 0}});
+    EXPECT_TRUE(samePoints(figure(three, 1), {{-82, 75}, {-166, 75}, {-166, 400}, {0, 452}}));
+}
+
+TEST(ConnectorLines, StrokedOnlyAndOpen) {
+    const Drawn bent = drawShape(876, 100, 40);
+    ASSERT_EQ(bent.out.calls.size(), 1u);
+    EXPECT_EQ(bent.out.calls[0].kind, CallKind::Polyline);
+    EXPECT_TRUE(samePoints(figure(bent, 0), {{0, 0}, {50, 0}, {50, 40}, {100, 40}}));
+    const Drawn flat = drawShape(942, 100, 0);
+    ASSERT_EQ(flat.out.calls.size(), 1u);
+    EXPECT_TRUE(samePoints(figure(flat, 0), {{0, 0}, {100, 0}}));
+}
+
+TEST(DiagramOnlyShapes, BevelledDiamondFaceAndFacets) {
+    const Drawn diamond = drawShape(922, 100, 100);
+    // The face in one call with pen and brush, then each facet plainly and shaded.
+    ASSERT_EQ(diamond.out.calls.size(), 9u);
+    EXPECT_TRUE(diamond.out.calls[0].hasPen);
+    EXPECT_TRUE(samePoints(figure(diamond, 0), {{50, 12}, {88, 50}, {50, 88}, {12, 50}, {50, 12}}));
+    EXPECT_FALSE(diamond.out.calls[1].hasPen);
+    EXPECT_EQ(diamond.out.calls[1].brush->getColor(), 0x00808080u);
+    EXPECT_TRUE(diamond.out.calls[2].hasPen);
+    EXPECT_EQ(diamond.out.calls[2].brush->getColor(), 0x00B2B2B2u);  // lightened
+    EXPECT_EQ(diamond.text, (std::vector<int32_t>{0, 0, 100, 100}));
+}
+
+TEST(DiagramOnlyShapes, BevelledOctagonTakesItsProportionsFromTheLongerSide) {
+    // Wide: d 12, a = (38 / 0.924) * 0.382 = 15, b = 100 - 15 - 12 = 73.
+    const Drawn wide = drawShape(923, 200, 100);
+    EXPECT_EQ(figure(wide, 0)[0].x, 173);
+    EXPECT_EQ(figure(wide, 0)[1].y, 35);
+    // Square: b = 15, a = 50 - 15 - 12 = 23.
+    const Drawn square = drawShape(923, 100, 100);
+    const std::vector<POINT> face = figure(square, 0);
+    EXPECT_TRUE(samePoints(std::vector<POINT>(face.begin(), face.begin() + 2), {{65, 12}, {88, 27}}));
+}
+
+TEST(DiagramOnlyShapes, AdjustValuesAreBoundedWhenSet) {
+    // The doorplate at 0 is its box; below 0 counts as 0.
+    const Drawn doorplate = drawShape(926, 100, 60, {{0, -5}});
+    EXPECT_TRUE(samePoints(figure(doorplate, 0), {{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 0}}));
+    // Above 50000 counts as 50000: corners of 30 reach the middle of the short side.
+    const Drawn deep = drawShape(926, 100, 60, {{0, 90000}});
+    EXPECT_EQ(figure(deep, 0)[0].y, 30);
+    // The arrow ignores a fourth value; the callout arrow takes it.
+    const Drawn arrow = drawShape(924, 100, 100, {{3, 0}});
+    EXPECT_EQ(figure(arrow, 0).size(), drawShape(924, 100, 100).out.calls[0].figures[0].size());
+    const Drawn moon = drawShape(927, 100, 100, {{0, 87500}});
+    int32_t rightmost = -1000;
+    for (const POINT& p : figure(moon, 0)) rightmost = std::max<int32_t>(rightmost, p.x);
+    EXPECT_GE(rightmost, 99);  // the outer arc reaches the right edge, less its flattening
+    EXPECT_LE(rightmost, 100);
+}
+
+}  // namespace
+}  // namespace smartarttovect
