@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/error/exception.h"
-#include "vector/shape/even_odd.h"
+#include "vector/shape/point_list.h"
 
 namespace kes {
 
@@ -21,13 +21,7 @@ Marker outlinedMarker(uint32_t markerKind, int32_t size, uint32_t colour) {
 VectorHotspot::VectorHotspot(HotspotKind kind, const POINT* points, int32_t count) : kind_(kind) {
     if (points == nullptr || count < 3) throw Exception(ERROR_INVALID_STATE);
     points_.assign(points, points + count);
-    bounds_ = RECT{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (const POINT& p : points_) {
-        bounds_.left = std::min(bounds_.left, p.x);
-        bounds_.right = std::max(bounds_.right, p.x);
-        bounds_.top = std::min(bounds_.top, p.y);
-        bounds_.bottom = std::max(bounds_.bottom, p.y);
-    }
+    bounds_ = boundsOf(points, count);
 }
 
 bool VectorHotspot::hitTest(const POINT& p) const {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/error/exception.h"
+#include "vector/shape/shape_testing.h"
 
 namespace kes {
 namespace {
@@ -11,12 +11,8 @@ const POINT kSquare[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 TEST(VectorHotspotTest, FewerThanThreePointsAreRefused) {
     for (const int32_t count : {2, 0, -1, -2147483647 - 1}) {
-        try {
-            const VectorHotspot hotspot(HotspotKind::Tooltip, kSquare, count);
-            ADD_FAILURE() << count;
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.getCode(), ERROR_INVALID_STATE) << count;
-        }
+        testing::expectErrorCode(ERROR_INVALID_STATE,
+                                 [&] { const VectorHotspot hotspot(HotspotKind::Tooltip, kSquare, count); });
     }
 }
 
@@ -31,10 +27,7 @@ TEST(VectorHotspotTest, HitTestUsesTheBoundsThenTheEvenOddRule) {
 TEST(VectorHotspotTest, BoundsHoldEveryPoint) {
     const POINT points[3] = {{5, -2}, {1, 7}, {9, 3}};
     const VectorHotspot hotspot(HotspotKind::Border, points, 3);
-    EXPECT_EQ(hotspot.bounds().left, 1);
-    EXPECT_EQ(hotspot.bounds().top, -2);
-    EXPECT_EQ(hotspot.bounds().right, 9);
-    EXPECT_EQ(hotspot.bounds().bottom, 7);
+    testing::expectRect(hotspot.bounds(), 1, -2, 9, 7);
 }
 
 TEST(VectorHotspotTest, KindsKeepTheirOwnCopies) {

@@ -1,6 +1,20 @@
-#include "vector/shape/even_odd.h"
+#include "vector/shape/point_list.h"
+
+#include <algorithm>
 
 namespace kes {
+
+RECT boundsOf(const POINT* points, int32_t n) {
+    if (points == nullptr || n <= 0) return RECT{0, 0, 0, 0};
+    RECT bounds{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (int32_t i = 1; i < n; ++i) {
+        bounds.left = std::min(bounds.left, points[i].x);
+        bounds.top = std::min(bounds.top, points[i].y);
+        bounds.right = std::max(bounds.right, points[i].x);
+        bounds.bottom = std::max(bounds.bottom, points[i].y);
+    }
+    return bounds;
+}
 
 bool pointInPolygon(const POINT& p, const POINT* points, int32_t n) {
     // Products of two coordinate differences need more than 64 bits.
