@@ -44,6 +44,84 @@ Point2F flattened(const Vector3D& p, int droppedAxis) noexcept {
     return droppedAxis == 0 ? p.dropX() : droppedAxis == 1 ? p.dropY() : p.dropZ();
 }
 
+// An outline that passes a point twice (where it crossed itself) is two loops joined there;
+// each is clipped on its own.
+std::vector<std::vector<Point3D*>> simpleLoops(std::vector<Point3D*> outline) {
+    std::vector<std::vector<Point3D*>> done;
+    std::vector<std::vector<Point3D*>> pending{std::move(outline)};
+    while (!pending.empty()) {
+        std::vector<Point3D*> loop = std::move(pending.back());
+        pending.pop_back();
+        bool split = false;
+        for (size_t i = 0; i < loop.size() && !split; ++i) {
+            for (size_t j = i + 1; j < loop.size(); ++j) {
+                if (loop[j] != loop[i]) continue;
+                std::vector<Point3D*> inner(loop.begin() + static_cast<ptrdiff_t>(i),
+                                            loop.begin() + static_cast<ptrdiff_t>(j));
+                loop.erase(loop.begin() + static_cast<ptrdiff_t>(i + 1),
+                           loop.begin() + static_cast<ptrdiff_t>(j + 1));
+                pending.push_back(std::move(inner));
+                pending.push_back(std::move(loop));
+                split = true;
+                break;
+            }
+        }
+        if (!split) done.push_back(std::move(loop));
+    }
+    return done;
+}
+
+// A vertex is an ear when the midpoint of its neighbours lies inside the outline and no other
+// vertex inside the triangle they make; each ear is cut off as a triangle whose new diagonal is
+// hidden, as are the earlier diagonals it borders. A full round without an ear ends the
+// clipping; the last three vertices make the last triangle.
+void clipEars(std::vector<Point3D*>& outline, int dropped, Replacement& replacement) {
+    // diagonalAfter[i]: the edge from outline[i] to the next vertex is a diagonal made earlier.
+    std::vector<bool> diagonalAfter(outline.size(), false);
+    DynamicArray<Point2F> flat;
+    size_t cursor = 0;
+    size_t sinceLastEar = 0;
+    while (outline.size() > 3 && sinceLastEar < outline.size()) {
+        const size_t n = outline.size();
+        const size_t i = cursor % n;
+        const size_t before = (i + n - 1) % n;
+        const size_t after = (i + 1) % n;
+        Point3D* previous = outline[before];
+        Point3D* vertex = outline[i];
+        Point3D* following = outline[after];
+
+        flat = DynamicArray<Point2F>();
+        for (const Point3D* p : outline) flat.append(flattened(p->world, dropped));
+        const Point2F middle = flattened((previous->world + following->world) * 0.5f, dropped);
+        const bool inside = Polygon3D::containsPoint2D(middle, flat);
+        const bool empty = std::none_of(outline.begin(), outline.end(), [&](const Point3D* p) {
+            return p != previous && p != vertex && p != following &&
+                   Vector3D::insideTriangle(p->world, previous->world, vertex->world, following->world);
+        });
+        if (!inside || !empty) {
+            ++cursor;
+            ++sinceLastEar;
+            continue;
+        }
+        uint32_t hide = bit(TriangleEdge::Third);
+        if (diagonalAfter[before]) hide |= bit(TriangleEdge::First);
+        if (diagonalAfter[i]) hide |= bit(TriangleEdge::Second);
+        replacement.add(previous, vertex, following, hide);
+        outline.erase(outline.begin() + static_cast<ptrdiff_t>(i));
+        diagonalAfter.erase(diagonalAfter.begin() + static_cast<ptrdiff_t>(i));
+        diagonalAfter[(i + outline.size() - 1) % outline.size()] = true;
+        cursor = i;
+        sinceLastEar = 0;
+    }
+    if (outline.size() == 3) {
+        uint32_t hide = 0;
+        if (diagonalAfter[0]) hide |= bit(TriangleEdge::First);
+        if (diagonalAfter[1]) hide |= bit(TriangleEdge::Second);
+        if (diagonalAfter[2]) hide |= bit(TriangleEdge::Third);
+        replacement.add(outline[0], outline[1], outline[2], hide);
+    }
+}
+
 }  // namespace
 
 bool Quadrangle3D::triangulate(FigureList* pieces) {
@@ -102,51 +180,7 @@ bool Polygon3D::triangulate(FigureList* pieces) {
     const int dropped = extent.x <= extent.y && extent.x <= extent.z ? 0 : extent.y <= extent.z ? 1 : 2;
 
     Replacement replacement(*this, pieces);
-    // diagonalAfter[i]: the edge from outline[i] to the next vertex is a diagonal made earlier.
-    std::vector<bool> diagonalAfter(outline.size(), false);
-    DynamicArray<Point2F> flat;
-    size_t cursor = 0;
-    size_t sinceLastEar = 0;
-    while (outline.size() > 3 && sinceLastEar < outline.size()) {
-        const size_t n = outline.size();
-        const size_t i = cursor % n;
-        const size_t before = (i + n - 1) % n;
-        const size_t after = (i + 1) % n;
-        Point3D* previous = outline[before];
-        Point3D* vertex = outline[i];
-        Point3D* following = outline[after];
-
-        flat = DynamicArray<Point2F>();
-        for (const Point3D* p : outline) flat.append(flattened(p->world, dropped));
-        const Point2F middle = flattened((previous->world + following->world) * 0.5f, dropped);
-        const bool inside = containsPoint2D(middle, flat);
-        const bool empty = std::none_of(outline.begin(), outline.end(), [&](const Point3D* p) {
-            return p != previous && p != vertex && p != following &&
-                   Vector3D::insideTriangle(p->world, previous->world, vertex->world, following->world);
-        });
-        if (!inside || !empty) {
-            ++cursor;
-            ++sinceLastEar;
-            continue;
-        }
-        uint32_t hide = bit(TriangleEdge::Third);
-        if (diagonalAfter[before]) hide |= bit(TriangleEdge::First);
-        if (diagonalAfter[i]) hide |= bit(TriangleEdge::Second);
-        replacement.add(previous, vertex, following, hide);
-        outline.erase(outline.begin() + static_cast<ptrdiff_t>(i));
-        diagonalAfter.erase(diagonalAfter.begin() + static_cast<ptrdiff_t>(i));
-        diagonalAfter[(i + outline.size() - 1) % outline.size()] = true;
-        cursor = i;
-        sinceLastEar = 0;
-    }
-    // The last three vertices are the last triangle; only its diagonals are hidden.
-    if (outline.size() == 3) {
-        uint32_t hide = 0;
-        if (diagonalAfter[0]) hide |= bit(TriangleEdge::First);
-        if (diagonalAfter[1]) hide |= bit(TriangleEdge::Second);
-        if (diagonalAfter[2]) hide |= bit(TriangleEdge::Third);
-        replacement.add(outline[0], outline[1], outline[2], hide);
-    }
+    for (std::vector<Point3D*>& loop : simpleLoops(std::move(outline))) clipEars(loop, dropped, replacement);
     replacement.finish();
     return true;
 }
