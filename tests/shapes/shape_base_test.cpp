@@ -131,6 +131,15 @@ TEST(GuideMath, PinDecidesByTheLowerBoundFirstUnlikeAClamp) {
     EXPECT_NEAR(at2(0, 1), 5400000.0f, 1.0f);
 }
 
+TEST(GuideMath, ConstantAnglesUseTheNearestFloatOfTheExactSineAndCosine) {
+    EXPECT_EQ(cosA(1.0f, 1080000), 0.95105654f);
+    EXPECT_EQ(sinA(1.0f, 3600000), 0.8660254f);
+    EXPECT_EQ(sinA(1.0f, 18360000), -0.809017f);
+    EXPECT_EQ(cosA(1.0f, 2700000), 0.70710677f);
+    EXPECT_EQ(cosA(2.0f, 5400000.0f),
+              2.0f * std::cos(5400000.0f * 6.2831855f / 21600000.0f));  // a guide angle
+}
+
 TEST(GuideMath, CoordinatesAndAngles) {
     struct Case {
         float guide;

@@ -217,8 +217,8 @@ class LeftCircularArrowShape final : public PresetShape {
         aI = stAng + cd4;
         aA = ptAng - cd4;
         aB = ptAng + cd2;
-        idx = cosA(rw1, 2700000.0f);
-        idy = sinA(rh1, 2700000.0f);
+        idx = cosA(rw1, 2700000);
+        idy = sinA(rh1, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -494,8 +494,8 @@ class LeftRightCircularArrowShape final : public PresetShape {
         aA = ptAng + cd4;
         aB = ptAng + cd2;
         aJ = lptAng + cd2;
-        idx = cosA(rw1, 2700000.0f);
-        idy = sinA(rh1, 2700000.0f);
+        idx = cosA(rw1, 2700000);
+        idy = sinA(rh1, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;

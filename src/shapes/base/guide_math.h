@@ -37,6 +37,14 @@ inline float sat2(float x, float y, float z) { return x * std::sin(std::atan2(z,
 inline float sinA(float x, float angle) { return x * std::sin(toRadians(angle)); }
 inline float cosA(float x, float angle) { return x * std::cos(toRadians(angle)); }
 inline float tanA(float x, float angle) { return x * std::tan(toRadians(angle)); }
+/// With an angle that is a constant of the formula, the factor is the float nearest to the exact
+/// sine or cosine (0.95105654 for the cosine of 1080000), not sinf or cosf of a float angle.
+inline float sinA(float x, int32_t constantAngle) {
+    return x * static_cast<float>(std::sin(constantAngle * 3.14159265358979323846 / 10800000.0));
+}
+inline float cosA(float x, int32_t constantAngle) {
+    return x * static_cast<float>(std::cos(constantAngle * 3.14159265358979323846 / 10800000.0));
+}
 inline float mod(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
 inline float maxOf(float x, float y) { return x > y ? x : y; }
 inline float minOf(float x, float y) { return x < y ? x : y; }

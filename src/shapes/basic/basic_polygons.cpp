@@ -187,10 +187,10 @@ class PentagonShape final : public PresetShape {
         swd2 = f.wd2 * adj(0) / 100000.0f;
         shd2 = f.hd2 * adj(1) / 100000.0f;
         svc = f.vc * adj(1) / 100000.0f;
-        dx1 = cosA(swd2, 1080000.0f);
-        dx2 = cosA(swd2, 18360000.0f);
-        dy1 = sinA(shd2, 1080000.0f);
-        dy2 = sinA(shd2, 18360000.0f);
+        dx1 = cosA(swd2, 1080000);
+        dx2 = cosA(swd2, 18360000);
+        dy1 = sinA(shd2, 1080000);
+        dy2 = sinA(shd2, 18360000);
         x1 = f.hc - dx1;
         x2 = f.hc - dx2;
         x3 = f.hc + dx2;
@@ -229,7 +229,7 @@ class HexagonShape final : public PresetShape {
         shd2 = f.hd2 * adj(1) / 100000.0f;
         x1 = f.ss * a / 100000.0f;
         x2 = f.r - x1;
-        dy1 = sinA(shd2, 3600000.0f);
+        dy1 = sinA(shd2, 3600000);
         y1 = f.vc - dy1;
         y2 = f.vc + dy1;
         q1 = maxAdj * (-1.0f) / 2.0f;

@@ -126,14 +126,14 @@ class DecagonShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override {
         shd2 = f.hd2 * adj(0) / 100000.0f;
-        dx1 = cosA(f.wd2, 2160000.0f);
-        dx2 = cosA(f.wd2, 4320000.0f);
+        dx1 = cosA(f.wd2, 2160000);
+        dx2 = cosA(f.wd2, 4320000);
         x1 = f.hc - dx1;
         x2 = f.hc - dx2;
         x3 = f.hc + dx2;
         x4 = f.hc + dx1;
-        dy1 = sinA(shd2, 4320000.0f);
-        dy2 = sinA(shd2, 2160000.0f);
+        dy1 = sinA(shd2, 4320000);
+        dy2 = sinA(shd2, 2160000);
         y1 = f.vc - dy1;
         y2 = f.vc - dy2;
         y3 = f.vc + dy2;
@@ -295,8 +295,8 @@ class FunnelShape final : public PresetShape {
         d = f.ss / 20.0f;
         rw2 = f.wd2 - d;
         rh2 = f.hd4 - d;
-        t1 = cosA(f.wd2, 480000.0f);
-        t2 = sinA(f.hd4, 480000.0f);
+        t1 = cosA(f.wd2, 480000);
+        t2 = sinA(f.hd4, 480000);
         da = at2(t1, t2);
         twoDa = da * 2.0f;
         stAng1 = cd2 - da;

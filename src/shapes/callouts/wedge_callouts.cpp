@@ -40,8 +40,8 @@ class WedgeEllipseCalloutShape final : public PresetShape {
         swAng1 = enAng1 - stAng1;
         swAng2 = swAng1 + 21600000.0f;
         swAng = ifPositive(swAng1, swAng1, swAng2);
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;

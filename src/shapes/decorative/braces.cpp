@@ -27,8 +27,8 @@ class LeftBraceShape final : public PresetShape {
         y1 = f.ss * a1 / 100000.0f;
         y3 = f.h * a2 / 100000.0f;
         y4 = y3 + y1;
-        dx1 = cosA(f.wd2, 2700000.0f);
-        dy1 = sinA(y1, 2700000.0f);
+        dx1 = cosA(f.wd2, 2700000);
+        dy1 = sinA(y1, 2700000);
         il = f.r - dx1;
         it = y1 - dy1;
         ib = f.b + dy1 - y1;
@@ -80,8 +80,8 @@ class LeftBracketShape final : public PresetShape {
         a = pin(0.0f, adj(0), maxAdj);
         y1 = f.ss * a / 100000.0f;
         y2 = f.b - y1;
-        dx1 = cosA(f.w, 2700000.0f);
-        dy1 = sinA(y1, 2700000.0f);
+        dx1 = cosA(f.w, 2700000);
+        dy1 = sinA(y1, 2700000);
         il = f.r - dx1;
         it = y1 - dy1;
         ib = f.b + dy1 - y1;
@@ -132,8 +132,8 @@ class RightBraceShape final : public PresetShape {
         y3 = f.h * a2 / 100000.0f;
         y2 = y3 - y1;
         y4 = f.b - y1;
-        dx1 = cosA(f.wd2, 2700000.0f);
-        dy1 = sinA(y1, 2700000.0f);
+        dx1 = cosA(f.wd2, 2700000);
+        dy1 = sinA(y1, 2700000);
         ir = f.l + dx1;
         it = y1 - dy1;
         ib = f.b + dy1 - y1;
@@ -185,8 +185,8 @@ class RightBracketShape final : public PresetShape {
         a = pin(0.0f, adj(0), maxAdj);
         y1 = f.ss * a / 100000.0f;
         y2 = f.b - y1;
-        dx1 = cosA(f.w, 2700000.0f);
-        dy1 = sinA(y1, 2700000.0f);
+        dx1 = cosA(f.w, 2700000);
+        dy1 = sinA(y1, 2700000);
         ir = f.l + dx1;
         it = y1 - dy1;
         ib = f.b + dy1 - y1;

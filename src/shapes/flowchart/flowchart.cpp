@@ -108,8 +108,8 @@ class FlowChartConnectorShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -150,8 +150,8 @@ class FlowChartDelayShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         ir = f.hc + idx;
         it = f.vc - idy;
         ib = f.vc + idy;
@@ -392,8 +392,8 @@ class FlowChartMagneticTapeShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -652,8 +652,8 @@ class FlowChartOrShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -847,8 +847,8 @@ class FlowChartSummingJunctionShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;

@@ -227,8 +227,8 @@ class ChordShape final : public PresetShape {
         y3 = (y1 + y2) / 2.0f;
         midAng0 = swAng / 2.0f;
         midAng = stAng + midAng0 - cd2;
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -443,8 +443,8 @@ class CircularArrowShape final : public PresetShape {
         aI = stAng - cd4;
         aA = ptAng + cd4;
         aB = ptAng + cd2;
-        idx = cosA(rw1, 2700000.0f);
-        idy = sinA(rh1, 2700000.0f);
+        idx = cosA(rw1, 2700000);
+        idy = sinA(rh1, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -497,8 +497,8 @@ class DonutShape final : public PresetShape {
         dr = f.ss * a / 100000.0f;
         iwd2 = f.wd2 - dr;
         ihd2 = f.hd2 - dr;
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -528,8 +528,8 @@ class EllipseShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;

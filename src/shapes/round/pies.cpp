@@ -34,8 +34,8 @@ class PieShape final : public PresetShape {
         dy2 = sat2(f.hd2, ht2, wt2);
         x2 = f.hc + dx2;
         y2 = f.vc + dy2;
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -64,8 +64,8 @@ class PieWedgeShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        g1 = cosA(f.w, 13500000.0f);
-        g2 = sinA(f.h, 13500000.0f);
+        g1 = cosA(f.w, 13500000);
+        g2 = sinA(f.h, 13500000);
         x1 = f.r + g1;
         y1 = f.b + g2;
     }

@@ -43,8 +43,8 @@ class NoSmokingShape final : public PresetShape {
         y1 = f.vc + dy1;
         x2 = f.hc - dx1;
         y2 = f.vc - dy1;
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
@@ -97,8 +97,8 @@ class SmileyFaceShape final : public PresetShape {
         y4 = y3 + dy2;
         dy3 = f.h * a / 50000.0f;
         y5 = y4 + dy3;
-        idx = cosA(f.wd2, 2700000.0f);
-        idy = sinA(f.hd2, 2700000.0f);
+        idx = cosA(f.wd2, 2700000);
+        idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;

@@ -20,8 +20,8 @@ class Star4Shape final : public PresetShape {
         a = pin(0.0f, adj(0), 50000.0f);
         iwd2 = f.wd2 * a / 50000.0f;
         ihd2 = f.hd2 * a / 50000.0f;
-        sdx = cosA(iwd2, 2700000.0f);
-        sdy = sinA(ihd2, 2700000.0f);
+        sdx = cosA(iwd2, 2700000);
+        sdy = sinA(ihd2, 2700000);
         sx1 = f.hc - sdx;
         sx2 = f.hc + sdx;
         sy1 = f.vc - sdy;
@@ -59,10 +59,10 @@ class Star5Shape final : public PresetShape {
         swd2 = f.wd2 * adj(1) / 100000.0f;
         shd2 = f.hd2 * adj(2) / 100000.0f;
         svc = f.vc * adj(2) / 100000.0f;
-        dx1 = cosA(swd2, 1080000.0f);
-        dx2 = cosA(swd2, 18360000.0f);
-        dy1 = sinA(shd2, 1080000.0f);
-        dy2 = sinA(shd2, 18360000.0f);
+        dx1 = cosA(swd2, 1080000);
+        dx2 = cosA(swd2, 18360000);
+        dy1 = sinA(shd2, 1080000);
+        dy2 = sinA(shd2, 18360000);
         x1 = f.hc - dx1;
         x2 = f.hc - dx2;
         x3 = f.hc + dx2;
@@ -71,10 +71,10 @@ class Star5Shape final : public PresetShape {
         y2 = svc - dy2;
         iwd2 = swd2 * a / 50000.0f;
         ihd2 = shd2 * a / 50000.0f;
-        sdx1 = cosA(iwd2, 20520000.0f);
-        sdx2 = cosA(iwd2, 3240000.0f);
-        sdy1 = sinA(ihd2, 3240000.0f);
-        sdy2 = sinA(ihd2, 20520000.0f);
+        sdx1 = cosA(iwd2, 20520000);
+        sdx2 = cosA(iwd2, 3240000);
+        sdy1 = sinA(ihd2, 3240000);
+        sdy2 = sinA(ihd2, 20520000);
         sx1 = f.hc - sdx1;
         sx2 = f.hc - sdx2;
         sx3 = f.hc + sdx2;
@@ -117,7 +117,7 @@ class Star6Shape final : public PresetShape {
     void computeGuides(const LayoutFrame& f) override {
         a = pin(0.0f, adj(0), 50000.0f);
         swd2 = f.wd2 * adj(1) / 100000.0f;
-        dx1 = cosA(swd2, 1800000.0f);
+        dx1 = cosA(swd2, 1800000);
         x1 = f.hc - dx1;
         x2 = f.hc + dx1;
         y2 = f.vc + f.hd4;
@@ -128,7 +128,7 @@ class Star6Shape final : public PresetShape {
         sx2 = f.hc - sdx2;
         sx3 = f.hc + sdx2;
         sx4 = f.hc + iwd2;
-        sdy1 = sinA(ihd2, 3600000.0f);
+        sdy1 = sinA(ihd2, 3600000);
         sy1 = f.vc - sdy1;
         sy2 = f.vc + sdy1;
         yAdj = f.vc - ihd2;
@@ -241,10 +241,10 @@ class Star8Shape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override {
         a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = cosA(f.wd2, 2700000.0f);
+        dx1 = cosA(f.wd2, 2700000);
         x1 = f.hc - dx1;
         x2 = f.hc + dx1;
-        dy1 = sinA(f.hd2, 2700000.0f);
+        dy1 = sinA(f.hd2, 2700000);
         y1 = f.vc - dy1;
         y2 = f.vc + dy1;
         iwd2 = f.wd2 * a / 50000.0f;
@@ -374,8 +374,8 @@ class Star12Shape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override {
         a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = cosA(f.wd2, 1800000.0f);
-        dy1 = sinA(f.hd2, 3600000.0f);
+        dx1 = cosA(f.wd2, 1800000);
+        dy1 = sinA(f.hd2, 3600000);
         x1 = f.hc - dx1;
         x3 = f.w * 3.0f / 4.0f;
         x4 = f.hc + dx1;
@@ -384,12 +384,12 @@ class Star12Shape final : public PresetShape {
         y4 = f.vc + dy1;
         iwd2 = f.wd2 * a / 50000.0f;
         ihd2 = f.hd2 * a / 50000.0f;
-        sdx1 = cosA(iwd2, 900000.0f);
-        sdx2 = cosA(iwd2, 2700000.0f);
-        sdx3 = cosA(iwd2, 4500000.0f);
-        sdy1 = sinA(ihd2, 4500000.0f);
-        sdy2 = sinA(ihd2, 2700000.0f);
-        sdy3 = sinA(ihd2, 900000.0f);
+        sdx1 = cosA(iwd2, 900000);
+        sdx2 = cosA(iwd2, 2700000);
+        sdx3 = cosA(iwd2, 4500000);
+        sdy1 = sinA(ihd2, 4500000);
+        sdy2 = sinA(ihd2, 2700000);
+        sdy3 = sinA(ihd2, 900000);
         sx1 = f.hc - sdx1;
         sx2 = f.hc - sdx2;
         sx3 = f.hc - sdx3;
@@ -494,8 +494,8 @@ class Star16Shape final : public PresetShape {
         sy6 = f.vc + sdy3;
         sy7 = f.vc + sdy2;
         sy8 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000.0f);
-        idy = sinA(ihd2, 2700000.0f);
+        idx = cosA(iwd2, 2700000);
+        idy = sinA(ihd2, 2700000);
         il = f.hc - idx;
         it = f.vc - idy;
         ir = f.hc + idx;
@@ -558,16 +558,16 @@ class Star24Shape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override {
         a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = cosA(f.wd2, 900000.0f);
-        dx2 = cosA(f.wd2, 1800000.0f);
-        dx3 = cosA(f.wd2, 2700000.0f);
+        dx1 = cosA(f.wd2, 900000);
+        dx2 = cosA(f.wd2, 1800000);
+        dx3 = cosA(f.wd2, 2700000);
         dx4 = f.wd4;
-        dx5 = cosA(f.wd2, 4500000.0f);
-        dy1 = sinA(f.hd2, 4500000.0f);
-        dy2 = sinA(f.hd2, 3600000.0f);
-        dy3 = sinA(f.hd2, 2700000.0f);
+        dx5 = cosA(f.wd2, 4500000);
+        dy1 = sinA(f.hd2, 4500000);
+        dy2 = sinA(f.hd2, 3600000);
+        dy3 = sinA(f.hd2, 2700000);
         dy4 = f.hd4;
-        dy5 = sinA(f.hd2, 900000.0f);
+        dy5 = sinA(f.hd2, 900000);
         x1 = f.hc - dx1;
         x2 = f.hc - dx2;
         x3 = f.hc - dx3;
@@ -626,8 +626,8 @@ class Star24Shape final : public PresetShape {
         sy10 = f.vc + sdy3;
         sy11 = f.vc + sdy2;
         sy12 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000.0f);
-        idy = sinA(ihd2, 2700000.0f);
+        idx = cosA(iwd2, 2700000);
+        idy = sinA(ihd2, 2700000);
         il = f.hc - idx;
         it = f.vc - idy;
         ir = f.hc + idx;
@@ -711,14 +711,14 @@ class Star32Shape final : public PresetShape {
         dx1 = f.wd2 * 98079.0f / 100000.0f;
         dx2 = f.wd2 * 92388.0f / 100000.0f;
         dx3 = f.wd2 * 83147.0f / 100000.0f;
-        dx4 = cosA(f.wd2, 2700000.0f);
+        dx4 = cosA(f.wd2, 2700000);
         dx5 = f.wd2 * 55557.0f / 100000.0f;
         dx6 = f.wd2 * 38268.0f / 100000.0f;
         dx7 = f.wd2 * 19509.0f / 100000.0f;
         dy1 = f.hd2 * 98079.0f / 100000.0f;
         dy2 = f.hd2 * 92388.0f / 100000.0f;
         dy3 = f.hd2 * 83147.0f / 100000.0f;
-        dy4 = sinA(f.hd2, 2700000.0f);
+        dy4 = sinA(f.hd2, 2700000);
         dy5 = f.hd2 * 55557.0f / 100000.0f;
         dy6 = f.hd2 * 38268.0f / 100000.0f;
         dy7 = f.hd2 * 19509.0f / 100000.0f;
@@ -800,8 +800,8 @@ class Star32Shape final : public PresetShape {
         sy14 = f.vc + sdy3;
         sy15 = f.vc + sdy2;
         sy16 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000.0f);
-        idy = sinA(ihd2, 2700000.0f);
+        idx = cosA(iwd2, 2700000);
+        idy = sinA(ihd2, 2700000);
         il = f.hc - idx;
         it = f.vc - idy;
         ir = f.hc + idx;
