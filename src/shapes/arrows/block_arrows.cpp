@@ -1,5 +1,7 @@
 #include "shapes/shape_families.h"
 
+#include "shapes/arrows/connector_arrows.h"
+
 #include <cmath>
 
 #include "shapes/base/preset_shape.h"
@@ -117,48 +119,6 @@ class UpArrowShape final : public PresetShape {
     TextBox textBox(const DrawFrame& f) const override { return {x1, y1, x2, f.b}; }
 
     float maxAdj2 = 0, a1 = 0, a2 = 0, dy2 = 0, y2 = 0, dx1 = 0, x1 = 0, x2 = 0, dy1 = 0, y1 = 0;
-};
-
-class LeftRightArrowShape final : public PresetShape {
-  public:
-    LeftRightArrowShape(uint32_t id, const CurveDetail* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {50000.0f, 50000.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a1 = pin(0.0f, adj(0), 100000.0f);
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        x2 = f.ss * a2 / 100000.0f;
-        x3 = f.r - x2;
-        dy = f.h * a1 / 200000.0f;
-        y1 = f.vc - dy;
-        y2 = f.vc + dy;
-        dx1 = y1 * x2 / f.hd2;
-        x1 = x2 - dx1;
-        x4 = x3 + dx1;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.vc);
-        p.lnTo(x2, f.t);
-        p.lnTo(x2, y1);
-        p.lnTo(x3, y1);
-        p.lnTo(x3, f.t);
-        p.lnTo(f.r, f.vc);
-        p.lnTo(x3, f.b);
-        p.lnTo(x3, y2);
-        p.lnTo(x2, y2);
-        p.lnTo(x2, f.b);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {x1, y1, x4, y2}; }
-
-    float maxAdj2 = 0, a1 = 0, a2 = 0, x2 = 0, x3 = 0, dy = 0, y1 = 0, y2 = 0, dx1 = 0, x1 = 0, x4 = 0;
 };
 
 class UpDownArrowShape final : public PresetShape {
@@ -296,6 +256,36 @@ class StripedRightArrowShape final : public PresetShape {
 };
 
 }  // namespace
+
+void LeftRightArrowShape::computeGuides(const LayoutFrame& f) {
+    maxAdj2 = 50000.0f * f.w / f.ss;
+    a1 = pin(0.0f, adj(0), 100000.0f);
+    a2 = pin(0.0f, adj(1), maxAdj2);
+    x2 = f.ss * a2 / 100000.0f;
+    x3 = f.r - x2;
+    dy = f.h * a1 / 200000.0f;
+    y1 = f.vc - dy;
+    y2 = f.vc + dy;
+    dx1 = y1 * x2 / f.hd2;
+    x1 = x2 - dx1;
+    x4 = x3 + dx1;
+}
+
+void LeftRightArrowShape::buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) {
+    p.moveTo(f.l, f.vc);
+    p.lnTo(x2, f.t);
+    p.lnTo(x2, y1);
+    p.lnTo(x3, y1);
+    p.lnTo(x3, f.t);
+    p.lnTo(f.r, f.vc);
+    p.lnTo(x3, f.b);
+    p.lnTo(x3, y2);
+    p.lnTo(x2, y2);
+    p.lnTo(x2, f.b);
+    p.close();
+}
+
+TextBox LeftRightArrowShape::textBox(const DrawFrame& /*f*/) const { return {x1, y1, x4, y2}; }
 
 std::span<const ShapeMaker> blockArrowShapes() {
     static constexpr ShapeMaker kMakers[] = {
