@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simple_recorder.h"
+#include "support/recorders/vect_recorder.h"
 #include "vector/style/border_renderer.h"
 #include "vector/style/border_style.h"
 
@@ -119,6 +120,18 @@ TEST(BorderDrawing, TheRendererDrawsOnTheInterfaceItHolds) {
     renderer.drawBorder(single, 0, 0, 5, 5);
     EXPECT_EQ(out.calls, (Calls{"rect 0,0 4,4 pen(w1 s0 c0x0000ff) brush(-)",
                                 "rect 0,0 4,4 pen(w1 s0 c0x0000ff) brush(-)"}));
+}
+
+TEST(BorderDrawing, OnTheVectorInterfaceFramesAreDrawnUntransformed) {
+    const BorderStyle single = side(BorderCode::Single, 4);
+    figeng::testing::VectRecorder out;
+    drawRectBorderVect(frameOf(single, single, single, single), 0, 0, 100, 50, &out);
+    // Double sides meet with neither covering the corner.
+    drawBorderVect(side(BorderCode::Double, 3), 0, 0, 10, 10, &out);
+    ASSERT_EQ(out.log.lines.size(), 9U);
+    EXPECT_EQ(out.log.lines[0], "rectangle(0, 0, 96, 46, pen 0 4x4 #ff, no brush, -)");
+    EXPECT_EQ(out.log.lines[1], "line(3, 0, 7, 0, pen 0 1x1 #ff, -)");
+    EXPECT_EQ(out.log.lines[2], "line(3, 2, 7, 2, pen 0 1x1 #ff, -)");
 }
 
 }  // namespace
