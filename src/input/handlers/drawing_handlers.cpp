@@ -7,12 +7,15 @@
 #include "figeng/items.h"
 #include "figeng/records/diagram.h"
 #include "figeng/records/drawing.h"
+#include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
 #include "input/dispatch/run_data.h"
 #include "input/handlers/handler_support.h"
 #include "input/handlers/handlers.h"
 #include "interfaces/ks_smart_art.h"
 #include "vector/ks_vect.h"
+#include "vector/shape/varc.h"
+#include "vector/shape/vpoly.h"
 
 namespace chunkertomixed {
 
@@ -171,6 +174,109 @@ void onTextAtCurrentPosition(ChunkerReader&, uint32_t, const RecordReader& recor
         kes::readRecord<figeng::records::TextAtCurrentPosition>(record));
 }
 
+float radians(int32_t tenths) { return static_cast<float>(tenths) * 3.1415927f / 1800.0f; }
+
+/// The flips of the section; both raise 18 before a section header.
+struct Flips {
+    explicit Flips(const ChunkerState& s) : x(s.isFlippedX()), y(s.isFlippedY()) {}
+    bool same() const { return x == y; }
+    bool x;
+    bool y;
+};
+
+RECT asStored(const Box& b) { return {b.x1, b.y1, b.x2, b.y2}; }
+
+POINT pointOf(const figeng::records::Point& p) { return {p.x, p.y}; }
+
+/// Draws the arc as an arc, a pie or a chord by the item type.
+void drawArc(ChunkerState& s, uint32_t type, const kes::VArc& arc) {
+    kes::KSVect* vect = drawingOutput(s);
+    if (vect == nullptr) return;
+    const kes::Pen* pen = s.getLinePen();
+    switch (static_cast<ItemType>(type)) {
+        case ItemType::ChordByPoints:
+        case ItemType::ChordByAngles:
+        case ItemType::ChordByThreePoints:
+        case ItemType::ChordByFivePoints:
+            vect->chord(arc, pen, s.getFillBrush(), s.currentTransform());
+            break;
+        case ItemType::PieByPoints:
+        case ItemType::PieByAngles:
+        case ItemType::PieByThreePoints:
+        case ItemType::PieByFivePoints:
+            vect->pie(arc, pen, s.getFillBrush(), s.currentTransform());
+            break;
+        default:
+            vect->arc(arc, pen, s.currentTransform());
+            break;
+    }
+}
+
+void onArcByPoints(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto arc = kes::readRecord<figeng::records::BoxWithPoints>(record);
+    const Flips flips(s);
+    const bool negativeSweep = type == itemCode(ItemType::ArcByPointsReversed) ? !flips.same() : flips.same();
+    drawArc(s, type,
+            kes::VArc(normalised(arc.box), pointOf(arc.start), pointOf(arc.end), 0.0f, negativeSweep, flips.x,
+                      flips.y));
+}
+
+/// Angles of an arc by angles on an unflipped page run the other way round, and on an elliptic
+/// box they are angles of the ellipse's parameter.
+float arcAngle(int32_t tenths, const Flips& flips, const Box& box) {
+    float angle = radians(flips.y ? tenths : 3600 - tenths);
+    const int32_t width = distance(box.x2, box.x1);
+    const int32_t height = distance(box.y2, box.y1);
+    if (width != height)
+        angle = kes::ellipseParameterToAngle(static_cast<float>(width), static_cast<float>(height), angle);
+    return angle;
+}
+
+void onArcByAngles(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto arc = kes::readRecord<figeng::records::BoxWithAngles>(record);
+    if (type == itemCode(ItemType::ArcShape) && s.has(Context::Diagram)) {
+        s.flushPendingRectangle();
+        sendDiagramShape(s, type, asStored(arc.box));
+        return;
+    }
+    const Flips flips(s);
+    const bool negativeSweep = type == itemCode(ItemType::ArcShape) ? !flips.same() : flips.same();
+    drawArc(s, type,
+            kes::VArc(asStored(arc.box), arcAngle(arc.startAngle, flips, arc.box),
+                      arcAngle(arc.endAngle, flips, arc.box), 0.0f, negativeSweep, flips.x, flips.y));
+}
+
+void onChordOrPieByAngles(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto arc = kes::readRecord<figeng::records::BoxWithAngles>(record);
+    const Flips flips(s);
+    int32_t start = arc.startAngle;
+    int32_t end = arc.endAngle;
+    if (type == itemCode(ItemType::ChordByAngles) && s.getXDirection() * s.getYDirection() < 0)
+        std::swap(start, end);
+    drawArc(s, type,
+            kes::VArc(asStored(arc.box), radians(start), radians(end), 0.0f, flips.x, flips.y, false));
+}
+
+void onArcByThreePoints(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto arc = kes::readRecord<figeng::records::ThreePoints>(record);
+    const Flips flips(s);
+    drawArc(s, type,
+            kes::VArc(pointOf(arc.start), pointOf(arc.through), pointOf(arc.end), 0.0f, flips.x, flips.y));
+}
+
+void onArcByFivePoints(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto arc = kes::readRecord<figeng::records::FivePoints>(record);
+    const Flips flips(s);
+    drawArc(s, type,
+            kes::VArc(pointOf(arc.centre), pointOf(arc.firstAxisEnd), pointOf(arc.secondAxisEnd),
+                      pointOf(arc.start), pointOf(arc.end), false, flips.x, flips.y));
+}
+
 void onBeginPoly(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     stateOf(state).polyKind = record.u32(0);
 }
@@ -181,8 +287,6 @@ void onPolyPoints(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerS
     for (size_t offset = 0; offset + sizeof(POINT) <= record.size(); offset += sizeof(POINT))
         s.polyPoints.push_back({record.i32(offset), record.i32(offset + 4)});
 }
-
-float radians(int32_t tenths) { return static_cast<float>(tenths) * 3.1415927f / 1800.0f; }
 
 void drawPoly(ChunkerState& s, kes::KSVect& vect) {
     const POINT* p = s.polyPoints.data();
@@ -367,6 +471,19 @@ void registerDrawingHandlers(kes::ItemTypeTable& table) {
                                  ItemType::Unsupported817})
         set(unsupported, refuse);
     set(ItemType::Ignored815, ignore);
+    for (ItemType byPoints : {ItemType::ArcByPoints, ItemType::ChordByPoints, ItemType::PieByPoints,
+                              ItemType::ArcByPointsReversed})
+        set(byPoints, onArcByPoints);
+    set(ItemType::ArcByAngles, onArcByAngles);
+    set(ItemType::ArcShape, onArcByAngles);
+    set(ItemType::ChordByAngles, onChordOrPieByAngles);
+    set(ItemType::PieByAngles, onChordOrPieByAngles);
+    for (ItemType byThree :
+         {ItemType::ArcByThreePoints, ItemType::PieByThreePoints, ItemType::ChordByThreePoints})
+        set(byThree, onArcByThreePoints);
+    for (ItemType byFive :
+         {ItemType::ArcByFivePoints, ItemType::PieByFivePoints, ItemType::ChordByFivePoints})
+        set(byFive, onArcByFivePoints);
     set(ItemType::Ellipse, onEllipse);
     set(ItemType::FloodFill, onFloodFill);
     set(ItemType::Line, onLine);

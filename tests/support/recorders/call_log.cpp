@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "vector/shape/varc.h"
 #include "vector/style/border_style.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
@@ -65,6 +66,26 @@ std::string CallLog::describe(const kes::TransformedObject* xf) {
 
 std::string CallLog::describe(const POINT& p) {
     return "(" + std::to_string(p.x) + " " + std::to_string(p.y) + ")";
+}
+
+std::string CallLog::describe(const kes::VArc& arc) {
+    using Item = kes::VArc::Item;
+    const uint32_t valid = arc.validMask();
+    std::string out = "arc";
+    if (arc.isStraight()) out += " straight";
+    if (valid & Item::Bounds) {
+        RECT b{};
+        arc.getBounds(b);
+        out += " box " + describe(POINT{b.left, b.top}) + describe(POINT{b.right, b.bottom});
+    }
+    if (valid & Item::Center) out += " centre " + describe(arc.getCenter());
+    if (valid & Item::StartPoint) out += " from " + describe(arc.getStartPoint());
+    if (valid & Item::EndPoint) out += " to " + describe(arc.getEndPoint());
+    if (valid & Item::StartAngle) out += " start " + describe(arc.getStartAngle());
+    if (valid & Item::EndAngle) out += " end " + describe(arc.getEndAngle());
+    if (valid & Item::Sweep) out += " sweep " + describe(arc.getSweep());
+    out += " dir " + std::to_string(arc.xDirection()) + " " + std::to_string(arc.yDirection());
+    return out;
 }
 
 std::string CallLog::points(const POINT* points, int32_t n) {

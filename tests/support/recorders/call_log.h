@@ -13,6 +13,7 @@ class Brush;
 class Pen;
 class RectBorderStyle;
 class TransformedObject;
+class VArc;
 }  // namespace kes
 
 namespace figeng::testing {
@@ -50,6 +51,8 @@ class CallLog {
     /// The transform's image of two points, or "-" for none.
     static std::string describe(const kes::TransformedObject* xf);
     static std::string describe(const POINT& p);
+    /// The items the arc was given, without deriving any.
+    static std::string describe(const kes::VArc& arc);
     static std::string points(const POINT* points, int32_t n);
     static std::string text(const char16_t* text, uint32_t length);
     static std::string present(const void* p) { return p ? "given" : "-"; }

@@ -45,15 +45,15 @@ void VectRecorder::rectangleTo(int32_t x, int32_t y, bool rel, const Pen* pen, c
 }
 
 void VectRecorder::arc(const VArc& arc, const Pen* pen, const TransformedObject* xf) {
-    log.add("arc", CallLog::present(&arc), pen, xf);
+    log.add("arc", CallLog::describe(arc), pen, xf);
 }
 
 void VectRecorder::pie(const VArc& arc, const Pen* pen, const Brush* brush, const TransformedObject* xf) {
-    log.add("pie", CallLog::present(&arc), pen, brush, xf);
+    log.add("pie", CallLog::describe(arc), pen, brush, xf);
 }
 
 void VectRecorder::chord(const VArc& arc, const Pen* pen, const Brush* brush, const TransformedObject* xf) {
-    log.add("chord", CallLog::present(&arc), pen, brush, xf);
+    log.add("chord", CallLog::describe(arc), pen, brush, xf);
 }
 
 void VectRecorder::ellipticalArcTo(int32_t rx, int32_t ry, float startAngle, float sweep, const Pen* pen,
