@@ -8,15 +8,6 @@
 #include "vector/style/border_style.h"
 
 namespace kes {
-namespace {
-
-int32_t clampToComposition(int32_t value, int32_t minimum, int32_t maximum) noexcept {
-    if (value < minimum) return minimum;
-    if (maximum > minimum) return std::min(value, maximum);
-    return value;
-}
-
-}  // namespace
 
 Composition::Composition(int32_t xDirection, int32_t yDirection)
     : xDirection_(xDirection), yDirection_(yDirection) {}
@@ -28,11 +19,11 @@ int32_t Composition::getWidth() const { return width_.isSet() ? width_.get() : g
 int32_t Composition::getHeight() const { return height_.isSet() ? height_.get() : getPrefHeight(0); }
 
 int32_t Composition::clampWidth(int32_t width) const {
-    return clampToComposition(width, getMinWidth(), getMaxWidth());
+    return clampToRange(width, getMinWidth(), getMaxWidth());
 }
 
 int32_t Composition::clampHeight(int32_t height) const {
-    return clampToComposition(height, getMinHeight(), getMaxHeight());
+    return clampToRange(height, getMinHeight(), getMaxHeight());
 }
 
 void Composition::setWidth(int32_t width) {
@@ -68,30 +59,31 @@ void Composition::draw(int32_t x, int32_t y, uint32_t anchor) {
     drawForeground(rect);
 }
 
-Glyph* Composition::getChild(int32_t index) const { return children_.get(index)->glyph; }
+Glyph* Composition::getChild(int32_t index) const { return children_.at(index).glyph; }
 
-const POINT* Composition::getChildPosition(int32_t index) const { return &children_.get(index)->position; }
+const POINT* Composition::getChildPosition(int32_t index) const { return &children_.at(index).position; }
 
-uint32_t Composition::getChildAnchor(int32_t index) const { return children_.get(index)->anchor; }
+uint32_t Composition::getChildAnchor(int32_t index) const { return children_.at(index).anchor; }
 
-int32_t Composition::getContentLeft() const { return borderStyle_ ? borderStyle_->left.totalInset() : 0; }
+int32_t Composition::getContentLeft() const { return leftInset(borderStyle_.get()); }
 
-int32_t Composition::getContentTop() const { return borderStyle_ ? borderStyle_->top.totalInset() : 0; }
+int32_t Composition::getContentTop() const { return topInset(borderStyle_.get()); }
 
 int32_t Composition::getContentRight() const {
-    return borderStyle_ ? subtractSaturated(getWidth(), borderStyle_->right.totalInset()) : getWidth();
+    return subtractSaturated(getWidth(), rightInset(borderStyle_.get()));
 }
 
 int32_t Composition::getContentBottom() const {
-    return borderStyle_ ? subtractSaturated(getHeight(), borderStyle_->bottom.totalInset()) : getHeight();
+    return subtractSaturated(getHeight(), bottomInset(borderStyle_.get()));
 }
 
-int32_t Composition::getContentWidth() const {
-    return borderStyle_ ? borderStyle_->removeHorizontalInsets(getWidth()) : getWidth();
-}
+int32_t Composition::getContentWidth() const { return withoutInsets(getWidth(), true); }
 
-int32_t Composition::getContentHeight() const {
-    return borderStyle_ ? borderStyle_->removeVerticalInsets(getHeight()) : getHeight();
+int32_t Composition::getContentHeight() const { return withoutInsets(getHeight(), false); }
+
+int32_t Composition::withoutInsets(int32_t size, bool horizontal) const {
+    if (borderStyle_ == nullptr) return size;
+    return horizontal ? borderStyle_->removeHorizontalInsets(size) : borderStyle_->removeVerticalInsets(size);
 }
 
 int32_t Composition::withHorizontalInsets(int32_t size) const {
@@ -112,12 +104,7 @@ void Composition::sizeChanged() {
 
 void Composition::drawBackground(const RECT& /*rect*/) {}
 
-void Composition::drawChildren(int32_t x, int32_t y) {
-    for (const std::unique_ptr<GlyphPos>& entry : children_) {
-        entry->glyph->draw(addSaturated(x, entry->position.x), addSaturated(y, entry->position.y),
-                           entry->anchor);
-    }
-}
+void Composition::drawChildren(int32_t x, int32_t y) { children_.draw(x, y); }
 
 void Composition::drawForeground(const RECT& /*rect*/) {}
 
@@ -133,35 +120,29 @@ void Composition::endUpdate() {
 }
 
 GlyphPos* Composition::add(Glyph* glyph) {
-    children_.append(makeEntry(glyph));
-    GlyphPos* added = children_.get(children_.count() - 1).get();
+    GlyphPos* added = children_.append(glyph, 0, 0);
     childrenChanged();
     return added;
 }
 
 GlyphPos* Composition::insert(int32_t index, Glyph* glyph) {
-    children_.insert(index, makeEntry(glyph));
-    GlyphPos* added = children_.get(index).get();
+    GlyphPos* added = children_.insert(index, glyph, 0, 0);
     childrenChanged();
     return added;
 }
 
 Glyph* Composition::removeAt(int32_t index) {
-    Glyph* glyph = children_.get(index)->glyph;
-    children_.removeAt(index);
+    Glyph* glyph = children_.removeAt(index);
     childrenChanged();
     return glyph;
 }
 
 bool Composition::remove(Glyph* glyph) {
-    for (int32_t i = 0; i < children_.count(); ++i) {
-        if (children_.get(i)->glyph == glyph) {
-            children_.removeAt(i);
-            childrenChanged();
-            return true;
-        }
-    }
-    return false;
+    const int32_t index = children_.indexOf(glyph);
+    if (index < 0) return false;
+    children_.removeAt(index);
+    childrenChanged();
+    return true;
 }
 
 std::unique_ptr<GlyphPos> Composition::makeEntry(Glyph* glyph) {

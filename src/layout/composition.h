@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/containers/dynamic_array.h"
 #include "foundation/values/settable_value.h"
 #include "layout/glyph.h"
+#include "layout/glyph_entries.h"
 #include "layout/glyph_pos.h"
 
 namespace kes {
@@ -73,8 +73,8 @@ class Composition : public CompoundGlyph {
     /// A new entry at (0, 0) that is not added.
     static std::unique_ptr<GlyphPos> makeEntry(Glyph* glyph);
 
-    GlyphPos& entry(int32_t index) { return *children_.get(index); }
-    const GlyphPos& entry(int32_t index) const { return *children_.get(index); }
+    GlyphPos& entry(int32_t index) { return children_.at(index); }
+    const GlyphPos& entry(int32_t index) const { return children_.at(index); }
 
   protected:
     bool isWidthSet() const noexcept { return width_.isSet(); }
@@ -84,6 +84,7 @@ class Composition : public CompoundGlyph {
     int32_t withVerticalInsets(int32_t size) const;
 
   private:
+    int32_t withoutInsets(int32_t size, bool horizontal) const;
     int32_t clampWidth(int32_t width) const;
     int32_t clampHeight(int32_t height) const;
 
@@ -91,7 +92,7 @@ class Composition : public CompoundGlyph {
     int32_t yDirection_;
     SettableValue<int32_t> width_;
     SettableValue<int32_t> height_;
-    DynamicArray<std::unique_ptr<GlyphPos>> children_;
+    GlyphEntries children_;
     bool updateSuspended_ = false;
     std::unique_ptr<RectBorderStyle> borderStyle_;
     BorderRenderer* borderRenderer_ = nullptr;
