@@ -43,6 +43,17 @@ TEST(TransformRecordTest, ScaleActsAboutTheOriginOrMovesItWithAMovingCentre) {
     expectPoint(mapped(moving, 11, 0), 22, 0);
 }
 
+TEST(TransformRecordTest, TheFirstRecordOfAListActsFirst) {
+    TransformRecord records[2] = {record(0x10), record(0x4)};
+    records[0].xScale = 0x00020001;
+    records[1].offsetX = 10;
+    TransformStack stack;
+    stack.pushRecords(records, 2);
+    expectPoint(mapped(stack, 1, 0), 12, 0);  // scaled to 2, then moved by 10
+    stack.pushRecords(records, -1);
+    EXPECT_EQ(stack.entryCount(), 3);  // only the separator
+}
+
 TEST(TransformRecordTest, RotationTurnsAgainstTheAngleAndFollowsTheSigns) {
     TransformRecord r = record(0x2);
     r.rotation = 900;
