@@ -77,6 +77,24 @@ TEST(BlockArrows, UpArrowFromTheCorrectedGuides) {
     EXPECT_EQ(up.text, (std::vector<int32_t>{25, 25, 75, 200}));
 }
 
+TEST(Pies, PieAndWedgeWorkedExamples) {
+    // The arc starts at (200, 50), runs three quarters clockwise on radii 100 and 50, and the line
+    // returns to the centre; the top-right quarter is left out.
+    const Drawn pie = drawShape(948, 200, 100);
+    const std::vector<POINT> outline = figure(pie, 0);
+    EXPECT_EQ(outline.front().x, 200);
+    EXPECT_EQ(outline.front().y, 50);
+    EXPECT_EQ(outline[outline.size() - 2].x, 100);
+    EXPECT_EQ(outline[outline.size() - 2].y, 50);
+    for (const POINT& p : outline) EXPECT_FALSE(p.x > 101 && p.y < 49) << p.x << "," << p.y;
+    EXPECT_EQ(pie.text, (std::vector<int32_t>{29, 15, 171, 85}));
+
+    const Drawn wedge = drawShape(1006, 100, 100);
+    EXPECT_EQ(figure(wedge, 0).front().x, 0);
+    EXPECT_EQ(figure(wedge, 0).front().y, 100);
+    EXPECT_EQ(wedge.text, (std::vector<int32_t>{29, 29, 100, 100}));
+}
+
 TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
     // x1 = -83.33 and x2 = -383.33 become -82 and -382.
     const Drawn plain = drawShape(887, 1000, 400);

@@ -346,8 +346,11 @@ class Evaluator {
         pugi::xml_node rect = preset_.child("rect");
         const double box[4] = {0, 0, w_, h_};
         const char* names[4] = {"l", "t", "r", "b"};
+        const bool pie = std::string(preset_.name()) == "pie";  // a known slip: t and r exchanged
+        const char* pieEdges[4] = {"il", "it", "ir", "ib"};
         for (int i = 0; i < 4; ++i) {
-            const double v = rect ? value(rect.attribute(names[i]).value()) : box[i];
+            const std::string edge = pie ? pieEdges[i] : rect.attribute(names[i]).value();
+            const double v = rect ? value(edge) : box[i];
             e.text[i] = std::isfinite(v) ? v : box[i];
         }
         return e;

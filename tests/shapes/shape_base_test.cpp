@@ -155,7 +155,8 @@ TEST(GuideMath, CoordinatesAndAngles) {
     EXPECT_EQ(Angle(-10800000).radians, -3.1415927f);
     EXPECT_EQ(Angle(16200000).radians, 4.712389f);
     EXPECT_EQ(Angle(21600000).radians, 6.2831855f);
-    EXPECT_EQ(Angle(2700000.0f).radians, 2700000.0f * 6.2831855f / 21600000.0f);
+    EXPECT_EQ(Angle(2700000).radians, 2700000.0f * 6.2831855f / 21600000.0f);
+    EXPECT_EQ(Angle(16200000.0f).radians, 16200000.0f * 6.2831855f / 21600000.0f);  // a guide: computed
 }
 
 TEST(ShapeBase, BlendColorKeepsTheWeightOverTwoHundredFiftySix) {

@@ -45,14 +45,14 @@ class BentArrowShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.b);
         p.lnTo(f.l, y5);
-        p.arcTo(bd, bd, cd2, cd4);
+        p.arcTo(bd, bd, 10800000, 5400000);
         p.lnTo(x4, dh2);
         p.lnTo(x4, f.t);
         p.lnTo(f.r, aw2);
         p.lnTo(x4, y4);
         p.lnTo(x4, y3);
         p.lnTo(x3, y3);
-        p.arcTo(bd2, bd2, threeCd4, -5400000);
+        p.arcTo(bd2, bd2, 16200000, -5400000);
         p.lnTo(th, f.b);
         p.close();
     }
@@ -205,7 +205,7 @@ class CurvedDownArrowShape final : public PresetShape {
                 p.lnTo(x5, y1);
                 p.arcTo(wR, f.h, stAng, mswAng);
                 p.lnTo(x3, f.t);
-                p.arcTo(wR, f.h, threeCd4, swAng);
+                p.arcTo(wR, f.h, 16200000, swAng);
                 p.lnTo(x8, y1);
                 p.close();
                 break;
@@ -213,16 +213,16 @@ class CurvedDownArrowShape final : public PresetShape {
                 p.moveTo(ix, iy);
                 p.arcTo(wR, f.h, stAng2, swAng2);
                 p.lnTo(f.l, f.b);
-                p.arcTo(wR, f.h, cd2, swAng3);
+                p.arcTo(wR, f.h, 10800000, swAng3);
                 p.close();
                 break;
             case 2:
                 p.moveTo(ix, iy);
                 p.arcTo(wR, f.h, stAng2, swAng2);
                 p.lnTo(f.l, f.b);
-                p.arcTo(wR, f.h, cd2, cd4);
+                p.arcTo(wR, f.h, 10800000, 5400000);
                 p.lnTo(x3, f.t);
-                p.arcTo(wR, f.h, threeCd4, swAng);
+                p.arcTo(wR, f.h, 16200000, swAng);
                 p.lnTo(x8, y1);
                 p.lnTo(x6, f.b);
                 p.lnTo(x4, y1);
@@ -309,14 +309,14 @@ class CurvedLeftArrowShape final : public PresetShape {
                 p.moveTo(f.r, y3);
                 p.arcTo(f.w, hR, 0, -5400000);
                 p.lnTo(f.l, f.t);
-                p.arcTo(f.w, hR, threeCd4, cd4);
+                p.arcTo(f.w, hR, 16200000, 5400000);
                 p.close();
                 break;
             case 2:
                 p.moveTo(f.r, y3);
                 p.arcTo(f.w, hR, 0, -5400000);
                 p.lnTo(f.l, f.t);
-                p.arcTo(f.w, hR, threeCd4, cd4);
+                p.arcTo(f.w, hR, 16200000, 5400000);
                 p.lnTo(f.r, y3);
                 p.arcTo(f.w, hR, 0, swAng);
                 p.lnTo(x1, y8);
@@ -395,7 +395,7 @@ class CurvedRightArrowShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.l, hR);
-                p.arcTo(f.w, hR, cd2, mswAng);
+                p.arcTo(f.w, hR, 10800000, mswAng);
                 p.lnTo(x1, y4);
                 p.lnTo(f.r, y6);
                 p.lnTo(x1, y8);
@@ -405,22 +405,22 @@ class CurvedRightArrowShape final : public PresetShape {
                 break;
             case 1:
                 p.moveTo(f.r, th);
-                p.arcTo(f.w, hR, threeCd4, swAng2);
+                p.arcTo(f.w, hR, 16200000, swAng2);
                 p.arcTo(f.w, hR, stAng3, swAng3);
                 p.close();
                 break;
             case 2:
                 p.moveTo(f.l, hR);
-                p.arcTo(f.w, hR, cd2, mswAng);
+                p.arcTo(f.w, hR, 10800000, mswAng);
                 p.lnTo(x1, y4);
                 p.lnTo(f.r, y6);
                 p.lnTo(x1, y8);
                 p.lnTo(x1, y7);
                 p.arcTo(f.w, hR, stAng, swAng);
                 p.lnTo(f.l, hR);
-                p.arcTo(f.w, hR, cd2, cd4);
+                p.arcTo(f.w, hR, 10800000, 5400000);
                 p.lnTo(f.r, th);
-                p.arcTo(f.w, hR, threeCd4, swAng2);
+                p.arcTo(f.w, hR, 16200000, swAng2);
                 break;
             default:
                 break;
@@ -501,9 +501,9 @@ class CurvedUpArrowShape final : public PresetShape {
                 break;
             case 1:
                 p.moveTo(wR, f.b);
-                p.arcTo(wR, f.h, cd4, cd4);
+                p.arcTo(wR, f.h, 5400000, 5400000);
                 p.lnTo(th, f.t);
-                p.arcTo(wR, f.h, cd2, -5400000);
+                p.arcTo(wR, f.h, 10800000, -5400000);
                 p.close();
                 break;
             case 2:
@@ -515,9 +515,9 @@ class CurvedUpArrowShape final : public PresetShape {
                 p.lnTo(x7, y1);
                 p.arcTo(wR, f.h, stAng3, swAng);
                 p.lnTo(wR, f.b);
-                p.arcTo(wR, f.h, cd4, cd4);
+                p.arcTo(wR, f.h, 5400000, 5400000);
                 p.lnTo(th, f.t);
-                p.arcTo(wR, f.h, cd2, -5400000);
+                p.arcTo(wR, f.h, 10800000, -5400000);
                 break;
             default:
                 break;

@@ -233,9 +233,9 @@ class UturnArrowShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.b);
         p.lnTo(f.l, bd);
-        p.arcTo(bd, bd, cd2, cd4);
+        p.arcTo(bd, bd, 10800000, 5400000);
         p.lnTo(x4, f.t);
-        p.arcTo(bd, bd, threeCd4, cd4);
+        p.arcTo(bd, bd, 16200000, 5400000);
         p.lnTo(x9, y4);
         p.lnTo(f.r, y4);
         p.lnTo(x8, y5);
@@ -244,7 +244,7 @@ class UturnArrowShape final : public PresetShape {
         p.lnTo(x7, x3);
         p.arcTo(bd2, bd2, 0, -5400000);
         p.lnTo(x3, th);
-        p.arcTo(bd2, bd2, threeCd4, -5400000);
+        p.arcTo(bd2, bd2, 16200000, -5400000);
         p.lnTo(th, f.b);
         p.close();
     }

@@ -8,15 +8,16 @@ namespace smartarttovect {
 
 Coord::Coord(float guide) : value(kes::truncToInt32(guide + 0.5f)), finite(std::isfinite(guide)) {}
 
-Angle::Angle(float a) {
-    constexpr float kQuarter = 5400000.0f;
+Angle::Angle(float a) : radians(toRadians(a)) {}
+
+Angle::Angle(int32_t a) {
+    constexpr int32_t kQuarter = 5400000;
     constexpr float kQuarters[] = {-4.712389f, -3.1415927f, -1.5707964f, 0.0f,
                                    1.5707964f, 3.1415927f,  4.712389f,   6.2831855f};
-    const float q = a / kQuarter;
-    if (q == std::trunc(q) && q >= -3.0f && q <= 4.0f) {
-        radians = kQuarters[static_cast<int>(q) + 3];
+    if (a % kQuarter == 0 && a >= -3 * kQuarter && a <= 4 * kQuarter) {
+        radians = kQuarters[a / kQuarter + 3];
     } else {
-        radians = toRadians(a);
+        radians = toRadians(static_cast<float>(a));
     }
 }
 

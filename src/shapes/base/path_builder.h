@@ -20,11 +20,12 @@ struct Coord {
     bool finite = true;
 };
 
-/// An arc angle in radians, given in 60000ths of a degree. The multiples of a quarter turn are
-/// the float constants of the presets (cd4 is 1.5707964).
+/// An arc angle in radians, given in 60000ths of a degree: a guide as g * 6.2831855 / 21600000,
+/// a constant of the path the same way, except that the multiples of a quarter turn are the float
+/// constants (5400000 is 1.5707964).
 struct Angle {
-    Angle(float sixtyThousandths);  // NOLINT(google-explicit-constructor)
-    Angle(int32_t sixtyThousandths) : Angle(static_cast<float>(sixtyThousandths)) {}  // NOLINT
+    Angle(float guide);       // NOLINT(google-explicit-constructor)
+    Angle(int32_t constant);  // NOLINT(google-explicit-constructor)
     float radians;
 };
 

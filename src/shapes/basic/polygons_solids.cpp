@@ -332,7 +332,7 @@ class FunnelShape final : public PresetShape {
         p.arcTo(rw3, rh3, da, swAng3);
         p.close();
         p.moveTo(x2, f.hd4);
-        p.arcTo(rw2, rh2, cd2, -21600000);
+        p.arcTo(rw2, rh2, 10800000, -21600000);
         p.close();
     }
 
@@ -521,23 +521,23 @@ class CanShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.l, y1);
-                p.arcTo(f.wd2, y1, cd2, -10800000);
+                p.arcTo(f.wd2, y1, 10800000, -10800000);
                 p.lnTo(f.r, y3);
-                p.arcTo(f.wd2, y1, 0, cd2);
+                p.arcTo(f.wd2, y1, 0, 10800000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.l, y1);
-                p.arcTo(f.wd2, y1, cd2, cd2);
-                p.arcTo(f.wd2, y1, 0, cd2);
+                p.arcTo(f.wd2, y1, 10800000, 10800000);
+                p.arcTo(f.wd2, y1, 0, 10800000);
                 p.close();
                 break;
             case 2:
                 p.moveTo(f.r, y1);
-                p.arcTo(f.wd2, y1, 0, cd2);
-                p.arcTo(f.wd2, y1, cd2, cd2);
+                p.arcTo(f.wd2, y1, 0, 10800000);
+                p.arcTo(f.wd2, y1, 10800000, 10800000);
                 p.lnTo(f.r, y3);
-                p.arcTo(f.wd2, y1, 0, cd2);
+                p.arcTo(f.wd2, y1, 0, 10800000);
                 p.lnTo(f.l, y1);
                 break;
             default:

@@ -28,13 +28,13 @@ class RoundRectShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, x1);
-        p.arcTo(x1, x1, cd2, cd4);
+        p.arcTo(x1, x1, 10800000, 5400000);
         p.lnTo(x2, f.t);
-        p.arcTo(x1, x1, threeCd4, cd4);
+        p.arcTo(x1, x1, 16200000, 5400000);
         p.lnTo(f.r, y2);
-        p.arcTo(x1, x1, 0, cd4);
+        p.arcTo(x1, x1, 0, 5400000);
         p.lnTo(x1, f.b);
-        p.arcTo(x1, x1, cd4, cd4);
+        p.arcTo(x1, x1, 5400000, 5400000);
         p.close();
     }
 
@@ -62,7 +62,7 @@ class Round1RectShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.t);
         p.lnTo(x1, f.t);
-        p.arcTo(dx1, dx1, threeCd4, cd4);
+        p.arcTo(dx1, dx1, 16200000, 5400000);
         p.lnTo(f.r, f.b);
         p.lnTo(f.l, f.b);
         p.close();
@@ -101,13 +101,13 @@ class Round2DiagRectShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(x1, f.t);
         p.lnTo(x2, f.t);
-        p.arcTo(a, a, threeCd4, cd4);
+        p.arcTo(a, a, 16200000, 5400000);
         p.lnTo(f.r, y1);
-        p.arcTo(x1, x1, 0, cd4);
+        p.arcTo(x1, x1, 0, 5400000);
         p.lnTo(a, f.b);
-        p.arcTo(a, a, cd4, cd4);
+        p.arcTo(a, a, 5400000, 5400000);
         p.lnTo(f.l, x1);
-        p.arcTo(x1, x1, cd2, cd4);
+        p.arcTo(x1, x1, 10800000, 5400000);
         p.close();
     }
 
@@ -145,13 +145,13 @@ class Round2SameRectShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(tx1, f.t);
         p.lnTo(tx2, f.t);
-        p.arcTo(tx1, tx1, threeCd4, cd4);
+        p.arcTo(tx1, tx1, 16200000, 5400000);
         p.lnTo(f.r, by1);
-        p.arcTo(bx1, bx1, 0, cd4);
+        p.arcTo(bx1, bx1, 0, 5400000);
         p.lnTo(bx1, f.b);
-        p.arcTo(bx1, bx1, cd4, cd4);
+        p.arcTo(bx1, bx1, 5400000, 5400000);
         p.lnTo(f.l, tx1);
-        p.arcTo(tx1, tx1, cd2, cd4);
+        p.arcTo(tx1, tx1, 10800000, 5400000);
         p.close();
     }
 
@@ -300,7 +300,7 @@ class SnipRoundRectShape final : public PresetShape {
         p.lnTo(f.r, f.b);
         p.lnTo(f.l, f.b);
         p.lnTo(f.l, x1);
-        p.arcTo(x1, x1, cd2, cd4);
+        p.arcTo(x1, x1, 10800000, 5400000);
         p.close();
     }
 

@@ -416,7 +416,7 @@ class ActionButtonInformationShape final : public PresetShape {
             case 1:
                 figure0(p, f);
                 p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, threeCd4, 21600000);
+                p.arcTo(g38, g38, 16200000, 21600000);
                 p.moveTo(g32, g28);
                 p.lnTo(g32, g29);
                 p.lnTo(g34, g29);
@@ -431,13 +431,13 @@ class ActionButtonInformationShape final : public PresetShape {
                 break;
             case 2:
                 p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, threeCd4, 21600000);
+                p.arcTo(g38, g38, 16200000, 21600000);
                 figure1(p, f);
                 break;
             case 3:
                 figure0(p, f);
                 p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, threeCd4, 21600000);
+                p.arcTo(g38, g38, 16200000, 21600000);
                 figure1(p, f);
                 break;
             case 4:
@@ -450,7 +450,7 @@ class ActionButtonInformationShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
         p.moveTo(f.hc, g9);
-        p.arcTo(dx2, dx2, threeCd4, 21600000);
+        p.arcTo(dx2, dx2, 16200000, 21600000);
         p.close();
     }
     void figure1(PathBuilder& p, const DrawFrame& /*f*/) const {
@@ -517,15 +517,15 @@ class ActionButtonReturnShape final : public PresetShape {
                 p.moveTo(g12, g21);
                 p.lnTo(g22, g21);
                 p.lnTo(g22, g20);
-                p.arcTo(g17, g17, 0, cd4);
+                p.arcTo(g17, g17, 0, 5400000);
                 p.lnTo(g25, g10);
-                p.arcTo(g17, g17, cd4, cd4);
+                p.arcTo(g17, g17, 5400000, 5400000);
                 p.lnTo(g11, g21);
                 p.lnTo(g26, g21);
                 p.lnTo(g26, g20);
-                p.arcTo(g27, g27, cd2, -5400000);
+                p.arcTo(g27, g27, 10800000, -5400000);
                 p.lnTo(f.hc, g19);
-                p.arcTo(g27, g27, cd4, -5400000);
+                p.arcTo(g27, g27, 5400000, -5400000);
                 p.lnTo(g24, g21);
                 p.lnTo(f.hc, g21);
                 p.lnTo(g23, g9);
@@ -545,15 +545,15 @@ class ActionButtonReturnShape final : public PresetShape {
         p.lnTo(f.hc, g21);
         p.lnTo(g24, g21);
         p.lnTo(g24, g20);
-        p.arcTo(g27, g27, 0, cd4);
+        p.arcTo(g27, g27, 0, 5400000);
         p.lnTo(g25, g19);
-        p.arcTo(g27, g27, cd4, cd4);
+        p.arcTo(g27, g27, 5400000, 5400000);
         p.lnTo(g26, g21);
         p.lnTo(g11, g21);
         p.lnTo(g11, g20);
-        p.arcTo(g17, g17, cd2, -5400000);
+        p.arcTo(g17, g17, 10800000, -5400000);
         p.lnTo(f.hc, g10);
-        p.arcTo(g17, g17, cd4, -5400000);
+        p.arcTo(g17, g17, 5400000, -5400000);
         p.lnTo(g22, g21);
         p.close();
     }
@@ -891,20 +891,20 @@ class ActionButtonHelpShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
         p.moveTo(g33, g27);
-        p.arcTo(g16, g16, cd2, cd2);
-        p.arcTo(g14, g15, 0, cd4);
-        p.arcTo(g41, g42, threeCd4, -5400000);
+        p.arcTo(g16, g16, 10800000, 10800000);
+        p.arcTo(g14, g15, 0, 5400000);
+        p.arcTo(g41, g42, 16200000, -5400000);
         p.lnTo(g37, g30);
         p.lnTo(g36, g30);
         p.lnTo(g36, g29);
-        p.arcTo(g14, g15, cd2, cd4);
-        p.arcTo(g41, g42, cd4, -5400000);
+        p.arcTo(g14, g15, 10800000, 5400000);
+        p.arcTo(g41, g42, 5400000, -5400000);
         p.arcTo(g14, g14, 0, -10800000);
         p.close();
     }
     void figure1(PathBuilder& p, const DrawFrame& f) const {
         p.moveTo(f.hc, g31);
-        p.arcTo(g42, g42, threeCd4, 21600000);
+        p.arcTo(g42, g42, 16200000, 21600000);
         p.close();
     }
 

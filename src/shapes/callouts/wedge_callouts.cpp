@@ -185,22 +185,22 @@ class WedgeRoundRectCalloutShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, u1);
-        p.arcTo(u1, u1, cd2, cd4);
+        p.arcTo(u1, u1, 10800000, 5400000);
         p.lnTo(x1, f.t);
         p.lnTo(xt, yt);
         p.lnTo(x2, f.t);
         p.lnTo(u2, f.t);
-        p.arcTo(u1, u1, threeCd4, cd4);
+        p.arcTo(u1, u1, 16200000, 5400000);
         p.lnTo(f.r, y1);
         p.lnTo(xr, yr);
         p.lnTo(f.r, y2);
         p.lnTo(f.r, v2);
-        p.arcTo(u1, u1, 0, cd4);
+        p.arcTo(u1, u1, 0, 5400000);
         p.lnTo(x2, f.b);
         p.lnTo(xb, yb);
         p.lnTo(x1, f.b);
         p.lnTo(u1, f.b);
-        p.arcTo(u1, u1, cd4, cd4);
+        p.arcTo(u1, u1, 5400000, 5400000);
         p.lnTo(f.l, y2);
         p.lnTo(xl, yl);
         p.lnTo(f.l, y1);

@@ -38,22 +38,22 @@ class LeftBraceShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.r, f.b);
-                p.arcTo(f.wd2, y1, cd4, cd4);
+                p.arcTo(f.wd2, y1, 5400000, 5400000);
                 p.lnTo(f.hc, y4);
                 p.arcTo(f.wd2, y1, 0, -5400000);
-                p.arcTo(f.wd2, y1, cd4, -5400000);
+                p.arcTo(f.wd2, y1, 5400000, -5400000);
                 p.lnTo(f.hc, y1);
-                p.arcTo(f.wd2, y1, cd2, cd4);
+                p.arcTo(f.wd2, y1, 10800000, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.r, f.b);
-                p.arcTo(f.wd2, y1, cd4, cd4);
+                p.arcTo(f.wd2, y1, 5400000, 5400000);
                 p.lnTo(f.hc, y4);
                 p.arcTo(f.wd2, y1, 0, -5400000);
-                p.arcTo(f.wd2, y1, cd4, -5400000);
+                p.arcTo(f.wd2, y1, 5400000, -5400000);
                 p.lnTo(f.hc, y1);
-                p.arcTo(f.wd2, y1, cd2, cd4);
+                p.arcTo(f.wd2, y1, 10800000, 5400000);
                 break;
             default:
                 break;
@@ -91,16 +91,16 @@ class LeftBracketShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.r, f.b);
-                p.arcTo(f.w, y1, cd4, cd4);
+                p.arcTo(f.w, y1, 5400000, 5400000);
                 p.lnTo(f.l, y1);
-                p.arcTo(f.w, y1, cd2, cd4);
+                p.arcTo(f.w, y1, 10800000, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.r, f.b);
-                p.arcTo(f.w, y1, cd4, cd4);
+                p.arcTo(f.w, y1, 5400000, 5400000);
                 p.lnTo(f.l, y1);
-                p.arcTo(f.w, y1, cd2, cd4);
+                p.arcTo(f.w, y1, 10800000, 5400000);
                 break;
             default:
                 break;
@@ -143,22 +143,22 @@ class RightBraceShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.l, f.t);
-                p.arcTo(f.wd2, y1, threeCd4, cd4);
+                p.arcTo(f.wd2, y1, 16200000, 5400000);
                 p.lnTo(f.hc, y2);
-                p.arcTo(f.wd2, y1, cd2, -5400000);
-                p.arcTo(f.wd2, y1, threeCd4, -5400000);
+                p.arcTo(f.wd2, y1, 10800000, -5400000);
+                p.arcTo(f.wd2, y1, 16200000, -5400000);
                 p.lnTo(f.hc, y4);
-                p.arcTo(f.wd2, y1, 0, cd4);
+                p.arcTo(f.wd2, y1, 0, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.l, f.t);
-                p.arcTo(f.wd2, y1, threeCd4, cd4);
+                p.arcTo(f.wd2, y1, 16200000, 5400000);
                 p.lnTo(f.hc, y2);
-                p.arcTo(f.wd2, y1, cd2, -5400000);
-                p.arcTo(f.wd2, y1, threeCd4, -5400000);
+                p.arcTo(f.wd2, y1, 10800000, -5400000);
+                p.arcTo(f.wd2, y1, 16200000, -5400000);
                 p.lnTo(f.hc, y4);
-                p.arcTo(f.wd2, y1, 0, cd4);
+                p.arcTo(f.wd2, y1, 0, 5400000);
                 break;
             default:
                 break;
@@ -196,16 +196,16 @@ class RightBracketShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.l, f.t);
-                p.arcTo(f.w, y1, threeCd4, cd4);
+                p.arcTo(f.w, y1, 16200000, 5400000);
                 p.lnTo(f.r, y2);
-                p.arcTo(f.w, y1, 0, cd4);
+                p.arcTo(f.w, y1, 0, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.l, f.t);
-                p.arcTo(f.w, y1, threeCd4, cd4);
+                p.arcTo(f.w, y1, 16200000, 5400000);
                 p.lnTo(f.r, y2);
-                p.arcTo(f.w, y1, 0, cd4);
+                p.arcTo(f.w, y1, 0, 5400000);
                 break;
             default:
                 break;

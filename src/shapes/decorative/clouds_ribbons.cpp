@@ -52,36 +52,36 @@ class BracePairShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(x2, f.b);
-                p.arcTo(x1, x1, cd4, cd4);
+                p.arcTo(x1, x1, 5400000, 5400000);
                 p.lnTo(x1, y3);
                 p.arcTo(x1, x1, 0, -5400000);
-                p.arcTo(x1, x1, cd4, -5400000);
+                p.arcTo(x1, x1, 5400000, -5400000);
                 p.lnTo(x1, x1);
-                p.arcTo(x1, x1, cd2, cd4);
+                p.arcTo(x1, x1, 10800000, 5400000);
                 p.lnTo(x3, f.t);
-                p.arcTo(x1, x1, threeCd4, cd4);
+                p.arcTo(x1, x1, 16200000, 5400000);
                 p.lnTo(x4, y2);
-                p.arcTo(x1, x1, cd2, -5400000);
-                p.arcTo(x1, x1, threeCd4, -5400000);
+                p.arcTo(x1, x1, 10800000, -5400000);
+                p.arcTo(x1, x1, 16200000, -5400000);
                 p.lnTo(x4, y4);
-                p.arcTo(x1, x1, 0, cd4);
+                p.arcTo(x1, x1, 0, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(x2, f.b);
-                p.arcTo(x1, x1, cd4, cd4);
+                p.arcTo(x1, x1, 5400000, 5400000);
                 p.lnTo(x1, y3);
                 p.arcTo(x1, x1, 0, -5400000);
-                p.arcTo(x1, x1, cd4, -5400000);
+                p.arcTo(x1, x1, 5400000, -5400000);
                 p.lnTo(x1, x1);
-                p.arcTo(x1, x1, cd2, cd4);
+                p.arcTo(x1, x1, 10800000, 5400000);
                 p.moveTo(x3, f.t);
-                p.arcTo(x1, x1, threeCd4, cd4);
+                p.arcTo(x1, x1, 16200000, 5400000);
                 p.lnTo(x4, y2);
-                p.arcTo(x1, x1, cd2, -5400000);
-                p.arcTo(x1, x1, threeCd4, -5400000);
+                p.arcTo(x1, x1, 10800000, -5400000);
+                p.arcTo(x1, x1, 16200000, -5400000);
                 p.lnTo(x4, y4);
-                p.arcTo(x1, x1, 0, cd4);
+                p.arcTo(x1, x1, 0, 5400000);
                 break;
             default:
                 break;
@@ -116,24 +116,24 @@ class BracketPairShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.l, x1);
-                p.arcTo(x1, x1, cd2, cd4);
+                p.arcTo(x1, x1, 10800000, 5400000);
                 p.lnTo(x2, f.t);
-                p.arcTo(x1, x1, threeCd4, cd4);
+                p.arcTo(x1, x1, 16200000, 5400000);
                 p.lnTo(f.r, y2);
-                p.arcTo(x1, x1, 0, cd4);
+                p.arcTo(x1, x1, 0, 5400000);
                 p.lnTo(x1, f.b);
-                p.arcTo(x1, x1, cd4, cd4);
+                p.arcTo(x1, x1, 5400000, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(x1, f.b);
-                p.arcTo(x1, x1, cd4, cd4);
+                p.arcTo(x1, x1, 5400000, 5400000);
                 p.lnTo(f.l, x1);
-                p.arcTo(x1, x1, cd2, cd4);
+                p.arcTo(x1, x1, 10800000, 5400000);
                 p.moveTo(x2, f.t);
-                p.arcTo(x1, x1, threeCd4, cd4);
+                p.arcTo(x1, x1, 16200000, 5400000);
                 p.lnTo(f.r, y2);
-                p.arcTo(x1, x1, 0, cd4);
+                p.arcTo(x1, x1, 0, 5400000);
                 break;
             default:
                 break;

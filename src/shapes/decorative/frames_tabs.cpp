@@ -69,11 +69,11 @@ class PlaqueShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, x1);
-        p.arcTo(x1, x1, cd4, -5400000);
+        p.arcTo(x1, x1, 5400000, -5400000);
         p.lnTo(x2, f.t);
-        p.arcTo(x1, x1, cd2, -5400000);
+        p.arcTo(x1, x1, 10800000, -5400000);
         p.lnTo(f.r, y2);
-        p.arcTo(x1, x1, threeCd4, -5400000);
+        p.arcTo(x1, x1, 16200000, -5400000);
         p.lnTo(x1, f.b);
         p.arcTo(x1, x1, 0, -5400000);
         p.close();
@@ -106,24 +106,24 @@ class PlaqueTabsShape final : public PresetShape {
             case 0:
                 p.moveTo(f.l, f.t);
                 p.lnTo(dx, f.t);
-                p.arcTo(dx, dx, 0, cd4);
+                p.arcTo(dx, dx, 0, 5400000);
                 p.close();
                 break;
             case 1:
                 p.moveTo(f.l, y1);
-                p.arcTo(dx, dx, threeCd4, cd4);
+                p.arcTo(dx, dx, 16200000, 5400000);
                 p.lnTo(f.l, f.b);
                 p.close();
                 break;
             case 2:
                 p.moveTo(f.r, f.t);
                 p.lnTo(f.r, dx);
-                p.arcTo(dx, dx, cd4, cd4);
+                p.arcTo(dx, dx, 5400000, 5400000);
                 p.close();
                 break;
             case 3:
                 p.moveTo(x1, f.b);
-                p.arcTo(dx, dx, cd2, cd4);
+                p.arcTo(dx, dx, 10800000, 5400000);
                 p.lnTo(f.r, f.b);
                 p.close();
                 break;

@@ -37,49 +37,49 @@ class HorizontalScrollShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(f.r, ch2);
-                p.arcTo(ch2, ch2, 0, cd4);
+                p.arcTo(ch2, ch2, 0, 5400000);
                 p.lnTo(x4, ch2);
-                p.arcTo(ch4, ch4, 0, cd2);
+                p.arcTo(ch4, ch4, 0, 10800000);
                 p.lnTo(x3, ch);
                 p.lnTo(ch2, ch);
-                p.arcTo(ch2, ch2, threeCd4, -5400000);
+                p.arcTo(ch2, ch2, 16200000, -5400000);
                 p.lnTo(f.l, y7);
-                p.arcTo(ch2, ch2, cd2, -10800000);
+                p.arcTo(ch2, ch2, 10800000, -10800000);
                 p.lnTo(ch, y6);
                 p.lnTo(x4, y6);
-                p.arcTo(ch2, ch2, cd4, -5400000);
+                p.arcTo(ch2, ch2, 5400000, -5400000);
                 p.close();
                 figure0(p, f);
                 break;
             case 1:
                 figure0(p, f);
                 p.moveTo(x4, ch);
-                p.arcTo(ch2, ch2, cd4, -16200000);
-                p.arcTo(ch4, ch4, cd2, -10800000);
+                p.arcTo(ch2, ch2, 5400000, -16200000);
+                p.arcTo(ch4, ch4, 10800000, -10800000);
                 p.close();
                 break;
             case 2:
                 p.moveTo(f.l, y3);
-                p.arcTo(ch2, ch2, cd2, cd4);
+                p.arcTo(ch2, ch2, 10800000, 5400000);
                 p.lnTo(x3, ch);
                 p.lnTo(x3, ch2);
-                p.arcTo(ch2, ch2, cd2, cd2);
+                p.arcTo(ch2, ch2, 10800000, 10800000);
                 p.lnTo(f.r, y5);
-                p.arcTo(ch2, ch2, 0, cd4);
+                p.arcTo(ch2, ch2, 0, 5400000);
                 p.lnTo(ch, y6);
                 p.lnTo(ch, y7);
-                p.arcTo(ch2, ch2, 0, cd2);
+                p.arcTo(ch2, ch2, 0, 10800000);
                 p.close();
                 p.moveTo(x3, ch);
                 p.lnTo(x4, ch);
-                p.arcTo(ch2, ch2, cd4, -5400000);
+                p.arcTo(ch2, ch2, 5400000, -5400000);
                 p.moveTo(x4, ch);
                 p.lnTo(x4, ch2);
-                p.arcTo(ch4, ch4, 0, cd2);
+                p.arcTo(ch4, ch4, 0, 10800000);
                 p.moveTo(ch2, y4);
                 p.lnTo(ch2, y3);
-                p.arcTo(ch4, ch4, cd2, cd2);
-                p.arcTo(ch2, ch2, 0, cd2);
+                p.arcTo(ch4, ch4, 10800000, 10800000);
+                p.arcTo(ch2, ch2, 0, 10800000);
                 p.moveTo(ch, y3);
                 p.lnTo(ch, y6);
                 break;
@@ -90,7 +90,7 @@ class HorizontalScrollShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
         p.moveTo(ch2, y4);
-        p.arcTo(ch2, ch2, cd4, -5400000);
+        p.arcTo(ch2, ch2, 5400000, -5400000);
         p.arcTo(ch4, ch4, 0, -10800000);
         p.close();
     }
@@ -129,50 +129,50 @@ class VerticalScrollShape final : public PresetShape {
         switch (index) {
             case 0:
                 p.moveTo(ch2, f.b);
-                p.arcTo(ch2, ch2, cd4, -5400000);
+                p.arcTo(ch2, ch2, 5400000, -5400000);
                 p.lnTo(ch2, y4);
-                p.arcTo(ch4, ch4, cd4, -10800000);
+                p.arcTo(ch4, ch4, 5400000, -10800000);
                 p.lnTo(ch, y3);
                 p.lnTo(ch, ch2);
-                p.arcTo(ch2, ch2, cd2, cd4);
+                p.arcTo(ch2, ch2, 10800000, 5400000);
                 p.lnTo(x7, f.t);
-                p.arcTo(ch2, ch2, threeCd4, cd2);
+                p.arcTo(ch2, ch2, 16200000, 10800000);
                 p.lnTo(x6, ch);
                 p.lnTo(x6, y4);
-                p.arcTo(ch2, ch2, 0, cd4);
+                p.arcTo(ch2, ch2, 0, 5400000);
                 p.close();
                 figure0(p, f);
                 break;
             case 1:
                 figure0(p, f);
                 p.moveTo(ch, y4);
-                p.arcTo(ch2, ch2, 0, threeCd4);
-                p.arcTo(ch4, ch4, threeCd4, cd2);
+                p.arcTo(ch2, ch2, 0, 16200000);
+                p.arcTo(ch4, ch4, 16200000, 10800000);
                 p.close();
                 break;
             case 2:
                 p.moveTo(ch, y3);
                 p.lnTo(ch, ch2);
-                p.arcTo(ch2, ch2, cd2, cd4);
+                p.arcTo(ch2, ch2, 10800000, 5400000);
                 p.lnTo(x7, f.t);
-                p.arcTo(ch2, ch2, threeCd4, cd2);
+                p.arcTo(ch2, ch2, 16200000, 10800000);
                 p.lnTo(x6, ch);
                 p.lnTo(x6, y4);
-                p.arcTo(ch2, ch2, 0, cd4);
+                p.arcTo(ch2, ch2, 0, 5400000);
                 p.lnTo(ch2, f.b);
-                p.arcTo(ch2, ch2, cd4, cd2);
+                p.arcTo(ch2, ch2, 5400000, 10800000);
                 p.close();
                 p.moveTo(x3, f.t);
-                p.arcTo(ch2, ch2, threeCd4, cd2);
-                p.arcTo(ch4, ch4, cd4, cd2);
+                p.arcTo(ch2, ch2, 16200000, 10800000);
+                p.arcTo(ch4, ch4, 5400000, 10800000);
                 p.lnTo(x4, ch2);
                 p.moveTo(x6, ch);
                 p.lnTo(x3, ch);
                 p.moveTo(ch2, y3);
-                p.arcTo(ch4, ch4, threeCd4, cd2);
+                p.arcTo(ch4, ch4, 16200000, 10800000);
                 p.lnTo(ch, y4);
                 p.moveTo(ch2, f.b);
-                p.arcTo(ch2, ch2, cd4, -5400000);
+                p.arcTo(ch2, ch2, 5400000, -5400000);
                 p.lnTo(ch, y3);
                 break;
             default:
@@ -182,8 +182,8 @@ class VerticalScrollShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
         p.moveTo(x4, ch2);
-        p.arcTo(ch2, ch2, 0, cd4);
-        p.arcTo(ch4, ch4, cd4, cd2);
+        p.arcTo(ch2, ch2, 0, 5400000);
+        p.arcTo(ch4, ch4, 5400000, 10800000);
         p.close();
     }
 

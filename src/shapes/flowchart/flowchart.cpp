@@ -10,10 +10,10 @@ namespace {
 
 void ellipse(PathBuilder& p, const DrawFrame& f) {
     p.moveTo(f.l, f.vc);
-    p.arcTo(f.wd2, f.hd2, cd2, cd4);
-    p.arcTo(f.wd2, f.hd2, threeCd4, cd4);
-    p.arcTo(f.wd2, f.hd2, 0, cd4);
-    p.arcTo(f.wd2, f.hd2, cd4, cd4);
+    p.arcTo(f.wd2, f.hd2, 10800000, 5400000);
+    p.arcTo(f.wd2, f.hd2, 16200000, 5400000);
+    p.arcTo(f.wd2, f.hd2, 0, 5400000);
+    p.arcTo(f.wd2, f.hd2, 5400000, 5400000);
     p.close();
 }
 
@@ -58,13 +58,13 @@ class FlowChartAlternateProcessShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.ssd6);
-        p.arcTo(f.ssd6, f.ssd6, cd2, cd4);
+        p.arcTo(f.ssd6, f.ssd6, 10800000, 5400000);
         p.lnTo(x2, f.t);
-        p.arcTo(f.ssd6, f.ssd6, threeCd4, cd4);
+        p.arcTo(f.ssd6, f.ssd6, 16200000, 5400000);
         p.lnTo(f.r, y2);
-        p.arcTo(f.ssd6, f.ssd6, 0, cd4);
+        p.arcTo(f.ssd6, f.ssd6, 0, 5400000);
         p.lnTo(f.ssd6, f.b);
-        p.arcTo(f.ssd6, f.ssd6, cd4, cd4);
+        p.arcTo(f.ssd6, f.ssd6, 5400000, 5400000);
         p.close();
     }
 
@@ -160,7 +160,7 @@ class FlowChartDelayShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.t);
         p.lnTo(f.hc, f.t);
-        p.arcTo(f.wd2, f.hd2, threeCd4, cd2);
+        p.arcTo(f.wd2, f.hd2, 16200000, 10800000);
         p.lnTo(f.l, f.b);
         p.close();
     }
@@ -183,7 +183,7 @@ class FlowChartDisplayShape final : public PresetShape {
         p.moveTo(0, 3000);
         p.lnTo(1000, 0);
         p.lnTo(5000, 0);
-        p.arcTo(1000, 3000, threeCd4, cd2);
+        p.arcTo(1000, 3000, 16200000, 10800000);
         p.lnTo(1000, 6000);
         p.close();
     }
@@ -317,7 +317,7 @@ class FlowChartMagneticDiskShape final : public PresetShape {
                 break;
             case 1:
                 p.moveTo(6000, 1000);
-                p.arcTo(3000, 1000, 0, cd2);
+                p.arcTo(3000, 1000, 0, 10800000);
                 break;
             case 2:
                 figure0(p, f);
@@ -329,9 +329,9 @@ class FlowChartMagneticDiskShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
         p.moveTo(0, 1000);
-        p.arcTo(3000, 1000, cd2, cd2);
+        p.arcTo(3000, 1000, 10800000, 10800000);
         p.lnTo(6000, 5000);
-        p.arcTo(3000, 1000, 0, cd2);
+        p.arcTo(3000, 1000, 0, 10800000);
         p.close();
     }
 
@@ -359,7 +359,7 @@ class FlowChartMagneticDrumShape final : public PresetShape {
                 break;
             case 1:
                 p.moveTo(5000, 6000);
-                p.arcTo(1000, 3000, cd4, cd2);
+                p.arcTo(1000, 3000, 5400000, 10800000);
                 break;
             case 2:
                 figure0(p, f);
@@ -372,9 +372,9 @@ class FlowChartMagneticDrumShape final : public PresetShape {
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
         p.moveTo(1000, 0);
         p.lnTo(5000, 0);
-        p.arcTo(1000, 3000, threeCd4, cd2);
+        p.arcTo(1000, 3000, 16200000, 10800000);
         p.lnTo(1000, 6000);
-        p.arcTo(1000, 3000, cd4, cd2);
+        p.arcTo(1000, 3000, 5400000, 10800000);
         p.close();
     }
 
@@ -403,9 +403,9 @@ class FlowChartMagneticTapeShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.hc, f.b);
-        p.arcTo(f.wd2, f.hd2, cd4, cd4);
-        p.arcTo(f.wd2, f.hd2, cd2, cd4);
-        p.arcTo(f.wd2, f.hd2, threeCd4, cd4);
+        p.arcTo(f.wd2, f.hd2, 5400000, 5400000);
+        p.arcTo(f.wd2, f.hd2, 10800000, 5400000);
+        p.arcTo(f.wd2, f.hd2, 16200000, 5400000);
         p.arcTo(f.wd2, f.hd2, 0, ang1);
         p.lnTo(f.r, ib);
         p.lnTo(f.r, f.b);
@@ -631,9 +631,9 @@ class FlowChartOnlineStorageShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& /*f*/) override {
         p.moveTo(1000, 0);
         p.lnTo(6000, 0);
-        p.arcTo(1000, 3000, threeCd4, -10800000);
+        p.arcTo(1000, 3000, 16200000, -10800000);
         p.lnTo(1000, 6000);
-        p.arcTo(1000, 3000, cd4, cd2);
+        p.arcTo(1000, 3000, 5400000, 10800000);
         p.close();
     }
 
@@ -787,11 +787,11 @@ class FlowChartPunchedTapeShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& /*f*/) override {
         p.moveTo(0, 2000);
-        p.arcTo(5000, 2000, cd2, -10800000);
-        p.arcTo(5000, 2000, cd2, cd2);
+        p.arcTo(5000, 2000, 10800000, -10800000);
+        p.arcTo(5000, 2000, 10800000, 10800000);
         p.lnTo(20000, 18000);
         p.arcTo(5000, 2000, 0, -10800000);
-        p.arcTo(5000, 2000, 0, cd2);
+        p.arcTo(5000, 2000, 0, 10800000);
         p.close();
     }
 
@@ -896,9 +896,9 @@ class FlowChartTerminatorShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& /*f*/) override {
         p.moveTo(3475, 0);
         p.lnTo(18125, 0);
-        p.arcTo(3475, 10800, threeCd4, cd2);
+        p.arcTo(3475, 10800, 16200000, 10800000);
         p.lnTo(3475, 21600);
-        p.arcTo(3475, 10800, cd4, cd2);
+        p.arcTo(3475, 10800, 5400000, 10800000);
         p.close();
     }
 

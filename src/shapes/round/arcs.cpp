@@ -11,10 +11,10 @@ namespace {
 
 void ellipse(PathBuilder& p, const DrawFrame& f) {
     p.moveTo(f.l, f.vc);
-    p.arcTo(f.wd2, f.hd2, cd2, cd4);
-    p.arcTo(f.wd2, f.hd2, threeCd4, cd4);
-    p.arcTo(f.wd2, f.hd2, 0, cd4);
-    p.arcTo(f.wd2, f.hd2, cd4, cd4);
+    p.arcTo(f.wd2, f.hd2, 10800000, 5400000);
+    p.arcTo(f.wd2, f.hd2, 16200000, 5400000);
+    p.arcTo(f.wd2, f.hd2, 0, 5400000);
+    p.arcTo(f.wd2, f.hd2, 5400000, 5400000);
     p.close();
 }
 
@@ -358,10 +358,10 @@ class DonutShape final : public PresetShape {
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         ellipse(p, f);
         p.moveTo(dr, f.vc);
-        p.arcTo(iwd2, ihd2, cd2, -5400000);
-        p.arcTo(iwd2, ihd2, cd4, -5400000);
+        p.arcTo(iwd2, ihd2, 10800000, -5400000);
+        p.arcTo(iwd2, ihd2, 5400000, -5400000);
         p.arcTo(iwd2, ihd2, 0, -5400000);
-        p.arcTo(iwd2, ihd2, threeCd4, -5400000);
+        p.arcTo(iwd2, ihd2, 16200000, -5400000);
         p.close();
     }
 

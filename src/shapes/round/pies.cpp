@@ -49,7 +49,8 @@ class PieShape final : public PresetShape {
         p.close();
     }
 
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, ir, it, ib}; }
+    // The published rectangle exchanges t and r; the pie's is the box of its ellipse at 45 degrees.
+    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
     float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, wt1 = 0, ht1 = 0, dx1 = 0, dy1 = 0, x1 = 0,
           y1 = 0, wt2 = 0, ht2 = 0, dx2 = 0, dy2 = 0, x2 = 0, y2 = 0, idx = 0, idy = 0, il = 0, ir = 0,
@@ -72,7 +73,7 @@ class PieWedgeShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.b);
-        p.arcTo(f.w, f.h, cd2, cd4);
+        p.arcTo(f.w, f.h, 10800000, 5400000);
         p.lnTo(f.r, f.b);
         p.close();
     }

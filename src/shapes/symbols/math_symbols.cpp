@@ -43,10 +43,10 @@ class MathDivideShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.hc, y1);
-        p.arcTo(rad, rad, threeCd4, 21600000);
+        p.arcTo(rad, rad, 16200000, 21600000);
         p.close();
         p.moveTo(f.hc, y5);
-        p.arcTo(rad, rad, cd4, 21600000);
+        p.arcTo(rad, rad, 5400000, 21600000);
         p.close();
         p.moveTo(x1, y3);
         p.lnTo(x3, y3);

@@ -53,10 +53,10 @@ class NoSmokingShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.vc);
-        p.arcTo(f.wd2, f.hd2, cd2, cd4);
-        p.arcTo(f.wd2, f.hd2, threeCd4, cd4);
-        p.arcTo(f.wd2, f.hd2, 0, cd4);
-        p.arcTo(f.wd2, f.hd2, cd4, cd4);
+        p.arcTo(f.wd2, f.hd2, 10800000, 5400000);
+        p.arcTo(f.wd2, f.hd2, 16200000, 5400000);
+        p.arcTo(f.wd2, f.hd2, 0, 5400000);
+        p.arcTo(f.wd2, f.hd2, 5400000, 5400000);
         p.close();
         p.moveTo(x1, y1);
         p.arcTo(iwd2, ihd2, stAng1, swAng);
@@ -114,9 +114,9 @@ class SmileyFaceShape final : public PresetShape {
                 break;
             case 1:
                 p.moveTo(x2, y1);
-                p.arcTo(wR, hR, cd2, 21600000);
+                p.arcTo(wR, hR, 10800000, 21600000);
                 p.moveTo(x3, y1);
-                p.arcTo(wR, hR, cd2, 21600000);
+                p.arcTo(wR, hR, 10800000, 21600000);
                 break;
             case 2:
                 p.moveTo(x1, y2);
@@ -132,7 +132,7 @@ class SmileyFaceShape final : public PresetShape {
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
         p.moveTo(f.l, f.vc);
-        p.arcTo(f.wd2, f.hd2, cd2, 21600000);
+        p.arcTo(f.wd2, f.hd2, 10800000, 21600000);
         p.close();
     }
 
@@ -234,7 +234,7 @@ class SunShape final : public PresetShape {
         p.lnTo(x16, y17);
         p.close();
         p.moveTo(x19, f.vc);
-        p.arcTo(wR, hR, cd2, 21600000);
+        p.arcTo(wR, hR, 10800000, 21600000);
         p.close();
     }
 

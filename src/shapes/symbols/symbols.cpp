@@ -132,7 +132,7 @@ class MoonShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.r, f.b);
-        p.arcTo(f.w, f.hd2, cd4, cd2);
+        p.arcTo(f.w, f.hd2, 5400000, 10800000);
         p.arcTo(g18w, dy1, stAng1, swAng1);
         p.close();
     }
@@ -176,11 +176,11 @@ class TeardropShape final : public PresetShape {
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
         p.moveTo(f.l, f.vc);
-        p.arcTo(f.wd2, f.hd2, cd2, cd4);
+        p.arcTo(f.wd2, f.hd2, 10800000, 5400000);
         p.quadBezTo(x2, f.t, x1, y1);
         p.quadBezTo(f.r, y2, f.r, f.vc);
-        p.arcTo(f.wd2, f.hd2, 0, cd4);
-        p.arcTo(f.wd2, f.hd2, cd4, cd4);
+        p.arcTo(f.wd2, f.hd2, 0, 5400000);
+        p.arcTo(f.wd2, f.hd2, 5400000, 5400000);
         p.close();
     }
 
