@@ -7,7 +7,9 @@
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "layout/text_label.h"
 #include "scene3d/faces.h"
+#include "scene3d/label3d.h"
 #include "scene3d/object3d.h"
 #include "scene3d/scene3d.h"
 
@@ -49,6 +51,19 @@ Vector3D alongAxis(SolidAxis axis, float length) noexcept {
             return {0.0f, 0.0f, length};
     }
     return {};
+}
+
+/// The parts of an anchor code, or 0 for a part outside 1 to 3.
+struct AnchorParts {
+    uint32_t horizontal;
+    uint32_t vertical;
+};
+
+AnchorParts partsOf(uint32_t anchorCode) noexcept {
+    const uint32_t h = anchorCode & 0xFFFF;
+    const uint32_t v = anchorCode >> 16;
+    if (h < 1 || h > 3 || v < 1 || v > 3) return {0, 0};
+    return {h, v};
 }
 
 void requireNonZero(float value) {
@@ -325,6 +340,59 @@ Element3D* Factory3D::createFrustum(SolidAxis axis, const Vector3D& centre, floa
     element->add(*top);
     createSideQuadrangles(*element, *bottom, *top, false, sideStyle);
     return element;
+}
+
+Label3D* Factory3D::createLabel(const Vector3D& at, uint32_t anchorCode, TextLabel* label) {
+    return make<Label3D>(pool_.newPoint(at), anchorCode, label);
+}
+
+// Halves are whole halves of the label's width and height.
+float Factory3D::labelLeft(const TextLabel& label, float x, uint32_t anchorCode) {
+    const int32_t w = label.box().width();
+    switch (partsOf(anchorCode).horizontal) {
+        case 2:
+            return x - static_cast<float>(w);
+        case 3:
+            return x - static_cast<float>(w / 2);
+        default:
+            return x;
+    }
+}
+
+float Factory3D::labelRight(const TextLabel& label, float x, uint32_t anchorCode) {
+    const int32_t w = label.box().width();
+    switch (partsOf(anchorCode).horizontal) {
+        case 1:
+            return x + static_cast<float>(w);
+        case 3:
+            return x + static_cast<float>(w / 2);
+        default:
+            return x;
+    }
+}
+
+float Factory3D::labelBottom(const TextLabel& label, float y, uint32_t anchorCode) {
+    const int32_t h = label.box().height();
+    switch (partsOf(anchorCode).vertical) {
+        case 2:
+            return y + static_cast<float>(h);
+        case 3:
+            return y + static_cast<float>(h / 2);
+        default:
+            return y;
+    }
+}
+
+float Factory3D::labelTop(const TextLabel& label, float y, uint32_t anchorCode) {
+    const int32_t h = label.box().height();
+    switch (partsOf(anchorCode).vertical) {
+        case 1:
+            return y - static_cast<float>(h);
+        case 3:
+            return y - static_cast<float>(h / 2);
+        default:
+            return y;
+    }
 }
 
 Style3D* Factory3D::withoutOutline(Style3D* style) {

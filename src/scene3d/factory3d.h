@@ -12,7 +12,9 @@ namespace kes {
 class Element3D;
 class Figure3D;
 class Group3D;
+class Label3D;
 class Lightsource3D;
+class TextLabel;
 class Line3D;
 class Polygon3D;
 class Quadrangle3D;
@@ -183,6 +185,15 @@ class Factory3D {
     }
     /// n of 4 or more.
     Element3D* createSphere(const Vector3D& centre, float r, Style3D* style, int32_t n);
+
+    /// A label (lent, still the caller's) standing at a new point.
+    Label3D* createLabel(const Vector3D& at, uint32_t anchorCode, TextLabel* label);
+    /// One edge of the label's laid-out box placed by the anchor code at coordinate x or y; codes
+    /// whose parts are outside 1 to 3 give the coordinate back.
+    static float labelLeft(const TextLabel& label, float x, uint32_t anchorCode);
+    static float labelRight(const TextLabel& label, float x, uint32_t anchorCode);
+    static float labelBottom(const TextLabel& label, float y, uint32_t anchorCode);
+    static float labelTop(const TextLabel& label, float y, uint32_t anchorCode);
 
     /// A triangle from each base edge to the apex.
     void createSideTriangles(Element3D& element, Figure3D& base, Point3D* apex, bool reversed,
