@@ -1,0 +1,191 @@
+// Hotspots, text frames and the measure of a transform for text, in the vector-to-simple adapter.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "foundation/math/angles.h"
+#include "foundation/math/circles.h"
+#include "foundation/math/numeric.h"
+#include "interfaces/ks_chunker_info.h"
+#include "vector/ks_simple_vect.h"
+#include "vector/simplify/vect_to_simple_adapter.h"
+#include "vector/transform/transform_stack.h"
+
+namespace vecttosimple {
+
+using kes::TransformedObject;
+using kes::TransformStack;
+
+namespace {
+
+// Offsets in the text frame record.
+constexpr size_t kFrameX = 8;
+constexpr size_t kFrameY = 12;
+constexpr size_t kFrameWidth = 76;
+constexpr size_t kFrameHeight = 80;
+// Offsets in the text attribute record: its flags, and two sizes that flag 0x800 says are in
+// drawing units.
+constexpr size_t kAttributeFlags = 4;
+constexpr uint32_t kAttributeSizesInUnits = 0x800;
+constexpr size_t kFirstSizeHeight = 20;
+constexpr size_t kFirstSizeWidth = 24;
+constexpr size_t kSecondSizeHeight = 44;
+constexpr size_t kSecondSizeWidth = 48;
+
+template <typename T, size_t N>
+T readAt(const std::array<std::byte, N>& record, size_t offset) {
+    T value;
+    std::memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+}
+
+template <size_t N>
+void writeAt(std::array<std::byte, N>& record, size_t offset, int32_t value) {
+    std::memcpy(record.data() + offset, &value, sizeof value);
+}
+
+// The box of the four corners of (x, y) to (x + w, y + h) after mapping.
+RECT mappedBox(const TransformStack& xf, int32_t x, int32_t y, int32_t w, int32_t h) {
+    const int32_t x2 = kes::addSaturated(x, w);
+    const int32_t y2 = kes::addSaturated(y, h);
+    std::array<POINT, 4> corners{POINT{x, y}, POINT{x2, y}, POINT{x2, y2}, POINT{x, y2}};
+    xf.apply(corners.data(), corners.data(), 4);
+    RECT box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const POINT& p : corners) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
+int32_t widthOf(const RECT& box) { return kes::subtractSaturated(box.right, box.left); }
+int32_t heightOf(const RECT& box) { return kes::subtractSaturated(box.bottom, box.top); }
+
+}  // namespace
+
+// Hotspots: never collected.
+
+const POINT* VectToSimpleAdapter::hotspotPoints(const POINT* points, int32_t& n,
+                                                const TransformedObject* xf) {
+    if (points == nullptr || n < 0) n = 0;
+    if (const TransformStack* stack = transforming(xf)) return mapIntoScratch(points, n, *stack);
+    return points;
+}
+
+void VectToSimpleAdapter::tooltipHotspot(const POINT* points, int32_t n, const char16_t* text,
+                                         uint32_t length, const TransformedObject* xf) {
+    const POINT* mapped = hotspotPoints(points, n, xf);
+    sink().addTooltipHotspot(mapped, n, text, length);
+}
+
+void VectToSimpleAdapter::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                             const char16_t* text, uint32_t length,
+                                             const TransformedObject* xf) {
+    const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
+    tooltipHotspot(corners.data(), 4, text, length, xf);
+}
+
+void VectToSimpleAdapter::borderHotspot(const POINT* points, int32_t n, const kes::Pen* pen,
+                                        const TransformedObject* xf) {
+    const POINT* mapped = hotspotPoints(points, n, xf);
+    sink().addBorderHotspot(mapped, n, pen);
+}
+
+void VectToSimpleAdapter::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                            const kes::Pen* pen, const TransformedObject* xf) {
+    const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
+    borderHotspot(corners.data(), 4, pen, xf);
+}
+
+void VectToSimpleAdapter::markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y,
+                                        uint32_t markerKind, uint32_t colour, const TransformedObject* xf) {
+    const POINT* mapped = hotspotPoints(points, n, xf);
+    if (const TransformStack* stack = transforming(xf)) stack->apply(x, y);
+    sink().addMarkerHotspot(mapped, n, x, y, markerKind, colour);
+}
+
+void VectToSimpleAdapter::markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x,
+                                            int32_t y, uint32_t markerKind, uint32_t colour,
+                                            const TransformedObject* xf) {
+    const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
+    markerHotspot(corners.data(), 4, x, y, markerKind, colour, xf);
+}
+
+// Text frames.
+
+void VectToSimpleAdapter::textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,
+                                    const TransformedObject* xf) {
+    // The sink receives copies, adjusted to the transform; the caller's records never change.
+    if (frameRecord != nullptr) std::memcpy(frameCopy_.data(), frameRecord, kTextFrameSize);
+    if (attributeRecord != nullptr) std::memcpy(attributeCopy_.data(), attributeRecord, kTextAttributeSize);
+    const TransformStack* stack = transforming(xf);
+    if (stack != nullptr && frameRecord != nullptr) {
+        const int32_t xd = chunkerInfo_ != nullptr ? chunkerInfo_->getXDirection() : 1;
+        const int32_t yd = chunkerInfo_ != nullptr ? chunkerInfo_->getYDirection() : 1;
+        const int32_t width = kes::multiplySaturated(readAt<int32_t>(frameCopy_, kFrameWidth), xd);
+        const int32_t height = kes::multiplySaturated(readAt<int32_t>(frameCopy_, kFrameHeight), yd);
+        const RECT box = mappedBox(*stack, readAt<int32_t>(frameCopy_, kFrameX),
+                                   readAt<int32_t>(frameCopy_, kFrameY), width, height);
+        writeAt(frameCopy_, kFrameX, box.left);
+        writeAt(frameCopy_, kFrameY, box.top);
+        writeAt(frameCopy_, kFrameWidth, widthOf(box));
+        writeAt(frameCopy_, kFrameHeight, heightOf(box));
+    }
+    if (stack != nullptr && attributeRecord != nullptr &&
+        (readAt<uint32_t>(attributeCopy_, kAttributeFlags) & kAttributeSizesInUnits) != 0) {
+        for (const auto& [widthAt, heightAt] :
+             {std::pair{kFirstSizeWidth, kFirstSizeHeight}, std::pair{kSecondSizeWidth, kSecondSizeHeight}}) {
+            const RECT size = mappedBox(*stack, 0, 0, readAt<int32_t>(attributeCopy_, widthAt),
+                                        readAt<int32_t>(attributeCopy_, heightAt));
+            writeAt(attributeCopy_, widthAt, widthOf(size));
+            writeAt(attributeCopy_, heightAt, heightOf(size));
+        }
+    }
+    sink().drawTextFrame(frameRecord != nullptr ? frameCopy_.data() : nullptr,
+                         attributeRecord != nullptr ? attributeCopy_.data() : nullptr, itemId);
+}
+
+// The measure of a transform for text labels.
+
+bool VectToSimpleAdapter::getTransformScale(const TransformedObject* xf, float& scaleX, float& scaleY,
+                                            float& ratio, float& angle) {
+    const TransformStack* stack = transforming(xf);
+    if (stack == nullptr) return false;
+    // The unit vectors are 1000 long, so that the mapping keeps enough digits.
+    constexpr double kUnit = 1000.0;
+    double ox = 0.0;
+    double oy = 0.0;
+    stack->apply(ox, oy);
+    double xx = kUnit;
+    double xy = 0.0;
+    stack->apply(xx, xy);
+    double yx = 0.0;
+    double yy = kUnit;
+    stack->apply(yx, yy);
+    const float sx = static_cast<float>(kes::pointDistanceDouble(ox, oy, xx, xy) / kUnit);
+    const float sy = static_cast<float>(kes::pointDistanceDouble(ox, oy, yx, yy) / kUnit);
+    if (!std::isfinite(sx) || !std::isfinite(sy)) return false;
+
+    // The ratio goes to the label as a 16-bit fraction: both scales are halved until they fit.
+    constexpr float kLargest = 32767.0f;
+    float a = sx;
+    float b = sy;
+    while ((a > kLargest || b > kLargest) && b >= 1.0f) {
+        a /= 2.0f;
+        b /= 2.0f;
+    }
+    if (a > kLargest) {
+        a = kLargest;
+        b = 1.0f;
+    }
+    angle = kes::angleOfDouble(ox, oy, xx, xy);
+    scaleX = sx;
+    scaleY = sy;
+    ratio = std::fabs((a + 0.5f) / (b + 0.5f));
+    return true;
+}
+
+}  // namespace vecttosimple

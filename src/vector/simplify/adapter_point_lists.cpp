@@ -1,0 +1,220 @@
+// Polylines, polygons and Bezier chains of the vector-to-simple adapter.
+
+#include <algorithm>
+#include <limits>
+
+#include "vector/ks_simple_vect.h"
+#include "vector/simplify/vect_to_simple_adapter.h"
+#include "vector/transform/transform_stack.h"
+
+namespace vecttosimple {
+
+using kes::Brush;
+using kes::Pen;
+using kes::TransformedObject;
+using kes::TransformStack;
+
+namespace {
+
+// A list given without points, or with a negative count, is empty.
+int32_t listSize(const POINT* points, int32_t n) { return points == nullptr || n < 0 ? 0 : n; }
+
+}  // namespace
+
+VectToSimpleAdapter::PolygonList VectToSimpleAdapter::checkedPolygons(const POINT* points,
+                                                                      const int32_t* counts,
+                                                                      int32_t nPolygons) {
+    PolygonList list{points, counts, counts == nullptr || nPolygons < 0 ? 0 : nPolygons, 0};
+    int64_t total = 0;
+    bool negative = false;
+    for (int32_t i = 0; i < list.polygons; ++i) {
+        if (counts[i] < 0) {
+            negative = true;
+        } else {
+            total += counts[i];
+        }
+    }
+    if (total > std::numeric_limits<int32_t>::max() || (total > 0 && points == nullptr)) {
+        return PolygonList{nullptr, nullptr, 0, 0};
+    }
+    if (negative) {
+        countScratch_.assign(counts, counts + list.polygons);
+        for (int32_t& count : countScratch_) count = std::max(count, 0);
+        list.counts = countScratch_.data();
+    }
+    list.total = static_cast<int32_t>(total);
+    return list;
+}
+
+void VectToSimpleAdapter::polyline(const POINT* points, int32_t n, const Pen* pen,
+                                   const TransformedObject* xf) {
+    n = listSize(points, n);
+    if (const TransformStack* stack = transforming(xf)) {
+        polyline(mapIntoScratch(points, n, *stack), n, pen, nullptr);
+    } else if (current_ != nullptr) {
+        endFigureIfSymbol();
+        collecting().usePen(pen);
+        collecting().addPoints(points, n);
+    } else {
+        sink().drawPolyline(points, n, pen);
+    }
+}
+
+void VectToSimpleAdapter::polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+                                  const TransformedObject* xf) {
+    n = listSize(points, n);
+    if (const TransformStack* stack = transforming(xf)) {
+        const Brush* fill = fillBrush(brush, stack);
+        polygon(mapIntoScratch(points, n, *stack), n, pen, fill, nullptr);
+    } else if (current_ != nullptr) {
+        // In a path the points run on in the open figure; in a symbol they start one.
+        endFigureIfSymbol();
+        collectStyle(pen, brush);
+        collecting().addPoints(points, n);
+    } else {
+        sink().drawPolygon(points, n, pen, brush);
+    }
+}
+
+void VectToSimpleAdapter::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+                                      const Pen* pen, const Brush* brush, const TransformedObject* xf) {
+    const PolygonList list = checkedPolygons(points, counts, nPolygons);
+    if (const TransformStack* stack = transforming(xf)) {
+        const Brush* fill = fillBrush(brush, stack);
+        polyPolygon(mapIntoScratch(list.points, list.total, *stack), list.counts, list.polygons, pen, fill,
+                    nullptr);
+    } else if (current_ != nullptr) {
+        endFigureIfSymbol();
+        collectStyle(pen, brush);
+        const POINT* next = list.points;
+        for (int32_t i = 0; i < list.polygons; ++i) {
+            collecting().addPoints(next, list.counts[i]);
+            collecting().endFigure(false);
+            next += list.counts[i];
+        }
+    } else {
+        sink().drawPolyPolygon(list.points, list.counts, list.polygons, pen, brush);
+    }
+}
+
+void VectToSimpleAdapter::pointsFromPosition(const POINT* points, int32_t n, bool rel) {
+    n = std::min(n, std::numeric_limits<int32_t>::max() - 1);
+    toScratch_.resize(static_cast<size_t>(n) + 1);
+    toScratch_[0] = position_.position();
+    if (rel) {
+        position_.toAbsolute(points, toScratch_.data() + 1, n);
+    } else {
+        std::copy(points, points + n, toScratch_.begin() + 1);
+    }
+}
+
+void VectToSimpleAdapter::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+                                     const TransformedObject* xf) {
+    n = listSize(points, n);
+    if (n == 1) {
+        int32_t x = points[0].x;
+        int32_t y = points[0].y;
+        lineTo(x, y, rel, pen, xf);
+        return;
+    }
+    pointsFromPosition(points, n, rel);
+    polyline(toScratch_.data(), static_cast<int32_t>(toScratch_.size()), pen, xf);
+    position_.setPosition(toScratch_.back());
+}
+
+void VectToSimpleAdapter::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+                                    const Brush* brush, const TransformedObject* xf) {
+    n = listSize(points, n);
+    pointsFromPosition(points, n, rel);
+    polygon(toScratch_.data(), static_cast<int32_t>(toScratch_.size()), pen, brush, xf);
+    position_.setPosition(toScratch_.back());
+}
+
+// Bezier chains.
+
+bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT* points, int32_t n,
+                                      const Pen* pen, const Brush* brush, bool asPolygon,
+                                      const TransformedObject* xf) {
+    n = listSize(points, n);
+    // The position counts as the first point of the `To` forms.
+    const int64_t total = int64_t{n} + (start != nullptr ? 1 : 0);
+    if (total < order + 1) {
+        warn(order == 3 ? "Cubic bezier must have at least 4 points"
+                        : "Quad bezier must have at least 3 points");
+        return false;
+    }
+    const auto at = [&](int64_t i) -> const POINT& {
+        if (start == nullptr) return points[i];
+        return i == 0 ? *start : points[i - 1];
+    };
+    scratch_.reset();
+    for (int64_t i = 0; i + order < total; i += order) {
+        if (order == 3) {
+            scratch_.addCubicBezier(at(i), at(i + 1), at(i + 2), at(i + 3), detail_.bezierSegments);
+        } else {
+            scratch_.addQuadBezier(at(i), at(i + 1), at(i + 2), detail_.bezierSegments);
+        }
+    }
+    if (asPolygon) {
+        polygon(scratch_.points(), scratch_.pointCount(), pen, brush, xf);
+    } else {
+        polyline(scratch_.points(), scratch_.pointCount(), pen, xf);
+    }
+    return true;
+}
+
+void VectToSimpleAdapter::polyBezier(const POINT* points, int32_t n, const Pen* pen,
+                                     const TransformedObject* xf) {
+    bezierChain(3, nullptr, points, n, pen, nullptr, false, xf);
+}
+
+void VectToSimpleAdapter::polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen,
+                                            const Brush* brush, const TransformedObject* xf) {
+    bezierChain(3, nullptr, points, n, pen, brush, true, xf);
+}
+
+void VectToSimpleAdapter::polyQuadBezier(const POINT* points, int32_t n, const Pen* pen,
+                                         const TransformedObject* xf) {
+    bezierChain(2, nullptr, points, n, pen, nullptr, false, xf);
+}
+
+void VectToSimpleAdapter::polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen,
+                                                const Brush* brush, const TransformedObject* xf) {
+    bezierChain(2, nullptr, points, n, pen, brush, true, xf);
+}
+
+void VectToSimpleAdapter::chainFromPosition(int order, const POINT* points, int32_t n, const Pen* pen,
+                                            const TransformedObject* xf) {
+    const POINT start = position_.position();
+    if (bezierChain(order, &start, points, n, pen, nullptr, false, xf)) position_.setPosition(points[n - 1]);
+}
+
+void VectToSimpleAdapter::polyBezierTo(const POINT* points, int32_t n, const Pen* pen,
+                                       const TransformedObject* xf) {
+    chainFromPosition(3, points, n, pen, xf);
+}
+
+void VectToSimpleAdapter::polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+                                           const TransformedObject* xf) {
+    chainFromPosition(2, points, n, pen, xf);
+}
+
+POINT VectToSimpleAdapter::givenPoint(int32_t x, int32_t y, bool rel) const {
+    if (rel) position_.toAbsolute(x, y);
+    return POINT{x, y};
+}
+
+void VectToSimpleAdapter::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                                   bool rel, const Pen* pen, const TransformedObject* xf) {
+    const std::array<POINT, 3> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel),
+                                      givenPoint(x3, y3, rel)};
+    chainFromPosition(3, points.data(), 3, pen, xf);
+}
+
+void VectToSimpleAdapter::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel,
+                                       const Pen* pen, const TransformedObject* xf) {
+    const std::array<POINT, 2> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel)};
+    chainFromPosition(2, points.data(), 2, pen, xf);
+}
+
+}  // namespace vecttosimple

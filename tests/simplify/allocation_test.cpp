@@ -1,0 +1,98 @@
+// Once its buffers have grown, the adapter draws every primitive without allocating.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "adapter_fixture.h"
+#include "vector/shape/varc.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* allocate(std::size_t size) {
+    if (counting.load()) ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every allocation of this test program goes through here.
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace figeng::testing {
+namespace {
+
+class Allocations : public AdapterTest {
+  protected:
+    void drawEverything(const kes::TransformedObject* xf) {
+        const POINT points[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {50, 50}, {0, 0}, {10, 10}};
+        const int32_t counts[] = {3, 4};
+        adapter.moveTo(5, 5);
+        adapter.line(0, 0, 10, 10, &pen, xf);
+        adapter.lineTo(20, 20, true, &pen, xf);
+        adapter.rectangle(0, 0, 10, 20, &pen, &brush, xf);
+        adapter.rectangleTo(30, 40, false, &pen, &brush, xf);
+        adapter.roundRectangle(0, 0, 100, 50, 10, 10, &pen, &brush, xf);
+        adapter.arc(arc, &pen, xf);
+        adapter.pie(arc, &pen, &brush, xf);
+        adapter.chord(arc, &pen, &brush, xf);
+        adapter.circle(50, 50, 40, &pen, &brush, xf);
+        adapter.ellipse(50, 50, 40, 20, &pen, &brush, xf);
+        adapter.rotatedEllipse(50, 50, 90, 50, 50, 70, &pen, &brush, xf);
+        adapter.ellipseAtPosition(10, 5, &pen, &brush, xf);
+        adapter.polyBezier(points, 7, &pen, xf);
+        adapter.polyBezierTo(points, 6, &pen, xf);
+        adapter.polyBezierPolygon(points, 7, &pen, &brush, xf);
+        adapter.bezierTo(1, 2, 3, 4, 5, 6, false, &pen, xf);
+        adapter.polyQuadBezier(points, 7, &pen, xf);
+        adapter.polyQuadBezierTo(points, 6, &pen, xf);
+        adapter.polyQuadBezierPolygon(points, 7, &pen, &brush, xf);
+        adapter.quadBezierTo(1, 2, 3, 4, true, &pen, xf);
+        adapter.polyline(points, 7, &pen, xf);
+        adapter.polylineTo(points, 7, true, &pen, xf);
+        adapter.polygon(points, 7, &pen, &brush, xf);
+        adapter.polygonTo(points, 7, false, &pen, &brush, xf);
+        adapter.polyPolygon(points, counts, 2, &pen, &brush, xf);
+        adapter.clipPolygon(points, 7, 1, 1, xf);
+        adapter.clipPolyPolygon(points, counts, 2, 1, 1, xf);
+        adapter.floodFill(1, 2, 3, xf);
+        adapter.setPixel(1, 2, 3, xf);
+        adapter.marker(1, 2, 3, 4, xf);
+        adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", 1, xf);
+        adapter.borderHotspot(points, 7, &pen, xf);
+        adapter.markerHotspotRect(0, 0, 5, 5, 1, 1, 2, 3, xf);
+    }
+
+    const kes::VArc arc{0, 0, 100, 50, 0.0f, 2.0f, 0.0f, false, false};
+};
+
+TEST_F(Allocations, WarmBuffersDrawEveryPrimitiveWithoutAllocating) {
+    sink.setCountingOnly(true);
+    for (const kes::TransformedObject* xf : {static_cast<const kes::TransformedObject*>(nullptr),
+                                             static_cast<const kes::TransformedObject*>(&shift)}) {
+        SCOPED_TRACE(xf == nullptr ? "plain" : "transformed");
+        const int64_t before = sink.callCount();
+        drawEverything(xf);
+        const int64_t calls = sink.callCount() - before;
+        allocations = 0;
+        counting = true;
+        drawEverything(xf);
+        counting = false;
+        EXPECT_EQ(allocations.load(), 0);
+        EXPECT_EQ(sink.callCount(), before + 2 * calls);
+    }
+}
+
+}  // namespace
+}  // namespace figeng::testing
