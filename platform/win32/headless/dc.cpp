@@ -376,13 +376,40 @@ extern "C" {
 
 int WINAPI SetMapMode(HDC hdc, int mode) {
     auto dc = findDc(hdc);
-    if (!dc) return 0;
-    if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC) return 0;
+    if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
     Mapping& m = dc->state.mapping;
     const int previous = m.mode;
-    if (mode == MM_TEXT) {
-        m.windowExt = SIZE{1, 1};
-        m.viewportExt = SIZE{1, 1};
+    // The metric and English modes fix the scale from the screen's size in millimetres, with y
+    // upwards; text mode is one pixel to the unit.
+    const int width = GetDeviceCaps(hdc, HORZRES), height = GetDeviceCaps(hdc, VERTRES);
+    const int millimetresX = GetDeviceCaps(hdc, HORZSIZE), millimetresY = GetDeviceCaps(hdc, VERTSIZE);
+    auto fixed = [&](int numerator, int denominator) {
+        m.windowExt = SIZE{LONG(int64_t{millimetresX} * numerator / denominator),
+                           LONG(int64_t{millimetresY} * numerator / denominator)};
+        m.viewportExt = SIZE{width, -height};
+    };
+    switch (mode) {
+        case MM_TEXT:
+            m.windowExt = SIZE{1, 1};
+            m.viewportExt = SIZE{1, 1};
+            break;
+        case MM_LOMETRIC:
+            fixed(10, 1);
+            break;
+        case MM_HIMETRIC:
+            fixed(100, 1);
+            break;
+        case MM_LOENGLISH:
+            fixed(1000, 254);
+            break;
+        case MM_HIENGLISH:
+            fixed(10000, 254);
+            break;
+        case MM_TWIPS:
+            fixed(14400, 254);
+            break;
+        default:
+            break;
     }
     m.mode = mode;
     fixIsotropic(m);

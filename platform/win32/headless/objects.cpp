@@ -322,7 +322,7 @@ struct Stock {
         made[BLACK_PEN] = solidPen(PS_SOLID, RGB(0, 0, 0));
         made[NULL_PEN] = solidPen(PS_NULL, RGB(0, 0, 0));
         made[OEM_FIXED_FONT] = stockFont(u"Courier New", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN);
-        made[ANSI_FIXED_FONT] = stockFont(u"Courier New", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN);
+        made[ANSI_FIXED_FONT] = stockFont(u"Courier", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN);
         made[ANSI_VAR_FONT] = stockFont(u"Arial", 12, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
         made[SYSTEM_FONT] = stockFont(u"System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS);
         made[DEVICE_DEFAULT_FONT] = stockFont(u"System", 16, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);

@@ -235,46 +235,47 @@ bool dashOn(const std::vector<double>& dashes, double total, double distance) {
 
 }  // namespace
 
+void linePixels(POINT from, POINT to, const RECT& box, const std::function<void(int64_t, int, int)>& emit) {
+    const int64_t x0 = from.x, y0 = from.y, x1 = to.x, y1 = to.y;
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const int64_t length = std::max(std::llabs(dx), std::llabs(dy));
+    if (length == 0) return;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major0 = xMajor ? x0 : y0;
+    const int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int64_t minor0 = xMajor ? y0 : x0;
+    const int64_t minorDelta = xMajor ? dy : dx;
+    // Only the steps whose major coordinate falls inside the box are visited.
+    const int64_t lo = xMajor ? box.left : box.top;
+    const int64_t hi = int64_t{xMajor ? box.right : box.bottom} - 1;
+    const int64_t first = std::max<int64_t>(majorStep > 0 ? lo - major0 : major0 - hi, 0);
+    const int64_t last = std::min<int64_t>(majorStep > 0 ? hi - major0 : major0 - lo, length - 1);
+    for (int64_t i = first; i <= last; ++i) {
+        const int64_t major = major0 + i * majorStep;
+        // Nearest pixel to the true line, a tie going to the smaller coordinate.
+        const int64_t num = 2 * i * minorDelta + length - 1;
+        const int64_t den = 2 * length;
+        const int64_t minor = minor0 + (num >= 0 ? num / den : -((-num + den - 1) / den));
+        const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+        if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) emit(i, int(x), int(y));
+    }
+}
+
 void strokeCosmetic(Coverage& coverage, const std::vector<std::vector<POINT>>& lines, const Stroke& stroke) {
     if (coverage.empty()) return;
     double total = 0;
     for (double d : stroke.dashes) total += d;
-    const RECT& box = coverage.box;
     for (const auto& line : lines) {
         int64_t steps = 0;  // pixels drawn so far along this line, for the dash pattern
         for (size_t s = 0; s + 1 < line.size(); ++s) {
-            const int64_t x0 = line[s].x, y0 = line[s].y, x1 = line[s + 1].x, y1 = line[s + 1].y;
-            const int64_t dx = x1 - x0, dy = y1 - y0;
-            const int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-            const int64_t length = std::max(adx, ady);
-            if (length == 0) continue;
-            const bool xMajor = adx >= ady;
-            const int64_t major0 = xMajor ? x0 : y0;
-            const int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
-            const int64_t minor0 = xMajor ? y0 : x0;
-            const int64_t minorDelta = xMajor ? dy : dx;
-            // Only the steps whose major coordinate falls inside the grid are visited.
-            const int64_t lo = xMajor ? box.left : box.top;
-            const int64_t hi = (xMajor ? box.right : box.bottom) - 1;
-            int64_t first = majorStep > 0 ? lo - major0 : major0 - hi;
-            int64_t last = majorStep > 0 ? hi - major0 : major0 - lo;
-            first = std::max<int64_t>(first, 0);
-            last = std::min<int64_t>(last, length - 1);
-            for (int64_t i = first; i <= last; ++i) {
-                const int64_t major = major0 + i * majorStep;
-                // Nearest pixel to the true line, a tie going to the smaller coordinate.
-                const int64_t num = 2 * i * minorDelta + length - 1;
-                const int64_t den = 2 * length;
-                const int64_t minorOffset = num >= 0 ? num / den : -((-num + den - 1) / den);
-                const int64_t minor = minor0 + minorOffset;
-                const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
-                if (!coverage.inside(x, y)) continue;
+            linePixels(line[s], line[s + 1], coverage.box, [&](int64_t i, int x, int y) {
                 uint8_t value = 1;
                 if (total > 0 && !dashOn(stroke.dashes, total, double(steps + i) + 0.5)) value = 2;
-                uint8_t* cell = coverage.at(int(x), int(y));
+                uint8_t* cell = coverage.at(x, y);
                 if (*cell != 1) *cell = value;
-            }
-            steps += length;
+            });
+            steps += std::max(std::llabs(int64_t{line[s + 1].x} - line[s].x),
+                              std::llabs(int64_t{line[s + 1].y} - line[s].y));
         }
     }
 }
@@ -391,7 +392,8 @@ void strokeGeometric(Coverage& coverage, const std::vector<Ring>& paths, const s
                             : stroke.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
                                                            : CAIRO_LINE_JOIN_ROUND);
     cairo_set_miter_limit(cr, 10.0);
-    const double ox = coverage.box.left, oy = coverage.box.top;
+    // Paths come in pixel coordinates; a pen of odd width is centred on the pixel centres.
+    const double ox = coverage.box.left - 0.5, oy = coverage.box.top - 0.5;
     for (size_t p = 0; p < paths.size(); ++p) {
         for (const Piece& piece : cutToGuard(paths[p], p < closed.size() && closed[p], l, t, r, b)) {
             if (piece.points.empty()) continue;

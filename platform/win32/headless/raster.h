@@ -1,8 +1,9 @@
 #pragma once
 // Rasterising without antialiasing. Shapes are first turned into a coverage grid over the part
 // of the device they may touch, then painted through the clip with a pen or brush and the
-// context's raster operation. Geometry is in device pixels: a point (x, y) is the top-left corner
-// of pixel (x, y), and a pixel is inside a filled shape when its centre is.
+// context's raster operation. Geometry is in device pixels: point (x, y) stands for pixel (x, y),
+// a pixel is inside a filled shape when its point is (top and left edges count, right and bottom
+// ones do not), and lines run from pixel to pixel.
 
 #include <cstdint>
 #include <functional>
@@ -58,10 +59,14 @@ struct Stroke {
 /// The pen as drawn by this context: styles, caps, joins and a width in device pixels.
 Stroke strokeOf(const Pen& pen, const Mapping& mapping);
 
+/// Visits the pixels of a line from one pixel to another, leaving out the last, that lie in a box;
+/// `emit` gets the step along the line and the pixel.
+void linePixels(POINT from, POINT to, const RECT& box, const std::function<void(int64_t, int, int)>& emit);
+
 /// Draws polylines with a one-pixel pen; each segment leaves out its last pixel, and the dash
 /// pattern runs on across the segments of one call.
 void strokeCosmetic(Coverage& coverage, const std::vector<std::vector<POINT>>& lines, const Stroke& stroke);
-/// Strokes paths whose points are pixel centres with a wide pen.
+/// Strokes paths with a wide pen.
 void strokeGeometric(Coverage& coverage, const std::vector<Ring>& paths, const std::vector<bool>& closed,
                      const Stroke& stroke);
 

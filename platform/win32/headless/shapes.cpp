@@ -7,18 +7,26 @@
 #include <cmath>
 #include <numbers>
 
+#include <array>
+#include <functional>
+
+#include "curves.h"
 #include "raster.h"
 
 using namespace headless;
 
 namespace {
 
-/// A shape ready to draw: areas for the brush in corner coordinates, paths for the pen through
-/// pixel centres.
+/// Emits the one-pixel outline of a curve within a box of device pixels.
+using PixelSource = std::function<void(const RECT&, const std::function<void(int, int)>&)>;
+
+/// A shape ready to draw, in pixel coordinates: areas for the brush and paths for the pen. A
+/// curve also traces its own one-pixel outline, and its fill takes in those pixels.
 struct Figure {
     std::vector<Ring> fill;
     std::vector<Ring> outline;
     std::vector<bool> closed;
+    PixelSource curvePixels;
     int fillMode = ALTERNATE;
 };
 
@@ -40,18 +48,17 @@ bool brushFills(const Dc& dc) {
     return dc.state.brushObject && dc.state.brushObject->paint.type != Paint::Type::None;
 }
 
-/// Pixel-centre points to the pixels that hold them, without repeats.
+LONG nearest(double v) { return LONG(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX))); }
+
+/// A path's points to the pixels nearest them, without repeats.
 std::vector<POINT> pixelPath(const Ring& ring, bool closed) {
     std::vector<POINT> out;
     out.reserve(ring.size() + 1);
     for (const DPoint& p : ring) {
-        const POINT q{LONG(std::clamp(std::floor(p.x), double(INT32_MIN), double(INT32_MAX))),
-                      LONG(std::clamp(std::floor(p.y), double(INT32_MIN), double(INT32_MAX)))};
+        const POINT q{nearest(p.x), nearest(p.y)};
         if (out.empty() || out.back().x != q.x || out.back().y != q.y) out.push_back(q);
     }
     if (closed && out.size() > 1) out.push_back(out.front());
-    // A single pixel still shows as a dot.
-    if (out.size() == 1) out.push_back(POINT{out[0].x + 1, out[0].y});
     return out;
 }
 
@@ -65,24 +72,35 @@ void render(Dc& dc, const Figure& figure) {
     if (stroke) pen = strokeOf(*dc.state.penObject, dc.state.mapping);
 
     Bounds bounds;
-    for (const Ring& r : figure.fill) bounds.add(r, 1);
-    if (stroke)
-        for (const Ring& r : figure.outline) bounds.add(r, strokeReach(pen) + 1);
+    for (const Ring& r : figure.fill) bounds.add(r, 2);
+    for (const Ring& r : figure.outline) bounds.add(r, (stroke ? strokeReach(pen) : 0) + 2);
     Coverage outline = Coverage::over(area, bounds.left, bounds.top, bounds.right, bounds.bottom);
     if (outline.empty()) return;
     Coverage inside = outline;
+    Coverage traced = outline;
+    if (figure.curvePixels)
+        figure.curvePixels(traced.box, [&](int x, int y) {
+            if (traced.inside(x, y)) *traced.at(x, y) = 1;
+        });
     if (stroke) {
         if (pen.geometric) {
             strokeGeometric(outline, figure.outline, figure.closed, pen);
+        } else if (figure.curvePixels && pen.dashes.empty()) {
+            outline = traced;
         } else {
             std::vector<std::vector<POINT>> lines;
             for (size_t i = 0; i < figure.outline.size(); ++i)
                 lines.push_back(pixelPath(figure.outline[i], i < figure.closed.size() && figure.closed[i]));
+            // A figure of one pixel still shows it.
+            for (auto& line : lines)
+                if (line.size() == 1) line.push_back(POINT{line[0].x + 1, line[0].y});
             strokeCosmetic(outline, lines, pen);
         }
     }
     if (fill) {
         fillRings(inside, figure.fill, figure.fillMode);
+        if (figure.curvePixels)
+            for (size_t i = 0; i < inside.cells.size(); ++i) inside.cells[i] |= traced.cells[i];
         if (stroke) inside.subtract(outline);
         paintCoverage(dc, inside, dc.state.brushObject->paint, dc.state.rop2);
     }
@@ -101,24 +119,30 @@ Ring deviceRing(const Dc& dc, const POINT* points, int count) {
     return ring;
 }
 
-Ring shifted(const Ring& ring) {
-    Ring out = ring;
-    for (DPoint& p : out) {
-        p.x += 0.5;
-        p.y += 0.5;
-    }
-    return out;
+Figure closedFigure(Ring ring, int fillMode = ALTERNATE) {
+    Figure f;
+    f.fillMode = fillMode;
+    f.outline.push_back(ring);
+    f.fill.push_back(std::move(ring));
+    f.closed.push_back(true);
+    return f;
 }
 
-/// The box of a bounded shape in corner coordinates: its device rectangle put in order, one pixel
-/// narrower, so that the outline's pixels end inside the rectangle; a wide inside-frame pen moves
+Figure openFigure(Ring ring) {
+    Figure f;
+    f.outline.push_back(std::move(ring));
+    f.closed.push_back(false);
+    return f;
+}
+
+/// The pixel box of a bounded shape: its device rectangle put in order, without its right column
+/// and bottom row, so that the outline stays inside the rectangle; a wide inside-frame pen moves
 /// it further in.
 struct ShapeBox {
     double left, top, right, bottom;
-    double cx() const { return (left + right) / 2; }
-    double cy() const { return (top + bottom) / 2; }
-    double rx() const { return (right - left) / 2; }
-    double ry() const { return (bottom - top) / 2; }
+    EllipseShape ellipse() const {
+        return EllipseShape{(left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2};
+    }
 };
 
 ShapeBox shapeBox(const Dc& dc, int left, int top, int right, int bottom) {
@@ -130,47 +154,48 @@ ShapeBox shapeBox(const Dc& dc, int left, int top, int right, int bottom) {
     if (penDraws(dc) && dc.state.penObject->lineStyle() == PS_INSIDEFRAME) {
         const Stroke s = strokeOf(*dc.state.penObject, dc.state.mapping);
         if (s.geometric) {
-            const double inset = std::min({(s.width - 1) / 2, box.rx(), box.ry()});
+            const double inset =
+                std::min({(s.width - 1) / 2, (box.right - box.left) / 2, (box.bottom - box.top) / 2});
             box = ShapeBox{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset};
         }
     }
     return box;
 }
 
-/// Points along an ellipse, counterclockwise on the screen from an angle (radians, measured with
-/// y upwards) through a sweep.
-Ring ellipseArc(double cx, double cy, double rx, double ry, double start, double sweep) {
-    const double perimeter = 2 * std::numbers::pi * std::max(rx, ry);
-    const int full = int(std::clamp(perimeter / 2, 16.0, 4096.0));
-    const int n = std::max(2, int(std::ceil(full * std::fabs(sweep) / (2 * std::numbers::pi))));
-    Ring ring;
-    ring.reserve(size_t(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double a = start + sweep * i / n;
-        ring.push_back(DPoint{cx + rx * std::cos(a), cy - ry * std::sin(a)});
-    }
-    return ring;
-}
+constexpr double kPi = std::numbers::pi;
 
-Ring wholeEllipse(const ShapeBox& b) {
-    Ring r = ellipseArc(b.cx(), b.cy(), b.rx(), b.ry(), 0, 2 * std::numbers::pi);
-    r.pop_back();
-    return r;
-}
-
-Ring roundRectRing(const ShapeBox& b, double ew, double eh) {
-    const double rx = std::min(ew, b.right - b.left) / 2, ry = std::min(eh, b.bottom - b.top) / 2;
+/// A rounded rectangle: four quarter ellipses joined by the straight sides.
+Figure roundRectFigure(const ShapeBox& b, double cornerWidth, double cornerHeight) {
+    const double rx = std::max(0.0, std::min(cornerWidth, b.right - b.left + 1) - 1) / 2;
+    const double ry = std::max(0.0, std::min(cornerHeight, b.bottom - b.top + 1) - 1) / 2;
+    const std::array<EllipseShape, 4> corners{
+        EllipseShape{b.right - rx, b.top + ry, rx, ry}, EllipseShape{b.left + rx, b.top + ry, rx, ry},
+        EllipseShape{b.left + rx, b.bottom - ry, rx, ry}, EllipseShape{b.right - rx, b.bottom - ry, rx, ry}};
     Ring ring;
-    const double pi = std::numbers::pi;
-    auto corner = [&](double cx, double cy, double start) {
-        Ring arc = ellipseArc(cx, cy, rx, ry, start, pi / 2);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        Ring arc = ellipsePath(corners[i], double(i) * kPi / 2, kPi / 2);
         ring.insert(ring.end(), arc.begin(), arc.end());
+    }
+    Figure f = closedFigure(ring);
+    f.curvePixels = [b, corners, rx, ry](const RECT& box, const std::function<void(int, int)>& emit) {
+        for (size_t i = 0; i < corners.size(); ++i)
+            ellipsePixels(corners[i], AngleRange{double(i) * kPi / 2, kPi / 2}, box, emit);
+        auto row = [&](double y, double from, double to) {
+            for (double x = std::max(std::floor(from), double(box.left) - 1);
+                 x <= std::min(std::ceil(to), double(box.right)); ++x)
+                emit(int(x), int(y));
+        };
+        auto column = [&](double x, double from, double to) {
+            for (double y = std::max(std::floor(from), double(box.top) - 1);
+                 y <= std::min(std::ceil(to), double(box.bottom)); ++y)
+                emit(int(x), int(y));
+        };
+        row(b.top, b.left + rx, b.right - rx);
+        row(b.bottom, b.left + rx, b.right - rx);
+        column(b.left, b.top + ry, b.bottom - ry);
+        column(b.right, b.top + ry, b.bottom - ry);
     };
-    corner(b.right - rx, b.top + ry, 0);
-    corner(b.left + rx, b.top + ry, pi / 2);
-    corner(b.left + rx, b.bottom - ry, pi);
-    corner(b.right - rx, b.bottom - ry, 3 * pi / 2);
-    return ring;
+    return f;
 }
 
 enum class ArcKind { Open, Pie, Chord };
@@ -179,30 +204,43 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
               ArcKind kind) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
-    const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
-    const DPoint s = deviceDPoint(*dc, POINT{xs, ys}), e = deviceDPoint(*dc, POINT{xe, ye});
-    const double cx = b.cx(), cy = b.cy(), rx = std::max(b.rx(), 1e-9), ry = std::max(b.ry(), 1e-9);
+    const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
+    const DPoint s = deviceDPoint(*dc, POINT{xs, ys}), t = deviceDPoint(*dc, POINT{xe, ye});
     // The radial points give directions from the centre; on the ellipse they become eccentric
-    // angles.
+    // angles, and the arc runs counterclockwise from the first to the second.
     auto angle = [&](const DPoint& p) {
-        const double theta = std::atan2(-(p.y - cy), p.x - cx);
-        return std::atan2(rx * std::sin(theta), ry * std::cos(theta));
+        const double theta = std::atan2(-(p.y - e.cy), p.x - e.cx);
+        return std::atan2(std::max(e.rx, 1e-9) * std::sin(theta), std::max(e.ry, 1e-9) * std::cos(theta));
     };
-    const double a0 = angle(s);
-    double sweep = angle(e) - a0;
-    while (sweep <= 0) sweep += 2 * std::numbers::pi;
-    const Ring arc = ellipseArc(cx, cy, b.rx(), b.ry(), a0, sweep);
+    const double start = angle(s);
+    double sweep = angle(t) - start;
+    while (sweep <= 0) sweep += 2 * kPi;
+    const Ring arc = ellipsePath(e, start, sweep);
+    const POINT first = ellipsePoint(e, start), last = ellipsePoint(e, start + sweep);
+    const POINT centre{nearest(e.cx), nearest(e.cy)};
     Figure f;
     if (kind == ArcKind::Open) {
-        f.outline.push_back(shifted(arc));
-        f.closed.push_back(false);
+        f = openFigure(arc);
     } else {
         Ring ring = arc;
-        if (kind == ArcKind::Pie) ring.push_back(DPoint{cx, cy});
-        f.fill.push_back(ring);
-        f.outline.push_back(shifted(ring));
-        f.closed.push_back(true);
+        if (kind == ArcKind::Pie) ring.push_back(DPoint{e.cx, e.cy});
+        f = closedFigure(ring);
     }
+    f.curvePixels = [=](const RECT& box, const std::function<void(int, int)>& emit) {
+        ellipsePixels(e, AngleRange{start, sweep}, box, emit);
+        auto line = [&](POINT a, POINT b) {
+            linePixels(a, b, box, [&](int64_t, int x, int y) { emit(x, y); });
+            emit(int(b.x), int(b.y));
+        };
+        emit(int(first.x), int(first.y));
+        emit(int(last.x), int(last.y));
+        if (kind == ArcKind::Pie) {
+            line(last, centre);
+            line(centre, first);
+        } else if (kind == ArcKind::Chord) {
+            line(last, first);
+        }
+    };
     render(*dc, f);
     return TRUE;
 }
@@ -229,10 +267,7 @@ extern "C" {
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
-    Figure f;
-    f.outline.push_back(shifted(Ring{deviceDPoint(*dc, dc->state.position), deviceDPoint(*dc, POINT{x, y})}));
-    f.closed.push_back(false);
-    render(*dc, f);
+    render(*dc, openFigure(Ring{deviceDPoint(*dc, dc->state.position), deviceDPoint(*dc, POINT{x, y})}));
     dc->state.position = POINT{x, y};
     return TRUE;
 }
@@ -240,10 +275,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
-    Figure f;
-    f.outline.push_back(shifted(deviceRing(*dc, points, count)));
-    f.closed.push_back(false);
-    render(*dc, f);
+    render(*dc, openFigure(deviceRing(*dc, points, count)));
     return TRUE;
 }
 
@@ -253,10 +285,7 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     Ring ring{deviceDPoint(*dc, dc->state.position)};
     Ring rest = deviceRing(*dc, points, int(count));
     ring.insert(ring.end(), rest.begin(), rest.end());
-    Figure f;
-    f.outline.push_back(shifted(ring));
-    f.closed.push_back(false);
-    render(*dc, f);
+    render(*dc, openFigure(ring));
     dc->state.position = points[count - 1];
     return TRUE;
 }
@@ -264,12 +293,7 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
 BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
-    Figure f;
-    f.fillMode = dc->state.polyFillMode;
-    f.fill.push_back(deviceRing(*dc, points, count));
-    f.outline.push_back(shifted(f.fill.back()));
-    f.closed.push_back(true);
-    render(*dc, f);
+    render(*dc, closedFigure(deviceRing(*dc, points, count), dc->state.polyFillMode));
     return TRUE;
 }
 
@@ -285,7 +309,7 @@ BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int pol
         if (counts[i] < 0) return FALSE;
         if (counts[i] >= 2) {
             f.fill.push_back(deviceRing(*dc, p, counts[i]));
-            f.outline.push_back(shifted(f.fill.back()));
+            f.outline.push_back(f.fill.back());
             f.closed.push_back(true);
         }
         p += counts[i];
@@ -298,11 +322,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
-    Figure f;
-    f.fill.push_back(Ring{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}});
-    f.outline.push_back(shifted(f.fill.back()));
-    f.closed.push_back(true);
-    render(*dc, f);
+    render(*dc,
+           closedFigure(Ring{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}));
     return TRUE;
 }
 
@@ -310,22 +331,20 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
-    Figure f;
-    f.fill.push_back(roundRectRing(b, dc->state.mapping.lengthX(width), dc->state.mapping.lengthY(height)));
-    f.outline.push_back(shifted(f.fill.back()));
-    f.closed.push_back(true);
-    render(*dc, f);
+    render(*dc, roundRectFigure(b, dc->state.mapping.lengthX(width), dc->state.mapping.lengthY(height)));
     return TRUE;
 }
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
-    const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
-    Figure f;
-    f.fill.push_back(wholeEllipse(b));
-    f.outline.push_back(shifted(f.fill.back()));
-    f.closed.push_back(true);
+    const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
+    Ring ring = ellipsePath(e, 0, 2 * kPi);
+    ring.pop_back();
+    Figure f = closedFigure(std::move(ring));
+    f.curvePixels = [e](const RECT& box, const std::function<void(int, int)>& emit) {
+        ellipsePixels(e, AngleRange{}, box, emit);
+    };
     render(*dc, f);
     return TRUE;
 }

@@ -169,7 +169,9 @@ Realised realise(const Dc& dc) {
     r.face = faces().get(r.family, log.lfWeight >= FW_SEMIBOLD, log.lfItalic != 0);
     r.underline = log.lfUnderline != 0;
     r.strikeOut = log.lfStrikeOut != 0;
-    r.antialias = log.lfQuality != NONANTIALIASED_QUALITY;
+    // Glyphs are drawn in whole pixels, as the system does without font smoothing, unless
+    // smoothing is asked for.
+    r.antialias = log.lfQuality == ANTIALIASED_QUALITY;
     r.angle = double(log.lfEscapement % 3600) * std::numbers::pi / 1800.0;
     if (!r.face) return r;
     const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(r.face, FT_SFNT_OS2));
@@ -190,7 +192,7 @@ Realised realise(const Dc& dc) {
     const double scale = r.ppem / upem;
     r.ascent = int(std::lround(winAscent * scale));
     r.descent = int(std::lround(winDescent * scale));
-    r.internalLeading = std::max(0, r.ascent + r.descent - r.ppem);
+    r.internalLeading = std::max(0, int(std::lround((winAscent + winDescent - upem) * scale)));
     if (hhea) {
         const double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
         r.externalLeading = std::max(0, int(std::lround(gap * scale)));
@@ -427,7 +429,8 @@ BOOL extent(HDC hdc, const std::vector<char32_t>& text, LPSIZE size) {
     double total = 0;
     for (int step : advances(*dc, r, text)) total += step;
     size->cx = toLogicalX(*dc, total);
-    size->cy = toLogicalY(*dc, r.ascent + r.descent);
+    // An empty text has no height either, as the system answers.
+    size->cy = text.empty() ? 0 : toLogicalY(*dc, r.ascent + r.descent);
     return TRUE;
 }
 

@@ -90,6 +90,9 @@ class Canvas {
     void* bits_ = nullptr;
 };
 
+/// UTF-16 text as the wide interface takes it (wchar_t on Windows, char16_t elsewhere).
+inline LPCWSTR wide(const char16_t* text) { return reinterpret_cast<LPCWSTR>(text); }
+
 /// Selects an object for the life of the guard and deletes it afterwards.
 class Selected {
   public:

@@ -1,0 +1,61 @@
+// Logical palettes. The headless screen has true colour, so realising a palette maps nothing;
+// the entries are kept for those who read them back.
+
+#include <algorithm>
+#include <climits>
+
+#include "dc.h"
+
+using namespace headless;
+
+extern "C" {
+
+HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) {
+    if (!palette || palette->palNumEntries == 0) return nullptr;
+    auto p = std::make_shared<Palette>();
+    p->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    return static_cast<HPALETTE>(addObject(std::move(p)));
+}
+
+HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE palette, BOOL) {
+    auto dc = findDc(hdc);
+    auto p = find<Palette>(palette);
+    if (!dc || !p) return nullptr;
+    auto previous = static_cast<HPALETTE>(dc->state.palette);
+    dc->state.palette = palette;
+    dc->state.paletteObject = p;
+    return previous;
+}
+
+UINT WINAPI RealizePalette(HDC hdc) { return findDc(hdc) ? 0 : GDI_ERROR; }
+
+UINT WINAPI GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries) {
+    auto p = find<Palette>(palette);
+    if (!p) return 0;
+    const UINT size = UINT(p->entries.size());
+    if (!entries) return size;
+    if (start >= size) return 0;
+    const UINT n = std::min(count, size - start);
+    std::copy_n(p->entries.begin() + start, n, entries);
+    return n;
+}
+
+UINT WINAPI GetNearestPaletteIndex(HPALETTE palette, COLORREF color) {
+    auto p = find<Palette>(palette);
+    if (!p || p->entries.empty()) return CLR_INVALID;
+    UINT best = 0;
+    int bestDistance = INT_MAX;
+    for (UINT i = 0; i < p->entries.size(); ++i) {
+        const PALETTEENTRY& e = p->entries[i];
+        const int dr = int(e.peRed) - GetRValue(color), dg = int(e.peGreen) - GetGValue(color);
+        const int db = int(e.peBlue) - GetBValue(color);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+}  // extern "C"
