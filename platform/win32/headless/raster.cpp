@@ -252,10 +252,11 @@ void linePixels(POINT from, POINT to, const RECT& box, const std::function<void(
     const int64_t last = std::min<int64_t>(majorStep > 0 ? hi - major0 : major0 - lo, length - 1);
     for (int64_t i = first; i <= last; ++i) {
         const int64_t major = major0 + i * majorStep;
-        // Nearest pixel to the true line, a tie going to the smaller coordinate.
-        const int64_t num = 2 * i * minorDelta + length - 1;
-        const int64_t den = 2 * length;
-        const int64_t minor = minor0 + (num >= 0 ? num / den : -((-num + den - 1) / den));
+        // Nearest pixel to the true line, a tie going to the smaller coordinate. Lines across the
+        // whole 32-bit plane need more than 64 bits here.
+        const __int128 num = __int128{2} * i * minorDelta + length - 1;
+        const __int128 den = __int128{2} * length;
+        const int64_t minor = minor0 + int64_t(num >= 0 ? num / den : -((-num + den - 1) / den));
         const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
         if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) emit(i, int(x), int(y));
     }

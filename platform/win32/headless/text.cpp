@@ -81,6 +81,8 @@ class Faces {
         for (auto& [key, face] : faces_)
             if (face) FT_Done_Face(face);
         if (library_) FT_Done_FreeType(library_);
+        // fontconfig keeps its configuration until told to let it go.
+        FcFini();
     }
     Faces(const Faces&) = delete;
     Faces& operator=(const Faces&) = delete;
