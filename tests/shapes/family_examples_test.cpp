@@ -114,6 +114,25 @@ TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
     EXPECT_TRUE(samePoints(figure(three, 1), {{-82, 75}, {-166, 75}, {-166, 400}, {0, 452}}));
 }
 
+TEST(Lines, ALineIsFilledAsTwoPointsThenStrokedAndReportsItsFrame) {
+    const Drawn line = drawShape(773, 30, 20);
+    ASSERT_EQ(line.out.calls.size(), 2u);
+    EXPECT_EQ(line.out.calls[0].kind, CallKind::Polygon);
+    EXPECT_TRUE(samePoints(figure(line, 0), {{0, 0}, {30, 20}}));
+    EXPECT_TRUE(samePoints(figure(line, 1), {{0, 0}, {30, 20}}));
+    EXPECT_TRUE(samePoints(figure(drawShape(1000, 30, 20), 1), {{0, 20}, {30, 0}}));
+    // Of no size, the one point left is still sent, filled and stroked.
+    const Drawn dot = drawShape(773, 0, 0);
+    ASSERT_EQ(dot.out.calls.size(), 2u);
+    EXPECT_TRUE(samePoints(figure(dot, 1), {{0, 0}}));
+
+    auto moved = createPresetShape(773, &kDetail);
+    const int32_t rect[4] = {10, 5, 40, 25};
+    moved->rect().setRect(rect);
+    const int32_t* text = moved->textRect();
+    EXPECT_EQ(std::vector<int32_t>(text, text + 4), (std::vector<int32_t>{10, 5, 40, 25}));
+}
+
 TEST(ConnectorLines, StrokedOnlyAndOpen) {
     const Drawn bent = drawShape(876, 100, 40);
     ASSERT_EQ(bent.out.calls.size(), 1u);

@@ -1,11 +1,14 @@
 // Every preset class against the published preset definitions, read and evaluated here in double
 // precision by code of the test's own.
 //
-// Tolerances: a drawn point may lie up to kTolerance units from the exact outline and every point
-// of the exact outline that close to the drawn one. The shapes round guides to integers (half a
-// unit), compute in single precision and flatten arcs and curves into segments; at the sizes used
-// here (a few hundred units) and the detail used (120 segments a turn, 16 points a curve) none of
-// these passes 1.5 units. Text rectangle edges may differ by one unit of rounding.
+// Tolerances: a drawn point may lie up to kTolerance (5) units from the exact outline, and every
+// point of the exact outline as close to the drawn one. That covers rounding and flattening only:
+// guides are rounded to integers (half a unit) and computed in single precision; arcs are
+// flattened at 120 segments a turn and curves at 16 points (under a unit at these sizes of a few
+// hundred units); and each flattened point is truncated, while an arc that follows another starts
+// where the truncated end of the one before lies, so that up to a unit per arc adds up along the
+// longest chains of arcs of the presets. Text rectangle edges may differ by one unit of rounding.
+// Figures smaller than twice the tolerance may vanish on either side.
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,6 @@ void PresetShape::addPlacedPath(int32_t index, int32_t x, int32_t y) {
     PathBuilder builder(buffer, *this);
     builder.endFigure();
     buildPath(index, builder, drawFrame());
-    builder.endFigure();
     const PathSpec& attributes = paths_[static_cast<size_t>(index)];
     placePath(buffer, first, buffer.pointCount(), x, y, attributes.w, attributes.h);
 }

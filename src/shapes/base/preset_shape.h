@@ -66,7 +66,8 @@ class PresetShape : public SmartArtShape {
                    int32_t y, kes::KSVect* out);
     void emitPaths(std::span<const int32_t> indexes, PathFillMode fill, bool stroke, int32_t x, int32_t y,
                    kes::KSVect* out);
-    /// Appends path index, placed, to the buffer without resetting it.
+    /// Appends path index, placed, to the buffer without resetting it. A figure that the path
+    /// leaves open stays open until the next path or reset, so that even a single point is sent.
     void addPlacedPath(int32_t index, int32_t x, int32_t y);
     DrawFrame drawFrame() const;
     std::span<const PathSpec> paths() const { return paths_; }

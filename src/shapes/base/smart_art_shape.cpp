@@ -200,4 +200,9 @@ const int32_t* SmartArtShape::storeTextBounds(int32_t left, int32_t top, int32_t
     return textBounds_.data();
 }
 
+const int32_t* SmartArtShape::storeNodeFrameAsText() {
+    return storeTextBounds(rect().x.start.get(), rect().y.start.get(), rect().x.end.get(),
+                           rect().y.end.get());
+}
+
 }  // namespace smartarttovect

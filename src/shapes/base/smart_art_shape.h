@@ -74,6 +74,8 @@ class SmartArtShape : public GenericNode {
 
     ShapePath& pathBuffer() { return path_; }
     const int32_t* storeTextBounds(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    /// The node's own left, top, right and bottom as the text rectangle.
+    const int32_t* storeNodeFrameAsText();
 
   private:
     const kes::Brush* brushFor(PathFillMode fill);

@@ -345,6 +345,9 @@ class ChartPlusShape final : public PresetShape {
   public:
     ChartPlusShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
 
+    /// The node's own frame, not (0, 0, w, h).
+    const int32_t* textRect() override { return storeNodeFrameAsText(); }
+
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 10000, 10000},
                                           {PathFillMode::Norm, false, 10000, 10000}};
@@ -369,6 +372,9 @@ class ChartPlusShape final : public PresetShape {
 class ChartStarShape final : public PresetShape {
   public:
     ChartStarShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+
+    /// The node's own frame, not (0, 0, w, h).
+    const int32_t* textRect() override { return storeNodeFrameAsText(); }
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 10000, 10000},
@@ -396,6 +402,9 @@ class ChartStarShape final : public PresetShape {
 class ChartXShape final : public PresetShape {
   public:
     ChartXShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+
+    /// The node's own frame, not (0, 0, w, h).
+    const int32_t* textRect() override { return storeNodeFrameAsText(); }
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 10000, 10000},

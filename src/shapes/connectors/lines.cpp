@@ -12,6 +12,9 @@ class LineShape final : public PresetShape {
   public:
     LineShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
 
+    /// The node's own frame, not (0, 0, w, h).
+    const int32_t* textRect() override { return storeNodeFrameAsText(); }
+
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
@@ -24,6 +27,9 @@ class LineShape final : public PresetShape {
 class LineInvShape final : public PresetShape {
   public:
     LineInvShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+
+    /// The node's own frame, not (0, 0, w, h).
+    const int32_t* textRect() override { return storeNodeFrameAsText(); }
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
