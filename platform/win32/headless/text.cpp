@@ -13,6 +13,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 
 #include "dc.h"
 #include "raster.h"
@@ -229,11 +230,35 @@ std::vector<char32_t> codePoints(const WCHAR* text, size_t count) {
 }
 
 /// Advance of one character in whole device pixels, as hinted at this size.
+/// Advances already measured, by face, size and character; text is measured far more often than
+/// it is drawn.
+struct AdvanceKey {
+    FT_Face face;
+    int ppem;
+    int widthPpem;
+    char32_t character;
+    bool operator==(const AdvanceKey&) const = default;
+};
+
+struct AdvanceHash {
+    size_t operator()(const AdvanceKey& k) const {
+        return std::hash<const void*>()(k.face) ^ (size_t(k.ppem) << 1) ^ (size_t(k.widthPpem) << 17) ^
+               (size_t(k.character) << 33);
+    }
+};
+
 int advanceOf(const Realised& r, char32_t c) {
     if (!r.face) return r.averageWidth;
+    static std::unordered_map<AdvanceKey, int, AdvanceHash> cache;
+    const AdvanceKey key{r.face, r.ppem, int(std::lround(r.ppem * r.xScale)), c};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     FT_Set_Transform(r.face, nullptr, nullptr);
-    if (FT_Load_Char(r.face, c, FT_LOAD_DEFAULT)) return 0;
-    return int((r.face->glyph->advance.x + 32) >> 6);
+    const int advance =
+        FT_Load_Char(r.face, c, FT_LOAD_DEFAULT) ? 0 : int((r.face->glyph->advance.x + 32) >> 6);
+    // A bounded cache: past its size it starts again.
+    if (cache.size() >= (1U << 16)) cache.clear();
+    cache.emplace(key, advance);
+    return advance;
 }
 
 std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<char32_t>& text) {
@@ -271,7 +296,8 @@ struct Vec {
 
 /// Fills a rectangle laid along the baseline: from `start` along `along` for `length`, and
 /// from `top` to `bottom` pixels across it (negative is above the baseline).
-void fillAlong(Dc& dc, Vec start, Vec along, double length, double top, double bottom, COLORREF colour) {
+void fillAlong(Dc& dc, const RECT& area, Vec start, Vec along, double length, double top, double bottom,
+               COLORREF colour) {
     const Vec down{-along.y, along.x};
     auto corner = [&](double a, double d) {
         return DPoint{start.x + along.x * a + down.x * d, start.y + along.y * a + down.y * d};
@@ -284,7 +310,7 @@ void fillAlong(Dc& dc, Vec start, Vec along, double length, double top, double b
         r = std::max(r, p.x);
         b = std::max(b, p.y);
     }
-    Coverage c = Coverage::over(dc.drawable().box(), l, t, r + 1, b + 1);
+    Coverage c = Coverage::over(area, l, t, r + 1, b + 1);
     fillRings(c, {ring}, ALTERNATE);
     Paint paint;
     paint.colour = colour;
@@ -305,7 +331,7 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     double total = 0;
     for (int step : steps) total += step;
     if (dc.state.bkMode == OPAQUE)
-        fillAlong(dc, origin, along, total, -r.ascent, r.descent, dc.state.bkColour);
+        fillAlong(dc, area, origin, along, total, -r.ascent, r.descent, dc.state.bkColour);
     const COLORREF colour = dc.state.textColour;
     if (r.face) {
         FT_Matrix matrix;
@@ -349,10 +375,10 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     // Decorations are as thick as a twentieth of the size, at least one pixel.
     const double thickness = std::max(1.0, std::round(r.ppem / 20.0));
     if (r.underline)
-        fillAlong(dc, origin, along, total, r.descent / 2.0, r.descent / 2.0 + thickness, colour);
+        fillAlong(dc, area, origin, along, total, r.descent / 2.0, r.descent / 2.0 + thickness, colour);
     if (r.strikeOut) {
         const double middle = -std::round(r.ppem * 0.3);
-        fillAlong(dc, origin, along, total, middle, middle + thickness, colour);
+        fillAlong(dc, area, origin, along, total, middle, middle + thickness, colour);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <climits>
+#include <string>
 
 #include "canvas.h"
 
@@ -95,6 +96,22 @@ TEST(Handles, CoordinatesAtTheLimitsAreClippedQuickly) {
     Rectangle(c.dc(), -3, -3, 3, 3);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 3000);
+}
+
+TEST(Handles, LongTextInAHugeFontIsQuick) {
+    Canvas c(16, 16);
+    const std::u16string text(100000, u'W');
+    HFONT font = CreateFontA(-2000, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old = SelectObject(c.dc(), font);
+    const auto start = std::chrono::steady_clock::now();
+    SIZE size{};
+    EXPECT_TRUE(GetTextExtentPoint32W(c.dc(), wide(text.c_str()), int(text.size()), &size));
+    EXPECT_GT(size.cx, 100000);
+    TextOutW(c.dc(), -1000, -500, wide(text.c_str()), int(text.size()));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 5000);
+    SelectObject(c.dc(), old);
+    DeleteObject(font);
 }
 
 }  // namespace
