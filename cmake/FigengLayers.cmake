@@ -15,10 +15,13 @@ function(figeng_layer name folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${FIGENG_SRC_ROOT}")
     target_link_libraries(${target} PUBLIC figeng_public ${L_DEPS})
+    # The engine's exports are defined in its layers; whatever links a layer links them statically.
+    target_compile_definitions(${target} PUBLIC FIGENG_BUILDING_LIBRARY=1)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${FIGENG_SRC_ROOT}")
     target_link_libraries(${target} INTERFACE figeng_public ${L_DEPS})
+    target_compile_definitions(${target} INTERFACE FIGENG_BUILDING_LIBRARY=1)
   endif()
 endfunction()
 
