@@ -176,13 +176,14 @@ class VectToSimpleAdapter final : public kes::KSVect {
                        uint32_t colour, const kes::TransformedObject* xf) override;
     void markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,
                            uint32_t markerKind, uint32_t colour, const kes::TransformedObject* xf) override;
-    /// Both forms draw nothing: a label needs the glyph toolkit's TextLabel to lay it out.
-    void textLabelF(double /*x*/, double /*y*/, bool /*rel*/, uint32_t /*anchor*/, uint32_t /*textId*/,
-                    int32_t /*unitsPerInchX*/, int32_t /*unitsPerInchY*/, const kes::Style* /*style*/,
-                    const kes::TransformedObject* /*xf*/) override {}
-    void textLabel(int32_t /*x*/, int32_t /*y*/, bool /*rel*/, uint32_t /*anchor*/, uint32_t /*textId*/,
-                   int32_t /*unitsPerInchX*/, int32_t /*unitsPerInchY*/, const kes::Style* /*style*/,
-                   const kes::TransformedObject* /*xf*/) override {}
+    /// The text of chunk item textId, laid out through the sink's text output at the transform's
+    /// scales and turned to its angle, with its anchor point at the (mapped) point. The position
+    /// does not move; nothing is collected into brackets.
+    void textLabelF(double x, double y, bool rel, uint32_t anchor, uint32_t textId, int32_t unitsPerInchX,
+                    int32_t unitsPerInchY, const kes::Style* style,
+                    const kes::TransformedObject* xf) override;
+    void textLabel(int32_t x, int32_t y, bool rel, uint32_t anchor, uint32_t textId, int32_t unitsPerInchX,
+                   int32_t unitsPerInchY, const kes::Style* style, const kes::TransformedObject* xf) override;
 
   private:
     /// Sizes of the chunk store's text frame and text attribute records.
@@ -251,6 +252,12 @@ class VectToSimpleAdapter final : public kes::KSVect {
     // Hotspots: the points handed on, mapped into scratch when xf transforms.
     const POINT* hotspotPoints(const POINT* points, int32_t& n, const kes::TransformedObject* xf);
     static std::array<POINT, 4> rectCorners(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    /// Makes the position absolute, maps it and draws the label, for either kind of coordinate.
+    template <typename Coordinate>
+    void placeLabel(Coordinate x, Coordinate y, bool rel, uint32_t anchor, uint32_t textId,
+                    int32_t unitsPerInchX, int32_t unitsPerInchY, const kes::Style* style,
+                    const kes::TransformedObject* xf);
 
     kes::DetailLevel detail_;
     kes::Log* log_ = nullptr;
