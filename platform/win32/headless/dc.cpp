@@ -47,6 +47,11 @@ Surface* Dc::surface() {
 PixelSet Dc::drawable() {
     Surface* s = surface();
     if (!s) return PixelSet();
+    // A hidden window shows nothing, so nothing of it can be drawn or read.
+    if (!memory) {
+        auto w = window.lock();
+        if (!w || !w->visible) return PixelSet();
+    }
     PixelSet area(RECT{0, 0, s->width(), s->height()});
     if (paintArea) area = area.intersect(*paintArea);
     if (state.clip) area = area.intersect(*state.clip);

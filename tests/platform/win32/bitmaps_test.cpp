@@ -162,5 +162,58 @@ TEST(Bitmaps, MonochromeBitmapsTakeTheContextColours) {
     DeleteDC(memory);
 }
 
+TEST(Bitmaps, BlendingThroughADibSectionOfAWindow) {
+    // Copy part of a window into a bottom-up 24-bit section, change its bytes in place and copy
+    // it back, as transparent shapes are blended.
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "FigengBlendWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND window = CreateWindowExA(0, "FigengBlendWindow", nullptr, WS_POPUP, 0, 0, 40, 30, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    HDC screen = GetDC(window);
+    const RECT all{0, 0, 40, 30};
+    FillRect(screen, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetPixel(screen, 10, 5, RGB(200, 100, 0));
+
+    HDC blend = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 40;
+    info.bmiHeader.biHeight = 30;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(blend, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    HGDIOBJ old = SelectObject(blend, section);
+    BitBlt(blend, 0, 0, 40, 30, screen, 0, 0, SRCCOPY);
+    BITMAP bm{};
+    ASSERT_EQ(GetObjectA(section, sizeof bm, &bm), int(sizeof bm));
+    EXPECT_EQ(bm.bmBitsPixel, 24);
+    EXPECT_EQ(bm.bmPlanes, 1);
+    EXPECT_EQ(bm.bmBits, bits);
+    // Pixel (10, 5) sits in row 30 - 1 - 5 of memory, its bytes blue, green, red.
+    auto* row = static_cast<unsigned char*>(bits) + size_t(bm.bmWidthBytes) * (30 - 1 - 5);
+    EXPECT_EQ(row[30], 0);
+    EXPECT_EQ(row[31], 100);
+    EXPECT_EQ(row[32], 200);
+    row[31] = 50;  // halve the green
+    GdiFlush();
+    BitBlt(screen, 10, 5, 1, 1, blend, 10, 5, SRCCOPY);
+    EXPECT_EQ(GetPixel(screen, 10, 5), RGB(200, 50, 0));
+    EXPECT_EQ(GetPixel(screen, 11, 5), RGB(255, 255, 255));
+
+    SelectObject(blend, old);
+    DeleteObject(section);
+    DeleteDC(blend);
+    ReleaseDC(window, screen);
+    DestroyWindow(window);
+    UnregisterClassA("FigengBlendWindow", nullptr);
+}
+
 }  // namespace
 }  // namespace figeng_test

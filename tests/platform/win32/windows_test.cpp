@@ -151,6 +151,47 @@ TEST_F(Windows, InvalidatedAreaIsPaintedOnceThroughBeginPaint) {
     paintBrush() = GetStockObject(WHITE_BRUSH);
 }
 
+TEST_F(Windows, ValidatingPartOfTheUpdateLeavesTheRest) {
+    HWND w = create();
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    const RECT left{0, 0, 50, 80}, right{50, 0, 120, 80};
+    InvalidateRect(w, nullptr, FALSE);
+    ValidateRect(w, &left);
+    RECT pending{};
+    EXPECT_TRUE(GetUpdateRect(w, &pending, FALSE));
+    EXPECT_TRUE(EqualRect(&pending, &right));
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(w, update, FALSE), SIMPLEREGION);
+    EXPECT_TRUE(PtInRegion(update, 60, 10));
+    EXPECT_FALSE(PtInRegion(update, 10, 10));
+    DeleteObject(update);
+    ValidateRect(w, nullptr);
+    EXPECT_FALSE(GetUpdateRect(w, nullptr, FALSE));
+}
+
+TEST_F(Windows, MovingAWindowResizesItsSurface) {
+    HWND w = create();
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    seen().clear();
+    EXPECT_TRUE(MoveWindow(w, 5, 6, 60, 40, FALSE));
+    EXPECT_NE(std::find(seen().begin(), seen().end(), WM_SIZE), seen().end());
+    RECT client{};
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 60);
+    EXPECT_EQ(client.bottom, 40);
+    HDC dc = GetDC(w);
+    EXPECT_NE(SetPixel(dc, 59, 39, RGB(0, 0, 255)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(dc, 59, 39), RGB(0, 0, 255));
+    ReleaseDC(w, dc);
+    // A hidden window shows no pixels.
+    ShowWindow(w, SW_HIDE);
+    dc = GetDC(w);
+    EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);
+    ReleaseDC(w, dc);
+}
+
 TEST_F(Windows, CaptureAndCursorPosition) {
     HWND w = create();
     EXPECT_EQ(SetCapture(w), nullptr);
