@@ -65,5 +65,35 @@ TEST(RasterOps, BrushesFollowTheModeToo) {
     EXPECT_EQ(c.at(5, 1), RGB(0, 255, 255));
 }
 
+TEST(RasterOps, PatBltAppliesTernaryOperationsWithTheBrush) {
+    // Destination 0xAA, brush 0xCC in every channel.
+    struct Case {
+        DWORD rop;
+        BYTE result;
+    };
+    const Case cases[] = {
+        {BLACKNESS, 0x00}, {WHITENESS, 0xFF}, {DSTINVERT, 0x55}, {PATCOPY, 0xCC}, {PATINVERT, 0x66}};
+    for (const Case& k : cases) {
+        Canvas c(3, 2);
+        const RECT all{0, 0, 3, 2};
+        HBRUSH background = CreateSolidBrush(RGB(0xAA, 0xAA, 0xAA));
+        FillRect(c.dc(), &all, background);
+        DeleteObject(background);
+        Selected brush(c.dc(), CreateSolidBrush(RGB(0xCC, 0xCC, 0xCC)));
+        EXPECT_TRUE(PatBlt(c.dc(), 1, 0, 2, 1, k.rop));
+        EXPECT_EQ(c.at(1, 0), RGB(k.result, k.result, k.result)) << std::hex << k.rop;
+        EXPECT_EQ(c.at(0, 0), RGB(0xAA, 0xAA, 0xAA)) << std::hex << k.rop;
+        EXPECT_EQ(c.at(1, 1), RGB(0xAA, 0xAA, 0xAA)) << std::hex << k.rop;
+    }
+}
+
+TEST(RasterOps, StretchBltRepeatsPixelsWhenEnlarging) {
+    Canvas source(2, 2), dest(4, 4);
+    SetPixel(source.dc(), 0, 0, RGB(255, 0, 0));
+    SetPixel(source.dc(), 1, 1, RGB(0, 0, 255));
+    EXPECT_TRUE(StretchBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(dest.art(), "rr..\nrr..\n..bb\n..bb\n");
+}
+
 }  // namespace
 }  // namespace figeng_test

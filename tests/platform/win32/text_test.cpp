@@ -160,5 +160,23 @@ TEST(Text, UpdateCurrentPositionMovesByTheExtent) {
     EXPECT_EQ(at.y, 5);
 }
 
+TEST(Text, CharacterWidthsAndFittingAgreeWithTheExtent) {
+    Canvas c(4, 4);
+    Selected font(c.dc(), makeFont(-16));
+    INT widths[3] = {};
+    ASSERT_TRUE(GetCharWidth32W(c.dc(), 'a', 'c', widths));
+    SIZE abc{};
+    GetTextExtentPoint32W(c.dc(), wide(u"abc"), 3, &abc);
+    EXPECT_EQ(widths[0] + widths[1] + widths[2], abc.cx);
+    INT fit = 0;
+    INT partial[3] = {};
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentExPointW(c.dc(), wide(u"abc"), 3, widths[0] + widths[1], &fit, partial, &size));
+    EXPECT_EQ(fit, 2);
+    EXPECT_EQ(partial[0], widths[0]);
+    EXPECT_EQ(partial[2], abc.cx);
+    EXPECT_EQ(size.cx, abc.cx);
+}
+
 }  // namespace
 }  // namespace figeng_test
