@@ -77,6 +77,41 @@ TEST(BlockArrows, UpArrowFromTheCorrectedGuides) {
     EXPECT_EQ(up.text, (std::vector<int32_t>{25, 25, 75, 200}));
 }
 
+TEST(Stars, WorkedExamples) {
+    EXPECT_TRUE(samePoints(figure(drawShape(853, 1000, 700), 0), {{0, 350},
+                                                                  {412, 288},
+                                                                  {500, 0},
+                                                                  {588, 288},
+                                                                  {1000, 350},
+                                                                  {588, 412},
+                                                                  {500, 700},
+                                                                  {412, 412},
+                                                                  {0, 350}}));
+    // The odd size: built-ins truncate to 50 while the guides use 50.5.
+    EXPECT_TRUE(samePoints(
+        figure(drawShape(853, 101, 101), 0),
+        {{0, 50}, {42, 42}, {50, 0}, {59, 42}, {101, 50}, {59, 59}, {50, 101}, {42, 59}, {0, 50}}));
+    const Drawn star5 = drawShape(854, 1000, 700);
+    EXPECT_TRUE(samePoints(figure(star5, 0), {{0, 267},
+                                              {382, 267},
+                                              {500, 0},
+                                              {618, 267},
+                                              {1000, 267},
+                                              {691, 433},
+                                              {809, 700},
+                                              {500, 535},
+                                              {191, 700},
+                                              {309, 433},
+                                              {0, 267}}));
+    EXPECT_EQ(star5.text, (std::vector<int32_t>{309, 267, 691, 535}));
+    for (const int32_t code : {860, 861, 862}) {
+        const Drawn star = drawShape(code, 1000, 700);
+        EXPECT_EQ(star.text, (std::vector<int32_t>{235, 164, 765, 536})) << code;
+        EXPECT_EQ(figure(star, 0).front().x, 0);
+        EXPECT_EQ(figure(star, 0).size(), static_cast<size_t>(code == 860 ? 33 : code == 861 ? 49 : 65));
+    }
+}
+
 TEST(Pies, PieAndWedgeWorkedExamples) {
     // The arc starts at (200, 50), runs three quarters clockwise on radii 100 and 50, and the line
     // returns to the centre; the top-right quarter is left out.

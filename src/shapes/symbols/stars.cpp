@@ -1,5 +1,6 @@
 #include "shapes/shape_families.h"
 
+#include <array>
 #include <cmath>
 
 #include "shapes/base/preset_shape.h"
@@ -440,455 +441,131 @@ class Star12Shape final : public PresetShape {
           sx5 = 0, sx6 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0, sy5 = 0, sy6 = 0, yAdj = 0;
 };
 
-class Star16Shape final : public PresetShape {
-  public:
-    Star16Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {37500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = f.wd2 * 92388.0f / 100000.0f;
-        dx2 = f.wd2 * 70711.0f / 100000.0f;
-        dx3 = f.wd2 * 38268.0f / 100000.0f;
-        dy1 = f.hd2 * 92388.0f / 100000.0f;
-        dy2 = f.hd2 * 70711.0f / 100000.0f;
-        dy3 = f.hd2 * 38268.0f / 100000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc - dx3;
-        x4 = f.hc + dx3;
-        x5 = f.hc + dx2;
-        x6 = f.hc + dx1;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc - dy3;
-        y4 = f.vc + dy3;
-        y5 = f.vc + dy2;
-        y6 = f.vc + dy1;
-        iwd2 = f.wd2 * a / 50000.0f;
-        ihd2 = f.hd2 * a / 50000.0f;
-        sdx1 = iwd2 * 98079.0f / 100000.0f;
-        sdx2 = iwd2 * 83147.0f / 100000.0f;
-        sdx3 = iwd2 * 55557.0f / 100000.0f;
-        sdx4 = iwd2 * 19509.0f / 100000.0f;
-        sdy1 = ihd2 * 98079.0f / 100000.0f;
-        sdy2 = ihd2 * 83147.0f / 100000.0f;
-        sdy3 = ihd2 * 55557.0f / 100000.0f;
-        sdy4 = ihd2 * 19509.0f / 100000.0f;
-        sx1 = f.hc - sdx1;
-        sx2 = f.hc - sdx2;
-        sx3 = f.hc - sdx3;
-        sx4 = f.hc - sdx4;
-        sx5 = f.hc + sdx4;
-        sx6 = f.hc + sdx3;
-        sx7 = f.hc + sdx2;
-        sx8 = f.hc + sdx1;
-        sy1 = f.vc - sdy1;
-        sy2 = f.vc - sdy2;
-        sy3 = f.vc - sdy3;
-        sy4 = f.vc - sdy4;
-        sy5 = f.vc + sdy4;
-        sy6 = f.vc + sdy3;
-        sy7 = f.vc + sdy2;
-        sy8 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000);
-        idy = sinA(ihd2, 2700000);
-        il = f.hc - idx;
-        it = f.vc - idy;
-        ir = f.hc + idx;
-        ib = f.vc + idy;
-        yAdj = f.vc - ihd2;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.vc);
-        p.lnTo(sx1, sy4);
-        p.lnTo(x1, y3);
-        p.lnTo(sx2, sy3);
-        p.lnTo(x2, y2);
-        p.lnTo(sx3, sy2);
-        p.lnTo(x3, y1);
-        p.lnTo(sx4, sy1);
-        p.lnTo(f.hc, f.t);
-        p.lnTo(sx5, sy1);
-        p.lnTo(x4, y1);
-        p.lnTo(sx6, sy2);
-        p.lnTo(x5, y2);
-        p.lnTo(sx7, sy3);
-        p.lnTo(x6, y3);
-        p.lnTo(sx8, sy4);
-        p.lnTo(f.r, f.vc);
-        p.lnTo(sx8, sy5);
-        p.lnTo(x6, y4);
-        p.lnTo(sx7, sy6);
-        p.lnTo(x5, y5);
-        p.lnTo(sx6, sy7);
-        p.lnTo(x4, y6);
-        p.lnTo(sx5, sy8);
-        p.lnTo(f.hc, f.b);
-        p.lnTo(sx4, sy8);
-        p.lnTo(x3, y6);
-        p.lnTo(sx3, sy7);
-        p.lnTo(x2, y5);
-        p.lnTo(sx2, sy6);
-        p.lnTo(x1, y4);
-        p.lnTo(sx1, sy5);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
-
-    float a = 0, dx1 = 0, dx2 = 0, dx3 = 0, dy1 = 0, dy2 = 0, dy3 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0, x5 = 0,
-          x6 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0, iwd2 = 0, ihd2 = 0, sdx1 = 0, sdx2 = 0,
-          sdx3 = 0, sdx4 = 0, sdy1 = 0, sdy2 = 0, sdy3 = 0, sdy4 = 0, sx1 = 0, sx2 = 0, sx3 = 0, sx4 = 0,
-          sx5 = 0, sx6 = 0, sx7 = 0, sx8 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0, sy5 = 0, sy6 = 0, sy7 = 0,
-          sy8 = 0, idx = 0, idy = 0, il = 0, it = 0, ir = 0, ib = 0, yAdj = 0;
+/// One factor of a vertex offset: N / 100000 of the half-axis, a float constant times it, or the
+/// quarter, where the offset is the built-in quarter of the side itself.
+struct StarFactor {
+    enum class Kind { Ratio, Constant, Quarter };
+    Kind kind;
+    float value;
 };
 
-class Star24Shape final : public PresetShape {
-  public:
-    Star24Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+constexpr StarFactor ratio(float n) { return {StarFactor::Kind::Ratio, n}; }
+constexpr StarFactor constant(float c) { return {StarFactor::Kind::Constant, c}; }
+constexpr StarFactor kQuarter{StarFactor::Kind::Quarter, 0};
+
+/// The stars of 4m points (16, 24 and 32): m - 1 outer vertices and m inner ones in each quarter,
+/// placed by factor tables; the figure runs clockwise from the left point through the top.
+template <int M>
+class ManyPointStar : public PresetShape {
+  protected:
+    ManyPointStar(uint32_t id, const CurveDetail* detail, std::array<StarFactor, M - 1> outer,
+                  std::array<float, M> inner)
+        : PresetShape(id, detail, kDefaults, kPaths), outer_(outer), inner_(inner) {}
 
   private:
     static constexpr float kDefaults[] = {37500.0f};
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
+    static float offset(float halfAxis, StarFactor factor) {
+        return factor.kind == StarFactor::Kind::Ratio ? halfAxis * factor.value / 100000.0f
+                                                      : halfAxis * factor.value;
+    }
+
     void computeGuides(const LayoutFrame& f) override {
         a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = cosA(f.wd2, 900000);
-        dx2 = cosA(f.wd2, 1800000);
-        dx3 = cosA(f.wd2, 2700000);
-        dx4 = f.wd4;
-        dx5 = cosA(f.wd2, 4500000);
-        dy1 = sinA(f.hd2, 4500000);
-        dy2 = sinA(f.hd2, 3600000);
-        dy3 = sinA(f.hd2, 2700000);
-        dy4 = f.hd4;
-        dy5 = sinA(f.hd2, 900000);
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc - dx3;
-        x4 = f.hc - dx4;
-        x5 = f.hc - dx5;
-        x6 = f.hc + dx5;
-        x7 = f.hc + dx4;
-        x8 = f.hc + dx3;
-        x9 = f.hc + dx2;
-        x10 = f.hc + dx1;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc - dy3;
-        y4 = f.vc - dy4;
-        y5 = f.vc - dy5;
-        y6 = f.vc + dy5;
-        y7 = f.vc + dy4;
-        y8 = f.vc + dy3;
-        y9 = f.vc + dy2;
-        y10 = f.vc + dy1;
+        for (int k = 0; k < M - 1; ++k) {
+            const StarFactor factor = outer_[static_cast<size_t>(k)];
+            const bool quarter = factor.kind == StarFactor::Kind::Quarter;
+            const float dx = quarter ? f.wd4 : offset(f.wd2, factor);
+            const float dy = quarter ? f.hd4 : offset(f.hd2, factor);
+            x_[static_cast<size_t>(k)] = f.hc - dx;
+            x_[static_cast<size_t>(2 * M - 3 - k)] = f.hc + dx;
+            y_[static_cast<size_t>(k)] = f.vc - dy;
+            y_[static_cast<size_t>(2 * M - 3 - k)] = f.vc + dy;
+        }
         iwd2 = f.wd2 * a / 50000.0f;
         ihd2 = f.hd2 * a / 50000.0f;
-        sdx1 = iwd2 * 99144.0f / 100000.0f;
-        sdx2 = iwd2 * 92388.0f / 100000.0f;
-        sdx3 = iwd2 * 79335.0f / 100000.0f;
-        sdx4 = iwd2 * 60876.0f / 100000.0f;
-        sdx5 = iwd2 * 38268.0f / 100000.0f;
-        sdx6 = iwd2 * 13053.0f / 100000.0f;
-        sdy1 = ihd2 * 99144.0f / 100000.0f;
-        sdy2 = ihd2 * 92388.0f / 100000.0f;
-        sdy3 = ihd2 * 79335.0f / 100000.0f;
-        sdy4 = ihd2 * 60876.0f / 100000.0f;
-        sdy5 = ihd2 * 38268.0f / 100000.0f;
-        sdy6 = ihd2 * 13053.0f / 100000.0f;
-        sx1 = f.hc - sdx1;
-        sx2 = f.hc - sdx2;
-        sx3 = f.hc - sdx3;
-        sx4 = f.hc - sdx4;
-        sx5 = f.hc - sdx5;
-        sx6 = f.hc - sdx6;
-        sx7 = f.hc + sdx6;
-        sx8 = f.hc + sdx5;
-        sx9 = f.hc + sdx4;
-        sx10 = f.hc + sdx3;
-        sx11 = f.hc + sdx2;
-        sx12 = f.hc + sdx1;
-        sy1 = f.vc - sdy1;
-        sy2 = f.vc - sdy2;
-        sy3 = f.vc - sdy3;
-        sy4 = f.vc - sdy4;
-        sy5 = f.vc - sdy5;
-        sy6 = f.vc - sdy6;
-        sy7 = f.vc + sdy6;
-        sy8 = f.vc + sdy5;
-        sy9 = f.vc + sdy4;
-        sy10 = f.vc + sdy3;
-        sy11 = f.vc + sdy2;
-        sy12 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000);
-        idy = sinA(ihd2, 2700000);
+        for (int k = 0; k < M; ++k) {
+            const float sdx = iwd2 * inner_[static_cast<size_t>(k)] / 100000.0f;
+            const float sdy = ihd2 * inner_[static_cast<size_t>(k)] / 100000.0f;
+            sx_[static_cast<size_t>(k)] = f.hc - sdx;
+            sx_[static_cast<size_t>(2 * M - 1 - k)] = f.hc + sdx;
+            sy_[static_cast<size_t>(k)] = f.vc - sdy;
+            sy_[static_cast<size_t>(2 * M - 1 - k)] = f.vc + sdy;
+        }
+        idx = iwd2 * 0.70710677f;
+        idy = ihd2 * 0.70710677f;
         il = f.hc - idx;
         it = f.vc - idy;
         ir = f.hc + idx;
         ib = f.vc + idy;
-        yAdj = f.vc - ihd2;
     }
 
+    // Guides by their 1-based names: x(1) is x1.
+    float x(int i) const { return x_[static_cast<size_t>(i - 1)]; }
+    float y(int i) const { return y_[static_cast<size_t>(i - 1)]; }
+    float sx(int i) const { return sx_[static_cast<size_t>(i - 1)]; }
+    float sy(int i) const { return sy_[static_cast<size_t>(i - 1)]; }
+
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
+        constexpr int m = M;
         p.moveTo(f.l, f.vc);
-        p.lnTo(sx1, sy6);
-        p.lnTo(x1, y5);
-        p.lnTo(sx2, sy5);
-        p.lnTo(x2, y4);
-        p.lnTo(sx3, sy4);
-        p.lnTo(x3, y3);
-        p.lnTo(sx4, sy3);
-        p.lnTo(x4, y2);
-        p.lnTo(sx5, sy2);
-        p.lnTo(x5, y1);
-        p.lnTo(sx6, sy1);
+        for (int i = 1; i <= m; ++i) {
+            p.lnTo(sx(i), sy(m + 1 - i));
+            if (i < m) p.lnTo(x(i), y(m - i));
+        }
         p.lnTo(f.hc, f.t);
-        p.lnTo(sx7, sy1);
-        p.lnTo(x6, y1);
-        p.lnTo(sx8, sy2);
-        p.lnTo(x7, y2);
-        p.lnTo(sx9, sy3);
-        p.lnTo(x8, y3);
-        p.lnTo(sx10, sy4);
-        p.lnTo(x9, y4);
-        p.lnTo(sx11, sy5);
-        p.lnTo(x10, y5);
-        p.lnTo(sx12, sy6);
+        for (int i = 1; i <= m; ++i) {
+            p.lnTo(sx(m + i), sy(i));
+            if (i < m) p.lnTo(x(m - 1 + i), y(i));
+        }
         p.lnTo(f.r, f.vc);
-        p.lnTo(sx12, sy7);
-        p.lnTo(x10, y6);
-        p.lnTo(sx11, sy8);
-        p.lnTo(x9, y7);
-        p.lnTo(sx10, sy9);
-        p.lnTo(x8, y8);
-        p.lnTo(sx9, sy10);
-        p.lnTo(x7, y9);
-        p.lnTo(sx8, sy11);
-        p.lnTo(x6, y10);
-        p.lnTo(sx7, sy12);
+        for (int i = 1; i <= m; ++i) {
+            p.lnTo(sx(2 * m + 1 - i), sy(m + i));
+            if (i < m) p.lnTo(x(2 * m - 1 - i), y(m - 1 + i));
+        }
         p.lnTo(f.hc, f.b);
-        p.lnTo(sx6, sy12);
-        p.lnTo(x5, y10);
-        p.lnTo(sx5, sy11);
-        p.lnTo(x4, y9);
-        p.lnTo(sx4, sy10);
-        p.lnTo(x3, y8);
-        p.lnTo(sx3, sy9);
-        p.lnTo(x2, y7);
-        p.lnTo(sx2, sy8);
-        p.lnTo(x1, y6);
-        p.lnTo(sx1, sy7);
+        for (int i = 1; i <= m; ++i) {
+            p.lnTo(sx(m + 1 - i), sy(2 * m + 1 - i));
+            if (i < m) p.lnTo(x(m - i), y(2 * m - 1 - i));
+        }
         p.close();
     }
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float a = 0, dx1 = 0, dx2 = 0, dx3 = 0, dx4 = 0, dx5 = 0, dy1 = 0, dy2 = 0, dy3 = 0, dy4 = 0, dy5 = 0,
-          x1 = 0, x2 = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0, x9 = 0, x10 = 0, y1 = 0, y2 = 0,
-          y3 = 0, y4 = 0, y5 = 0, y6 = 0, y7 = 0, y8 = 0, y9 = 0, y10 = 0, iwd2 = 0, ihd2 = 0, sdx1 = 0,
-          sdx2 = 0, sdx3 = 0, sdx4 = 0, sdx5 = 0, sdx6 = 0, sdy1 = 0, sdy2 = 0, sdy3 = 0, sdy4 = 0, sdy5 = 0,
-          sdy6 = 0, sx1 = 0, sx2 = 0, sx3 = 0, sx4 = 0, sx5 = 0, sx6 = 0, sx7 = 0, sx8 = 0, sx9 = 0, sx10 = 0,
-          sx11 = 0, sx12 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0, sy5 = 0, sy6 = 0, sy7 = 0, sy8 = 0, sy9 = 0,
-          sy10 = 0, sy11 = 0, sy12 = 0, idx = 0, idy = 0, il = 0, it = 0, ir = 0, ib = 0, yAdj = 0;
+    std::array<StarFactor, M - 1> outer_;
+    std::array<float, M> inner_;
+    float a = 0, iwd2 = 0, ihd2 = 0, idx = 0, idy = 0, il = 0, it = 0, ir = 0, ib = 0;
+    std::array<float, 2 * M - 2> x_{};
+    std::array<float, 2 * M - 2> y_{};
+    std::array<float, 2 * M> sx_{};
+    std::array<float, 2 * M> sy_{};
 };
 
-class Star32Shape final : public PresetShape {
+class Star16Shape final : public ManyPointStar<4> {
   public:
-    Star32Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star16Shape(uint32_t id, const CurveDetail* detail)
+        : ManyPointStar(id, detail, {ratio(92388), ratio(70711), ratio(38268)},
+                        {98079, 83147, 55557, 19509}) {}
+};
 
-  private:
-    static constexpr float kDefaults[] = {37500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
+class Star24Shape final : public ManyPointStar<6> {
+  public:
+    Star24Shape(uint32_t id, const CurveDetail* detail)
+        : ManyPointStar(id, detail,
+                        {constant(0.9659258f), constant(0.8660254f), constant(0.70710677f), kQuarter,
+                         constant(0.25881904f)},
+                        {99144, 92388, 79335, 60876, 38268, 13053}) {}
+};
 
-    void computeGuides(const LayoutFrame& f) override {
-        a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = f.wd2 * 98079.0f / 100000.0f;
-        dx2 = f.wd2 * 92388.0f / 100000.0f;
-        dx3 = f.wd2 * 83147.0f / 100000.0f;
-        dx4 = cosA(f.wd2, 2700000);
-        dx5 = f.wd2 * 55557.0f / 100000.0f;
-        dx6 = f.wd2 * 38268.0f / 100000.0f;
-        dx7 = f.wd2 * 19509.0f / 100000.0f;
-        dy1 = f.hd2 * 98079.0f / 100000.0f;
-        dy2 = f.hd2 * 92388.0f / 100000.0f;
-        dy3 = f.hd2 * 83147.0f / 100000.0f;
-        dy4 = sinA(f.hd2, 2700000);
-        dy5 = f.hd2 * 55557.0f / 100000.0f;
-        dy6 = f.hd2 * 38268.0f / 100000.0f;
-        dy7 = f.hd2 * 19509.0f / 100000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc - dx3;
-        x4 = f.hc - dx4;
-        x5 = f.hc - dx5;
-        x6 = f.hc - dx6;
-        x7 = f.hc - dx7;
-        x8 = f.hc + dx7;
-        x9 = f.hc + dx6;
-        x10 = f.hc + dx5;
-        x11 = f.hc + dx4;
-        x12 = f.hc + dx3;
-        x13 = f.hc + dx2;
-        x14 = f.hc + dx1;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc - dy3;
-        y4 = f.vc - dy4;
-        y5 = f.vc - dy5;
-        y6 = f.vc - dy6;
-        y7 = f.vc - dy7;
-        y8 = f.vc + dy7;
-        y9 = f.vc + dy6;
-        y10 = f.vc + dy5;
-        y11 = f.vc + dy4;
-        y12 = f.vc + dy3;
-        y13 = f.vc + dy2;
-        y14 = f.vc + dy1;
-        iwd2 = f.wd2 * a / 50000.0f;
-        ihd2 = f.hd2 * a / 50000.0f;
-        sdx1 = iwd2 * 99518.0f / 100000.0f;
-        sdx2 = iwd2 * 95694.0f / 100000.0f;
-        sdx3 = iwd2 * 88192.0f / 100000.0f;
-        sdx4 = iwd2 * 77301.0f / 100000.0f;
-        sdx5 = iwd2 * 63439.0f / 100000.0f;
-        sdx6 = iwd2 * 47140.0f / 100000.0f;
-        sdx7 = iwd2 * 29028.0f / 100000.0f;
-        sdx8 = iwd2 * 9802.0f / 100000.0f;
-        sdy1 = ihd2 * 99518.0f / 100000.0f;
-        sdy2 = ihd2 * 95694.0f / 100000.0f;
-        sdy3 = ihd2 * 88192.0f / 100000.0f;
-        sdy4 = ihd2 * 77301.0f / 100000.0f;
-        sdy5 = ihd2 * 63439.0f / 100000.0f;
-        sdy6 = ihd2 * 47140.0f / 100000.0f;
-        sdy7 = ihd2 * 29028.0f / 100000.0f;
-        sdy8 = ihd2 * 9802.0f / 100000.0f;
-        sx1 = f.hc - sdx1;
-        sx2 = f.hc - sdx2;
-        sx3 = f.hc - sdx3;
-        sx4 = f.hc - sdx4;
-        sx5 = f.hc - sdx5;
-        sx6 = f.hc - sdx6;
-        sx7 = f.hc - sdx7;
-        sx8 = f.hc - sdx8;
-        sx9 = f.hc + sdx8;
-        sx10 = f.hc + sdx7;
-        sx11 = f.hc + sdx6;
-        sx12 = f.hc + sdx5;
-        sx13 = f.hc + sdx4;
-        sx14 = f.hc + sdx3;
-        sx15 = f.hc + sdx2;
-        sx16 = f.hc + sdx1;
-        sy1 = f.vc - sdy1;
-        sy2 = f.vc - sdy2;
-        sy3 = f.vc - sdy3;
-        sy4 = f.vc - sdy4;
-        sy5 = f.vc - sdy5;
-        sy6 = f.vc - sdy6;
-        sy7 = f.vc - sdy7;
-        sy8 = f.vc - sdy8;
-        sy9 = f.vc + sdy8;
-        sy10 = f.vc + sdy7;
-        sy11 = f.vc + sdy6;
-        sy12 = f.vc + sdy5;
-        sy13 = f.vc + sdy4;
-        sy14 = f.vc + sdy3;
-        sy15 = f.vc + sdy2;
-        sy16 = f.vc + sdy1;
-        idx = cosA(iwd2, 2700000);
-        idy = sinA(ihd2, 2700000);
-        il = f.hc - idx;
-        it = f.vc - idy;
-        ir = f.hc + idx;
-        ib = f.vc + idy;
-        yAdj = f.vc - ihd2;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.vc);
-        p.lnTo(sx1, sy8);
-        p.lnTo(x1, y7);
-        p.lnTo(sx2, sy7);
-        p.lnTo(x2, y6);
-        p.lnTo(sx3, sy6);
-        p.lnTo(x3, y5);
-        p.lnTo(sx4, sy5);
-        p.lnTo(x4, y4);
-        p.lnTo(sx5, sy4);
-        p.lnTo(x5, y3);
-        p.lnTo(sx6, sy3);
-        p.lnTo(x6, y2);
-        p.lnTo(sx7, sy2);
-        p.lnTo(x7, y1);
-        p.lnTo(sx8, sy1);
-        p.lnTo(f.hc, f.t);
-        p.lnTo(sx9, sy1);
-        p.lnTo(x8, y1);
-        p.lnTo(sx10, sy2);
-        p.lnTo(x9, y2);
-        p.lnTo(sx11, sy3);
-        p.lnTo(x10, y3);
-        p.lnTo(sx12, sy4);
-        p.lnTo(x11, y4);
-        p.lnTo(sx13, sy5);
-        p.lnTo(x12, y5);
-        p.lnTo(sx14, sy6);
-        p.lnTo(x13, y6);
-        p.lnTo(sx15, sy7);
-        p.lnTo(x14, y7);
-        p.lnTo(sx16, sy8);
-        p.lnTo(f.r, f.vc);
-        p.lnTo(sx16, sy9);
-        p.lnTo(x14, y8);
-        p.lnTo(sx15, sy10);
-        p.lnTo(x13, y9);
-        p.lnTo(sx14, sy11);
-        p.lnTo(x12, y10);
-        p.lnTo(sx13, sy12);
-        p.lnTo(x11, y11);
-        p.lnTo(sx12, sy13);
-        p.lnTo(x10, y12);
-        p.lnTo(sx11, sy14);
-        p.lnTo(x9, y13);
-        p.lnTo(sx10, sy15);
-        p.lnTo(x8, y14);
-        p.lnTo(sx9, sy16);
-        p.lnTo(f.hc, f.b);
-        p.lnTo(sx8, sy16);
-        p.lnTo(x7, y14);
-        p.lnTo(sx7, sy15);
-        p.lnTo(x6, y13);
-        p.lnTo(sx6, sy14);
-        p.lnTo(x5, y12);
-        p.lnTo(sx5, sy13);
-        p.lnTo(x4, y11);
-        p.lnTo(sx4, sy12);
-        p.lnTo(x3, y10);
-        p.lnTo(sx3, sy11);
-        p.lnTo(x2, y9);
-        p.lnTo(sx2, sy10);
-        p.lnTo(x1, y8);
-        p.lnTo(sx1, sy9);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
-
-    float a = 0, dx1 = 0, dx2 = 0, dx3 = 0, dx4 = 0, dx5 = 0, dx6 = 0, dx7 = 0, dy1 = 0, dy2 = 0, dy3 = 0,
-          dy4 = 0, dy5 = 0, dy6 = 0, dy7 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0,
-          x9 = 0, x10 = 0, x11 = 0, x12 = 0, x13 = 0, x14 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0,
-          y7 = 0, y8 = 0, y9 = 0, y10 = 0, y11 = 0, y12 = 0, y13 = 0, y14 = 0, iwd2 = 0, ihd2 = 0, sdx1 = 0,
-          sdx2 = 0, sdx3 = 0, sdx4 = 0, sdx5 = 0, sdx6 = 0, sdx7 = 0, sdx8 = 0, sdy1 = 0, sdy2 = 0, sdy3 = 0,
-          sdy4 = 0, sdy5 = 0, sdy6 = 0, sdy7 = 0, sdy8 = 0, sx1 = 0, sx2 = 0, sx3 = 0, sx4 = 0, sx5 = 0,
-          sx6 = 0, sx7 = 0, sx8 = 0, sx9 = 0, sx10 = 0, sx11 = 0, sx12 = 0, sx13 = 0, sx14 = 0, sx15 = 0,
-          sx16 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0, sy5 = 0, sy6 = 0, sy7 = 0, sy8 = 0, sy9 = 0, sy10 = 0,
-          sy11 = 0, sy12 = 0, sy13 = 0, sy14 = 0, sy15 = 0, sy16 = 0, idx = 0, idy = 0, il = 0, it = 0,
-          ir = 0, ib = 0, yAdj = 0;
+class Star32Shape final : public ManyPointStar<8> {
+  public:
+    Star32Shape(uint32_t id, const CurveDetail* detail)
+        : ManyPointStar(id, detail,
+                        {ratio(98079), ratio(92388), ratio(83147), constant(0.70710677f), ratio(55557),
+                         ratio(38268), ratio(19509)},
+                        {99518, 95694, 88192, 77301, 63439, 47140, 29028, 9802}) {}
 };
 
 }  // namespace
