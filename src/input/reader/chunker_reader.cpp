@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/error/exception.h"
+#include "foundation/io/record_reader.h"
 #include "foundation/text/string.h"
 #include "foundation/text/wstring.h"
 
@@ -98,9 +99,19 @@ void ChunkerReader::loadRun(uint32_t run) {
     currentId_ = changes.firstId;
     currentItem_ = static_cast<const CHChangeItem*>(changes.entries);
 
+    // Sections ascend, so the search starts at the section of the run loaded last when the new run
+    // lies at or after its start: walking a document costs one look per section, not one per run
+    // and section.
     uint32_t section = 0;
     CHSectionInfo info{};
-    uint32_t result = CHGetSectionInfo(store_, section, &info);
+    uint32_t result = CH_ERROR_NO_SECTION;
+    if (sectionHint_ != NoId && CHGetSectionInfo(store_, sectionHint_, &info) == CH_OK &&
+        currentId_ >= info.startItemId) {
+        section = sectionHint_;
+        result = CH_OK;
+    } else {
+        result = CHGetSectionInfo(store_, section, &info);
+    }
     while (result == CH_OK && currentId_ > info.lastItemId)
         result = CHGetSectionInfo(store_, ++section, &info);
     if (result != CH_OK) {
@@ -109,6 +120,7 @@ void ChunkerReader::loadRun(uint32_t run) {
                            << section);
     }
     section_ = section;
+    sectionHint_ = section;
     sectionInfo_ = info;
     uint32_t first = NoId;
     getSectionInfo(section, &first, nullptr);
@@ -261,11 +273,10 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
                       "LIST_TAGTRACK id "
                    << itemId(tagListFirstId_) << ", count " << count);
     }
-    const auto* entries = static_cast<const std::byte*>(locked);
+    constexpr size_t kEntrySize = 12;
+    const RecordReader entries(std::span(static_cast<const std::byte*>(locked), size_t{count} * kEntrySize));
     const auto field = [&](int64_t index, int word) {
-        uint32_t value32 = 0;
-        std::memcpy(&value32, entries + index * 12 + word * 4, 4);
-        return value32;
+        return entries.u32(static_cast<size_t>(index) * kEntrySize + static_cast<size_t>(word) * 4);
     };
     const auto matches = [&](int64_t index) { return field(index, 1) == tag && field(index, 2) == value; };
 
@@ -399,9 +410,7 @@ bool ChunkerReader::findListEntry(uint32_t key, void* entry32) {
         uint32_t id = NoId;
         CHGetItemId(store_, CH_LIST_KEYED, index, &id);
         if (CHGetItem(store_, CH_LIST_KEYED, id, entry, nullptr) != CH_OK) return false;
-        uint32_t first = 0;
-        std::memcpy(&first, entry, 4);
-        if (first == key) {
+        if (RecordReader(entry).u32(0) == key) {
             std::memcpy(entry32, entry, sizeof entry);
             return true;
         }

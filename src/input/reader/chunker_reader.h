@@ -99,6 +99,8 @@ class ChunkerReader {
     const CHChangeItem* currentItem_ = nullptr;
     CHSectionInfo sectionInfo_{0, NoId, NoId};
     std::array<ListSlot, 5> slots_;
+    /// The section of the run loaded last; it survives unloading.
+    uint32_t sectionHint_ = NoId;
     uint32_t tagListFirstId_ = NoId;
     int32_t tagSearchHint_ = 0;
 };

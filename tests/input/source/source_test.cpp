@@ -121,6 +121,28 @@ TEST(ChunkSource, AFailingStoreStopsTheStepWithItsCodeAndTheNextRenderingStartsC
     EXPECT_EQ(run.openLocks(), 0u);
 }
 
+/// The store calls of one rendering of a document of this many sections, one run each.
+uint32_t callsToRender(uint32_t sections) {
+    SourcePipeline run;
+    for (uint32_t i = 0; i < sections; ++i) {
+        run.doc.beginSection();
+        run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+        run.doc.item(27, i);
+        if (i + 1 == sections) run.doc.endOfDocument();
+        run.doc.endSection();
+    }
+    const uint32_t before = callCount(run.doc.store());
+    EXPECT_EQ(run.render().back(), kFinished);
+    EXPECT_EQ(run.recorders.document.log.only("beginSection").size(), sections);
+    return callCount(run.doc.store()) - before;
+}
+
+TEST(ChunkSource, ReadingTakesTimeInProportionToTheDocument) {
+    const uint32_t small = callsToRender(50);
+    const uint32_t large = callsToRender(400);
+    EXPECT_LT(large, small * 8 + small / 2) << small << " calls for 50 sections, " << large << " for 400";
+}
+
 TEST(NumberFormatCache, ReleasesItsBlocksOnTheProcessHeap) {
     void* block = HeapAlloc(GetProcessHeap(), 0, 64);
     ASSERT_NE(block, nullptr);
