@@ -185,6 +185,30 @@ void DocumentBuilder::textAtPoint(std::u16string_view units) {
     item(uint32_t(ItemType::EndTextAtPoint));
 }
 
+void DocumentBuilder::fontEntry(uint32_t fontId, std::u16string_view faceName) {
+    const std::u16string& name = faceNames_.emplace_back(faceName);
+    figeng::records::FontEntry entry{};
+    entry.fontId = fontId;
+    entry.faceName = name.c_str();
+    append(CH_LIST_KEYED, &entry, 1);
+}
+
+uint32_t DocumentBuilder::textFrame(uint32_t value, std::span<const std::byte> frameRecord,
+                                    std::span<const std::byte> attributes, std::u16string_view units) {
+    if (frameRecord.size() != figeng::records::kTextFrameRecordSize ||
+        attributes.size() != figeng::records::kFrameAttributesRecordSize)
+        throw std::invalid_argument("text frame records have fixed sizes");
+    beginTag(RangeTag::TextFrame, value);
+    add(uint32_t(ItemType::FrameAttributes), [&](ItemData& data) {
+        return CHChangeItem{0, data.entries(CH_LIST_FRAMEATTR, attributes).first, 0, 0};
+    });
+    text(units);
+    endTag(RangeTag::TextFrame, value);
+    return add(uint32_t(ItemType::TextFrame), [&](ItemData& data) {
+        return CHChangeItem{0, 0, value, data.binary(frameRecord).first};
+    });
+}
+
 void DocumentBuilder::chart(const ChartSpec& chart) {
     const auto marker = [this](ItemType type) { item(uint32_t(type)); };
     marker(ItemType::BeginChart);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -152,6 +153,11 @@ class DocumentBuilder {
                               std::span<const figeng::records::Transform> transforms);
     /// A text at point (1024, the text, 1025).
     void textAtPoint(std::u16string_view units);
+    /// An entry of the keyed list naming a font; the builder keeps the name for the store's life.
+    void fontEntry(uint32_t fontId, std::u16string_view faceName);
+    /// A text frame: its tagged range with the frame-attributes item, then the frame item itself.
+    uint32_t textFrame(uint32_t value, std::span<const std::byte> frameRecord,
+                       std::span<const std::byte> attributes, std::u16string_view text);
     /// A whole chart, from its begin item to its end item.
     void chart(const ChartSpec& chart);
 
@@ -165,6 +171,7 @@ class DocumentBuilder {
     static void check(uint32_t result, const char* what);
 
     CHSTORE store_;
+    std::deque<std::u16string> faceNames_;
     bool cutPending_ = false;
     uint32_t runLength_ = 0;
     uint32_t itemsInRun_ = 0;
