@@ -91,6 +91,13 @@ TEST(BorderDrawing, ADottedTopCoversTheCornerItSharesWithASolidSide) {
     EXPECT_EQ(calls[2], "line 0,2 0,48 pen(w2 s0 c0x0000ff)");
 }
 
+TEST(BorderDrawing, ATopSideOfKindNoneStillOwnsItsCorners) {
+    const BorderStyle hiddenTop = side(BorderCode::None, 4);
+    const BorderStyle none;
+    EXPECT_EQ(drawn(frameOf(side(BorderCode::Single, 2), hiddenTop, none, none), 0, 0, 100, 50),
+              Calls{"line 0,4 0,50 pen(w2 s0 c0x0000ff)"});
+}
+
 TEST(BorderDrawing, FillComesFirstAndAFrameOfNothingDrawsNothing) {
     RectBorderStyle frame;
     EXPECT_TRUE(drawn(frame, 0, 0, 10, 10).empty());
