@@ -67,7 +67,7 @@ void Palette::setFlag(int32_t index, uint8_t colorFlag) {
     flags_[static_cast<size_t>(index)] = colorFlag;
 }
 
-HSLColor* Palette::getEntryObject(int32_t index) {
+HSLColor* Palette::getEntryObject(int32_t index) const {
     checkIndex(index);
     const auto i = static_cast<size_t>(index);
     if (entries_.size() <= i) entries_.resize(i + 1);

@@ -33,8 +33,8 @@ class Palette {
     /// Raises 15 for an index outside the table.
     void setFlag(int32_t index, uint8_t colorFlag);
     /// The entry as an HSL colour, owned by the palette until the table changes; raises 15 for an
-    /// index outside the table.
-    HSLColor* getEntryObject(int32_t index);
+    /// index outside the table. Made on first request, so const palettes answer it too.
+    HSLColor* getEntryObject(int32_t index) const;
     void clearEntryObjects() noexcept;
 
     int32_t count() const noexcept { return static_cast<int32_t>(colors_.size()); }
@@ -53,7 +53,7 @@ class Palette {
     std::vector<uint8_t> flags_;
     /// Entries allocated; grows to 32, then doubles, as the table's own growth rule.
     int32_t capacity_ = 0;
-    std::vector<std::unique_ptr<HSLColor>> entries_;
+    mutable std::vector<std::unique_ptr<HSLColor>> entries_;
 };
 
 /// The colour resolved through the palette, or unchanged without one.

@@ -62,7 +62,8 @@ TEST(Palette, EntryObjectsAreMadeAgainAfterAChange) {
     HSLColor* entry = palette.getEntryObject(0);
     EXPECT_FLOAT_EQ(entry->saturation(), 1.0f);
     EXPECT_EQ(entry->colorFlag(), 4);
-    EXPECT_EQ(palette.getEntryObject(0), entry);
+    const Palette& shared = palette;
+    EXPECT_EQ(shared.getEntryObject(0), entry) << "a const palette answers the same object";
     entry->setSaturation(0.25f);
     palette.addColor(0x00FF00, 0);
     EXPECT_FLOAT_EQ(palette.getEntryObject(0)->saturation(), 1.0f);
