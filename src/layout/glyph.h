@@ -8,6 +8,8 @@
 
 namespace kes {
 
+class KSVect;
+
 /// Sizes are 32-bit logical units; a maximum of -1 means unbounded. Each glyph has an x and a y
 /// direction, +1 or -1; -1 mirrors the axis, so the glyph grows towards smaller coordinates.
 class Glyph {
@@ -37,6 +39,10 @@ class Glyph {
 
     /// The glyph's box when its anchor point is (x, y).
     RECT getRect(int32_t x, int32_t y, uint32_t anchor, int32_t dx, int32_t dy) const;
+
+    /// A tooltip hotspot over the glyph's box naming it (its class when name is null) with its
+    /// position and sizes, for looking at a layout.
+    void addDebugHotspot(int32_t x, int32_t y, uint32_t anchor, const char* name, KSVect* out) const;
 };
 
 /// A glyph with children placed in a content box; content coordinates are relative to the
