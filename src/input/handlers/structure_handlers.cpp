@@ -1,11 +1,16 @@
+#include <utility>
 #include <vector>
 
 #include "figeng/items.h"
 #include "figeng/records/drawing.h"
+#include "foundation/math/numeric.h"
+#include "input/dispatch/chunker_dispatcher.h"
 #include "input/dispatch/run_data.h"
 #include "input/handlers/handler_support.h"
 #include "input/handlers/handlers.h"
+#include "layout/text_label.h"
 #include "vector/ks_vect.h"
+#include "vector/shape/vrect.h"
 
 namespace chunkertomixed {
 
@@ -102,6 +107,96 @@ void onEndSymbol(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* st
     s.endSymbolTransform();
 }
 
+/// Clears the flag that the text label's items run under, however the run ends.
+class TextLabelItems {
+  public:
+    explicit TextLabelItems(ChunkerState& s) : state_(s) { state_.set(Context::TextLabelItems, true); }
+    ~TextLabelItems() { state_.set(Context::TextLabelItems, false); }
+    TextLabelItems(const TextLabelItems&) = delete;
+    TextLabelItems& operator=(const TextLabelItems&) = delete;
+
+  private:
+    ChunkerState& state_;
+};
+
+int32_t half(int64_t sum) { return kes::saturateToInt32(sum / 2); }
+
+POINT midpointOf(const POINT& a, const POINT& b) {
+    return {half(int64_t{a.x} + b.x), half(int64_t{a.y} + b.y)};
+}
+
+/// Where the label is anchored on its box, and with which anchor code.
+std::pair<POINT, uint32_t> labelAnchor(const kes::VRect& box, uint32_t flags) {
+    namespace Flag = figeng::records::TextLabelFlag;
+    const POINT* c = box.corners();  // top-left, top-right, bottom-right, bottom-left
+    const bool bottom = (flags & Flag::AnchorBottom) != 0;
+    const bool centred = (flags & Flag::CentredHorizontally) != 0;
+    if (bottom && centred) return {midpointOf(c[2], c[3]), kes::anchorCode(kes::Anchor::BottomCentre)};
+    if (bottom) return {c[3], kes::anchorCode(kes::Anchor::BottomLeft)};
+    if ((flags & Flag::AnchorMiddle) != 0)
+        return {midpointOf(c[0], c[2]), kes::anchorCode(kes::Anchor::Centre)};
+    if (centred) return {midpointOf(c[0], c[1]), kes::anchorCode(kes::Anchor::TopCentre)};
+    return {c[0], kes::anchorCode(kes::Anchor::TopLeft)};
+}
+
+void onTextLabel(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
+    namespace Flag = figeng::records::TextLabelFlag;
+    ChunkerState& s = stateOf(state);
+    const auto label = kes::readRecord<figeng::records::TextLabelRecord>(record);
+    s.labelTextId = s.getCurrentItemId();
+    if ((label.flags & Flag::TextInRange) != 0)
+        s.labelTextId = reader.getTagChangeId(RangeTag::TextLabelText, label.textKey);
+    if (s.labelTextId == kNoId) return;
+    s.flushPendingRectangle();
+
+    const int32_t directions = s.getXDirection() * s.getYDirection();
+    kes::TransformStack transform;
+    transform.setParent(s.currentTransform());
+    const POINT centre{label.cx, label.cy};
+    if (label.rotation != 0)
+        transform.pushRotation(centre, kes::negateSaturated(directions * label.rotation));
+    const kes::Font* font = s.currentStyle().getFont();
+    const int64_t escapement = int64_t{directions} * (font != nullptr ? font->escapement() : 0);
+    if (const auto turn = static_cast<int32_t>(escapement % 3600); turn != 0)
+        transform.pushRotation(centre, turn);
+
+    kes::VRect box;
+    box.setRect(label.box.x1, label.box.y1, label.box.x2, label.box.y2);
+    box.transform(transform);
+    kes::BasicStyle style(false);
+    style.copyFrom(s.currentStyle(), true);
+
+    if (kes::ChunkerDispatcher* dispatcher = s.owner().dispatcher()) {
+        const TextLabelItems items(s);
+        dispatcher->runUntilItemType(itemCode(ItemType::EndTextLabel), true, false, false);
+    }
+    kes::KSText* text = s.owner().text();
+    if (text == nullptr) return;
+    kes::TextLabel drawn(s.labelTextId, text, s.getXDirection(), s.getYDirection(), 1.0f, 0, 0);
+    drawn.setFrameFlags(64);
+    if ((label.flags & Flag::NoWrap) != 0)
+        drawn.clearWrap();
+    else
+        drawn.setWrap();
+    drawn.markDirty();
+    drawn.style().copyFrom(style, true);
+    if ((label.flags & Flag::FixedBox) != 0) {
+        drawn.setMaxSize(box.width(), box.height());
+        drawn.setFixedBox();
+    } else if ((label.flags & Flag::WidthOnly) != 0) {
+        drawn.setMaxWidth(box.width());
+    } else {
+        drawn.setMaxSize(box.width(), box.height());
+    }
+    drawn.setAngle(static_cast<float>(-s.getYDirection()) *
+                   (static_cast<float>(s.getXDirection()) * box.rotation()));
+    drawn.markDirty();
+    drawn.clearRotateToFit();
+    drawn.layout(nullptr);
+    const auto [at, anchor] = labelAnchor(box, label.flags);
+    drawn.draw(at.x, at.y, anchor, &transform);
+}
+
 void onEndTextLabel(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
     stateOf(state).set(Context::TextLabelItems, false);
 }
@@ -120,6 +215,7 @@ void registerStructureHandlers(kes::ItemTypeTable& table) {
     set(ItemType::EndGroup, onEndGroup);
     set(ItemType::BeginSymbol, onBeginSymbol);
     set(ItemType::EndSymbol, onEndSymbol);
+    set(ItemType::TextLabel, onTextLabel);
     set(ItemType::EndTextLabel, onEndTextLabel);
     set(ItemType::EndFigure, onEndFigure);
 }

@@ -163,6 +163,7 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
 void TextRecorder::displayFrame(TextFrameRecord* frame, const VRect* box, const CharStyle* style) {
     log.add("displayFrame", CallLog::present(frame), CallLog::present(box), CallLog::present(style));
     frameOf(frame);
+    if (box != nullptr) displayedBoxes.push_back(*box);
 }
 
 void TextRecorder::destroyFrame(TextFrameRecord* frame) {

@@ -10,6 +10,7 @@
 
 #include "interfaces/ks_text.h"
 #include "support/recorders/call_log.h"
+#include "vector/shape/vrect.h"
 
 namespace figeng::testing {
 
@@ -39,6 +40,8 @@ class TextRecorder : public KSText {
     void setSectionUnits(uint32_t unitsX, uint32_t unitsY);
     /// createFrame answers null for this text id, as the library does for a frame it refuses.
     void refuseFrame(uint32_t textId) { refused_.push_back(textId); }
+    /// The boxes that displayFrame received, in order.
+    std::vector<VRect> displayedBoxes;
     /// Handles and frames made and not yet given back.
     int32_t liveHandles() const { return liveHandles_; }
     int32_t liveFrames() const { return liveFrames_; }
