@@ -55,7 +55,7 @@ void FigureSet3D::sortByDepth() {
     if (count_ < 2) return;
     std::vector<Figure3D*> front(figures_.begin(), figures_.begin() + count_);
     std::vector<Figure3D*> scratch;
-    scratch.reserve(static_cast<size_t>(count_ / 2 + 1));
+    scratch.reserve(static_cast<size_t>(count_) / 2 + 1);
     mergeSort(front, scratch, 0, front.size() - 1);
     std::copy(front.begin(), front.end(), figures_.begin());
 }

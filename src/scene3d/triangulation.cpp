@@ -52,21 +52,27 @@ std::vector<std::vector<Point3D*>> simpleLoops(std::vector<Point3D*> outline) {
     while (!pending.empty()) {
         std::vector<Point3D*> loop = std::move(pending.back());
         pending.pop_back();
-        bool split = false;
-        for (size_t i = 0; i < loop.size() && !split; ++i) {
+        size_t first = 0;
+        size_t again = 0;
+        for (size_t i = 0; i < loop.size() && again == 0; ++i) {
             for (size_t j = i + 1; j < loop.size(); ++j) {
-                if (loop[j] != loop[i]) continue;
-                std::vector<Point3D*> inner(loop.begin() + static_cast<ptrdiff_t>(i),
-                                            loop.begin() + static_cast<ptrdiff_t>(j));
-                loop.erase(loop.begin() + static_cast<ptrdiff_t>(i + 1),
-                           loop.begin() + static_cast<ptrdiff_t>(j + 1));
-                pending.push_back(std::move(inner));
-                pending.push_back(std::move(loop));
-                split = true;
-                break;
+                if (loop[j] == loop[i]) {
+                    first = i;
+                    again = j;
+                    break;
+                }
             }
         }
-        if (!split) done.push_back(std::move(loop));
+        if (again == 0) {
+            done.push_back(std::move(loop));
+            continue;
+        }
+        std::vector<Point3D*> inner(loop.begin() + static_cast<ptrdiff_t>(first),
+                                    loop.begin() + static_cast<ptrdiff_t>(again));
+        loop.erase(loop.begin() + static_cast<ptrdiff_t>(first + 1),
+                   loop.begin() + static_cast<ptrdiff_t>(again + 1));
+        pending.push_back(std::move(inner));
+        pending.push_back(std::move(loop));
     }
     return done;
 }

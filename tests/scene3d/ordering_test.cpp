@@ -165,6 +165,19 @@ TEST_F(OrderingTest, TrianglesSplitWhereAPlaneCrossesThem) {
     }
 }
 
+TEST_F(OrderingTest, AContainerSplitsEachChildOnceWhileTheyReplaceThemselves) {
+    Element3D* element = factory.createElement();
+    element->add(*factory.createTriangleAt({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, nullptr, 0));
+    element->add(*factory.createTriangleAt({0, 0, 1}, {1, 0, 1}, {0, 1, 1}, nullptr, 0));
+    const Plane3D atXHalf(factory.pool().newPoint(0.5f, 0, 0), factory.pool().newPoint(0.5f, 1, 0),
+                          factory.pool().newPoint(0.5f, 0, 1));
+    FigureList pieces;
+    EXPECT_TRUE(element->split(atXHalf, &pieces));
+    EXPECT_EQ(pieces.count(), 6);
+    EXPECT_EQ(element->childCount(), 6);
+    EXPECT_FALSE(element->split(atXHalf, nullptr));  // every piece lies on one side now
+}
+
 TEST_F(OrderingTest, DepthSortPutsFarFacesFirstAndKeepsOverlapsInOrder) {
     Quadrangle3D* near = factory.createRectangleXY({0, 0, 1}, 1, 1, 1, nullptr);
     Quadrangle3D* far = factory.createRectangleXY({0, 0, 9}, 1, 1, 1, nullptr);
