@@ -112,6 +112,35 @@ class ProbeShape final : public PresetShape {
     TextBox box_;
 };
 
+/// A path that starts with arcs that add nothing.
+class EmptyArcsShape final : public PresetShape {
+  public:
+    EmptyArcsShape() : PresetShape(0, &kDetail, {}, kPaths) {}
+
+  private:
+    static constexpr PathSpec kPaths[] = {{PathFillMode::None, true}};
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(100, 50);
+        p.arcTo(0, 0, 0, 0);                                                // too short for a segment
+        p.arcTo(50, 50, std::numeric_limits<float>::quiet_NaN(), 5400000);  // no angle
+        p.arcTo(50, 50, 0, 5400000);  // a quarter clockwise about (50, 50)
+    }
+};
+
+TEST(ShapeBase, ArcsStartAtTheMovePointWhileTheFigureHasNoPoint) {
+    EmptyArcsShape shape;
+    const int32_t rect[4] = {0, 0, 200, 200};
+    shape.rect().setRect(rect);
+    const RecordingVect out = drawn(shape);
+    ASSERT_EQ(out.calls.size(), 1u);
+    const auto& figure = out.calls[0].figures.at(0);
+    EXPECT_EQ(figure.front().x, 100);
+    EXPECT_EQ(figure.front().y, 50);
+    EXPECT_NEAR(figure.back().x, 50, 1);
+    EXPECT_NEAR(figure.back().y, 100, 1);
+    for (const POINT& p : figure) EXPECT_LE(std::hypot(p.x - 50.0, p.y - 50.0), 50.5);
+}
+
 TEST(ShapeBase, TextEdgesWithoutAFiniteGuideAreTheBoxEdges) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
