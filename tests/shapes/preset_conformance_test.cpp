@@ -257,13 +257,6 @@ constexpr Departure kDepartures[] = {
     {"accentBorderCallout3", Outline, "as accentCallout1"},
 };
 
-unsigned departedAspects(const char* preset) {
-    for (const Departure& d : kDepartures) {
-        if (std::string(d.preset) == preset) return d.aspects;
-    }
-    return 0;
-}
-
 /// Cases where exact arithmetic meets a test on a quantity that is 0 exactly, so that single and
 /// double precision take different branches; only drawing without failure is asked of them.
 struct PrecisionLimit {
@@ -280,6 +273,13 @@ constexpr PrecisionLimit kPrecisionLimits[] = {
 };
 
 #if defined(FIGENG_HAVE_PUGIXML)
+
+unsigned departedAspects(const char* preset) {
+    for (const Departure& d : kDepartures) {
+        if (std::string(d.preset) == preset) return d.aspects;
+    }
+    return 0;
+}
 
 bool isPrecisionLimit(const char* preset, int32_t w, int32_t h, const std::vector<double>& adjust) {
     for (const PrecisionLimit& limit : kPrecisionLimits) {
