@@ -80,7 +80,8 @@ void onFont(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* 
 void onPen(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const bool flagged = type == itemCode(ItemType::FlaggedPen);
-    const kes::PenRecord pen = kes::PenRecord::read(record.bytes(), flagged);
+    kes::PenRecord pen = kes::PenRecord::read(record.bytes(), flagged);
+    pen.colorFlag &= 0xFF;  // the flag is the low byte of its word
     const kes::Palette* palette = s.getPalette();
     const kes::Pen* current = s.currentStyle().getPen();
     if (current != nullptr &&

@@ -632,6 +632,7 @@ figeng::records::TextAtCurrentPosition ChunkerState::takePendingTextAtCurrentPoi
     return pendingCurrentPoint_;
 }
 
+// The formatting library has no number formatter yet, so a number formats to no text.
 uint32_t ChunkerState::formatNumber(double, uint32_t, char16_t* buffer, uint32_t bufferSize, uint32_t*,
                                     uint32_t*) {
     if (buffer != nullptr && bufferSize > 0) buffer[0] = u'\0';
