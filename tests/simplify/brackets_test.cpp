@@ -130,6 +130,25 @@ TEST_F(Brackets, AClipPathRestoresTheClipFirstUnlessItKeepsIt) {
     }
 }
 
+TEST_F(Brackets, InAPathPolygonsAndMappedRectanglesRunOnInTheOpenFigure) {
+    adapter.beginPath();
+    adapter.lineTo(10, 0, false, &pen, nullptr);
+    adapter.rectangle(0, 0, 5, 5, &pen, nullptr, &shift);
+    adapter.polygon(kTriangle, 3, &pen, nullptr, nullptr);
+    adapter.endPath();
+    adapter.drawPath(0, 0, &pen, nullptr, nullptr);
+    EXPECT_EQ(lines(),
+              "drawPolyline [(0,0) (10,0) (100,10) (105,10) (105,15) (100,15) (0,0) (5,5) (10,0)] P\n");
+}
+
+TEST_F(Brackets, EndingAClipPathAsAPathKeepsItWithoutClipping) {
+    adapter.beginClipPath(1, 1, false, nullptr);
+    adapter.lineTo(10, 10, false, &pen, nullptr);
+    adapter.endPath();
+    adapter.drawPath(0, 0, &pen, nullptr, nullptr);
+    EXPECT_EQ(lines(), "drawPolyline [(0,0) (10,10)] P\n");
+}
+
 TEST_F(Brackets, ClippingToThePathMapsItAndNeedsMoreThanTwoPoints) {
     adapter.beginPath();
     adapter.line(0, 0, 10, 0, &pen, nullptr);
