@@ -242,7 +242,15 @@ TEST_F(Brackets, MisusedBracketsRaiseTheirCodesAndTheNextCallWorks) {
         SCOPED_TRACE(c.name);
         adapter.reset();
         c.open(adapter);
-        EXPECT_EQ(codeOf([&] { c.misuse(adapter); }), c.code);
+        try {
+            c.misuse(adapter);
+            ADD_FAILURE() << "no exception";
+        } catch (const kes::Exception& e) {
+            // The code alone: no text and no place of origin.
+            EXPECT_EQ(e.getCode(), c.code);
+            EXPECT_TRUE(e.getSourceFile().isEmpty());
+            EXPECT_EQ(e.getCause(), nullptr);
+        }
         // The bracket is still open as it was, and closes as usual.
         c.close(adapter);
         sink.clear();
