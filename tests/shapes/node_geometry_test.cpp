@@ -141,6 +141,15 @@ TEST(GenericNode, DetailRootAndOrigin) {
     }
 }
 
+TEST(GenericNode, ANodeMadeWithARectangleHasItsEdgesAndSize) {
+    const int32_t r[4] = {10, 20, 110, 70};
+    Node node(r, 7);
+    EXPECT_EQ(node.id(), 7u);
+    EXPECT_EQ(node.width(), 100);
+    EXPECT_EQ(node.height(), 50);
+    EXPECT_EQ(node.rect().x.centreValue(), 60);
+}
+
 TEST(GenericNode, TransformsAreTheNearestStackThatTransforms) {
     Node parent(0, nullptr);
     Node child(0, nullptr);

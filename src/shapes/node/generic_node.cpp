@@ -10,6 +10,9 @@ GenericNode::GenericNode(uint32_t id, const CurveDetail* detail) : id_(id), deta
 GenericNode::GenericNode(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t id)
     : id_(id), rect_(left, top, right, bottom) {}
 
+GenericNode::GenericNode(const int32_t rect[4], uint32_t id)
+    : GenericNode(rect[0], rect[1], rect[2], rect[3], id) {}
+
 GenericNode::~GenericNode() = default;
 
 void GenericNode::setName(const char* name) {

@@ -36,6 +36,8 @@ class GenericNode {
   public:
     GenericNode(uint32_t id, const CurveDetail* detail);
     GenericNode(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t id);
+    /// rect is left, top, right, bottom.
+    GenericNode(const int32_t rect[4], uint32_t id);
     virtual ~GenericNode();
     GenericNode(const GenericNode&) = delete;
     GenericNode& operator=(const GenericNode&) = delete;
