@@ -1,7 +1,5 @@
 #include "foundation/error/exception.h"
 
-#include <cstring>
-
 #include "foundation/text/message_text.h"
 
 namespace kes {
@@ -67,27 +65,8 @@ void Throwable::buildMessage(const char* text, bool askHook) {
 
 std::unique_ptr<Throwable> Exception::clone() const { return std::make_unique<Exception>(*this); }
 
-const char* reportedSourceFile(const char* path) noexcept {
-    if (path == nullptr) return "";
-    static constexpr const char* kTopFolders[] = {"src",     "platform", "host", "tests",
-                                                  "include", "bench",    "fuzz"};
-    const char* best = path;
-    for (const char* p = path; *p != '\0'; ++p) {
-        if (*p != '/' && *p != '\\') continue;
-        for (const char* folder : kTopFolders) {
-            const size_t n = std::strlen(folder);
-            if (std::strncmp(p + 1, folder, n) == 0 && (p[n + 1] == '/' || p[n + 1] == '\\')) best = p + 1;
-        }
-    }
-    return best;
-}
+void throwError(uint32_t code, const char* text) { throw Exception(code, text); }
 
-void throwError(uint32_t code, const char* text, std::source_location where) {
-    throw Exception(code, text, nullptr, reportedSourceFile(where.file_name()), where.line());
-}
-
-void throwError(uint32_t code, const String& text, std::source_location where) {
-    throw Exception(code, text, nullptr, reportedSourceFile(where.file_name()), where.line());
-}
+void throwError(uint32_t code, const String& text) { throw Exception(code, text); }
 
 }  // namespace kes

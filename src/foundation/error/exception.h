@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <source_location>
 
 #include "foundation/text/string.h"
 
@@ -80,14 +79,9 @@ class Exception : public Throwable {
     std::unique_ptr<Throwable> clone() const override;
 };
 
-/// The source file as reported: from its top folder on (such as "src/foundation/text/string.cpp"),
-/// so that reports do not depend on where the tree was built.
-const char* reportedSourceFile(const char* path) noexcept;
-
-/// Throws kes::Exception with the code and text, recording the caller's file and line.
-[[noreturn]] void throwError(uint32_t code, const char* text = nullptr,
-                             std::source_location where = std::source_location::current());
-[[noreturn]] void throwError(uint32_t code, const String& text,
-                             std::source_location where = std::source_location::current());
+/// Throws kes::Exception with the code and text, and with no cause and no source, as every throw
+/// site of the engine does: the log then shows the message and the detail alone.
+[[noreturn]] void throwError(uint32_t code, const char* text = nullptr);
+[[noreturn]] void throwError(uint32_t code, const String& text);
 
 }  // namespace kes

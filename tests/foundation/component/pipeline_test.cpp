@@ -8,6 +8,7 @@
 
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
+#include "foundation/text/tokenizer.h"
 #include "recording_component.h"
 
 namespace {
@@ -435,6 +436,16 @@ TEST_F(PipelineLogTest, AnExceptionWithoutDetailOrOriginIsItsMessageAlone) {
         [](RecordingComponent&, bool) -> uint32_t { throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE); });
     EXPECT_EQ(pipeline->executeFirst(), kes::ERROR_INDEX_OUT_OF_RANGE);
     EXPECT_EQ(logOf(*pipeline), u"ERROR: [0x89] ");
+}
+
+TEST_F(PipelineLogTest, AFailureRaisedInsideTheEngineLogsItsMessageAlone) {
+    connectWith([](RecordingComponent&, bool) -> uint32_t {
+        kes::StringTokenizer tokens(" ");
+        tokens.nextToken();
+        return 0;
+    });
+    EXPECT_EQ(pipeline->executeFirst(), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(logOf(*pipeline), u"ERROR: [0xF] No more tokens");
 }
 
 TEST_F(PipelineLogTest, AnExceptionWithTheEndCodeFinishesTheDocument) {

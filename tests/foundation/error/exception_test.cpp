@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -92,26 +93,23 @@ TEST(Exception, CopiesOwnTheirCause) {
     EXPECT_EQ(cloned->getCause()->getCode(), 137u);
 }
 
-TEST(Exception, IsCaughtAsThrowableAndRecordsWhereItWasThrown) {
-    const uint32_t line = __LINE__ + 2;
-    try {
-        kes::throwError(kes::ERROR_CONNECTION, "no neighbour");
-    } catch (const kes::Throwable& e) {
-        EXPECT_EQ(e.getMessage().view(), "[0x12] no neighbour");
-        EXPECT_EQ(e.getSourceFile().view(), "tests/foundation/error/exception_test.cpp");
-        EXPECT_EQ(e.getSourceLine(), line);
-        return;
+TEST(Exception, ThrownErrorsAreCaughtAsThrowableAndCarryNoSource) {
+    const std::function<void()> raises[] = {
+        [] { kes::throwError(kes::ERROR_CONNECTION, "no neighbour"); },
+        [] { kes::throwError(kes::ERROR_CONNECTION, kes::String("no neighbour")); },
+    };
+    for (const auto& raise : raises) {
+        try {
+            raise();
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const kes::Throwable& e) {
+            EXPECT_NE(dynamic_cast<const Exception*>(&e), nullptr);
+            EXPECT_EQ(e.getMessage().view(), "[0x12] no neighbour");
+            EXPECT_TRUE(e.getSourceFile().isEmpty());
+            EXPECT_EQ(e.getSourceLine(), 0u);
+            EXPECT_EQ(e.getCause(), nullptr);
+        }
     }
-    FAIL() << "nothing was thrown";
-}
-
-TEST(Exception, ReportedSourceFileStartsAtTheTopFolder) {
-    EXPECT_STREQ(kes::reportedSourceFile("/home/u/figeng/src/foundation/text/string.cpp"),
-                 "src/foundation/text/string.cpp");
-    EXPECT_STREQ(kes::reportedSourceFile("C:\\b\\figeng\\src\\gdi\\pen.cpp"), "src\\gdi\\pen.cpp");
-    EXPECT_STREQ(kes::reportedSourceFile("/x/src/tests/y.cpp"), "tests/y.cpp");
-    EXPECT_STREQ(kes::reportedSourceFile("plain.cpp"), "plain.cpp");
-    EXPECT_STREQ(kes::reportedSourceFile(nullptr), "");
 }
 
 TEST(Exception, MessageTextHookFillsAnEmptyText) {
