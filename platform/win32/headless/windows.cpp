@@ -374,8 +374,10 @@ BOOL unregisterClass(const void* name, bool wide) {
 template <typename Info>
 BOOL classInfo(HINSTANCE instance, const void* name, bool wide, Info* out) {
     WindowClass* c = findClass(name, wide);
-    // A null instance asks for the system's own classes, and there are none here.
-    if (!c || !out || !instance || c->instance != instance) return FALSE;
+    // A global class answers for every instance; any other only for the one it was registered
+    // with, and a null instance asks for the system's own classes, of which there are none here.
+    if (!c || !out) return FALSE;
+    if (!(c->style & CS_GLOBALCLASS) && (!instance || c->instance != instance)) return FALSE;
     out->style = c->style;
     out->lpfnWndProc = c->procedure;
     out->cbClsExtra = c->classExtra;

@@ -151,6 +151,21 @@ TEST_F(Windows, InvalidatedAreaIsPaintedOnceThroughBeginPaint) {
     paintBrush() = GetStockObject(WHITE_BRUSH);
 }
 
+TEST_F(Windows, GlobalClassIsFoundWithoutAnInstance) {
+    WNDCLASSA wc{};
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.cbWndExtra = 8;
+    wc.lpszClassName = "FigengGlobalWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    WNDCLASSA info{};
+    EXPECT_TRUE(GetClassInfoA(nullptr, "FigengGlobalWindow", &info));
+    EXPECT_EQ(info.cbWndExtra, 8);
+    EXPECT_EQ(info.lpfnWndProc, DefWindowProcA);
+    EXPECT_TRUE(UnregisterClassA("FigengGlobalWindow", nullptr));
+    EXPECT_FALSE(GetClassInfoA(nullptr, "FigengGlobalWindow", &info));
+}
+
 TEST_F(Windows, ValidatingPartOfTheUpdateLeavesTheRest) {
     HWND w = create();
     ShowWindow(w, SW_SHOW);
