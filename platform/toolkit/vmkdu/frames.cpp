@@ -1,0 +1,385 @@
+// Text frames: line breaking, line metrics and alignment, drawing turned about the top-left
+// corner, and the line and character records that hit tests read.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+#include "vmkdu/fonts.h"
+#include "vmkdu/internal.h"
+#include "vmkdu/text_source.h"
+
+namespace vmkdu {
+namespace {
+
+constexpr uint32_t kFrameMagic = 0x44554652;
+constexpr uint32_t kStateMagic = 0x44555354;
+constexpr uint32_t kDefaultTwentieths = 240;
+constexpr char16_t kDefaultFace[] = u"Arial";
+
+/// Anchor codes: the horizontal part.
+constexpr uint32_t kAnchorHorizontalMask = 0x3;
+constexpr uint32_t kAnchorRight = 2;
+constexpr uint32_t kAnchorCentre = 3;
+
+/// A stretch of one line drawn in one go: characters of one style, or one object.
+struct Piece {
+    size_t first;
+    size_t count;
+    /// From the line's left edge, in section units.
+    int32_t x;
+};
+
+struct LineChars {
+    std::vector<int32_t> positions;
+    std::vector<RECT> rects;
+    std::vector<uint16_t> annotations;
+    std::vector<Piece> pieces;
+};
+
+}  // namespace
+}  // namespace vmkdu
+
+/// Everything a laid-out frame keeps, owned by its DUFrameData.
+struct DUFrameLayout {
+    vmkdu::FrameText text;
+    std::vector<DULineInfo> lines;
+    std::vector<vmkdu::LineChars> chars;
+    /// Section units per unit of the frame's layout.
+    double scaleX = 1;
+    double scaleY = 1;
+    uint32_t unitsY = 1440;
+    /// The display the frame belongs to: its output context and black-text flag count at drawing.
+    DisplayRecord* record = nullptr;
+    DUObjectCallback callback = nullptr;
+    DUFrameState* callbackState = nullptr;
+    void* context = nullptr;
+};
+
+namespace vmkdu {
+namespace {
+
+LiveSet<DUFrameLayout>& liveLayouts() {
+    static LiveSet<DUFrameLayout> set;
+    return set;
+}
+
+DUFrameLayout* layoutOf(const DUFrameData* frame) {
+    if (!frame || frame->magic != kFrameMagic || !liveLayouts().contains(frame->layout)) return nullptr;
+    return frame->layout;
+}
+
+class LineBreaker {
+  public:
+    LineBreaker(DUFrameLayout& layout, double wrapWidth, double lineRatio, double alignWidth, uint32_t align)
+        : layout_(layout),
+          atoms_(layout.text.atoms),
+          wrap_(wrapWidth),
+          lineRatio_(lineRatio),
+          alignWidth_(alignWidth),
+          align_(align) {
+        advances_.reserve(atoms_.size());
+        for (const Atom& atom : atoms_) advances_.push_back(advanceOf(atom));
+    }
+
+    /// Breaks the text into lines; returns the widest line and the total height, in layout units.
+    std::pair<double, double> run() {
+        size_t lineStart = 0;
+        size_t i = 0;
+        double x = 0;
+        bool hasWord = false;
+        while (i < atoms_.size()) {
+            const Atom& atom = atoms_[i];
+            if (atom.kind == Atom::Kind::Break) {
+                finishLine(lineStart, i, i);
+                lineStart = ++i;
+                x = 0;
+                hasWord = false;
+                continue;
+            }
+            if (isSpace(i)) {
+                x += advances_[i++];
+                continue;
+            }
+            size_t end = i;
+            double word = 0;
+            while (end < atoms_.size() && atoms_[end].kind != Atom::Kind::Break && !isSpace(end))
+                word += advances_[end++];
+            if (wrap_ > 0 && hasWord && x + word > wrap_) {
+                finishLine(lineStart, i, i);
+                lineStart = i;
+                x = 0;
+            }
+            x += word;
+            hasWord = true;
+            i = end;
+        }
+        if (lineStart < atoms_.size() || layout_.lines.empty()) {
+            if (lineStart < atoms_.size() || !atoms_.empty())
+                finishLine(lineStart, atoms_.size(), atoms_.size());
+        }
+        return {widest_, top_};
+    }
+
+  private:
+    bool isSpace(size_t i) const {
+        return atoms_[i].kind == Atom::Kind::Character &&
+               (atoms_[i].character == u' ' || atoms_[i].character == u'\t');
+    }
+
+    double emOf(uint32_t style) const { return emFor(layout_.text.styles[style].twentieths, layout_.unitsY); }
+
+    double advanceOf(const Atom& atom) const {
+        switch (atom.kind) {
+            case Atom::Kind::Character: {
+                const double em = emOf(atom.style);
+                // A tab is as wide as four blanks.
+                if (atom.character == u'\t')
+                    return 4 * vmkdu::advanceOf(layout_.text.styles[atom.style].font, u' ', em);
+                return vmkdu::advanceOf(layout_.text.styles[atom.style].font, atom.character, em);
+            }
+            case Atom::Kind::Object:
+                return atom.objectWidth / layout_.scaleX;
+            default:
+                return 0;
+        }
+    }
+
+    /// Closes the line of atoms [first, end); `next` is where the following line begins.
+    void finishLine(size_t first, size_t end, size_t) {
+        size_t visibleEnd = end;
+        while (visibleEnd > first &&
+               (isSpace(visibleEnd - 1) || atoms_[visibleEnd - 1].kind == Atom::Kind::Break))
+            --visibleEnd;
+        double width = 0;
+        for (size_t k = first; k < visibleEnd; ++k) width += advances_[k];
+
+        double ascent = 0, descent = 0;
+        auto measure = [&](const Atom& atom) {
+            if (atom.kind == Atom::Kind::Object) {
+                ascent = std::max(ascent, atom.objectHeight / layout_.scaleY);
+                return;
+            }
+            const VerticalMetrics m = metricsOf(layout_.text.styles[atom.style].font, emOf(atom.style));
+            ascent = std::max(ascent, m.ascent);
+            descent = std::max(descent, m.descent);
+        };
+        for (size_t k = first; k < end; ++k) measure(atoms_[k]);
+        if (first == end && end < atoms_.size()) measure(atoms_[end]);
+        if (first == end && end == atoms_.size() && !atoms_.empty()) measure(atoms_.back());
+        const double height = (ascent + descent) * lineRatio_;
+
+        double offset = 0;
+        if (alignWidth_ > width) {
+            if (align_ == kAnchorRight) offset = alignWidth_ - width;
+            if (align_ == kAnchorCentre) offset = (alignWidth_ - width) / 2;
+        }
+
+        DULineInfo line{};
+        line.left = roundToInt32(offset * layout_.scaleX);
+        line.top = roundToInt32(top_ * layout_.scaleY);
+        line.width = roundToInt32(width * layout_.scaleX);
+        line.height = roundToInt32(height * layout_.scaleY);
+        line.baseline = roundToInt32((top_ + ascent) * layout_.scaleY);
+        line.firstChar = uint32_t(first);
+        line.charCount = uint32_t(end - first);
+        layout_.lines.push_back(line);
+        layout_.chars.push_back(charsOf(line, first, end));
+        widest_ = std::max(widest_, width);
+        top_ += height;
+    }
+
+    LineChars charsOf(const DULineInfo& line, size_t first, size_t end) const {
+        LineChars chars;
+        double x = 0;
+        chars.positions.push_back(0);
+        for (size_t k = first; k < end; ++k) {
+            const int32_t left = roundToInt32(x * layout_.scaleX);
+            x += advances_[k];
+            const int32_t right = roundToInt32(x * layout_.scaleX);
+            chars.positions.push_back(right);
+            chars.rects.push_back(RECT{addSaturated(line.left, left), line.top,
+                                       addSaturated(line.left, right), addSaturated(line.top, line.height)});
+            chars.annotations.push_back(layout_.text.styles[atoms_[k].style].annotation);
+            const Atom& atom = atoms_[k];
+            const bool joins = !chars.pieces.empty() && atom.kind == Atom::Kind::Character &&
+                               atoms_[k - 1].kind == Atom::Kind::Character &&
+                               atoms_[k - 1].style == atom.style &&
+                               chars.pieces.back().first + chars.pieces.back().count == k;
+            if (atom.kind == Atom::Kind::Break) continue;
+            if (joins)
+                ++chars.pieces.back().count;
+            else
+                chars.pieces.push_back({k, 1, left});
+        }
+        return chars;
+    }
+
+    DUFrameLayout& layout_;
+    const std::vector<Atom>& atoms_;
+    std::vector<double> advances_;
+    double wrap_;
+    double lineRatio_;
+    double alignWidth_;
+    uint32_t align_;
+    double widest_ = 0;
+    double top_ = 0;
+};
+
+/// The display block's frame scale ratio as a factor: a signed numerator above an unsigned
+/// denominator; 0 and a zero denominator mean 1.
+double lineRatioOf(uint32_t ratio) {
+    const int16_t numerator = int16_t(ratio >> 16);
+    const uint16_t denominator = uint16_t(ratio);
+    if (ratio == 0 || denominator == 0 || numerator <= 0) return 1;
+    return double(numerator) / denominator;
+}
+
+void freeLayout(DUFrameData& frame) {
+    if (liveLayouts().remove(frame.layout)) delete frame.layout;
+    std::memset(&frame, 0, sizeof frame);
+}
+
+}  // namespace
+}  // namespace vmkdu
+
+using namespace vmkdu;
+
+extern "C" {
+
+int32_t DUSetFrameStateDefaultVal(DisplayRecord*, DUFrameState* state) {
+    if (!state) return DU_ERROR_BAD_ARGUMENT;
+    std::memset(state, 0, sizeof *state);
+    state->magic = kStateMagic;
+    state->anchor = 0x10001;
+    std::copy(std::begin(kDefaultFace), std::end(kDefaultFace), state->font.face);
+    state->font.size = kDefaultTwentieths;
+    state->font.backgroundMode = TRANSPARENT;
+    return DU_OK;
+}
+
+int32_t DUCreateFrame(DUFrameData* frame, const DUFrameRequest* request, const DUFrameState* state,
+                      DUFrameState* callbackState, void* context) {
+    if (!frame) return DU_ERROR_BAD_ARGUMENT;
+    if (layoutOf(frame)) freeLayout(*frame);
+    std::memset(frame, 0, sizeof *frame);
+    if (!request || !state || !request->record || !request->record->chunkStore) return DU_ERROR_BAD_ARGUMENT;
+    if (request->unitsX == 0 || request->unitsY == 0) return DU_ERROR_BAD_ARGUMENT;
+    const DUContext* block = contextOf(request->record);
+
+    auto layout = std::make_unique<DUFrameLayout>();
+    const uint32_t sectionX = block && block->unitsPerInchX ? block->unitsPerInchX : request->unitsX;
+    const uint32_t sectionY = block && block->unitsPerInchY ? block->unitsPerInchY : request->unitsY;
+    layout->scaleX = double(sectionX) / request->unitsX;
+    layout->scaleY = double(sectionY) / request->unitsY;
+    layout->unitsY = sectionY;
+    layout->record = request->record;
+    layout->callback = request->callback;
+    layout->callbackState = callbackState;
+    layout->context = context;
+
+    const uint32_t startColour = block ? loadLocal(*block).textColour : 0;
+    if (const int32_t read =
+            readFrameText(*request, *state, callbackState, context, startColour, layout->text);
+        read != DU_OK)
+        return read;
+
+    const bool wraps = request->boxWidth > 0 && !(request->frameFlags & DU_FRAME_NO_WRAP);
+    const double boxWidth = request->boxWidth > 0 ? request->boxWidth / layout->scaleX : 0;
+    LineBreaker breaker(*layout, wraps ? boxWidth : 0, lineRatioOf(block ? block->frameScaleRatio : 0),
+                        boxWidth, state->anchor & kAnchorHorizontalMask);
+    const auto [width, height] = breaker.run();
+
+    frame->magic = kFrameMagic;
+    frame->lineCount = uint32_t(layout->lines.size());
+    frame->box = RECT{0, 0, std::max(0, request->boxWidth), std::max(0, request->boxHeight)};
+    frame->extent = RECT{0, 0, 0, 0};
+    for (size_t i = 0; i < layout->lines.size(); ++i) {
+        const DULineInfo& line = layout->lines[i];
+        if (i == 0 || line.left < frame->extent.left) frame->extent.left = line.left;
+        frame->extent.right = std::max<int32_t>(frame->extent.right, addSaturated(line.left, line.width));
+    }
+    frame->extent.bottom = roundToInt32(height * layout->scaleY);
+    frame->unitsX = request->unitsX;
+    frame->unitsY = request->unitsY;
+    frame->width = roundToInt32(width);
+    frame->height = roundToInt32(height);
+    // An empty frame still answers a line array, of no lines.
+    layout->lines.reserve(1);
+    liveLayouts().add(layout.get());
+    frame->layout = layout.release();
+    return DU_OK;
+}
+
+int32_t DUDestroyFrame(DUFrameData* frame) {
+    if (!layoutOf(frame)) return DU_ERROR_BAD_HANDLE;
+    freeLayout(*frame);
+    return DU_OK;
+}
+
+const DULineInfo* DUGetLineInfoHnd(DUFrameData* frame) {
+    const DUFrameLayout* layout = layoutOf(frame);
+    return layout ? layout->lines.data() : nullptr;
+}
+
+int32_t DUGetCharInfo(DUCharInfo* out, uint16_t line, DUFrameData* frame) {
+    const DUFrameLayout* layout = layoutOf(frame);
+    if (!out) return DU_ERROR_BAD_ARGUMENT;
+    std::memset(out, 0, sizeof *out);
+    if (!layout) return DU_ERROR_BAD_HANDLE;
+    if (line >= layout->chars.size()) return DU_ERROR_BAD_ARGUMENT;
+    const LineChars& chars = layout->chars[line];
+    out->count = uint32_t(chars.rects.size());
+    out->positions = chars.positions.data();
+    out->rects = chars.rects.data();
+    out->annotations = chars.annotations.data();
+    return DU_OK;
+}
+
+int32_t DUDisplayFrame(DUFrameData* frame, int32_t x, int32_t y, int32_t escapement, uint32_t) {
+    const DUFrameLayout* layout = layoutOf(frame);
+    if (!layout) return DU_ERROR_BAD_HANDLE;
+    escapement %= 3600;
+    const double angle = escapement * std::numbers::pi / 1800.0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto place = [&](int32_t dx, int32_t dy) {
+        return POINT{roundToInt32(x + dx * c + dy * s), roundToInt32(y - dx * s + dy * c)};
+    };
+    int32_t result = DU_OK;
+    for (size_t i = 0; i < layout->lines.size(); ++i) {
+        const DULineInfo& line = layout->lines[i];
+        for (const Piece& piece : layout->chars[i].pieces) {
+            const Atom& atom = layout->text.atoms[piece.first];
+            const int32_t dx = addSaturated(line.left, piece.x);
+            if (atom.kind == Atom::Kind::Object) {
+                if (!layout->callback) continue;
+                std::array<uint32_t, DU_OBJECT_WORDS> in{atom.objectId};
+                in[8] = uint32_t(dx);
+                in[9] = uint32_t(line.baseline - atom.objectHeight);
+                std::array<uint32_t, DU_OBJECT_WORDS> out{};
+                layout->callback(layout->callbackState, DU_OBJECT_DRAW, in.data(), out.data(),
+                                 layout->context);
+                continue;
+            }
+            std::u16string characters;
+            for (size_t k = piece.first; k < piece.first + piece.count; ++k)
+                characters +=
+                    layout->text.atoms[k].character == u'\t' ? u' ' : layout->text.atoms[k].character;
+            const TextStyle& style = layout->text.styles[atom.style];
+            const double em = emFor(style.twentieths, layout->unitsY) * layout->scaleY;
+            HFONT font = displayFont(style.font, roundToInt32(em), escapement);
+            const POINT at = place(dx, line.baseline);
+            const DUContext* block = contextOf(layout->record);
+            const uint32_t colour = block && block->plainOutput ? 0 : style.colour;
+            if (!drawText(outputOf(layout->record), font, at.x, at.y, characters.data(),
+                          uint32_t(characters.size()), deviceColour(block, colour), true))
+                result = DU_ERROR_SYSTEM;
+        }
+    }
+    return result;
+}
+
+}  // extern "C"
