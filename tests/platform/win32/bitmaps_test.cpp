@@ -117,6 +117,14 @@ TEST(Bitmaps, GetDIBitsReadsAnyBitmapBottomUp) {
     EXPECT_EQ(bits[12], 30);
     EXPECT_EQ(bits[13], 20);
     EXPECT_EQ(bits[14], 10);
+    // At 24 bits a row of 3 pixels is padded from 9 to 12 bytes.
+    info.bmiHeader.biBitCount = 24;
+    unsigned char packed[24] = {};
+    EXPECT_EQ(GetDIBits(memory, bitmap, 0, 2, packed, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(packed[6], 50);
+    EXPECT_EQ(packed[8], 200);
+    EXPECT_EQ(packed[12], 30);
+    EXPECT_EQ(packed[14], 10);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);

@@ -130,5 +130,37 @@ TEST(Regions, ExtSelectClipRgnCombinesWithTheCurrentClip) {
     DeleteObject(read);
 }
 
+TEST(Regions, MovingTestingAndCurvedRegions) {
+    HRGN r = CreateRectRgn(6, 4, 2, 1);  // corners in either order
+    RECT box{};
+    EXPECT_EQ(GetRgnBox(r, &box), SIMPLEREGION);
+    const RECT ordered{2, 1, 6, 4};
+    EXPECT_TRUE(EqualRect(&box, &ordered));
+    EXPECT_EQ(OffsetRgn(r, 10, -1), SIMPLEREGION);
+    GetRgnBox(r, &box);
+    const RECT moved{12, 0, 16, 3};
+    EXPECT_TRUE(EqualRect(&box, &moved));
+    const RECT touching{15, 2, 20, 9}, apart{16, 0, 20, 3};
+    EXPECT_TRUE(RectInRegion(r, &touching));
+    EXPECT_FALSE(RectInRegion(r, &apart));
+
+    HRGN ellipse = CreateEllipticRgn(0, 0, 20, 10);
+    GetRgnBox(ellipse, &box);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, 20);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.bottom, 10);
+    EXPECT_TRUE(PtInRegion(ellipse, 10, 5));
+    EXPECT_FALSE(PtInRegion(ellipse, 0, 0));
+    EXPECT_FALSE(PtInRegion(ellipse, 19, 9));
+    HRGN rounded = CreateRoundRectRgn(0, 0, 20, 10, 6, 6);
+    EXPECT_TRUE(PtInRegion(rounded, 1, 5));
+    EXPECT_TRUE(PtInRegion(rounded, 10, 0));
+    EXPECT_FALSE(PtInRegion(rounded, 0, 0));
+    DeleteObject(r);
+    DeleteObject(ellipse);
+    DeleteObject(rounded);
+}
+
 }  // namespace
 }  // namespace figeng_test
