@@ -209,6 +209,20 @@ uint32_t DocumentBuilder::textFrame(uint32_t value, std::span<const std::byte> f
     });
 }
 
+uint32_t DocumentBuilder::beginNamedStyle(uint32_t key, uint32_t parentKey) {
+    figeng::records::NamedStyleRecord record{};
+    record.parentKey = parentKey;
+    return beginTagWithRecord(RangeTag::NamedStyleDefinition, key, record);
+}
+
+uint32_t DocumentBuilder::endNamedStyle(uint32_t key) { return endTag(RangeTag::NamedStyleDefinition, key); }
+
+uint32_t DocumentBuilder::beginDiagram(uint32_t id, const figeng::records::DiagramRecord& frame) {
+    return beginTagWithRecord(RangeTag::Diagram, id, frame);
+}
+
+uint32_t DocumentBuilder::endDiagram(uint32_t id) { return endTag(RangeTag::Diagram, id); }
+
 void DocumentBuilder::chart(const ChartSpec& chart) {
     const auto marker = [this](ItemType type) { item(uint32_t(type)); };
     marker(ItemType::BeginChart);

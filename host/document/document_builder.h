@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "figeng/records/chart.h"
+#include "figeng/records/diagram.h"
 #include "figeng/records/document.h"
 #include "figeng/records/geometry.h"
 #include "vmkch/vmkch.h"
@@ -158,6 +159,13 @@ class DocumentBuilder {
     /// A text frame: its tagged range with the frame-attributes item, then the frame item itself.
     uint32_t textFrame(uint32_t value, std::span<const std::byte> frameRecord,
                        std::span<const std::byte> attributes, std::u16string_view text);
+    /// Opens the definition of a named style; the attribute items up to its end define it.
+    /// parentKey 0xFFFFFFFF: it inherits nothing.
+    uint32_t beginNamedStyle(uint32_t key, uint32_t parentKey);
+    uint32_t endNamedStyle(uint32_t key);
+    /// Opens a diagram in the frame left, top, right, bottom.
+    uint32_t beginDiagram(uint32_t id, const figeng::records::DiagramRecord& frame);
+    uint32_t endDiagram(uint32_t id);
     /// A whole chart, from its begin item to its end item.
     void chart(const ChartSpec& chart);
 

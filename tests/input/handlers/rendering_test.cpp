@@ -22,9 +22,9 @@ void writeMixedDocument(DocumentBuilder& doc) {
     namespace r = figeng::records;
     doc.sectionHeader(pageHeader(0, 0, 1000, 800));
     // A named style, defined where it is needed only on demand.
-    doc.beginTagWithRecord(RangeTag::NamedStyleDefinition, 7, r::NamedStyleRecord{{}, 0xFFFFFFFF, 0});
+    doc.beginNamedStyle(7, 0xFFFFFFFF);
     doc.record(code(ItemType::Pen), solidPen(0x0000FF, 3));
-    doc.endTag(RangeTag::NamedStyleDefinition, 7);
+    doc.endNamedStyle(7);
     doc.record(code(ItemType::Pen), solidPen(0x00FF00, 1));
     doc.record(code(ItemType::Line), box(10, 10, 100, 10));
     doc.record(code(ItemType::ColourBrush), solidColour(0x123456));
@@ -61,7 +61,7 @@ void writeMixedDocument(DocumentBuilder& doc) {
     chart.series = {{0, 3, u"Sales", {u"a", u"bc"}}};
     doc.chart(chart);
 
-    doc.beginTagWithRecord(RangeTag::Diagram, 4, r::DiagramRecord{{0, 0, 300, 200}});
+    doc.beginDiagram(4, r::DiagramRecord{{0, 0, 300, 200}});
     doc.beginTag(RangeTag::Constraint, 0);
     doc.value(code(ItemType::Value), 25000);
     doc.endTag(RangeTag::Constraint, 0);
@@ -71,7 +71,7 @@ void writeMixedDocument(DocumentBuilder& doc) {
     doc.endTag(RangeTag::If, 0);
     doc.diagramText(300, u"x");
     doc.record(code(ItemType::Rectangle), box(30, 40, 10, 20));
-    doc.endTag(RangeTag::Diagram, 4);
+    doc.endDiagram(4);
     doc.endOfDocument();
 }
 

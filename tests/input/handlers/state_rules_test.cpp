@@ -137,6 +137,22 @@ TEST_F(StateRules, ALabelAtTheCurrentPositionIsPlacedThereOnceEvenWithRelativeCo
               (Lines{"textLabel(40, 50, false, 327681, 3, 1000, 1000, given, -)"}));
 }
 
+TEST_F(StateRules, AnIntegerPositionGoesFirstAndOneThatArrivesInsideALabelIsDroppedAtItsEnd) {
+    run.doc.record(code(ItemType::TextFloatPosition), r::TextFloatPosition{1.5, 2.5, 0, 0});
+    run.doc.record(code(ItemType::TextPosition), r::TextPosition{7, 8, 0, 0});
+    run.doc.textAtPoint(u"first");
+    run.doc.item(code(ItemType::TextAtPoint));
+    run.doc.record(code(ItemType::TextPosition),
+                   r::TextPosition{70, 80, 0, 0});  // inside: dropped at the end
+    run.doc.item(code(ItemType::EndTextAtPoint));
+    run.doc.textAtPoint(u"unplaced");
+    render();
+    EXPECT_EQ(run.recorders.log.only("textLabel"),
+              (Lines{"textLabel(7, 8, false, 65537, 3, 1000, 1000, given, -)"}));
+    EXPECT_EQ(run.recorders.log.only("textLabelF"),
+              (Lines{"textLabelF(1.5, 2.5, false, 65537, 6, 1000, 1000, given, -)"}));
+}
+
 TEST_F(StateRules, ClipPathsReplayTheirDefinitionWithTheClipModeOfTheItemThatAsksForThem) {
     run.doc.beginTag(RangeTag::ClipPathDefinition, 9);
     run.doc.beginPathOrGroup(code(ItemType::BeginPath), box(0, 0, 9, 9), {});
