@@ -3,6 +3,8 @@ set -euo pipefail
 FIGENG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/figeng-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+# Paths below the tree are hashed relative to it, so that every clone shares the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$FIGENG_ROOT}"
 JOBS="${FIGENG_JOBS:-$(nproc)}"
 
 # The Debian packages that a native build and its tests use.
