@@ -265,6 +265,43 @@ struct DUScrollBar {
     int32_t position;
 };
 
+/// One side of a frame's border: a width in section units and a colour value.
+struct DUBorderSide {
+    uint32_t width;
+    uint32_t colour;
+    uint32_t flags;
+    uint32_t insetA;
+    uint32_t insetB;
+};
+static_assert(sizeof(DUBorderSide) == 20);
+
+/// The four sides in the order top, left, bottom, right.
+using DUBorderSides = DUBorderSide[4];
+
+/// DUBorderRequest::flags.
+enum DUBorderFlag : uint32_t {
+    /// Low bits: the sides drawn, top, left, bottom, right from bit 0.
+    DU_BORDER_SIDES = 0xF,
+    /// The page runs upwards: the top side is drawn along the rectangle's larger y.
+    DU_BORDER_Y_UP = 0x100,
+};
+
+struct DUBorderRequest {
+    uint32_t flags;
+    uint32_t reserved4;
+    DisplayRecord* record;
+    DUPALETTE palette;
+    uint32_t* scratch;
+    int32_t units[4];
+    RECT rect;
+    const DUBorderSide* sides;
+};
+static_assert(offsetof(DUBorderRequest, record) == 8);
+static_assert(offsetof(DUBorderRequest, units) == 32);
+static_assert(offsetof(DUBorderRequest, rect) == 48);
+static_assert(offsetof(DUBorderRequest, sides) == 64);
+static_assert(sizeof(DUBorderRequest) == 72);
+
 extern "C" {
 
 // ---- Display block ------------------------------------------------------------------------------
@@ -301,6 +338,10 @@ VMKDU_API int32_t DUCreatePalette(DisplayRecord* record, const DUPaletteRequest*
 VMKDU_API int32_t DUDeletePalette(DisplayRecord* record, DUPALETTE palette);
 /// Selects and realises a palette, or a system palette object, on the current output context.
 VMKDU_API int32_t DUSelectPalette(DisplayRecord* record, void* palette);
+
+/// Draws the sides of a border inside rect on the current output context, each as a band of its
+/// width. The request's own rectangle and sides are used where rect or sides are null.
+VMKDU_API int32_t DUDrawBorder(const DUBorderRequest* request, const DUBorderSide* sides, const RECT* rect);
 
 // ---- Fonts and lines ----------------------------------------------------------------------------
 
