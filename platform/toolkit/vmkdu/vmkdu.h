@@ -36,6 +36,7 @@ enum DUResult : int32_t {
     /// The system refused a font, context or palette.
     DU_ERROR_SYSTEM = 4,
     DU_ERROR_NO_TEXT = 5,
+    DU_ERROR_NO_CELL = 6,
 };
 
 /// DUFontRequest::attributes.
@@ -302,6 +303,39 @@ static_assert(offsetof(DUBorderRequest, rect) == 48);
 static_assert(offsetof(DUBorderRequest, sides) == 64);
 static_assert(sizeof(DUBorderRequest) == 72);
 
+/// A cell of a spreadsheet section: an item of this type {a = row, b = column, c = "binary" id of
+/// its DUCellRecord, or 0xFFFFFFFF for an empty cell}, followed by the items of its value (a text
+/// run or a number value).
+constexpr uint32_t DU_CELL_ITEM = 113;
+
+enum DUCellKind : uint32_t {
+    DU_CELL_NUMBER = 0x48,
+    DU_CELL_TEXT = 0x49,
+    DU_CELL_EMPTY = 0x57,
+};
+
+struct DUCellRecord {
+    /// DUCellKind.
+    uint32_t kind;
+    /// Bit 0: the cell names a style.
+    uint32_t flags;
+    uint32_t styleTagId;
+    uint32_t format;
+};
+static_assert(sizeof(DUCellRecord) == 16);
+
+/// What a spreadsheet section tells the cells' formatting.
+struct DUSectionParams {
+    uint32_t section;
+    /// From the section's first number-format item; 0 without one.
+    uint32_t numberFormat1;
+    uint32_t numberFormat2;
+    uint32_t cellCount;
+    uint32_t reserved16;
+};
+static_assert(offsetof(DUSectionParams, numberFormat1) == 4 && offsetof(DUSectionParams, numberFormat2) == 8);
+static_assert(sizeof(DUSectionParams) == 20);
+
 extern "C" {
 
 // ---- Display block ------------------------------------------------------------------------------
@@ -342,6 +376,17 @@ VMKDU_API int32_t DUSelectPalette(DisplayRecord* record, void* palette);
 /// Draws the sides of a border inside rect on the current output context, each as a band of its
 /// width. The request's own rectangle and sides are used where rect or sides are null.
 VMKDU_API int32_t DUDrawBorder(const DUBorderRequest* request, const DUBorderSide* sides, const RECT* rect);
+
+// ---- Spreadsheet sections -------------------------------------------------------------------------
+
+/// Finds a cell of a section; *cellItemId receives the id of its cell item.
+VMKDU_API int32_t DUGetSSCell(DisplayRecord* record, uint32_t section, uint32_t row, uint32_t column,
+                              uint32_t* cellItemId, DUCellRecord* cell);
+/// Copies the text of the text run valueItemId into buffer, terminated, as it stands; returns the
+/// units written without the terminator, 0 when there is no such text or no room.
+VMKDU_API int32_t DUFormatText(DisplayRecord* record, char16_t* buffer, uint32_t size, uint32_t format,
+                               uint32_t valueItemId, uint32_t extra);
+VMKDU_API int32_t DUGetSSSectionParams(DisplayRecord* record, int32_t section, DUSectionParams* params);
 
 // ---- Fonts and lines ----------------------------------------------------------------------------
 
