@@ -8,7 +8,7 @@ namespace smartarttovect {
 
 namespace {
 
-using Maker = std::unique_ptr<SmartArtShape> (*)(const CurveDetail*);
+using Maker = std::unique_ptr<SmartArtShape> (*)(const kes::DetailLevel*);
 using MakerTable = std::array<Maker, kLastShapeCode - kFirstShapeCode + 1>;
 
 MakerTable buildTable() {
@@ -53,7 +53,7 @@ MakerTable buildTable() {
 
 }  // namespace
 
-std::unique_ptr<SmartArtShape> createPresetShape(int32_t code, const CurveDetail* detail) {
+std::unique_ptr<SmartArtShape> createPresetShape(int32_t code, const kes::DetailLevel* detail) {
     const auto index = static_cast<uint32_t>(code) - static_cast<uint32_t>(kFirstShapeCode);
     if (index > static_cast<uint32_t>(kLastShapeCode - kFirstShapeCode)) return nullptr;
     static const MakerTable table = buildTable();

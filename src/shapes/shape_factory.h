@@ -14,6 +14,6 @@ inline constexpr int32_t kLastShapeCode = 1006;
 
 /// A new shape of the code's class with id 0, its default adjust values and the given detail
 /// (null: the diagram's, found through the node's root); null for a code without a class.
-std::unique_ptr<SmartArtShape> createPresetShape(int32_t code, const CurveDetail* detail);
+std::unique_ptr<SmartArtShape> createPresetShape(int32_t code, const kes::DetailLevel* detail);
 
 }  // namespace smartarttovect

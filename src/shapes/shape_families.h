@@ -11,11 +11,11 @@ namespace smartarttovect {
 
 struct ShapeMaker {
     int32_t code;
-    std::unique_ptr<SmartArtShape> (*make)(const CurveDetail* detail);
+    std::unique_ptr<SmartArtShape> (*make)(const kes::DetailLevel* detail);
 };
 
 template <typename T>
-std::unique_ptr<SmartArtShape> makeShape(const CurveDetail* detail) {
+std::unique_ptr<SmartArtShape> makeShape(const kes::DetailLevel* detail) {
     return std::make_unique<T>(0, detail);
 }
 

@@ -12,7 +12,7 @@ namespace {
 using shapetest::CallKind;
 using shapetest::RecordingVect;
 
-const CurveDetail kDetail{360, 16};
+const kes::DetailLevel kDetail = kes::DetailLevel(100);
 
 /// A connector whose arc detail comes from a root, as in a diagram.
 class ConnectorFixture : public ::testing::Test, public NodeRoot {
@@ -24,7 +24,7 @@ class ConnectorFixture : public ::testing::Test, public NodeRoot {
         connector.editBrush().setSolid(0x00123456, 0);
         connector.editPen().set(0, 0, 3, 3, 0, 0, 0);
     }
-    const CurveDetail* curveDetail() const override { return &kDetail; }
+    const kes::DetailLevel* detailLevel() const override { return &kDetail; }
     RECT originRect() const override { return RECT{0, 0, 0, 0}; }
 
     RecordingVect drawn() {

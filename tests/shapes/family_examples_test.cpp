@@ -13,7 +13,7 @@ namespace {
 using shapetest::CallKind;
 using shapetest::RecordingVect;
 
-const CurveDetail kDetail{360, 16};
+const kes::DetailLevel kDetail = kes::DetailLevel(100);
 
 struct Drawn {
     RecordingVect out;

@@ -98,9 +98,9 @@ class Node final : public GenericNode {
 
 class Root final : public NodeRoot {
   public:
-    const CurveDetail* curveDetail() const override { return &detail; }
+    const kes::DetailLevel* detailLevel() const override { return &detail; }
     RECT originRect() const override { return RECT{100, 200, 0, 0}; }
-    CurveDetail detail{8, 3};
+    kes::DetailLevel detail{25};  // draft: 8 segments a turn
 };
 
 TEST(GenericNode, PaintFallsBackToTheParentUntilTheNodeHasItsOwn) {
@@ -127,7 +127,7 @@ TEST(GenericNode, DetailRootAndOrigin) {
     EXPECT_EQ(child.detailLevel().arcSegments, 8);
     EXPECT_EQ(child.absoluteX(), 130);
     EXPECT_EQ(child.absoluteY(), 240);
-    const CurveDetail own{360, 16};
+    const kes::DetailLevel own{100};
     Node shape(0, &own);
     shape.setParent(&child);
     EXPECT_EQ(shape.detailLevel().arcSegments, 360);

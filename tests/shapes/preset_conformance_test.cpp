@@ -31,10 +31,10 @@
 
 namespace {
 
+using kes::DetailLevel;
 using shapetest::CallKind;
 using shapetest::RecordedCall;
 using shapetest::RecordingVect;
-using smartarttovect::CurveDetail;
 using smartarttovect::PresetShape;
 
 constexpr double kTolerance = 5.0;
@@ -711,7 +711,7 @@ TEST(PresetConformance, EveryPresetMatchesThePublishedDefinition) {
     if (!doc.load_file(FIGENG_PRESET_DEFINITIONS))
         GTEST_SKIP() << "no preset definitions at " << FIGENG_PRESET_DEFINITIONS;
     const pugi::xml_node all = doc.first_child();
-    const CurveDetail detail{kArcSegments, 16};
+    const kes::DetailLevel detail = shapetest::curveDetail(kArcSegments, 16);
     std::vector<std::string> notBuilt;
     for (const PresetCode& entry : kPresets) {
         if (departedAspects(entry.preset) == All) continue;

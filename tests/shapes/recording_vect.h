@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "vector/detail_level.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
@@ -18,6 +19,14 @@ using kes::Style;
 using kes::Symbol;
 using kes::TransformedObject;
 using kes::VArc;
+
+/// A detail level with the given segment counts for arcs (per full turn) and Bezier curves.
+inline kes::DetailLevel curveDetail(int32_t arcSegments, int32_t bezierSegments) {
+    kes::DetailLevel detail;
+    detail.arcSegments = arcSegments;
+    detail.bezierSegments = bezierSegments;
+    return detail;
+}
 
 enum class CallKind { Polyline, Polygon, PolyPolygon };
 

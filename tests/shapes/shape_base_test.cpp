@@ -21,7 +21,7 @@ constexpr int32_t kProcess = 983;   // a square path of 1000 by 1000
 constexpr int32_t kDocument = 966;  // a path of 21600 by 21600
 constexpr int32_t kCube = 865;
 
-const CurveDetail kDetail{120, 16};
+const kes::DetailLevel kDetail = shapetest::curveDetail(120, 16);
 
 std::vector<POINT> pts(std::initializer_list<POINT> list) { return list; }
 

@@ -241,7 +241,7 @@ constexpr CodeClass kClasses[] = {
     {1006, "PieWedgeShape"},
 };
 
-const CurveDetail kDetail{};
+const kes::DetailLevel kDetail{};
 
 TEST(ShapeFactory, EachBuiltCodeGivesItsOwnClassAndNoOtherCodeGivesOne) {
     std::set<int32_t> named;

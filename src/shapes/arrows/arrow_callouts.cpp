@@ -10,7 +10,7 @@ namespace {
 
 class LeftArrowCalloutShape final : public PresetShape {
   public:
-    LeftArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    LeftArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -62,7 +62,7 @@ class LeftArrowCalloutShape final : public PresetShape {
 
 class RightArrowCalloutShape final : public PresetShape {
   public:
-    RightArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    RightArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -114,7 +114,7 @@ class RightArrowCalloutShape final : public PresetShape {
 
 class UpArrowCalloutShape final : public PresetShape {
   public:
-    UpArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    UpArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -166,7 +166,7 @@ class UpArrowCalloutShape final : public PresetShape {
 
 class LeftRightArrowCalloutShape final : public PresetShape {
   public:
-    LeftRightArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    LeftRightArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -226,7 +226,7 @@ class LeftRightArrowCalloutShape final : public PresetShape {
 
 class UpDownArrowCalloutShape final : public PresetShape {
   public:
-    UpDownArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    UpDownArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -286,7 +286,7 @@ class UpDownArrowCalloutShape final : public PresetShape {
 
 class QuadArrowCalloutShape final : public PresetShape {
   public:
-    QuadArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    QuadArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

@@ -10,7 +10,8 @@ namespace {
 
 class BentArrowShape final : public PresetShape {
   public:
-    BentArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BentArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 43750.0f};
@@ -64,7 +65,8 @@ class BentArrowShape final : public PresetShape {
 
 class BentUpArrowShape final : public PresetShape {
   public:
-    BentUpArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BentUpArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f};
@@ -110,7 +112,7 @@ class BentUpArrowShape final : public PresetShape {
 
 class ChevronShape final : public PresetShape {
   public:
-    ChevronShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    ChevronShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f};
@@ -144,7 +146,7 @@ class ChevronShape final : public PresetShape {
 
 class CurvedDownArrowShape final : public PresetShape {
   public:
-    CurvedDownArrowShape(uint32_t id, const CurveDetail* detail)
+    CurvedDownArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -242,7 +244,7 @@ class CurvedDownArrowShape final : public PresetShape {
 
 class CurvedLeftArrowShape final : public PresetShape {
   public:
-    CurvedLeftArrowShape(uint32_t id, const CurveDetail* detail)
+    CurvedLeftArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -338,7 +340,7 @@ class CurvedLeftArrowShape final : public PresetShape {
 
 class CurvedRightArrowShape final : public PresetShape {
   public:
-    CurvedRightArrowShape(uint32_t id, const CurveDetail* detail)
+    CurvedRightArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -435,7 +437,8 @@ class CurvedRightArrowShape final : public PresetShape {
 
 class CurvedUpArrowShape final : public PresetShape {
   public:
-    CurvedUpArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    CurvedUpArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 50000.0f, 25000.0f};
@@ -532,7 +535,8 @@ class CurvedUpArrowShape final : public PresetShape {
 
 class DownArrowShape final : public PresetShape {
   public:
-    DownArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    DownArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -569,7 +573,7 @@ class DownArrowShape final : public PresetShape {
 
 class DownArrowCalloutShape final : public PresetShape {
   public:
-    DownArrowCalloutShape(uint32_t id, const CurveDetail* detail)
+    DownArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

@@ -12,7 +12,8 @@ namespace {
 
 class LeftArrowShape final : public PresetShape {
   public:
-    LeftArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    LeftArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -49,7 +50,8 @@ class LeftArrowShape final : public PresetShape {
 
 class RightArrowShape final : public PresetShape {
   public:
-    RightArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    RightArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -86,7 +88,7 @@ class RightArrowShape final : public PresetShape {
 
 class UpArrowShape final : public PresetShape {
   public:
-    UpArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    UpArrowShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -123,7 +125,8 @@ class UpArrowShape final : public PresetShape {
 
 class UpDownArrowShape final : public PresetShape {
   public:
-    UpDownArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    UpDownArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -164,7 +167,7 @@ class UpDownArrowShape final : public PresetShape {
 
 class NotchedRightArrowShape final : public PresetShape {
   public:
-    NotchedRightArrowShape(uint32_t id, const CurveDetail* detail)
+    NotchedRightArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -203,7 +206,7 @@ class NotchedRightArrowShape final : public PresetShape {
 
 class StripedRightArrowShape final : public PresetShape {
   public:
-    StripedRightArrowShape(uint32_t id, const CurveDetail* detail)
+    StripedRightArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

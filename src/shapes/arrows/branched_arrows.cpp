@@ -10,7 +10,8 @@ namespace {
 
 class QuadArrowShape final : public PresetShape {
   public:
-    QuadArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    QuadArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {22500.0f, 22500.0f, 22500.0f};
@@ -76,7 +77,7 @@ class QuadArrowShape final : public PresetShape {
 
 class LeftRightUpArrowShape final : public PresetShape {
   public:
-    LeftRightUpArrowShape(uint32_t id, const CurveDetail* detail)
+    LeftRightUpArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -136,7 +137,8 @@ class LeftRightUpArrowShape final : public PresetShape {
 
 class LeftUpArrowShape final : public PresetShape {
   public:
-    LeftUpArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    LeftUpArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f};
@@ -189,7 +191,8 @@ class LeftUpArrowShape final : public PresetShape {
 
 class UturnArrowShape final : public PresetShape {
   public:
-    UturnArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    UturnArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 43750.0f, 75000.0f};
@@ -256,7 +259,8 @@ class UturnArrowShape final : public PresetShape {
 
 class SwooshArrowShape final : public PresetShape {
   public:
-    SwooshArrowShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    SwooshArrowShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 16667.0f};

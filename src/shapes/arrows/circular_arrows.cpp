@@ -12,7 +12,7 @@ namespace {
 
 class LeftCircularArrowShape final : public CircularArrowBase {
   public:
-    LeftCircularArrowShape(uint32_t id, const CurveDetail* detail)
+    LeftCircularArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : CircularArrowBase(id, detail, kDefaults, kPaths) {}
 
   private:

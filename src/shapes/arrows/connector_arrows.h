@@ -12,7 +12,7 @@ namespace smartarttovect {
 /// The block arrow with a head at either end.
 class LeftRightArrowShape final : public PresetShape {
   public:
-    LeftRightArrowShape(uint32_t id, const CurveDetail* detail)
+    LeftRightArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
     /// The ends of the two heads (x2, x3) and the edges of the shaft (y1, y2), as of the last layout.
@@ -37,7 +37,7 @@ class LeftRightArrowShape final : public PresetShape {
 /// The arrow along an ellipse with a head at either end.
 class LeftRightCircularArrowShape final : public CircularArrowBase {
   public:
-    LeftRightCircularArrowShape(uint32_t id, const CurveDetail* detail)
+    LeftRightCircularArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : CircularArrowBase(id, detail, kDefaults, kPaths) {}
 
     /// Builds the arrow's outline (its first path) into p, as draw builds it.

@@ -29,7 +29,7 @@ void PathBuilder::openPendingMove() {
     path_.addPoint(move_.x, move_.y, true);
 }
 
-const CurveDetail& PathBuilder::detail() { return node_.detailLevel(); }
+const kes::DetailLevel& PathBuilder::detail() { return node_.detailLevel(); }
 
 void PathBuilder::moveTo(Coord x, Coord y) {
     path_.endFigure(false);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "shapes/base/shape_path.h"
-#include "shapes/node/curve_detail.h"
+#include "vector/detail_level.h"
 
 namespace smartarttovect {
 
@@ -48,7 +48,7 @@ class PathBuilder {
   private:
     POINT current() const;
     void openPendingMove();
-    const CurveDetail& detail();
+    const kes::DetailLevel& detail();
 
     ShapePath& path_;
     GenericNode& node_;

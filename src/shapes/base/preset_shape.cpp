@@ -11,7 +11,7 @@ bool isShade(PathFillMode fill) { return fill != PathFillMode::None && fill != P
 
 }  // namespace
 
-PresetShape::PresetShape(uint32_t id, const CurveDetail* detail, std::span<const float> defaults,
+PresetShape::PresetShape(uint32_t id, const kes::DetailLevel* detail, std::span<const float> defaults,
                          std::span<const PathSpec> paths)
     : SmartArtShape(id, detail),
       defaults_(defaults.first(std::min(defaults.size(), static_cast<size_t>(kMaxAdjustValues)))),

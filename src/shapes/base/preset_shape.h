@@ -49,7 +49,7 @@ class PresetShape : public SmartArtShape {
     float adjustValue(int32_t index) const { return adjust_.at(static_cast<size_t>(index)); }
 
   protected:
-    PresetShape(uint32_t id, const CurveDetail* detail, std::span<const float> defaults,
+    PresetShape(uint32_t id, const kes::DetailLevel* detail, std::span<const float> defaults,
                 std::span<const PathSpec> paths);
 
     /// Adjust value i, as stored (unpinned).

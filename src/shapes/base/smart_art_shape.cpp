@@ -20,7 +20,7 @@ int32_t scaleCoordinate(int32_t value, int32_t size, int32_t pathSize) {
 
 }  // namespace
 
-SmartArtShape::SmartArtShape(uint32_t id, const CurveDetail* detail) : GenericNode(id, detail) {}
+SmartArtShape::SmartArtShape(uint32_t id, const kes::DetailLevel* detail) : GenericNode(id, detail) {}
 
 SmartArtShape::~SmartArtShape() = default;
 

@@ -31,7 +31,7 @@ enum class PathFillMode : int32_t {
 /// or black; they are derived again from the current fill at every emission.
 class SmartArtShape : public GenericNode {
   public:
-    SmartArtShape(uint32_t id, const CurveDetail* detail);
+    SmartArtShape(uint32_t id, const kes::DetailLevel* detail);
     ~SmartArtShape() override;
 
     void prepare() override {}

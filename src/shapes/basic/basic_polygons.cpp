@@ -10,7 +10,7 @@ namespace {
 
 class TriangleShape final : public PresetShape {
   public:
-    TriangleShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    TriangleShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f};
@@ -37,7 +37,7 @@ class TriangleShape final : public PresetShape {
 
 class RtTriangleShape final : public PresetShape {
   public:
-    RtTriangleShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    RtTriangleShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -62,7 +62,8 @@ class RtTriangleShape final : public PresetShape {
 
 class ParallelogramShape final : public PresetShape {
   public:
-    ParallelogramShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    ParallelogramShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -105,7 +106,8 @@ class ParallelogramShape final : public PresetShape {
 
 class TrapezoidShape final : public PresetShape {
   public:
-    TrapezoidShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    TrapezoidShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -138,7 +140,7 @@ class TrapezoidShape final : public PresetShape {
 
 class NonIsoscelesTrapezoidShape final : public PresetShape {
   public:
-    NonIsoscelesTrapezoidShape(uint32_t id, const CurveDetail* detail)
+    NonIsoscelesTrapezoidShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -177,7 +179,7 @@ class NonIsoscelesTrapezoidShape final : public PresetShape {
 
 class PentagonShape final : public PresetShape {
   public:
-    PentagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    PentagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {105146.0f, 110557.0f};
@@ -217,7 +219,7 @@ class PentagonShape final : public PresetShape {
 
 class HexagonShape final : public PresetShape {
   public:
-    HexagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    HexagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 115470.0f};
@@ -264,7 +266,7 @@ class HexagonShape final : public PresetShape {
 
 class HeptagonShape final : public PresetShape {
   public:
-    HeptagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    HeptagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {102572.0f, 105210.0f};
@@ -311,7 +313,7 @@ class HeptagonShape final : public PresetShape {
 
 class OctagonShape final : public PresetShape {
   public:
-    OctagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    OctagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {29289.0f};
@@ -346,7 +348,8 @@ class OctagonShape final : public PresetShape {
 
 class HomePlateShape final : public PresetShape {
   public:
-    HomePlateShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    HomePlateShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f};
@@ -377,7 +380,7 @@ class HomePlateShape final : public PresetShape {
 
 class PlusShape final : public PresetShape {
   public:
-    PlusShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    PlusShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -418,7 +421,7 @@ class PlusShape final : public PresetShape {
 
 class RectShape final : public PresetShape {
   public:
-    RectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    RectShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};

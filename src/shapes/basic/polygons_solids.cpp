@@ -26,7 +26,7 @@ void sharedFigure1(PathBuilder& p, const DrawFrame& /*f*/) {
 
 class CornerShape final : public PresetShape {
   public:
-    CornerShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    CornerShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f, 50000.0f};
@@ -65,7 +65,7 @@ class CornerShape final : public PresetShape {
 
 class CornerTabsShape final : public PresetShape {
   public:
-    CornerTabsShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    CornerTabsShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0},
@@ -118,7 +118,7 @@ class CornerTabsShape final : public PresetShape {
 
 class DecagonShape final : public PresetShape {
   public:
-    DecagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    DecagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {105146.0f};
@@ -162,7 +162,8 @@ class DecagonShape final : public PresetShape {
 
 class DiagStripeShape final : public PresetShape {
   public:
-    DiagStripeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    DiagStripeShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f};
@@ -193,7 +194,7 @@ class DiagStripeShape final : public PresetShape {
 
 class DiamondShape final : public PresetShape {
   public:
-    DiamondShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    DiamondShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -218,7 +219,7 @@ class DiamondShape final : public PresetShape {
 
 class DodecagonShape final : public PresetShape {
   public:
-    DodecagonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    DodecagonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -257,7 +258,7 @@ class DodecagonShape final : public PresetShape {
 
 class FrameShape final : public PresetShape {
   public:
-    FrameShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    FrameShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {12500.0f};
@@ -286,7 +287,7 @@ class FrameShape final : public PresetShape {
 
 class FunnelShape final : public PresetShape {
   public:
-    FunnelShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FunnelShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -343,7 +344,7 @@ class FunnelShape final : public PresetShape {
 
 class ChartPlusShape final : public PresetShape {
   public:
-    ChartPlusShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ChartPlusShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
     /// The node's own frame, not (0, 0, w, h).
     const int32_t* textRect() override { return storeNodeFrameAsText(); }
@@ -371,7 +372,7 @@ class ChartPlusShape final : public PresetShape {
 
 class ChartStarShape final : public PresetShape {
   public:
-    ChartStarShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ChartStarShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
     /// The node's own frame, not (0, 0, w, h).
     const int32_t* textRect() override { return storeNodeFrameAsText(); }
@@ -401,7 +402,7 @@ class ChartStarShape final : public PresetShape {
 
 class ChartXShape final : public PresetShape {
   public:
-    ChartXShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ChartXShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
     /// The node's own frame, not (0, 0, w, h).
     const int32_t* textRect() override { return storeNodeFrameAsText(); }
@@ -429,7 +430,7 @@ class ChartXShape final : public PresetShape {
 
 class BevelShape final : public PresetShape {
   public:
-    BevelShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BevelShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {12500.0f};
@@ -510,7 +511,7 @@ class BevelShape final : public PresetShape {
 
 class CanShape final : public PresetShape {
   public:
-    CanShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    CanShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -561,7 +562,7 @@ class CanShape final : public PresetShape {
 
 class CubeShape final : public PresetShape {
   public:
-    CubeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    CubeShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -630,7 +631,8 @@ class CubeShape final : public PresetShape {
 
 class FoldedCornerShape final : public PresetShape {
   public:
-    FoldedCornerShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    FoldedCornerShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};

@@ -10,7 +10,8 @@ namespace {
 
 class RoundRectShape final : public PresetShape {
   public:
-    RoundRectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    RoundRectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};
@@ -45,7 +46,8 @@ class RoundRectShape final : public PresetShape {
 
 class Round1RectShape final : public PresetShape {
   public:
-    Round1RectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Round1RectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};
@@ -75,7 +77,7 @@ class Round1RectShape final : public PresetShape {
 
 class Round2DiagRectShape final : public PresetShape {
   public:
-    Round2DiagRectShape(uint32_t id, const CurveDetail* detail)
+    Round2DiagRectShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -119,7 +121,7 @@ class Round2DiagRectShape final : public PresetShape {
 
 class Round2SameRectShape final : public PresetShape {
   public:
-    Round2SameRectShape(uint32_t id, const CurveDetail* detail)
+    Round2SameRectShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -163,7 +165,8 @@ class Round2SameRectShape final : public PresetShape {
 
 class Snip1RectShape final : public PresetShape {
   public:
-    Snip1RectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Snip1RectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};
@@ -193,7 +196,8 @@ class Snip1RectShape final : public PresetShape {
 
 class Snip2DiagRectShape final : public PresetShape {
   public:
-    Snip2DiagRectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Snip2DiagRectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {0.0f, 16667.0f};
@@ -235,7 +239,8 @@ class Snip2DiagRectShape final : public PresetShape {
 
 class Snip2SameRectShape final : public PresetShape {
   public:
-    Snip2SameRectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Snip2SameRectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f, 0.0f};
@@ -277,7 +282,8 @@ class Snip2SameRectShape final : public PresetShape {
 
 class SnipRoundRectShape final : public PresetShape {
   public:
-    SnipRoundRectShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    SnipRoundRectShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f, 16667.0f};

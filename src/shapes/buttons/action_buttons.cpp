@@ -18,7 +18,7 @@ void box(PathBuilder& p, const DrawFrame& f) {
 
 class ActionButtonBackPreviousShape final : public PresetShape {
   public:
-    ActionButtonBackPreviousShape(uint32_t id, const CurveDetail* detail)
+    ActionButtonBackPreviousShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -67,7 +67,7 @@ class ActionButtonBackPreviousShape final : public PresetShape {
 
 class ActionButtonForwardNextShape final : public PresetShape {
   public:
-    ActionButtonForwardNextShape(uint32_t id, const CurveDetail* detail)
+    ActionButtonForwardNextShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -119,7 +119,7 @@ class ActionButtonForwardNextShape final : public PresetShape {
 
 class ActionButtonBeginningShape final : public PresetShape {
   public:
-    ActionButtonBeginningShape(uint32_t id, const CurveDetail* detail)
+    ActionButtonBeginningShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -187,7 +187,7 @@ class ActionButtonBeginningShape final : public PresetShape {
 
 class ActionButtonEndShape final : public PresetShape {
   public:
-    ActionButtonEndShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonEndShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -253,7 +253,8 @@ class ActionButtonEndShape final : public PresetShape {
 
 class ActionButtonHomeShape final : public PresetShape {
   public:
-    ActionButtonHomeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonHomeShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -372,7 +373,7 @@ class ActionButtonHomeShape final : public PresetShape {
 
 class ActionButtonInformationShape final : public PresetShape {
   public:
-    ActionButtonInformationShape(uint32_t id, const CurveDetail* detail)
+    ActionButtonInformationShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -473,7 +474,8 @@ class ActionButtonInformationShape final : public PresetShape {
 
 class ActionButtonReturnShape final : public PresetShape {
   public:
-    ActionButtonReturnShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonReturnShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -564,7 +566,8 @@ class ActionButtonReturnShape final : public PresetShape {
 
 class ActionButtonMovieShape final : public PresetShape {
   public:
-    ActionButtonMovieShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonMovieShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -686,7 +689,8 @@ class ActionButtonMovieShape final : public PresetShape {
 
 class ActionButtonDocumentShape final : public PresetShape {
   public:
-    ActionButtonDocumentShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonDocumentShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -756,7 +760,8 @@ class ActionButtonDocumentShape final : public PresetShape {
 
 class ActionButtonSoundShape final : public PresetShape {
   public:
-    ActionButtonSoundShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonSoundShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -834,7 +839,8 @@ class ActionButtonSoundShape final : public PresetShape {
 
 class ActionButtonHelpShape final : public PresetShape {
   public:
-    ActionButtonHelpShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonHelpShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -914,7 +920,8 @@ class ActionButtonHelpShape final : public PresetShape {
 
 class ActionButtonBlankShape final : public PresetShape {
   public:
-    ActionButtonBlankShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonBlankShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};

@@ -42,7 +42,7 @@ constexpr auto kCalloutPaths = [] {
 template <int Segments, CalloutStyle Style>
 class LineCallout : public PresetShape {
   protected:
-    LineCallout(uint32_t id, const CurveDetail* detail)
+    LineCallout(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kCalloutDefaults<Segments>, kCalloutPaths<Style>) {}
 
   private:
@@ -79,10 +79,10 @@ class LineCallout : public PresetShape {
     std::array<float, Segments + 1> xs_{};
 };
 
-#define FIGENG_LINE_CALLOUT(Name, Segments, Style)                                \
-    class Name final : public LineCallout<Segments, CalloutStyle::Style> {        \
-      public:                                                                     \
-        Name(uint32_t id, const CurveDetail* detail) : LineCallout(id, detail) {} \
+#define FIGENG_LINE_CALLOUT(Name, Segments, Style)                                     \
+    class Name final : public LineCallout<Segments, CalloutStyle::Style> {             \
+      public:                                                                          \
+        Name(uint32_t id, const kes::DetailLevel* detail) : LineCallout(id, detail) {} \
     };
 
 FIGENG_LINE_CALLOUT(Callout1Shape, 1, Plain)

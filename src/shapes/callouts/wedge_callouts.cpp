@@ -10,7 +10,7 @@ namespace {
 
 class WedgeEllipseCalloutShape final : public PresetShape {
   public:
-    WedgeEllipseCalloutShape(uint32_t id, const CurveDetail* detail)
+    WedgeEllipseCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -64,7 +64,7 @@ class WedgeEllipseCalloutShape final : public PresetShape {
 
 class WedgeRectCalloutShape final : public PresetShape {
   public:
-    WedgeRectCalloutShape(uint32_t id, const CurveDetail* detail)
+    WedgeRectCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -135,7 +135,7 @@ class WedgeRectCalloutShape final : public PresetShape {
 
 class WedgeRoundRectCalloutShape final : public PresetShape {
   public:
-    WedgeRoundRectCalloutShape(uint32_t id, const CurveDetail* detail)
+    WedgeRoundRectCalloutShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

@@ -10,7 +10,7 @@ namespace {
 
 class BentConnector2Shape final : public PresetShape {
   public:
-    BentConnector2Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    BentConnector2Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 0, 0}};
@@ -24,7 +24,7 @@ class BentConnector2Shape final : public PresetShape {
 
 class BentConnector3Shape final : public PresetShape {
   public:
-    BentConnector3Shape(uint32_t id, const CurveDetail* detail)
+    BentConnector3Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -45,7 +45,7 @@ class BentConnector3Shape final : public PresetShape {
 
 class BentConnector4Shape final : public PresetShape {
   public:
-    BentConnector4Shape(uint32_t id, const CurveDetail* detail)
+    BentConnector4Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -72,7 +72,7 @@ class BentConnector4Shape final : public PresetShape {
 
 class BentConnector5Shape final : public PresetShape {
   public:
-    BentConnector5Shape(uint32_t id, const CurveDetail* detail)
+    BentConnector5Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -102,7 +102,8 @@ class BentConnector5Shape final : public PresetShape {
 
 class CurvedConnector2Shape final : public PresetShape {
   public:
-    CurvedConnector2Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    CurvedConnector2Shape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 0, 0}};
@@ -115,7 +116,7 @@ class CurvedConnector2Shape final : public PresetShape {
 
 class CurvedConnector3Shape final : public PresetShape {
   public:
-    CurvedConnector3Shape(uint32_t id, const CurveDetail* detail)
+    CurvedConnector3Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -140,7 +141,7 @@ class CurvedConnector3Shape final : public PresetShape {
 
 class CurvedConnector4Shape final : public PresetShape {
   public:
-    CurvedConnector4Shape(uint32_t id, const CurveDetail* detail)
+    CurvedConnector4Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -172,7 +173,7 @@ class CurvedConnector4Shape final : public PresetShape {
 
 class CurvedConnector5Shape final : public PresetShape {
   public:
-    CurvedConnector5Shape(uint32_t id, const CurveDetail* detail)
+    CurvedConnector5Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

@@ -10,7 +10,7 @@ namespace {
 
 class LineShape final : public PresetShape {
   public:
-    LineShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    LineShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
     /// The node's own frame, not (0, 0, w, h).
     const int32_t* textRect() override { return storeNodeFrameAsText(); }
@@ -26,7 +26,7 @@ class LineShape final : public PresetShape {
 
 class LineInvShape final : public PresetShape {
   public:
-    LineInvShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    LineInvShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
     /// The node's own frame, not (0, 0, w, h).
     const int32_t* textRect() override { return storeNodeFrameAsText(); }
@@ -42,7 +42,8 @@ class LineInvShape final : public PresetShape {
 
 class StraightConnector1Shape final : public PresetShape {
   public:
-    StraightConnector1Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    StraightConnector1Shape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::None, true, 0, 0}};

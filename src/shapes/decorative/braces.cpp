@@ -10,7 +10,8 @@ namespace {
 
 class LeftBraceShape final : public PresetShape {
   public:
-    LeftBraceShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    LeftBraceShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {8333.0f, 50000.0f};
@@ -68,7 +69,8 @@ class LeftBraceShape final : public PresetShape {
 
 class LeftBracketShape final : public PresetShape {
   public:
-    LeftBracketShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    LeftBracketShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {8333.0f};
@@ -114,7 +116,8 @@ class LeftBracketShape final : public PresetShape {
 
 class RightBraceShape final : public PresetShape {
   public:
-    RightBraceShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    RightBraceShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {8333.0f, 50000.0f};
@@ -173,7 +176,8 @@ class RightBraceShape final : public PresetShape {
 
 class RightBracketShape final : public PresetShape {
   public:
-    RightBracketShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    RightBracketShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {8333.0f};

@@ -26,7 +26,8 @@ void sharedFigure0(PathBuilder& p, const DrawFrame& /*f*/) {
 
 class BracePairShape final : public PresetShape {
   public:
-    BracePairShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BracePairShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {8333.0f};
@@ -95,7 +96,8 @@ class BracePairShape final : public PresetShape {
 
 class BracketPairShape final : public PresetShape {
   public:
-    BracketPairShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BracketPairShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};
@@ -147,7 +149,7 @@ class BracketPairShape final : public PresetShape {
 
 class CloudShape final : public PresetShape {
   public:
-    CloudShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    CloudShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 43200, 43200},
@@ -205,7 +207,8 @@ class CloudShape final : public PresetShape {
 
 class CloudCalloutShape final : public PresetShape {
   public:
-    CloudCalloutShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    CloudCalloutShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {-20833.0f, 62500.0f};
@@ -320,7 +323,8 @@ class CloudCalloutShape final : public PresetShape {
 
 class DoubleWaveShape final : public PresetShape {
   public:
-    DoubleWaveShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    DoubleWaveShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {6250.0f, 0.0f};
@@ -385,7 +389,8 @@ class DoubleWaveShape final : public PresetShape {
 
 class EllipseRibbonShape final : public PresetShape {
   public:
-    EllipseRibbonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    EllipseRibbonShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f, 50000.0f, 12500.0f};
@@ -498,7 +503,7 @@ class EllipseRibbonShape final : public PresetShape {
 
 class EllipseRibbon2Shape final : public PresetShape {
   public:
-    EllipseRibbon2Shape(uint32_t id, const CurveDetail* detail)
+    EllipseRibbon2Shape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

@@ -10,7 +10,8 @@ namespace {
 
 class HalfFrameShape final : public PresetShape {
   public:
-    HalfFrameShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    HalfFrameShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {33333.0f, 33333.0f};
@@ -51,7 +52,7 @@ class HalfFrameShape final : public PresetShape {
 
 class PlaqueShape final : public PresetShape {
   public:
-    PlaqueShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    PlaqueShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f};
@@ -86,7 +87,7 @@ class PlaqueShape final : public PresetShape {
 
 class PlaqueTabsShape final : public PresetShape {
   public:
-    PlaqueTabsShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    PlaqueTabsShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0},
@@ -139,7 +140,7 @@ class PlaqueTabsShape final : public PresetShape {
 
 class SquareTabsShape final : public PresetShape {
   public:
-    SquareTabsShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    SquareTabsShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0},

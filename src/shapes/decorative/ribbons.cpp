@@ -10,7 +10,7 @@ namespace {
 
 class LeftRightRibbonShape final : public PresetShape {
   public:
-    LeftRightRibbonShape(uint32_t id, const CurveDetail* detail)
+    LeftRightRibbonShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -98,7 +98,7 @@ class LeftRightRibbonShape final : public PresetShape {
 
 class RibbonShape final : public PresetShape {
   public:
-    RibbonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    RibbonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f, 50000.0f};
@@ -195,7 +195,7 @@ class RibbonShape final : public PresetShape {
 
 class Ribbon2Shape final : public PresetShape {
   public:
-    Ribbon2Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Ribbon2Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16667.0f, 50000.0f};

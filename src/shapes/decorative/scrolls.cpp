@@ -10,7 +10,7 @@ namespace {
 
 class HorizontalScrollShape final : public PresetShape {
   public:
-    HorizontalScrollShape(uint32_t id, const CurveDetail* detail)
+    HorizontalScrollShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -102,7 +102,7 @@ class HorizontalScrollShape final : public PresetShape {
 
 class VerticalScrollShape final : public PresetShape {
   public:
-    VerticalScrollShape(uint32_t id, const CurveDetail* detail)
+    VerticalScrollShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:

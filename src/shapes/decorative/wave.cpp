@@ -10,7 +10,7 @@ namespace {
 
 class WaveShape final : public PresetShape {
   public:
-    WaveShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    WaveShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {12500.0f, 0.0f};

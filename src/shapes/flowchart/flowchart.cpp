@@ -42,7 +42,7 @@ void sharedFigure3(PathBuilder& p, const DrawFrame& /*f*/) {
 
 class FlowChartAlternateProcessShape final : public PresetShape {
   public:
-    FlowChartAlternateProcessShape(uint32_t id, const CurveDetail* detail)
+    FlowChartAlternateProcessShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -75,7 +75,8 @@ class FlowChartAlternateProcessShape final : public PresetShape {
 
 class FlowChartCollateShape final : public PresetShape {
   public:
-    FlowChartCollateShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartCollateShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 2000, 2000}};
@@ -102,7 +103,8 @@ class FlowChartCollateShape final : public PresetShape {
 
 class FlowChartConnectorShape final : public PresetShape {
   public:
-    FlowChartConnectorShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartConnectorShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -125,7 +127,8 @@ class FlowChartConnectorShape final : public PresetShape {
 
 class FlowChartDecisionShape final : public PresetShape {
   public:
-    FlowChartDecisionShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartDecisionShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 2000, 2000}};
@@ -144,7 +147,7 @@ class FlowChartDecisionShape final : public PresetShape {
 
 class FlowChartDelayShape final : public PresetShape {
   public:
-    FlowChartDelayShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartDelayShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -172,7 +175,8 @@ class FlowChartDelayShape final : public PresetShape {
 
 class FlowChartDisplayShape final : public PresetShape {
   public:
-    FlowChartDisplayShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartDisplayShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 6000, 6000}};
@@ -195,7 +199,8 @@ class FlowChartDisplayShape final : public PresetShape {
 
 class FlowChartDocumentShape final : public PresetShape {
   public:
-    FlowChartDocumentShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartDocumentShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 21600, 21600}};
@@ -220,7 +225,8 @@ class FlowChartDocumentShape final : public PresetShape {
 
 class FlowChartExtractShape final : public PresetShape {
   public:
-    FlowChartExtractShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartExtractShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 2000, 2000}};
@@ -241,7 +247,8 @@ class FlowChartExtractShape final : public PresetShape {
 
 class FlowChartInputOutputShape final : public PresetShape {
   public:
-    FlowChartInputOutputShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartInputOutputShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 5000, 5000}};
@@ -268,7 +275,7 @@ class FlowChartInputOutputShape final : public PresetShape {
 
 class FlowChartInternalStorageShape final : public PresetShape {
   public:
-    FlowChartInternalStorageShape(uint32_t id, const CurveDetail* detail)
+    FlowChartInternalStorageShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -300,7 +307,7 @@ class FlowChartInternalStorageShape final : public PresetShape {
 
 class FlowChartMagneticDiskShape final : public PresetShape {
   public:
-    FlowChartMagneticDiskShape(uint32_t id, const CurveDetail* detail)
+    FlowChartMagneticDiskShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -342,7 +349,7 @@ class FlowChartMagneticDiskShape final : public PresetShape {
 
 class FlowChartMagneticDrumShape final : public PresetShape {
   public:
-    FlowChartMagneticDrumShape(uint32_t id, const CurveDetail* detail)
+    FlowChartMagneticDrumShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -385,7 +392,7 @@ class FlowChartMagneticDrumShape final : public PresetShape {
 
 class FlowChartMagneticTapeShape final : public PresetShape {
   public:
-    FlowChartMagneticTapeShape(uint32_t id, const CurveDetail* detail)
+    FlowChartMagneticTapeShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -419,7 +426,8 @@ class FlowChartMagneticTapeShape final : public PresetShape {
 
 class FlowChartManualInputShape final : public PresetShape {
   public:
-    FlowChartManualInputShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartManualInputShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 5000, 5000}};
@@ -437,7 +445,7 @@ class FlowChartManualInputShape final : public PresetShape {
 
 class FlowChartManualOperationShape final : public PresetShape {
   public:
-    FlowChartManualOperationShape(uint32_t id, const CurveDetail* detail)
+    FlowChartManualOperationShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -463,7 +471,7 @@ class FlowChartManualOperationShape final : public PresetShape {
 
 class FlowChartMergeShape final : public PresetShape {
   public:
-    FlowChartMergeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartMergeShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 2000, 2000}};
@@ -479,7 +487,7 @@ class FlowChartMergeShape final : public PresetShape {
 
 class FlowChartMultidocumentShape final : public PresetShape {
   public:
-    FlowChartMultidocumentShape(uint32_t id, const CurveDetail* detail)
+    FlowChartMultidocumentShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -562,7 +570,7 @@ class FlowChartMultidocumentShape final : public PresetShape {
 
 class FlowChartOfflineStorageShape final : public PresetShape {
   public:
-    FlowChartOfflineStorageShape(uint32_t id, const CurveDetail* detail)
+    FlowChartOfflineStorageShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -596,7 +604,7 @@ class FlowChartOfflineStorageShape final : public PresetShape {
 
 class FlowChartOffpageConnectorShape final : public PresetShape {
   public:
-    FlowChartOffpageConnectorShape(uint32_t id, const CurveDetail* detail)
+    FlowChartOffpageConnectorShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -620,7 +628,7 @@ class FlowChartOffpageConnectorShape final : public PresetShape {
 
 class FlowChartOnlineStorageShape final : public PresetShape {
   public:
-    FlowChartOnlineStorageShape(uint32_t id, const CurveDetail* detail)
+    FlowChartOnlineStorageShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -644,7 +652,7 @@ class FlowChartOnlineStorageShape final : public PresetShape {
 
 class FlowChartOrShape final : public PresetShape {
   public:
-    FlowChartOrShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartOrShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -686,7 +694,7 @@ class FlowChartOrShape final : public PresetShape {
 
 class FlowChartPredefinedProcessShape final : public PresetShape {
   public:
-    FlowChartPredefinedProcessShape(uint32_t id, const CurveDetail* detail)
+    FlowChartPredefinedProcessShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -722,7 +730,8 @@ class FlowChartPredefinedProcessShape final : public PresetShape {
 
 class FlowChartPreparationShape final : public PresetShape {
   public:
-    FlowChartPreparationShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartPreparationShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 10000, 10000}};
@@ -746,7 +755,8 @@ class FlowChartPreparationShape final : public PresetShape {
 
 class FlowChartProcessShape final : public PresetShape {
   public:
-    FlowChartProcessShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartProcessShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 1000, 1000}};
@@ -756,7 +766,8 @@ class FlowChartProcessShape final : public PresetShape {
 
 class FlowChartPunchedCardShape final : public PresetShape {
   public:
-    FlowChartPunchedCardShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartPunchedCardShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 5000, 5000}};
@@ -775,7 +786,8 @@ class FlowChartPunchedCardShape final : public PresetShape {
 
 class FlowChartPunchedTapeShape final : public PresetShape {
   public:
-    FlowChartPunchedTapeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartPunchedTapeShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 20000, 20000}};
@@ -802,7 +814,7 @@ class FlowChartPunchedTapeShape final : public PresetShape {
 
 class FlowChartSortShape final : public PresetShape {
   public:
-    FlowChartSortShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartSortShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 2000, 2000},
@@ -838,7 +850,7 @@ class FlowChartSortShape final : public PresetShape {
 
 class FlowChartSummingJunctionShape final : public PresetShape {
   public:
-    FlowChartSummingJunctionShape(uint32_t id, const CurveDetail* detail)
+    FlowChartSummingJunctionShape(uint32_t id, const kes::DetailLevel* detail)
         : PresetShape(id, detail, {}, kPaths) {}
 
   private:
@@ -881,7 +893,8 @@ class FlowChartSummingJunctionShape final : public PresetShape {
 
 class FlowChartTerminatorShape final : public PresetShape {
   public:
-    FlowChartTerminatorShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartTerminatorShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 21600, 21600}};

@@ -5,7 +5,7 @@
 
 namespace smartarttovect {
 
-GenericNode::GenericNode(uint32_t id, const CurveDetail* detail) : id_(id), detail_(detail) {}
+GenericNode::GenericNode(uint32_t id, const kes::DetailLevel* detail) : id_(id), detail_(detail) {}
 
 GenericNode::GenericNode(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t id)
     : id_(id), rect_(left, top, right, bottom) {}
@@ -37,10 +37,10 @@ NodeRoot* GenericNode::root() {
     return root_;
 }
 
-const CurveDetail& GenericNode::detailLevel() {
+const kes::DetailLevel& GenericNode::detailLevel() {
     if (detail_ != nullptr) return *detail_;
     const NodeRoot* found = root();
-    const CurveDetail* detail = found == nullptr ? nullptr : found->curveDetail();
+    const kes::DetailLevel* detail = found == nullptr ? nullptr : found->detailLevel();
     if (detail == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     return *detail;
 }

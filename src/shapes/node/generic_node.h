@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "shapes/node/curve_detail.h"
 #include "shapes/node/dynamic_geometry.h"
+#include "vector/detail_level.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
 #include "vector/transform/transform_stack.h"
@@ -24,7 +24,7 @@ class NodeRoot {
   public:
     virtual ~NodeRoot() = default;
     /// Null when the diagram has none.
-    virtual const CurveDetail* curveDetail() const = 0;
+    virtual const kes::DetailLevel* detailLevel() const = 0;
     /// The rectangle of the diagram on the output; its left and top are the tree's origin.
     virtual RECT originRect() const = 0;
 };
@@ -34,7 +34,7 @@ class NodeRoot {
 /// the curve detail that shapes flatten with. The tree runs four passes over it.
 class GenericNode {
   public:
-    GenericNode(uint32_t id, const CurveDetail* detail);
+    GenericNode(uint32_t id, const kes::DetailLevel* detail);
     GenericNode(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t id);
     /// rect is left, top, right, bottom.
     GenericNode(const int32_t rect[4], uint32_t id);
@@ -64,7 +64,7 @@ class GenericNode {
     /// Only the diagram's own root node is given its root directly.
     void setRoot(NodeRoot* root) { root_ = root; }
     /// The own detail, else the root's; none reachable is kes::Exception 18.
-    const CurveDetail& detailLevel();
+    const kes::DetailLevel& detailLevel();
     uint32_t depth() const;
     /// Where the node's coordinate origin (its parent's top left) lies on the output.
     int32_t absoluteX();
@@ -98,7 +98,7 @@ class GenericNode {
     std::unique_ptr<kes::Brush> brush_;
     std::unique_ptr<kes::Pen> pen_;
     std::unique_ptr<kes::TransformStack> transforms_;
-    const CurveDetail* detail_ = nullptr;
+    const kes::DetailLevel* detail_ = nullptr;
 };
 
 }  // namespace smartarttovect

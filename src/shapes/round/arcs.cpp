@@ -20,7 +20,7 @@ void ellipse(PathBuilder& p, const DrawFrame& f) {
 
 class ArcShape final : public PresetShape {
   public:
-    ArcShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    ArcShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {16200000.0f, 0.0f};
@@ -99,7 +99,7 @@ class ArcShape final : public PresetShape {
 
 class BlockArcShape final : public PresetShape {
   public:
-    BlockArcShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    BlockArcShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {10800000.0f, 0.0f, 25000.0f};
@@ -200,7 +200,7 @@ class BlockArcShape final : public PresetShape {
 
 class ChordShape final : public PresetShape {
   public:
-    ChordShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    ChordShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {2700000.0f, 16200000.0f};
@@ -251,7 +251,7 @@ class ChordShape final : public PresetShape {
 
 class CircularArrowShape final : public CircularArrowBase {
   public:
-    CircularArrowShape(uint32_t id, const CurveDetail* detail)
+    CircularArrowShape(uint32_t id, const kes::DetailLevel* detail)
         : CircularArrowBase(id, detail, kDefaults, kPaths) {}
 
   private:
@@ -336,7 +336,7 @@ class CircularArrowShape final : public CircularArrowBase {
 
 class DonutShape final : public PresetShape {
   public:
-    DonutShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    DonutShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};
@@ -372,7 +372,7 @@ class DonutShape final : public PresetShape {
 
 class EllipseShape final : public PresetShape {
   public:
-    EllipseShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    EllipseShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};

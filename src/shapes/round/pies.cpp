@@ -10,7 +10,7 @@ namespace {
 
 class PieShape final : public PresetShape {
   public:
-    PieShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    PieShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {0.0f, 16200000.0f};
@@ -59,7 +59,7 @@ class PieShape final : public PresetShape {
 
 class PieWedgeShape final : public PresetShape {
   public:
-    PieWedgeShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    PieWedgeShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};

@@ -27,7 +27,7 @@ class DiagramOnlyShape : public SmartArtShape {
     const int32_t* textRect() override { return storeTextBounds(0, 0, width(), height()); }
 
   protected:
-    DiagramOnlyShape(uint32_t id, const CurveDetail* detail, std::array<float, Count> defaults,
+    DiagramOnlyShape(uint32_t id, const kes::DetailLevel* detail, std::array<float, Count> defaults,
                      float maxAdjust)
         : SmartArtShape(id, detail), defaults_(defaults), maxAdjust_(maxAdjust) {
         setDefaultAdjustValues();
@@ -80,7 +80,7 @@ class DiagramOnlyShape : public SmartArtShape {
 
 class DiamondBevelShape final : public DiagramOnlyShape<1> {
   public:
-    DiamondBevelShape(uint32_t id, const CurveDetail* detail)
+    DiamondBevelShape(uint32_t id, const kes::DetailLevel* detail)
         : DiagramOnlyShape(id, detail, {12500}, 50000) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
@@ -99,7 +99,7 @@ class DiamondBevelShape final : public DiagramOnlyShape<1> {
 
 class OctagonBevelShape final : public DiagramOnlyShape<1> {
   public:
-    OctagonBevelShape(uint32_t id, const CurveDetail* detail)
+    OctagonBevelShape(uint32_t id, const kes::DetailLevel* detail)
         : DiagramOnlyShape(id, detail, {12500}, 50000) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
@@ -155,7 +155,7 @@ class OctagonBevelShape final : public DiagramOnlyShape<1> {
 
 class ArrowURDShape final : public DiagramOnlyShape<3> {
   public:
-    ArrowURDShape(uint32_t id, const CurveDetail* detail)
+    ArrowURDShape(uint32_t id, const kes::DetailLevel* detail)
         : DiagramOnlyShape(id, detail, {50000, 50000, 50000}, 100000) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
@@ -187,7 +187,7 @@ class ArrowURDShape final : public DiagramOnlyShape<3> {
 
 class CalloutArrowURShape final : public DiagramOnlyShape<4> {
   public:
-    CalloutArrowURShape(uint32_t id, const CurveDetail* detail)
+    CalloutArrowURShape(uint32_t id, const kes::DetailLevel* detail)
         : DiagramOnlyShape(id, detail, {50000, 50000, 50000, 50000}, 100000) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
@@ -221,7 +221,8 @@ class CalloutArrowURShape final : public DiagramOnlyShape<4> {
 
 class DoorplateShape final : public DiagramOnlyShape<1> {
   public:
-    DoorplateShape(uint32_t id, const CurveDetail* detail) : DiagramOnlyShape(id, detail, {16667}, 50000) {}
+    DoorplateShape(uint32_t id, const kes::DetailLevel* detail)
+        : DiagramOnlyShape(id, detail, {16667}, 50000) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
         const Box k = box();
@@ -242,7 +243,8 @@ class DoorplateShape final : public DiagramOnlyShape<1> {
 
 class MoonWaxingShape final : public DiagramOnlyShape<1> {
   public:
-    MoonWaxingShape(uint32_t id, const CurveDetail* detail) : DiagramOnlyShape(id, detail, {50000}, 87500) {}
+    MoonWaxingShape(uint32_t id, const kes::DetailLevel* detail)
+        : DiagramOnlyShape(id, detail, {50000}, 87500) {}
 
     void draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) override {
         const Box k = box();

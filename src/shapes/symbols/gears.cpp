@@ -10,7 +10,7 @@ namespace {
 
 class Gear6Shape final : public PresetShape {
   public:
-    Gear6Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Gear6Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {15000.0f, 3526.0f};
@@ -172,7 +172,7 @@ class Gear6Shape final : public PresetShape {
 
 class Gear9Shape final : public PresetShape {
   public:
-    Gear9Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Gear9Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {10000.0f, 1763.0f};

@@ -10,7 +10,8 @@ namespace {
 
 class MathDivideShape final : public PresetShape {
   public:
-    MathDivideShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathDivideShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f, 5880.0f, 11760.0f};
@@ -63,7 +64,8 @@ class MathDivideShape final : public PresetShape {
 
 class MathEqualShape final : public PresetShape {
   public:
-    MathEqualShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathEqualShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f, 11760.0f};
@@ -108,7 +110,8 @@ class MathEqualShape final : public PresetShape {
 
 class MathMinusShape final : public PresetShape {
   public:
-    MathMinusShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathMinusShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f};
@@ -139,7 +142,8 @@ class MathMinusShape final : public PresetShape {
 
 class MathMultiplyShape final : public PresetShape {
   public:
-    MathMultiplyShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathMultiplyShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f};
@@ -204,7 +208,8 @@ class MathMultiplyShape final : public PresetShape {
 
 class MathNotEqualShape final : public PresetShape {
   public:
-    MathNotEqualShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathNotEqualShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f, 6600000.0f, 11760.0f};
@@ -304,7 +309,7 @@ class MathNotEqualShape final : public PresetShape {
 
 class MathPlusShape final : public PresetShape {
   public:
-    MathPlusShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MathPlusShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {23520.0f};

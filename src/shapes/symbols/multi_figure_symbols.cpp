@@ -10,7 +10,8 @@ namespace {
 
 class NoSmokingShape final : public PresetShape {
   public:
-    NoSmokingShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    NoSmokingShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {18750.0f};
@@ -75,7 +76,8 @@ class NoSmokingShape final : public PresetShape {
 
 class SmileyFaceShape final : public PresetShape {
   public:
-    SmileyFaceShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    SmileyFaceShape(uint32_t id, const kes::DetailLevel* detail)
+        : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {4653.0f};
@@ -144,7 +146,7 @@ class SmileyFaceShape final : public PresetShape {
 
 class SunShape final : public PresetShape {
   public:
-    SunShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    SunShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {25000.0f};

@@ -10,7 +10,7 @@ namespace {
 
 class IrregularSeal1Shape final : public PresetShape {
   public:
-    IrregularSeal1Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    IrregularSeal1Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 21600, 21600}};
@@ -61,7 +61,7 @@ class IrregularSeal1Shape final : public PresetShape {
 
 class IrregularSeal2Shape final : public PresetShape {
   public:
-    IrregularSeal2Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    IrregularSeal2Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 21600, 21600}};

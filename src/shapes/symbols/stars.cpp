@@ -11,7 +11,7 @@ namespace {
 
 class Star4Shape final : public PresetShape {
   public:
-    Star4Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star4Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {12500.0f};
@@ -49,7 +49,7 @@ class Star4Shape final : public PresetShape {
 
 class Star5Shape final : public PresetShape {
   public:
-    Star5Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star5Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {19098.0f, 105146.0f, 110557.0f};
@@ -109,7 +109,7 @@ class Star5Shape final : public PresetShape {
 
 class Star6Shape final : public PresetShape {
   public:
-    Star6Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star6Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {28868.0f, 115470.0f};
@@ -159,7 +159,7 @@ class Star6Shape final : public PresetShape {
 
 class Star7Shape final : public PresetShape {
   public:
-    Star7Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star7Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {34601.0f, 102572.0f, 105210.0f};
@@ -234,7 +234,7 @@ class Star7Shape final : public PresetShape {
 
 class Star8Shape final : public PresetShape {
   public:
-    Star8Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star8Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {37500.0f};
@@ -294,7 +294,7 @@ class Star8Shape final : public PresetShape {
 
 class Star10Shape final : public PresetShape {
   public:
-    Star10Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star10Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {42533.0f, 105146.0f};
@@ -367,7 +367,7 @@ class Star10Shape final : public PresetShape {
 
 class Star12Shape final : public PresetShape {
   public:
-    Star12Shape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Star12Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {37500.0f};
@@ -458,7 +458,7 @@ constexpr StarFactor kQuarter{StarFactor::Kind::Quarter, 0};
 template <int M>
 class ManyPointStar : public PresetShape {
   protected:
-    ManyPointStar(uint32_t id, const CurveDetail* detail, std::array<StarFactor, M - 1> outer,
+    ManyPointStar(uint32_t id, const kes::DetailLevel* detail, std::array<StarFactor, M - 1> outer,
                   std::array<float, M> inner)
         : PresetShape(id, detail, kDefaults, kPaths), outer_(outer), inner_(inner) {}
 
@@ -545,14 +545,14 @@ class ManyPointStar : public PresetShape {
 
 class Star16Shape final : public ManyPointStar<4> {
   public:
-    Star16Shape(uint32_t id, const CurveDetail* detail)
+    Star16Shape(uint32_t id, const kes::DetailLevel* detail)
         : ManyPointStar(id, detail, {ratio(92388), ratio(70711), ratio(38268)},
                         {98079, 83147, 55557, 19509}) {}
 };
 
 class Star24Shape final : public ManyPointStar<6> {
   public:
-    Star24Shape(uint32_t id, const CurveDetail* detail)
+    Star24Shape(uint32_t id, const kes::DetailLevel* detail)
         : ManyPointStar(id, detail,
                         {constant(0.9659258f), constant(0.8660254f), constant(0.70710677f), kQuarter,
                          constant(0.25881904f)},
@@ -561,7 +561,7 @@ class Star24Shape final : public ManyPointStar<6> {
 
 class Star32Shape final : public ManyPointStar<8> {
   public:
-    Star32Shape(uint32_t id, const CurveDetail* detail)
+    Star32Shape(uint32_t id, const kes::DetailLevel* detail)
         : ManyPointStar(id, detail,
                         {ratio(98079), ratio(92388), ratio(83147), constant(0.70710677f), ratio(55557),
                          ratio(38268), ratio(19509)},

@@ -10,7 +10,7 @@ namespace {
 
 class HeartShape final : public PresetShape {
   public:
-    HeartShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    HeartShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
@@ -42,7 +42,7 @@ class HeartShape final : public PresetShape {
 
 class LightningBoltShape final : public PresetShape {
   public:
-    LightningBoltShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, {}, kPaths) {}
+    LightningBoltShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 21600, 21600}};
@@ -87,7 +87,7 @@ class LightningBoltShape final : public PresetShape {
 
 class MoonShape final : public PresetShape {
   public:
-    MoonShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    MoonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {50000.0f};
@@ -147,7 +147,7 @@ class MoonShape final : public PresetShape {
 
 class TeardropShape final : public PresetShape {
   public:
-    TeardropShape(uint32_t id, const CurveDetail* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    TeardropShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {100000.0f};
