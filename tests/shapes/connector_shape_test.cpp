@@ -21,8 +21,8 @@ class ConnectorFixture : public ::testing::Test, public NodeRoot {
         connector.setRoot(this);
         const int32_t rect[4] = {0, 0, 200, 100};
         connector.rect().setRect(rect);
-        connector.editBrush().setSolid(0x00123456, 0);
-        connector.editPen().set(0, 0, 3, 3, 0, 0, 0);
+        connector.ownStyle()->editBrush().setSolid(0x00123456, 0);
+        connector.ownStyle()->editPen().set(0, 0, 3, 3, 0, 0, 0);
     }
     const kes::DetailLevel* detailLevel() const override { return &kDetail; }
     RECT originRect() const override { return RECT{0, 0, 0, 0}; }
@@ -89,7 +89,7 @@ TEST_F(ConnectorFixture, ALineArrowIsAShaftAndItsHeadsAsOpenFigures) {
     EXPECT_TRUE(samePoints(out.calls[0].figures[0], {{0, 50}, {200, 50}}));
     EXPECT_TRUE(samePoints(out.calls[0].figures[1], {{150, 38}, {200, 50}, {150, 62}, {200, 50}}));
     // The line takes the fill's colour.
-    EXPECT_EQ(connector.linePen().paint().getColor(), 0x00123456u);
+    EXPECT_EQ(connector.style()->getPen()->paint().getColor(), 0x00123456u);
 }
 
 TEST_F(ConnectorFixture, CurvedKindsDrawTheCircularArrowAndOtherKindsFail) {

@@ -28,8 +28,8 @@ Drawn drawShape(int32_t code, int32_t w, int32_t h,
     if (!shape) return d;
     const int32_t rect[4] = {0, 0, w, h};
     shape->rect().setRect(rect);
-    shape->editBrush().setSolid(0x00808080, 0);
-    shape->editPen().set(0, 0, 1, 1, 0, 0, 0);
+    shape->ownStyle()->editBrush().setSolid(0x00808080, 0);
+    shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
     for (const auto& [index, value] : adjust) shape->setAdjustValue(index, value);
     shape->layout(nullptr, nullptr);
     shape->draw(0, 0, &d.out, nullptr);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/error/exception.h"
 #include "shapes/node/dynamic_geometry.h"
 #include "shapes/node/generic_node.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace smartarttovect {
 namespace {
@@ -103,17 +106,60 @@ class Root final : public NodeRoot {
     kes::DetailLevel detail{25};  // draft: 8 segments a turn
 };
 
-TEST(GenericNode, PaintFallsBackToTheParentUntilTheNodeHasItsOwn) {
+TEST(GenericNode, StyleFallsBackToTheParentAttributeByAttribute) {
     Node parent(0, nullptr);
     Node child(0, nullptr);
     child.setParent(&parent);
-    parent.editBrush().setSolid(0x0000FF, 0);
-    parent.editPen().set(0x00FF00, 0, 2, 2, 0, 0, 0);
-    EXPECT_EQ(&child.fillBrush(), &parent.fillBrush());
-    child.editBrush().setSolid(0xFF0000, 0);
-    EXPECT_EQ(parent.fillBrush().getColor(), 0x0000FFu);
-    EXPECT_EQ(&child.linePen(), &parent.linePen());
+    parent.ownStyle()->editBrush().setSolid(0x0000FF, 0);
+    parent.ownStyle()->editPen().set(0x00FF00, 0, 2, 2, 0, 0, 0);
+    EXPECT_EQ(child.style(), parent.style());
+
+    child.ownStyle()->editBrush().setSolid(0xFF0000, 0);
+    EXPECT_NE(child.style(), parent.style());
+    EXPECT_EQ(child.style()->getBrush()->getColor(), 0xFF0000u);
+    EXPECT_EQ(parent.style()->getBrush()->getColor(), 0x0000FFu);
+    EXPECT_EQ(child.style()->getPen(), parent.style()->getPen());
     EXPECT_EQ(child.depth(), 1u);
+}
+
+TEST(GenericNode, AStyleMadeBeforeAttachingInheritsFromTheNewParent) {
+    Node parent(0, nullptr);
+    parent.ownStyle()->editPen().set(0x00FF00, 0, 2, 2, 0, 0, 0);
+    Node child(0, nullptr);
+    EXPECT_EQ(child.ownStyle()->getPen(), nullptr);
+    child.setParent(&parent);
+    EXPECT_EQ(child.style()->getPen(), parent.style()->getPen());
+}
+
+TEST(GenericNode, ALooseNodeWithoutAStyleIsRefused) {
+    const Node loose(0, nullptr);
+    try {
+        loose.style();
+        FAIL();
+    } catch (const kes::Exception& e) {
+        EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
+        EXPECT_STREQ(e.getMessage().c_str(), "[0x12] No parent style in GenericNode::style()");
+    }
+}
+
+TEST(GenericNode, DescribeAndBorderHotspotsCoverTheMovedRectangleWithTheNodesTransforms) {
+    Node parent(0, nullptr);
+    const int32_t r[4] = {10, 20, 30, 40};
+    Node child(r, 5);
+    child.setParent(&parent);
+    child.setName("Box");
+    figeng::testing::VectRecorder out;
+    child.describe(1, 2, &out);
+    parent.describe(0, 0, &out);
+    parent.transformStack().pushTranslation(5, 5);
+    child.addBorderHotspot(0x0000FF, 1, 3, 4, &out);
+    const std::vector<std::string> expected = {
+        "tooltipHotspotRect(11, 22, 31, 42, \"smartarttovect::(anonymous namespace)::Node [5 \"Box\"] (1)\", "
+        "-)",
+        "tooltipHotspotRect(0, 0, 0, 0, \"smartarttovect::(anonymous namespace)::Node (0)\", -)",
+        "borderHotspotRect(13, 24, 33, 44, pen 1 2x2 #ff, xf (5 5) (1005 105))",
+    };
+    EXPECT_EQ(out.log.lines, expected);
 }
 
 TEST(GenericNode, DetailRootAndOrigin) {

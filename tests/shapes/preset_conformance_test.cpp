@@ -723,8 +723,8 @@ TEST(PresetConformance, EveryPresetMatchesThePublishedDefinition) {
             notBuilt.emplace_back(entry.preset);
             continue;
         }
-        shape->editBrush().setSolid(kFill, 0);
-        shape->editPen().set(0, 0, 1, 1, 0, 0, 0);
+        shape->ownStyle()->editBrush().setSolid(kFill, 0);
+        shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
         for (const Size size : kSizes) {
             for (const auto& adjust : adjustSets(definition))
                 checkCase(*shape, entry.preset, definition, size, adjust);

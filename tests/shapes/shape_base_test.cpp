@@ -37,8 +37,8 @@ std::unique_ptr<SmartArtShape> sized(int32_t code, int32_t w, int32_t h) {
     auto shape = createPresetShape(code, &kDetail);
     const int32_t rect[4] = {0, 0, w, h};
     shape->rect().setRect(rect);
-    shape->editBrush().setSolid(0x00336699, 0);
-    shape->editPen().set(0, 0, 1, 1, 0, 0, 0);
+    shape->ownStyle()->editBrush().setSolid(0x00336699, 0);
+    shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
     return shape;
 }
 
@@ -209,15 +209,15 @@ TEST(ShapeBase, ShadeBrushesFollowTheFillOfEachDraw) {
         }
         return colors;
     };
-    cube->editBrush().setSolid(0x00000080, 0);
+    cube->ownStyle()->editBrush().setSolid(0x00000080, 0);
     EXPECT_EQ(shadeColors(), (std::vector<uint32_t>{0x80, 0x66, 0x313198}));
-    cube->editBrush().setSolid(0x00800000, 0);
+    cube->ownStyle()->editBrush().setSolid(0x00800000, 0);
     EXPECT_EQ(shadeColors(), (std::vector<uint32_t>{0x800000, 0x660000, 0x983131}));
 }
 
 TEST(ShapeBase, ShadesOfEachFillKind) {
     auto shape = sized(kTrapezoid, 10, 10);
-    shape->editBrush().setHatchOpaque(0x00808080, 0x00000000, 3, 0);
+    shape->ownStyle()->editBrush().setHatchOpaque(0x00808080, 0x00000000, 3, 0);
     kes::Brush hatch = shape->makeShadeBrush(0x00FFFFFF, 153);
     EXPECT_EQ(hatch.kind(), kes::BrushKind::Hatch);
     EXPECT_EQ(hatch.getHatchForeColor(), 0x00B2B2B2u);
@@ -225,13 +225,13 @@ TEST(ShapeBase, ShadesOfEachFillKind) {
     EXPECT_EQ(hatch.getHatchStyle(), 3u);
 
     const kes::GradientStop stops[] = {{0, 0x000000FF, 0}, {100, 0x00FF0000, 0}};
-    shape->editBrush().setGradient(kes::Brush::GradientParams{}, stops);
+    shape->ownStyle()->editBrush().setGradient(kes::Brush::GradientParams{}, stops);
     kes::Brush gradient = shape->makeShadeBrush(0, 153);
     EXPECT_EQ(gradient.kind(), kes::BrushKind::Gradient);
     EXPECT_EQ(gradient.getStopColor(0), 0x000000FFu);
     EXPECT_EQ(gradient.getStopColor(1), 0x00FF0000u);
 
-    shape->editBrush().setNone();
+    shape->ownStyle()->editBrush().setNone();
     kes::Brush none = shape->makeShadeBrush(0, 205);
     EXPECT_EQ(none.kind(), kes::BrushKind::Solid);
     EXPECT_EQ(none.getColor(), 0u);

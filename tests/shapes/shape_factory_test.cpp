@@ -325,8 +325,8 @@ TEST(ShapeAllocation, ASecondDrawAllocatesNothing) {
         if (!shape) continue;
         const int32_t rect[4] = {0, 0, 640, 480};
         shape->rect().setRect(rect);
-        shape->editBrush().setSolid(0x00336699, 0);
-        shape->editPen().set(0, 0, 1, 1, 0, 0, 0);
+        shape->ownStyle()->editBrush().setSolid(0x00336699, 0);
+        shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
         shape->layout(nullptr, nullptr);
         RecordingVect out;
         out.keep = false;

@@ -43,7 +43,7 @@ uint32_t SmartArtShape::blendColor(uint32_t base, uint32_t target, uint8_t weigh
 }
 
 const kes::Brush& SmartArtShape::currentFill() {
-    kes::Brush& fill = placedBrushInUse_ ? placedBrush_ : editBrush();
+    kes::Brush& fill = placedBrushInUse_ ? placedBrush_ : ownStyle()->editBrush();
     fill.setFillMode(static_cast<uint32_t>(kes::FillMode::Winding));
     return fill;
 }
@@ -111,14 +111,14 @@ const kes::Brush* SmartArtShape::brushFor(PathFillMode fill) {
 
 void SmartArtShape::applyTransform(const kes::TransformStack& stack, POINT* points, int32_t n) {
     stack.apply(points, points, n);
-    const kes::Brush& source = placedBrushInUse_ ? placedBrush_ : editBrush();
+    const kes::Brush& source = placedBrushInUse_ ? placedBrush_ : ownStyle()->editBrush();
     const kes::Brush copy(source);
     placedBrushInUse_ = copy.makeTransformed(&stack, placedBrush_) || placedBrushInUse_;
 }
 
 void SmartArtShape::placePath(ShapePath& poly, int32_t first, int32_t end, int32_t x, int32_t y,
                               int32_t pathW, int32_t pathH) {
-    editBrush();
+    ownStyle()->editBrush();
     placedBrush_.setNone();
     placedBrushInUse_ = false;
     first = std::clamp(first, 0, poly.pointCount());
@@ -177,7 +177,7 @@ void SmartArtShape::placePath(ShapePath& poly, int32_t first, int32_t end, int32
 
 void SmartArtShape::emitPath(const ShapePath& poly, PathFillMode fill, bool stroke, kes::KSVect* out) {
     if (out == nullptr) return;
-    const kes::Pen* pen = stroke ? &linePen() : nullptr;
+    const kes::Pen* pen = stroke ? ownStyle()->getPen() : nullptr;
     if (fill == PathFillMode::None) {
         if (!stroke) return;
         const POINT* points = poly.points();

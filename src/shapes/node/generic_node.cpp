@@ -2,8 +2,45 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "vector/ks_vect.h"
+
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+
+#include <cstdlib>
+#endif
+
+#include <typeinfo>
 
 namespace smartarttovect {
+
+namespace {
+
+/// The pen width of a border hotspot, in both directions.
+constexpr int32_t kBorderWidth = 2;
+
+std::u16string widen(const std::string& text) {
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (const char c : text) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    return wide;
+}
+
+/// The node's dynamic class as the compiler names it in source, without a leading "class ".
+std::string className(const GenericNode& node) {
+    std::string name = typeid(node).name();
+#if __has_include(<cxxabi.h>)
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    if (status == 0 && readable != nullptr) name = readable;
+    std::free(readable);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+#endif
+    constexpr std::string_view kPrefix = "class ";
+    if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
+    return name;
+}
+
+}  // namespace
 
 GenericNode::GenericNode(uint32_t id, const kes::DetailLevel* detail) : id_(id), detail_(detail) {}
 
@@ -15,12 +52,7 @@ GenericNode::GenericNode(const int32_t rect[4], uint32_t id)
 
 GenericNode::~GenericNode() = default;
 
-void GenericNode::setName(const char* name) {
-    name_.clear();
-    if (name == nullptr) return;
-    for (const char* c = name; *c != '\0'; ++c)
-        name_.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-}
+void GenericNode::setName(const char* name) { name_ = name == nullptr ? std::u16string() : widen(name); }
 
 void GenericNode::setName(const char16_t* name) {
     name_ = name == nullptr ? std::u16string() : std::u16string(name);
@@ -28,6 +60,7 @@ void GenericNode::setName(const char16_t* name) {
 
 void GenericNode::setParent(GenericNode* parent) {
     parent_ = parent;
+    if (style_) style_->setParent(parent_);
     if (transforms_ && parent_ != nullptr) transforms_->setParent(&parent_->transformStack());
     if (parent_ != nullptr) root_ = parent_->root();
 }
@@ -88,35 +121,48 @@ kes::TransformStack* GenericNode::transforms() const {
     return nullptr;
 }
 
-const kes::Brush& GenericNode::fillBrush() const {
-    static const kes::Brush kNoFill;
-    for (const GenericNode* n = this; n != nullptr; n = n->parent_) {
-        if (n->brush_) return *n->brush_;
+const kes::Style* GenericNode::style() const {
+    if (style_) return style_.get();
+    if (parent_ == nullptr) kes::throwError(kes::ERROR_CONNECTION, "No parent style in GenericNode::style()");
+    return parent_->style();
+}
+
+kes::InheritingStyle* GenericNode::ownStyle() {
+    if (!style_) {
+        style_ = std::make_unique<kes::InheritingStyle>();
+        style_->setParent(parent_);
     }
-    return kNoFill;
+    return style_.get();
 }
 
-kes::Brush& GenericNode::editBrush() {
-    if (!brush_) brush_ = std::make_unique<kes::Brush>(fillBrush());
-    return *brush_;
-}
-
-const kes::Pen& GenericNode::linePen() const {
-    static const kes::Pen kNoLine;
-    for (const GenericNode* n = this; n != nullptr; n = n->parent_) {
-        if (n->pen_) return *n->pen_;
+std::u16string GenericNode::description() const {
+    std::u16string text = widen(className(*this));
+    if (id_ != 0 || !name_.empty()) {
+        text += u" [" + widen(std::to_string(id_)) + u" \"" + name_ + u"\"]";
     }
-    return kNoLine;
+    text += u" (" + widen(std::to_string(depth())) + u")";
+    return text;
 }
 
-kes::Pen& GenericNode::editPen() {
-    if (!pen_) pen_ = std::make_unique<kes::Pen>(linePen());
-    return *pen_;
+void GenericNode::describe(int32_t dx, int32_t dy, kes::KSVect* out) {
+    if (out == nullptr) return;
+    const std::u16string text = description();
+    const int32_t* r = rect_.toRect();
+    out->tooltipHotspotRect(kes::addSaturated(r[0], dx), kes::addSaturated(r[1], dy),
+                            kes::addSaturated(r[2], dx), kes::addSaturated(r[3], dy), text.c_str(),
+                            static_cast<uint32_t>(text.size()), transforms());
 }
 
-void GenericNode::resetPaint() {
-    brush_.reset();
-    pen_.reset();
+void GenericNode::addBorderHotspot(uint32_t colour, uint32_t penStyle, int32_t dx, int32_t dy,
+                                   kes::KSVect* out) {
+    if (out == nullptr) return;
+    kes::Pen pen(colour, 0);
+    pen.setWidthX(kBorderWidth);
+    pen.setWidthY(kBorderWidth);
+    pen.setStyle(penStyle);
+    const int32_t* r = rect_.toRect();
+    out->borderHotspotRect(kes::addSaturated(r[0], dx), kes::addSaturated(r[1], dy),
+                           kes::addSaturated(r[2], dx), kes::addSaturated(r[3], dy), &pen, transforms());
 }
 
 }  // namespace smartarttovect

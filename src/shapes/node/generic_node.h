@@ -7,8 +7,8 @@
 
 #include "shapes/node/dynamic_geometry.h"
 #include "vector/detail_level.h"
-#include "vector/style/brush.h"
-#include "vector/style/pen.h"
+#include "vector/style/style.h"
+#include "vector/style/styled_object.h"
 #include "vector/transform/transform_stack.h"
 #include "win32/win32.h"
 
@@ -29,18 +29,21 @@ class NodeRoot {
     virtual RECT originRect() const = 0;
 };
 
-/// A node with an id, a name, a parent, a rectangle in its parent's coordinates, a paint (fill
-/// brush and pen) that falls back to the parent's, a transform stack chained to the parent's and
-/// the curve detail that shapes flatten with. The tree runs four passes over it.
-class GenericNode {
+/// A node with an id, a name, a parent, a rectangle in its parent's coordinates, a style that
+/// inherits attribute by attribute from the parent's, a transform stack chained to the parent's
+/// and the detail level that shapes flatten with. The tree runs four passes over it.
+class GenericNode : public kes::StyledObject {
   public:
     GenericNode(uint32_t id, const kes::DetailLevel* detail);
     GenericNode(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t id);
     /// rect is left, top, right, bottom.
     GenericNode(const int32_t rect[4], uint32_t id);
-    virtual ~GenericNode();
+    ~GenericNode() override;
     GenericNode(const GenericNode&) = delete;
     GenericNode& operator=(const GenericNode&) = delete;
+
+    /// The own style, else the parent's; a node with neither is kes::Exception 18.
+    const kes::Style* style() const override;
 
     /// The own stack, else the parent's; null when the stack found transforms nothing.
     virtual kes::TransformStack* transforms() const;
@@ -78,25 +81,27 @@ class GenericNode {
     /// The own transform stack, made on first use and chained to the parent's (made too).
     kes::TransformStack& transformStack();
 
-    /// The fill that applies: the own brush, else the parent's, else a none brush.
-    const kes::Brush& fillBrush() const;
-    /// The own fill brush, made on first use as a copy of the inherited one.
-    kes::Brush& editBrush();
-    /// The pen that applies: the own pen, else the parent's, else the null pen.
-    const kes::Pen& linePen() const;
-    /// The own pen, made on first use as a copy of the inherited one.
-    kes::Pen& editPen();
-    /// Drops the own brush and pen, so that the inherited ones apply again.
-    void resetPaint();
+    /// The own style, made empty on first use with the parent node as its parent: what is set on
+    /// it overrides, everything else is read from the parent's style.
+    kes::InheritingStyle* ownStyle();
+
+    /// For looking at a layout: a tooltip over the node's rectangle moved by (dx, dy), naming the
+    /// node's class, its id and name, and its depth.
+    void describe(int32_t dx, int32_t dy, kes::KSVect* out);
+    /// For looking at a layout: the node's rectangle moved by (dx, dy), outlined 2 units wide in the
+    /// given colour and pen style.
+    void addBorderHotspot(uint32_t colour, uint32_t penStyle, int32_t dx, int32_t dy, kes::KSVect* out);
 
   private:
+    /// The text of describe.
+    std::u16string description() const;
+
     uint32_t id_;
     std::u16string name_;
     GenericNode* parent_ = nullptr;
     NodeRoot* root_ = nullptr;
     kes::DynamicRect rect_;
-    std::unique_ptr<kes::Brush> brush_;
-    std::unique_ptr<kes::Pen> pen_;
+    std::unique_ptr<kes::InheritingStyle> style_;
     std::unique_ptr<kes::TransformStack> transforms_;
     const kes::DetailLevel* detail_ = nullptr;
 };

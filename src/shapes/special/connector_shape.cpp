@@ -111,7 +111,12 @@ void ConnectorShape::buildCurved(LeftRightCircularArrowShape& arrow) {
 }
 
 void ConnectorShape::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) {
-    if (dimension == static_cast<int32_t>(Dimension::Line)) editPen().set(fillBrush(), 0, 0, 0, 0, 0);
+    if (dimension == static_cast<int32_t>(Dimension::Line)) {
+        kes::InheritingStyle& own = *ownStyle();
+        const kes::Brush* found = own.getBrush();
+        const kes::Brush fill = found == nullptr ? kes::Brush() : *found;
+        own.editPen().set(fill, 0, 0, 0, 0, 0);
+    }
     if (straight_ != nullptr) {
         buildStraight(*straight_);
     } else if (curved_ != nullptr) {
