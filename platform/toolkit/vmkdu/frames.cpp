@@ -94,7 +94,7 @@ class LineBreaker {
         while (i < atoms_.size()) {
             const Atom& atom = atoms_[i];
             if (atom.kind == Atom::Kind::Break) {
-                finishLine(lineStart, i, i);
+                finishLine(lineStart, i);
                 lineStart = ++i;
                 x = 0;
                 hasWord = false;
@@ -109,7 +109,7 @@ class LineBreaker {
             while (end < atoms_.size() && atoms_[end].kind != Atom::Kind::Break && !isSpace(end))
                 word += advances_[end++];
             if (wrap_ > 0 && hasWord && x + word > wrap_) {
-                finishLine(lineStart, i, i);
+                finishLine(lineStart, i);
                 lineStart = i;
                 x = 0;
             }
@@ -117,10 +117,8 @@ class LineBreaker {
             hasWord = true;
             i = end;
         }
-        if (lineStart < atoms_.size() || layout_.lines.empty()) {
-            if (lineStart < atoms_.size() || !atoms_.empty())
-                finishLine(lineStart, atoms_.size(), atoms_.size());
-        }
+        // A text that ends in a line break ends there: the break adds no empty line.
+        if (lineStart < atoms_.size()) finishLine(lineStart, atoms_.size());
         return {widest_, top_};
     }
 
@@ -148,8 +146,8 @@ class LineBreaker {
         }
     }
 
-    /// Closes the line of atoms [first, end); `next` is where the following line begins.
-    void finishLine(size_t first, size_t end, size_t) {
+    /// Closes the line of atoms [first, end).
+    void finishLine(size_t first, size_t end) {
         size_t visibleEnd = end;
         while (visibleEnd > first &&
                (isSpace(visibleEnd - 1) || atoms_[visibleEnd - 1].kind == Atom::Kind::Break))
@@ -168,8 +166,8 @@ class LineBreaker {
             descent = std::max(descent, m.descent);
         };
         for (size_t k = first; k < end; ++k) measure(atoms_[k]);
+        // An empty line is as high as the font of the break that ends it.
         if (first == end && end < atoms_.size()) measure(atoms_[end]);
-        if (first == end && end == atoms_.size() && !atoms_.empty()) measure(atoms_.back());
         const double height = (ascent + descent) * lineRatio_;
 
         double offset = 0;

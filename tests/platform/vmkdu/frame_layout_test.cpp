@@ -16,8 +16,7 @@ TEST_F(FrameLayout, WrapsBetweenWordsThatFitTheBox) {
     finish();
     const int32_t twoWords = widthOf(u"alpha beta");
     Frame frame;
-    const DUFrameRequest r = request(first, twoWords + 2);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, twoWords + 2));
 
     ASSERT_EQ(frame.data.lineCount, 2u);
     const DULineInfo* lines = DUGetLineInfoHnd(&frame.data);
@@ -51,6 +50,19 @@ TEST_F(FrameLayout, KeepsAWordWiderThanTheBoxWholeAndBreaksOnlyAtLineFeedsWithou
     EXPECT_NEAR(DUGetLineInfoHnd(&unwrapped.data)[0].width, widthOf(u"alpha beta"), 1);
 }
 
+TEST_F(FrameLayout, LineFeedsMakeLinesAndATrailingOneAddsNone) {
+    const uint32_t first = text(u"a\n\nb\n");
+    item(ItemType::EndTextAtPoint);
+    finish();
+    Frame frame;
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
+    ASSERT_EQ(frame.data.lineCount, 3u);
+    const DULineInfo* lines = DUGetLineInfoHnd(&frame.data);
+    EXPECT_EQ(lines[1].width, 0);
+    EXPECT_EQ(lines[1].height, lines[0].height);
+    EXPECT_EQ(lines[2].top, lines[0].height + lines[1].height);
+}
+
 TEST_F(FrameLayout, TextEndsAtTheItemThatEndsIt) {
     struct Case {
         const char* name;
@@ -73,8 +85,7 @@ TEST_F(FrameLayout, TextEndsAtTheItemThatEndsIt) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         Frame frame;
-        const DUFrameRequest r = request(starts[i], 0);
-        ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+        ASSERT_NO_FATAL_FAILURE(layOut(frame, starts[i], 0));
         ASSERT_EQ(frame.data.lineCount, 1u);
         EXPECT_EQ(DUGetLineInfoHnd(&frame.data)[0].charCount, 3u);
     }
@@ -90,8 +101,7 @@ TEST_F(FrameLayout, RangesOpenedInsideTheTextDoNotEndIt) {
     text(u"four");
     finish();
     Frame frame;
-    const DUFrameRequest r = request(first, 0);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     EXPECT_EQ(DUGetLineInfoHnd(&frame.data)[0].charCount, 11u);
 }
 
@@ -188,8 +198,7 @@ TEST_F(FrameLayout, FontItemsChangeLineHeightAndBaseline) {
     DUFont font{};
     ASSERT_EQ(DUCreateFont(record.get(), DU_FONT_FOR_OUTPUT, &large, &font), DU_OK);
     Frame frame;
-    const DUFrameRequest r = request(first, 0);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     const DULineInfo& line = DUGetLineInfoHnd(&frame.data)[0];
     EXPECT_NEAR(line.height, font.lineHeight, 1);
     EXPECT_NEAR(line.baseline, font.ascent, 1);
@@ -226,8 +235,7 @@ TEST_F(FrameLayout, LinesFollowTheHorizontalPartOfTheAnchor) {
         SCOPED_TRACE(c.anchor);
         state.anchor = c.anchor;
         Frame frame;
-        const DUFrameRequest r = request(first, 4000);
-        ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+        ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 4000));
         EXPECT_NEAR(DUGetLineInfoHnd(&frame.data)[0].left, c.left, 1);
         EXPECT_NEAR(frame.data.extent.left, c.left, 1);
     }
@@ -241,8 +249,7 @@ TEST_F(FrameLayout, CharactersCarryPositionsCellsAndAnnotationIds) {
     text(u"e");
     finish();
     Frame frame;
-    const DUFrameRequest r = request(first, 0);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     DUCharInfo chars{};
     ASSERT_EQ(DUGetCharInfo(&chars, 0, &frame.data), DU_OK);
     ASSERT_EQ(chars.count, 5u);

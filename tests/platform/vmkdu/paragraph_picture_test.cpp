@@ -58,8 +58,7 @@ TEST_F(ParagraphPicture, MixedFontsWrapAndTurnLegibly) {
     finish();
 
     Frame frame;
-    const DUFrameRequest r = request(first, 3000);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 3000));
     EXPECT_GE(frame.data.lineCount, 3u);
     EXPECT_LE(frame.data.width, 3000);
     ASSERT_EQ(DUDisplayFrame(&frame.data, 150, 150, 0, 0), DU_OK);

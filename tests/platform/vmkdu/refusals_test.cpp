@@ -37,8 +37,7 @@ TEST_F(Refusals, FramesThatAreNotLiveAreRefused) {
     const uint32_t first = text(u"text");
     finish();
     Frame frame;
-    const DUFrameRequest r = request(first, 0);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     DUCharInfo chars{};
     EXPECT_EQ(DUGetCharInfo(&chars, 1, &frame.data), DU_ERROR_BAD_ARGUMENT);
     const DUFrameData copy = frame.data;
@@ -80,8 +79,7 @@ TEST_F(Refusals, HugeSizesAndCountsStayBounded) {
     item(ItemType::EndTextAtPoint);
     finish();
     Frame frame;
-    const DUFrameRequest r = request(first, INT32_MAX);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, INT32_MAX));
     ASSERT_EQ(frame.data.lineCount, 1u);
     EXPECT_EQ(DUGetLineInfoHnd(&frame.data)[0].charCount, 7u);
     EXPECT_GT(frame.data.height, 0);
@@ -100,8 +98,7 @@ TEST_F(Refusals, CoordinatesAtTheLimitsDrawNothingAndDoNotFail) {
     item(ItemType::EndTextAtPoint);
     finish();
     Frame frame;
-    const DUFrameRequest r = request(first, 0);
-    ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     for (const auto& [x, y, turn] :
          {std::array{INT32_MAX, INT32_MAX, 0}, std::array{INT32_MIN, INT32_MIN, 900},
           std::array{INT32_MAX, INT32_MIN, -2700}}) {
@@ -176,6 +173,16 @@ TEST_F(Refusals, ScrollBarsAndAnnotationClicksReachTheHost) {
     EXPECT_EQ(click.id, 17);
     EXPECT_EQ(DUANAnnoEvent(&receiver, 3, 17, nullptr), DU_ERROR_BAD_ARGUMENT);
     EXPECT_EQ(DUANAnnoEvent(nullptr, 1, 17, nullptr), DU_ERROR_BAD_ARGUMENT);
+}
+
+TEST_F(Refusals, AHostFontCacheLosesItsGlyphTables) {
+    FontCache cache{};
+    cache.glyphTables = HeapAlloc(GetProcessHeap(), 0, 64);
+    ASSERT_NE(cache.glyphTables, nullptr);
+    EXPECT_EQ(DUFreeFontCache(&cache, cache.glyphTables), DU_OK);
+    EXPECT_EQ(cache.glyphTables, nullptr);
+    EXPECT_EQ(DUFreeFontCache(&cache, nullptr), DU_OK);
+    EXPECT_EQ(DUFreeFontCache(nullptr, nullptr), DU_ERROR_BAD_ARGUMENT);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@
 
 namespace figeng_test {
 
+/// A frame that is destroyed with its owner.
+struct Frame {
+    DUFrameData data{};
+    ~Frame() { DUDestroyFrame(&data); }
+};
+
 class TextDisplay : public ::testing::Test {
   protected:
     static constexpr uint32_t kUnits = 1440;
@@ -70,6 +76,12 @@ class TextDisplay : public ::testing::Test {
         return r;
     }
 
+    /// Lays out the text that begins at textId in a box boxWidth wide.
+    void layOut(Frame& frame, uint32_t textId, int32_t boxWidth, uint32_t units = kUnits) {
+        const DUFrameRequest r = request(textId, boxWidth, units);
+        ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+    }
+
     /// The width of one line of text in the frame state's font, in section units.
     int32_t widthOf(std::u16string_view units) {
         DUFont font{};
@@ -92,12 +104,6 @@ class TextDisplay : public ::testing::Test {
     RXDEVICE device = nullptr;
     RXHANDLE output = nullptr;
     DUFrameState state{};
-};
-
-/// A frame that is destroyed with its owner.
-struct Frame {
-    DUFrameData data{};
-    ~Frame() { DUDestroyFrame(&data); }
 };
 
 }  // namespace figeng_test
