@@ -142,7 +142,8 @@ void VPoly::addCubicBezier(const POINT& p0, const POINT& c1, const POINT& c2, co
 }
 
 void VPoly::addQuadBezier(const POINT& p0, const POINT& c, const POINT& p1, int32_t steps) {
-    const int32_t m = std::max(steps - 1, 1);
+    // Fewer than 2 steps still make one segment; the test comes first so that no count wraps.
+    const int32_t m = steps > 2 ? steps - 1 : 1;
     POINT* out = allocPoints(m + 1);
     for (int32_t i = 0; i <= m; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(m);

@@ -126,9 +126,11 @@ TEST(CurveFlatteningTest, QuadraticBezierTakesAtLeastOneSegment) {
     VPoly poly;
     poly.addQuadBezier(POINT{0, 0}, POINT{10, 20}, POINT{20, 0}, 3);
     EXPECT_EQ(pointsOf(poly), (Points{{0, 0}, {10, 10}, {20, 0}}));
-    VPoly line;
-    line.addQuadBezier(POINT{0, 0}, POINT{10, 20}, POINT{20, 0}, -5);
-    EXPECT_EQ(pointsOf(line), (Points{{0, 0}, {20, 0}}));
+    for (const int32_t steps : {1, -5, -2147483647 - 1}) {
+        VPoly line;
+        line.addQuadBezier(POINT{0, 0}, POINT{10, 20}, POINT{20, 0}, steps);
+        EXPECT_EQ(pointsOf(line), (Points{{0, 0}, {20, 0}})) << steps;
+    }
 }
 
 TEST(CurveFlatteningTest, RoundRectangleIsOneFigureClosedByItsOwnPoints) {
