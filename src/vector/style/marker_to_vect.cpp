@@ -67,10 +67,12 @@ void MarkerToVect::endPath() {
     inPath_ = false;
 }
 
+// Points collected into a path leave the current point where the last step outside a path put it.
 void MarkerToVect::moveTo(int32_t x, int32_t y) {
     if (inPath_) {
         path_.endFigure(false);
         path_.addPoint(x, y, true);
+        return;
     }
     current_ = POINT{x, y};
 }
@@ -78,7 +80,9 @@ void MarkerToVect::moveTo(int32_t x, int32_t y) {
 void MarkerToVect::lineTo(int32_t x, int32_t y) {
     if (inPath_) {
         path_.addPoint(x, y, true);
-    } else if (vect_ != nullptr) {
+        return;
+    }
+    if (vect_ != nullptr) {
         vect_->line(current_.x, current_.y, x, y, stepPen(), transform_);
     } else if (simple_ != nullptr) {
         simple_->drawLine(current_.x, current_.y, x, y, stepPen());

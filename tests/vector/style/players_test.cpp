@@ -151,6 +151,25 @@ TEST_F(MarkerDrawing, AnOverridePenTakesThePlaceOfTheOutline) {
     EXPECT_EQ(out.calls, (Calls{"line -5,0 5,0 pen(-)", "line -5,0 5,0 pen(w1 s0 c0x123456)"}));
 }
 
+TEST_F(MarkerDrawing, PointsCollectedIntoAPathLeaveTheCurrentPoint) {
+    Marker marker(2, 10);
+    marker.outlinePen = Pen(0x0000FF, 0);
+    marker.hasOutline = true;
+    SimpleRecorder out;
+    MarkerToVect player(&marker, &out);
+    player.setStrokeDisabled(0);
+    player.moveTo(1, 2);
+    player.beginPath();
+    player.moveTo(10, 10);
+    player.lineTo(20, 10);
+    player.endPath();
+    player.ellipse(3, 3);
+    player.lineTo(5, 6);
+    EXPECT_EQ(out.calls,
+              (Calls{"polypolygon [10,10 20,10] pen(w1 s0 c0x0000ff) brush(-)",
+                     "ellipse 1,2 3,3 pen(w1 s0 c0x0000ff) brush(-)", "line 1,2 5,6 pen(w1 s0 c0x0000ff)"}));
+}
+
 TEST_F(MarkerDrawing, OnTheVectorInterfaceEveryStepCarriesTheTransform) {
     Marker marker(0x4004, 10);
     marker.outlinePen = Pen(0x0000FF, 0);
