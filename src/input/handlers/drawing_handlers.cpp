@@ -310,6 +310,17 @@ void drawPoly(ChunkerState& s, kes::KSVect& vect) {
         case PolyKind::BezierPolygon:
             vect.polyBezierPolygon(p, n, pen, brush, xf);
             break;
+        case PolyKind::BezierFromSpline:
+        case PolyKind::BezierPolygonFromSpline: {
+            kes::VPoly curve;
+            curve.addPoints(p, n);
+            curve.toBezierForm();
+            if (static_cast<PolyKind>(s.polyKind) == PolyKind::BezierFromSpline)
+                vect.polyBezier(curve.points(), curve.pointCount(), pen, xf);
+            else
+                vect.polyBezierPolygon(curve.points(), curve.pointCount(), pen, brush, xf);
+            break;
+        }
         case PolyKind::PolylineTo:
             vect.polylineTo(p, n, s.relative, pen, xf);
             break;

@@ -154,7 +154,7 @@ void onTextLabel(ChunkerReader& reader, uint32_t, const RecordReader& record, Ch
     transform.setParent(s.currentTransform());
     const POINT centre{label.cx, label.cy};
     if (label.rotation != 0)
-        transform.pushRotation(centre, kes::negateSaturated(directions * label.rotation));
+        transform.pushRotation(centre, kes::saturateToInt32(-(int64_t{directions} * label.rotation)));
     const kes::Font* font = s.currentStyle().getFont();
     const int64_t escapement = int64_t{directions} * (font != nullptr ? font->escapement() : 0);
     if (const auto turn = static_cast<int32_t>(escapement % 3600); turn != 0)

@@ -1,6 +1,9 @@
 #include "input/reader/chunker_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "foundation/error/exception.h"
@@ -278,27 +281,37 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
     const auto field = [&](int64_t index, int word) {
         return entries.u32(static_cast<size_t>(index) * kEntrySize + static_cast<size_t>(word) * 4);
     };
-    const auto matches = [&](int64_t index) { return field(index, 1) == tag && field(index, 2) == value; };
+    const auto key = [](uint32_t t, uint32_t v) { return (uint64_t{t} << 32) | v; };
+    if (count < tagsIndexed_) {  // the track never shrinks in one store, but be safe if it does
+        tagPositions_.clear();
+        tagsIndexed_ = 0;
+    }
+    for (; tagsIndexed_ < count; ++tagsIndexed_)
+        tagPositions_[key(field(tagsIndexed_, 1), field(tagsIndexed_, 2))].push_back(tagsIndexed_);
 
+    // The search runs outward from the hint: step k tests the entry k + 1 after the hint, then the
+    // entry k before it (counted from the last entry when the hint lies beyond the track). Of the
+    // matching entries, the one that step reaches first is the answer.
     uint32_t found = NoId;
-    int64_t forward = int64_t{tagSearchHint_} + 1;
-    int64_t backward = tagSearchHint_ < int64_t{count} ? tagSearchHint_ : int64_t{count} - 1;
-    while (forward < count || backward >= 0) {
-        if (forward < count) {
-            if (matches(forward)) {
-                found = field(forward, 0);
-                tagSearchHint_ = int32_t(forward);
-                break;
-            }
-            ++forward;
+    if (const auto entry = tagPositions_.find(key(tag, value)); entry != tagPositions_.end()) {
+        const std::vector<int64_t>& positions = entry->second;
+        const int64_t hint = tagSearchHint_;
+        const int64_t backwardStart = std::min(hint, int64_t{count} - 1);
+        int64_t best = -1;
+        int64_t bestOrder = INT64_MAX;
+        if (const auto after = std::upper_bound(positions.begin(), positions.end(), hint);
+            after != positions.end()) {
+            best = *after;
+            bestOrder = 2 * (*after - hint - 1);
         }
-        if (backward >= 0) {
-            if (matches(backward)) {
-                found = field(backward, 0);
-                tagSearchHint_ = int32_t(backward);
-                break;
-            }
-            --backward;
+        if (const auto upTo = std::upper_bound(positions.begin(), positions.end(), backwardStart);
+            upTo != positions.begin()) {
+            const int64_t before = *std::prev(upTo);
+            if (2 * (backwardStart - before) + 1 < bestOrder) best = before;
+        }
+        if (best >= 0) {
+            found = field(best, 0);
+            tagSearchHint_ = int32_t(best);
         }
     }
     CHUnlockItemRange(store_, CH_LIST_TAGTRACK, tagListFirstId_, count);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "vmkch/vmkch.h"
 
@@ -103,6 +105,10 @@ class ChunkerReader {
     uint32_t sectionHint_ = NoId;
     uint32_t tagListFirstId_ = NoId;
     int32_t tagSearchHint_ = 0;
+    /// The positions in the tag track of each (tag, value), ascending, for the entries read so
+    /// far: a look-up costs the same however long the track, found or not.
+    std::unordered_map<uint64_t, std::vector<int64_t>> tagPositions_;
+    uint32_t tagsIndexed_ = 0;
 };
 
 }  // namespace kes

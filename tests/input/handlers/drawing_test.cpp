@@ -61,6 +61,22 @@ TEST(DrawingItems, ArcsByPointsTakeTheNormalisedBoxAndAPolyOfKindOneWithTwoPoint
                             "line(1, 2, 3, 4, pen 0 0x0 #0, -)"}));
 }
 
+TEST(DrawingItems, SplinePolysAreDrawnAsTheBezierCurvesThroughTheirPoints) {
+    const Lines lines = draw(0, [](figeng::host::DocumentBuilder& d) {
+        const r::Point points[] = {{0, 0}, {60, 0}, {60, 60}};
+        for (const uint32_t kind : {5u, 6u}) {
+            d.value(code(ItemType::BeginPoly), kind);
+            d.record(code(ItemType::PolyPoints), std::as_bytes(std::span(points)));
+            d.item(code(ItemType::EndPoly));
+        }
+    });
+    // End controls pulled out by a sixth of the neighbours' second difference, inner ones set a
+    // sixth of the chord either side of their point.
+    const std::string curve = "[(0 0) (30 -10) (50 -10) (60 0) (70 10) (70 30) (60 60)], pen 0 0x0 #0";
+    EXPECT_EQ(lines, (Lines{"polyBezier(" + curve + ", -)",
+                            "polyBezierPolygon(" + curve + ", brush 0 #ffffff, -)"}));
+}
+
 TEST(DrawingItems, ShortArcAnglePolysAreAnErrorInTheLogAndDrawNothing) {
     SourcePipeline run;
     run.doc.beginSection();

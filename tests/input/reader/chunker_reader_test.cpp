@@ -136,6 +136,38 @@ TEST(ChunkerReader, TaggedRangesAreFoundAndSkippedWithNesting) {
     EXPECT_FALSE(reader.skipToChangeItem(3));  // inside a skipped range
 }
 
+TEST(ChunkerReader, ARangeBegunTwiceIsFoundWhereTheOutwardSearchFromTheLastHitMeetsItFirst) {
+    DocumentBuilder doc;
+    doc.beginSection();
+    // Tag track positions: 0 (8,0), 1 (5,1), 2 (9,0), 3 (6,0), 4 (7,0), 5 (5,1).
+    std::vector<uint32_t> ids;
+    for (const auto& [tag, value] :
+         std::vector<std::pair<uint32_t, uint32_t>>{{8, 0}, {5, 1}, {9, 0}, {6, 0}, {7, 0}, {5, 1}}) {
+        ids.push_back(doc.beginTag(tag, value));
+        doc.endTag(tag, value);
+    }
+    doc.endSection();
+
+    ChunkerReader reader(doc.store());
+    // From position 2 the entry before (1) comes one step before the entry three after (5).
+    EXPECT_EQ(reader.getTagChangeId(9, 0), ids[2]);
+    EXPECT_EQ(reader.getTagChangeId(5, 1), ids[1]);
+    // From position 4 the entry after (5) is tested before the entry three before (1).
+    EXPECT_EQ(reader.getTagChangeId(7, 0), ids[4]);
+    EXPECT_EQ(reader.getTagChangeId(5, 1), ids[5]);
+    // From position 3 both lie two away, but the forward cursor starts one ahead.
+    EXPECT_EQ(reader.getTagChangeId(6, 0), ids[3]);
+    EXPECT_EQ(reader.getTagChangeId(5, 1), ids[5]);
+    EXPECT_EQ(reader.getTagChangeId(7, 1), NoId);
+
+    doc.beginSection();  // ranges stored after the first searches are found too
+    const uint32_t later = doc.beginTag(7, 1);
+    doc.endTag(7, 1);
+    doc.endSection();
+    EXPECT_EQ(reader.getTagChangeId(7, 1), later);
+    EXPECT_EQ(openLocks(doc.store()), 0u);
+}
+
 TEST(ChunkerReader, DeepNestingIsSkippedWithoutRecursion) {
     DocumentBuilder doc;
     doc.beginSection();
