@@ -1,0 +1,88 @@
+#pragma once
+// A memory device context over a 32-bit DIB section, wrapped as a core-library handle, with a
+// factory and a window layer drawing on it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gdi/win32v_factory.h"
+#include "gdi/win32v_layer.h"
+#include "rxcore/rxcore.h"
+#include "win32/png.h"
+#include "win32/win32.h"
+
+namespace kes::testing {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class Canvas : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 128;
+    static constexpr int kHeight = 96;
+
+    void SetUp() override {
+        device = RXCreateOutputDevice();
+        memory = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = kWidth;
+        info.bmiHeader.biHeight = -kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        previousBitmap = SelectObject(memory, bitmap);
+        handlesBefore = RXGetLiveHandleCount();
+        dc = RXCallOutput<RXOutput::WrapDeviceContext>(device, memory);
+        ASSERT_NE(dc, nullptr);
+        clear(kWhite);
+        factory = std::make_unique<Win32VFactory>(device);
+        layer = factory->createLayer(dc);
+        layer->setViewRect(RECT{0, 0, kWidth, kHeight});
+    }
+
+    void TearDown() override {
+        layer.reset();
+        factory.reset();
+        SPDestroyHandle(dc);
+        EXPECT_EQ(RXGetLiveHandleCount(), handlesBefore);
+        SelectObject(memory, previousBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        RXDestroyOutputDevice(device);
+    }
+
+    void clear(COLORREF colour) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        const RECT all{0, 0, kWidth, kHeight};
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+    }
+
+    [[nodiscard]] COLORREF pixel(int x, int y) const { return GetPixel(memory, x, y) & 0xFFFFFF; }
+
+    /// Leaves the picture in the build folder for looking at.
+    void save(const std::string& name) const {
+        const std::string path = std::string(FIGENG_BINARY_DIR) + "/gdi-" + name + ".png";
+        figeng_png::saveRect(memory, RECT{0, 0, kWidth, kHeight}, path.c_str());
+    }
+
+    Win32VLayer& win32Layer() { return dynamic_cast<Win32VLayer&>(*layer); }
+
+    RXDEVICE device = nullptr;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previousBitmap = nullptr;
+    RXHANDLE dc = nullptr;
+    uint32_t handlesBefore = 0;
+    std::unique_ptr<Win32VFactory> factory;
+    std::unique_ptr<GdiLayer> layer;
+};
+
+}  // namespace kes::testing
