@@ -1,14 +1,15 @@
 // Every preset class against the published preset definitions, read and evaluated here in double
 // precision by code of the test's own.
 //
-// Tolerances: a drawn point may lie up to kTolerance (5) units from the exact outline, and every
-// point of the exact outline as close to the drawn one. That covers rounding and flattening only:
-// guides are rounded to integers (half a unit) and computed in single precision; arcs are
-// flattened at 120 segments a turn and curves at 16 points (under a unit at these sizes of a few
-// hundred units); and each flattened point is truncated, while an arc that follows another starts
-// where the truncated end of the one before lies, so that up to a unit per arc adds up along the
-// longest chains of arcs of the presets. Text rectangle edges may differ by one unit of rounding.
-// Figures smaller than twice the tolerance may vanish on either side.
+// Tolerances: a drawn point may lie up to kTolerance (4) units from the exact outline, and every
+// point of the exact outline as close to the drawn one. That covers rounding and flattening only.
+// Rounding: a guide becomes an integer (half a unit); an arc's centre is found from its integer
+// start point less a truncated offset (a unit), and each flattened point is truncated again (a
+// unit), so that a point may be 2.5 units off along each axis, 3.6 across; single-precision guides
+// add a little to that. Flattening: arcs at 360 segments a turn and curves at 16 points, the
+// engine's own full detail, stay under a unit from the exact outline at these sizes of a few
+// hundred units. Text rectangle edges may differ by one unit of rounding. Figures smaller than
+// twice the tolerance may vanish on either side.
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ using shapetest::RecordedCall;
 using shapetest::RecordingVect;
 using smartarttovect::PresetShape;
 
-constexpr double kTolerance = 5.0;
+constexpr double kTolerance = 4.0;
 constexpr int32_t kTextTolerance = 1;
 constexpr uint32_t kFill = 0x00808080;
-constexpr int32_t kArcSegments = 120;
+constexpr int32_t kArcSegments = 360;
 
 struct PresetCode {
     int32_t code;
@@ -463,11 +464,8 @@ class Evaluator {
                 const double p0 = param(st);
                 double d = param(st + sw) - p0;
                 d = std::clamp(d, -4 * std::numbers::pi, 4 * std::numbers::pi);
-                // An arc shorter than one segment at the detail of the test adds nothing.
-                const bool opens = movePending;
+                if (movePending || current.empty()) add(pen);
                 movePending = false;
-                if (std::fabs(d) * kArcSegments / (2 * std::numbers::pi) < 1) continue;
-                if (opens || current.empty()) add(pen);
                 const double cx = pen.x - rx * std::cos(p0);
                 const double cy = pen.y - ry * std::sin(p0);
                 const int n = std::max(4, static_cast<int>(std::fabs(d) * 180 / std::numbers::pi));

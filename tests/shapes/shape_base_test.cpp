@@ -141,6 +141,29 @@ TEST(ShapeBase, ArcsStartAtTheMovePointWhileTheFigureHasNoPoint) {
     for (const POINT& p : figure) EXPECT_LE(std::hypot(p.x - 50.0, p.y - 50.0), 50.5);
 }
 
+/// A moveTo, an arc of one degree (under one segment at 120 a turn) and a line.
+class ShortArcShape final : public PresetShape {
+  public:
+    ShortArcShape() : PresetShape(0, &kDetail, {}, kPaths) {}
+
+  private:
+    static constexpr PathSpec kPaths[] = {{PathFillMode::None, true}};
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(100, 50);
+        p.arcTo(50, 50, 0, 60000);
+        p.lnTo(100, 150);
+    }
+};
+
+TEST(ShapeBase, AnArcThatAddsNothingLeavesTheMovePointToOpenTheFigure) {
+    ShortArcShape shape;
+    const int32_t rect[4] = {0, 0, 200, 200};
+    shape.rect().setRect(rect);
+    const RecordingVect out = drawn(shape);
+    ASSERT_EQ(out.calls.size(), 1u);
+    EXPECT_TRUE(samePoints(out.calls[0].figures.at(0), pts({{100, 50}, {100, 150}})));
+}
+
 TEST(ShapeBase, TextEdgesWithoutAFiniteGuideAreTheBoxEdges) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

@@ -3,6 +3,7 @@
 #include "foundation/math/numeric.h"
 #include "shapes/base/guide_math.h"
 #include "shapes/node/generic_node.h"
+#include "vector/shape/varc.h"
 
 namespace smartarttovect {
 
@@ -21,7 +22,10 @@ Angle::Angle(int32_t a) {
     }
 }
 
-POINT PathBuilder::current() const { return path_.openFigureSize() > 0 ? path_.lastPoint() : move_; }
+POINT PathBuilder::current() const {
+    if (path_.isNewFigure() || path_.pointCount() == 0) return move_;
+    return path_.point(path_.pointCount() - 1);
+}
 
 void PathBuilder::openPendingMove() {
     if (!movePending_) return;
@@ -45,8 +49,11 @@ void PathBuilder::lnTo(Coord x, Coord y) {
 void PathBuilder::arcTo(Coord wR, Coord hR, Angle stAng, Angle swAng) {
     const int32_t segments = detail().arcSegments;
     const POINT start = current();
-    movePending_ = false;
-    path_.addArc(start, stAng.radians, swAng.radians, wR.value, hR.value, segments);
+    if (!std::isfinite(stAng.radians) || !std::isfinite(swAng.radians)) return;
+    const int32_t before = path_.pointCount();
+    path_.addArc(kes::VArc(start, wR.value, hR.value, stAng.radians, swAng.radians, 0.0f, false, false), segments);
+    // An arc too short for one segment leaves a pending moveTo to open the figure.
+    if (path_.pointCount() != before) movePending_ = false;
 }
 
 void PathBuilder::cubicBezTo(Coord x1, Coord y1, Coord x2, Coord y2, Coord x, Coord y) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shapes/base/shape_path.h"
 #include "vector/detail_level.h"
+#include "vector/shape/vpoly.h"
 
 namespace smartarttovect {
 
@@ -34,7 +34,7 @@ struct Angle {
 /// so does any arc or curve while the figure has no point yet.
 class PathBuilder {
   public:
-    PathBuilder(ShapePath& path, GenericNode& node) : path_(path), node_(node) {}
+    PathBuilder(kes::VPoly& path, GenericNode& node) : path_(path), node_(node) {}
 
     void moveTo(Coord x, Coord y);
     void lnTo(Coord x, Coord y);
@@ -50,7 +50,7 @@ class PathBuilder {
     void openPendingMove();
     const kes::DetailLevel& detail();
 
-    ShapePath& path_;
+    kes::VPoly& path_;
     GenericNode& node_;
     POINT move_{0, 0};
     bool movePending_ = false;

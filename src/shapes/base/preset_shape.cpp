@@ -37,7 +37,7 @@ DrawFrame PresetShape::drawFrame() const {
 }
 
 void PresetShape::addPlacedPath(int32_t index, int32_t x, int32_t y) {
-    ShapePath& buffer = pathBuffer();
+    kes::VPoly& buffer = pathBuffer();
     const int32_t first = buffer.pointCount();
     PathBuilder builder(buffer, *this);
     builder.endFigure();

@@ -116,7 +116,7 @@ void SmartArtShape::applyTransform(const kes::TransformStack& stack, POINT* poin
     placedBrushInUse_ = copy.makeTransformed(&stack, placedBrush_) || placedBrushInUse_;
 }
 
-void SmartArtShape::placePath(ShapePath& poly, int32_t first, int32_t end, int32_t x, int32_t y,
+void SmartArtShape::placePath(kes::VPoly& poly, int32_t first, int32_t end, int32_t x, int32_t y,
                               int32_t pathW, int32_t pathH) {
     ownStyle()->editBrush();
     placedBrush_.setNone();
@@ -175,7 +175,7 @@ void SmartArtShape::placePath(ShapePath& poly, int32_t first, int32_t end, int32
     }
 }
 
-void SmartArtShape::emitPath(const ShapePath& poly, PathFillMode fill, bool stroke, kes::KSVect* out) {
+void SmartArtShape::emitPath(const kes::VPoly& poly, PathFillMode fill, bool stroke, kes::KSVect* out) {
     if (out == nullptr) return;
     const kes::Pen* pen = stroke ? ownStyle()->getPen() : nullptr;
     if (fill == PathFillMode::None) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "shapes/base/shape_path.h"
 #include "shapes/node/generic_node.h"
+#include "vector/shape/vpoly.h"
 #include "vector/style/brush.h"
 
 namespace kes {
@@ -60,19 +60,19 @@ class SmartArtShape : public GenericNode {
     kes::Brush makeShadeBrush(uint32_t target, uint8_t weight);
 
     /// The path buffer, which holds the last path emitted.
-    const ShapePath& path() const { return path_; }
+    const kes::VPoly& path() const { return path_; }
 
   protected:
     /// Places the points first to end - 1: scaled from the path space (pathW by pathH; 0 means the
     /// node's own units), turned by rotation about the node's centre, moved by the node's left and
     /// top plus (x, y), then through the node's transforms and the fit rotation.
-    void placePath(ShapePath& poly, int32_t first, int32_t end, int32_t x, int32_t y, int32_t pathW,
+    void placePath(kes::VPoly& poly, int32_t first, int32_t end, int32_t x, int32_t y, int32_t pathW,
                    int32_t pathH);
     /// Sends the figures: outlines only with fill mode None, else filled with the mode's brush and,
     /// with stroke, outlined with the node's pen. A mode above 5 fills with no brush.
-    void emitPath(const ShapePath& poly, PathFillMode fill, bool stroke, kes::KSVect* out);
+    void emitPath(const kes::VPoly& poly, PathFillMode fill, bool stroke, kes::KSVect* out);
 
-    ShapePath& pathBuffer() { return path_; }
+    kes::VPoly& pathBuffer() { return path_; }
     const int32_t* storeTextBounds(int32_t left, int32_t top, int32_t right, int32_t bottom);
     /// The node's own left, top, right and bottom as the text rectangle.
     const int32_t* storeNodeFrameAsText();
@@ -83,7 +83,7 @@ class SmartArtShape : public GenericNode {
     void applyTransform(const kes::TransformStack& stack, POINT* points, int32_t n);
 
     std::array<int32_t, 4> textBounds_{};
-    ShapePath path_;
+    kes::VPoly path_;
     kes::Brush placedBrush_;
     bool placedBrushInUse_ = false;
     kes::Brush shadeBrush_;

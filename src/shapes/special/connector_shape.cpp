@@ -61,7 +61,7 @@ void ConnectorShape::buildStraight(const LeftRightArrowShape& arrow) {
     const int32_t* r = arrow_->rect().toRect();
     const int32_t l = r[0], t = r[1], rt = r[2], b = r[3];
     const int32_t vc = arrow_->rect().y.centre.get();
-    ShapePath& path = pathBuffer();
+    kes::VPoly& path = pathBuffer();
     path.reset();
     const auto add = [&](int32_t px, int32_t py) { path.addPoint(px, py, true); };
     if (dimension != static_cast<int32_t>(Dimension::Line)) {
@@ -103,7 +103,7 @@ void ConnectorShape::buildStraight(const LeftRightArrowShape& arrow) {
 }
 
 void ConnectorShape::buildCurved(LeftRightCircularArrowShape& arrow) {
-    ShapePath& path = pathBuffer();
+    kes::VPoly& path = pathBuffer();
     path.reset();
     PathBuilder builder(path, *this);
     arrow.buildOutline(builder);
@@ -124,7 +124,7 @@ void ConnectorShape::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /
     } else {
         return;
     }
-    ShapePath& path = pathBuffer();
+    kes::VPoly& path = pathBuffer();
     placePath(path, 0, path.pointCount(), x, y, 0, 0);
     emitPath(path, PathFillMode::Norm, true, out);
 }

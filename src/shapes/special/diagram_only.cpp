@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
 #include "shapes/shape_families.h"
+#include "vector/shape/varc.h"
 
 namespace smartarttovect {
 
@@ -58,7 +60,7 @@ class DiagramOnlyShape : public SmartArtShape {
     /// One closed figure, placed in node units and sent with the fill mode (and the pen with stroke).
     void emitFigure(std::initializer_list<POINT> points, PathFillMode fill, bool stroke, int32_t x, int32_t y,
                     kes::KSVect* out) {
-        ShapePath& path = pathBuffer();
+        kes::VPoly& path = pathBuffer();
         path.reset();
         for (const POINT& p : points) path.addPoint(p.x, p.y, true);
         path.endFigure(true);
@@ -229,7 +231,7 @@ class DoorplateShape final : public DiagramOnlyShape<1> {
         const int32_t c = length(k.ss, 0);
         const int32_t c2 = c / 2;
         const int32_t steps = detailLevel().bezierSegments;
-        ShapePath& path = pathBuffer();
+        kes::VPoly& path = pathBuffer();
         path.reset();
         path.addCubicBezier({k.l, k.t + c}, {k.l + c2, k.t + c}, {k.l + c, k.t + c2}, {k.l + c, k.t}, steps);
         path.addCubicBezier({k.r - c, k.t}, {k.r - c, k.t + c2}, {k.r - c2, k.t + c}, {k.r, k.t + c}, steps);
@@ -250,18 +252,16 @@ class MoonWaxingShape final : public DiagramOnlyShape<1> {
         const Box k = box();
         const int32_t inset = length(k.w, 0);
         const int32_t segments = detailLevel().arcSegments;
-        constexpr float kHalfTurn = std::numbers::pi_v<float>;
+        constexpr float kThreeHalfPi = 4.712389f;
         // Both ellipses are centred on the left edge; the crescent is the band between their right
         // halves, the outer one run from the bottom up, the inner one back down.
-        const int32_t cx = kes::saturateToInt32((int64_t{k.l} - k.w + k.r) / 2);
-        const int32_t cy = kes::saturateToInt32((int64_t{k.t} + k.b) / 2);
-        const int32_t ry = k.h / 2;
-        const int32_t outer = kes::saturateToInt32((int64_t{k.r} - (int64_t{k.l} - k.w)) / 2);
-        const int32_t inner = kes::saturateToInt32((int64_t{k.r} - inset - (int64_t{k.l} - k.w + inset)) / 2);
-        ShapePath& path = pathBuffer();
+        const int32_t outerLeft = kes::subtractSaturated(k.l, k.w);
+        const RECT outer{outerLeft, k.t, k.r, k.b};
+        const RECT inner{kes::addSaturated(outerLeft, inset), k.t, kes::subtractSaturated(k.r, inset), k.b};
+        kes::VPoly& path = pathBuffer();
         path.reset();
-        path.addArc({cx, kes::addSaturated(cy, ry)}, kHalfTurn / 2, -kHalfTurn, outer, ry, segments);
-        path.addArc({cx, kes::subtractSaturated(cy, ry)}, -kHalfTurn / 2, kHalfTurn, inner, ry, segments);
+        path.addArc(kes::VArc(outer, kes::kHalfPi, kThreeHalfPi, 0.0f, true, false, false), segments);
+        path.addArc(kes::VArc(inner, kThreeHalfPi, kes::kHalfPi, 0.0f, false, false, false), segments);
         path.endFigure(true);
         placePath(path, 0, path.pointCount(), x, y, 0, 0);
         emitPath(path, PathFillMode::Norm, true, out);
