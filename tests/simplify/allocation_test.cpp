@@ -50,6 +50,7 @@ class Allocations : public AdapterTest {
         adapter.circle(50, 50, 40, &pen, &brush, xf);
         adapter.ellipse(50, 50, 40, 20, &pen, &brush, xf);
         adapter.rotatedEllipse(50, 50, 90, 50, 50, 70, &pen, &brush, xf);
+        adapter.rotatedEllipse(50, 50, 80, 80, 30, 70, &pen, &brush, xf);  // tilted
         adapter.ellipseAtPosition(10, 5, &pen, &brush, xf);
         adapter.polyBezier(points, 7, &pen, xf);
         adapter.polyBezierTo(points, 6, &pen, xf);
@@ -72,6 +73,8 @@ class Allocations : public AdapterTest {
         adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", 1, xf);
         adapter.borderHotspot(points, 7, &pen, xf);
         adapter.markerHotspotRect(0, 0, 5, 5, 1, 1, 2, 3, xf);
+        adapter.drawPath(0, 0, &pen, &brush, xf);
+        adapter.drawPath(7, -3, &pen, &brush, xf);
     }
 
     const kes::VArc arc{0, 0, 100, 50, 0.0f, 2.0f, 0.0f, false, false};
@@ -79,6 +82,11 @@ class Allocations : public AdapterTest {
 
 TEST_F(Allocations, WarmBuffersDrawEveryPrimitiveWithoutAllocating) {
     sink.setCountingOnly(true);
+    // The last path, which drawPath draws in place and moved.
+    const POINT square[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    adapter.beginPath();
+    adapter.polygon(square, 4, &pen, &brush, nullptr);
+    adapter.endPath();
     for (const kes::TransformedObject* xf : {static_cast<const kes::TransformedObject*>(nullptr),
                                              static_cast<const kes::TransformedObject*>(&shift)}) {
         SCOPED_TRACE(xf == nullptr ? "plain" : "transformed");

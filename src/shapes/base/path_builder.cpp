@@ -51,7 +51,8 @@ void PathBuilder::arcTo(Coord wR, Coord hR, Angle stAng, Angle swAng) {
     const POINT start = current();
     if (!std::isfinite(stAng.radians) || !std::isfinite(swAng.radians)) return;
     const int32_t before = path_.pointCount();
-    path_.addArc(kes::VArc(start, wR.value, hR.value, stAng.radians, swAng.radians, 0.0f, false, false), segments);
+    path_.addArc(kes::VArc(start, wR.value, hR.value, stAng.radians, swAng.radians, 0.0f, false, false),
+                 segments);
     // An arc too short for one segment leaves a pending moveTo to open the figure.
     if (path_.pointCount() != before) movePending_ = false;
 }

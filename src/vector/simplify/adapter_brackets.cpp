@@ -180,12 +180,12 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
     const POINT* points = pathScratch_.points();
 
     if (dx != 0 || dy != 0) {
-        TransformStack moved;
+        offsetScratch_.clear();
         // The caller's chain is only read through the parent link.
-        moved.setParent(const_cast<TransformStack*>(stack));
-        moved.pushTranslation(dx, dy);
-        brush = fillBrush(brush, &moved);
-        moved.apply(pathScratch_.points(), pathScratch_.points(), n);
+        offsetScratch_.setParent(const_cast<TransformStack*>(stack));
+        offsetScratch_.pushTranslation(dx, dy);
+        brush = fillBrush(brush, &offsetScratch_);
+        offsetScratch_.apply(pathScratch_.points(), pathScratch_.points(), n);
     } else if (stack != nullptr) {
         brush = fillBrush(brush, stack);
         stack->apply(pathScratch_.points(), pathScratch_.points(), n);

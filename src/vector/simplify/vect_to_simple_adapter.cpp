@@ -343,15 +343,15 @@ void VectToSimpleAdapter::rotatedEllipse(int32_t cx, int32_t cy, int32_t ax, int
                                          int32_t by, const Pen* pen, const Brush* brush,
                                          const TransformedObject* xf) {
     const TransformStack* inUse = transforming(xf);
-    TransformStack turned;
     const float angle = kes::angleOf(cx, cy, ax, ay);
     if (angle != 0.0f) {
-        turned.setXDirection(flipX() ? -1 : 1);
-        turned.setYDirection(flipY() ? -1 : 1);
+        turnScratch_.clear();
+        turnScratch_.setXDirection(flipX() ? -1 : 1);
+        turnScratch_.setYDirection(flipY() ? -1 : 1);
         // The caller's chain is only read through the parent link.
-        turned.setParent(const_cast<TransformStack*>(inUse));
-        turned.pushRotation(POINT{cx, cy}, angle);
-        inUse = &turned;
+        turnScratch_.setParent(const_cast<TransformStack*>(inUse));
+        turnScratch_.pushRotation(POINT{cx, cy}, angle);
+        inUse = &turnScratch_;
     }
     const int32_t rx = kes::pointDistance(cx, cy, ax, ay);
     const int32_t ry = kes::pointDistance(cx, cy, bx, by);

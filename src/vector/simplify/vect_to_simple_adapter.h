@@ -13,6 +13,7 @@
 #include "vector/simplify/path_context.h"
 #include "vector/style/brush.h"
 #include "vector/transform/relative_point_tracker.h"
+#include "vector/transform/transform_stack.h"
 
 namespace kes {
 class KSChunkerInfo;
@@ -280,6 +281,10 @@ class VectToSimpleAdapter final : public kes::KSVect {
     /// Polygon counts with the negative ones made empty.
     std::vector<int32_t> countScratch_;
     kes::Brush transformedBrush_;
+    /// The turn of a tilted ellipse and the offset of drawPath, each chained to the caller's
+    /// transform; cleared and pushed again at every call, so they keep their storage.
+    kes::TransformStack turnScratch_;
+    kes::TransformStack offsetScratch_;
     std::array<std::byte, kTextFrameSize> frameCopy_{};
     std::array<std::byte, kTextAttributeSize> attributeCopy_{};
 };

@@ -28,12 +28,7 @@ TransformStack::TransformStack(const TransformStack& other) : TransformedObject(
 
 TransformStack& TransformStack::operator=(const TransformStack& other) {
     if (this == &other) return *this;
-    std::vector<std::unique_ptr<Transform2D>> copies;
-    copies.reserve(other.transforms_.size());
-    for (const auto& transform : other.transforms_) {
-        copies.push_back(transform ? std::make_unique<Transform2D>(*transform) : nullptr);
-    }
-    transforms_ = std::move(copies);
+    transforms_ = other.transforms_;
     xDirection_ = other.xDirection_;
     yDirection_ = other.yDirection_;
     identity_ = other.identity_;
@@ -46,19 +41,23 @@ void TransformStack::clear() {
     identity_ = true;
 }
 
-std::unique_ptr<Transform2D> TransformStack::createTransform() const {
-    auto transform = std::make_unique<Transform2D>();
-    transform->setDirections(xDirection_, yDirection_);
+Transform2D TransformStack::newTransform() const {
+    Transform2D transform;
+    transform.setDirections(xDirection_, yDirection_);
     return transform;
 }
 
-void TransformStack::beginGroup() {
-    if (!transforms_.empty()) transforms_.push_back(nullptr);
+std::unique_ptr<Transform2D> TransformStack::createTransform() const {
+    return std::make_unique<Transform2D>(newTransform());
 }
 
-void TransformStack::append(std::unique_ptr<Transform2D> transform) {
-    if (transform->isIdentity()) return;
-    transforms_.push_back(std::move(transform));
+void TransformStack::beginGroup() {
+    if (!transforms_.empty()) transforms_.emplace_back();
+}
+
+void TransformStack::append(const Transform2D& transform) {
+    if (transform.isIdentity()) return;
+    transforms_.emplace_back(transform);
     identity_ = false;
 }
 
@@ -70,10 +69,10 @@ void TransformStack::pushRotation(const POINT& centre, int32_t tenths) {
 
 void TransformStack::pushRotation(const POINT& centre, float radians) {
     beginGroup();
-    auto transform = createTransform();
-    transform->setCentre(centre.x, centre.y);
-    transform->setRotation(radians);
-    append(std::move(transform));
+    Transform2D transform = newTransform();
+    transform.setCentre(centre.x, centre.y);
+    transform.setRotation(radians);
+    append(transform);
 }
 
 void TransformStack::pushTranslation(int32_t dx, int32_t dy) {
@@ -82,26 +81,26 @@ void TransformStack::pushTranslation(int32_t dx, int32_t dy) {
 
 void TransformStack::pushTranslation(float dx, float dy) {
     beginGroup();
-    auto transform = createTransform();
-    transform->setOffsetX(dx);
-    transform->setOffsetY(dy);
-    append(std::move(transform));
+    Transform2D transform = newTransform();
+    transform.setOffsetX(dx);
+    transform.setOffsetY(dy);
+    append(transform);
 }
 
 void TransformStack::pushScale(const POINT& centre, float sx, float sy) {
     beginGroup();
-    auto transform = createTransform();
-    transform->setCentre(centre.x, centre.y);
-    transform->setScaleX(sx);
-    transform->setScaleY(sy);
-    append(std::move(transform));
+    Transform2D transform = newTransform();
+    transform.setCentre(centre.x, centre.y);
+    transform.setScaleX(sx);
+    transform.setScaleY(sy);
+    append(transform);
 }
 
 void TransformStack::pushRecords(const TransformRecord* records, int32_t n) {
     beginGroup();
     if (records == nullptr || n <= 0) return;
     for (int32_t i = n - 1; i >= 0; --i) {
-        append(std::make_unique<Transform2D>(records[i], xDirection_, yDirection_));
+        append(Transform2D(records[i], xDirection_, yDirection_));
     }
     if (records[0].has(TransformFlag::PositionOnly)) appendPositionOnlyGroupEnd();
 }
@@ -115,8 +114,8 @@ void TransformStack::appendPositionOnlyGroupEnd() {
     for (const TransformStack* stack = this; stack != nullptr && !stopped; stack = parentStack(*stack)) {
         if (stack->identity_) continue;
         for (auto it = stack->transforms_.rbegin(); it != stack->transforms_.rend(); ++it) {
-            const Transform2D* transform = it->get();
-            if (transform == nullptr || transform->isIdentity()) continue;
+            if (!*it || (*it)->isIdentity()) continue;
+            const Transform2D* transform = &**it;
             x = transform->m11() * x + transform->offsetX();
             y = transform->m22() * y + transform->offsetY();
             if (transform->stops()) {
@@ -125,17 +124,17 @@ void TransformStack::appendPositionOnlyGroupEnd() {
             }
         }
     }
-    auto transform = createTransform();
-    transform->setStop(true);
-    transform->setOffsetX(x);
-    transform->setOffsetY(y);
-    transforms_.push_back(std::move(transform));
+    Transform2D transform = newTransform();
+    transform.setStop(true);
+    transform.setOffsetX(x);
+    transform.setOffsetY(y);
+    transforms_.emplace_back(transform);
     identity_ = false;
 }
 
 void TransformStack::pop() {
     while (!transforms_.empty()) {
-        const bool separator = transforms_.back() == nullptr;
+        const bool separator = !transforms_.back();
         transforms_.pop_back();
         if (separator) break;
     }
@@ -154,8 +153,8 @@ void TransformStack::carry(T& x, T& y, bool skipRotations) const {
     for (const TransformStack* stack = this; stack != nullptr; stack = parentStack(*stack)) {
         if (stack->identity_) continue;
         for (auto it = stack->transforms_.rbegin(); it != stack->transforms_.rend(); ++it) {
-            const Transform2D* transform = it->get();
-            if (transform == nullptr || (skipRotations && transform->isRotated())) continue;
+            if (!*it || (skipRotations && (*it)->isRotated())) continue;
+            const Transform2D* transform = &**it;
             transform->map(x, y);
             if (transform->stops()) return;
         }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "vector/transform/transform_2d.h"
@@ -31,6 +32,9 @@ class TransformedObject {
 ///
 /// Points are carried through the whole chain in floating point and truncated once; a chain that
 /// is wholly the identity leaves points untouched without visiting its entries.
+///
+/// Transforms are held by value, and `clear` keeps their storage, so that a stack that is cleared
+/// and pushed again for every drawing call allocates only while it grows.
 class TransformStack : public TransformedObject {
   public:
     TransformStack() = default;
@@ -42,7 +46,7 @@ class TransformStack : public TransformedObject {
     TransformStack* getTransformStack() override { return this; }
     const TransformStack* getTransformStack() const override { return this; }
 
-    /// Deletes all transforms; signs and parent stay.
+    /// Deletes all transforms and keeps their storage; signs and parent stay.
     void clear();
     /// A new identity transform carrying the stack's direction signs.
     std::unique_ptr<Transform2D> createTransform() const;
@@ -81,18 +85,24 @@ class TransformStack : public TransformedObject {
 
     /// Entries in push order; null entries separate groups.
     int32_t entryCount() const { return static_cast<int32_t>(transforms_.size()); }
-    const Transform2D* entry(int32_t index) const { return transforms_.at(static_cast<size_t>(index)).get(); }
+    const Transform2D* entry(int32_t index) const {
+        const std::optional<Transform2D>& entry = transforms_.at(static_cast<size_t>(index));
+        return entry ? &*entry : nullptr;
+    }
 
   private:
     void beginGroup();
-    void append(std::unique_ptr<Transform2D> transform);
+    /// An identity transform with the stack's direction signs.
+    Transform2D newTransform() const;
+    void append(const Transform2D& transform);
     void appendPositionOnlyGroupEnd();
     /// The first stack of the chain, from this one up, that transforms; null when none does.
     const TransformStack* firstTransformingStack() const;
     template <typename T>
     void carry(T& x, T& y, bool skipRotations) const;
 
-    std::vector<std::unique_ptr<Transform2D>> transforms_;
+    /// Empty entries separate the groups.
+    std::vector<std::optional<Transform2D>> transforms_;
     int32_t xDirection_ = 1;
     int32_t yDirection_ = 1;
     bool identity_ = true;
