@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <numbers>
 
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
