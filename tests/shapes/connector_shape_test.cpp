@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "curve_detail.h"
 #include "foundation/error/exception.h"
-#include "recording_vect.h"
 #include "shapes/special/connector_shape.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace smartarttovect {
 namespace {
 
-using shapetest::CallKind;
-using shapetest::RecordingVect;
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 
 const kes::DetailLevel kDetail = kes::DetailLevel(100);
 
@@ -27,10 +28,10 @@ class ConnectorFixture : public ::testing::Test, public NodeRoot {
     const kes::DetailLevel* detailLevel() const override { return &kDetail; }
     RECT originRect() const override { return RECT{0, 0, 0, 0}; }
 
-    RecordingVect drawn() {
-        RecordingVect out;
+    std::vector<PointListCall> drawn() {
+        VectRecorder out;
         connector.draw(0, 0, &out, nullptr);
-        return out;
+        return out.pointLists;
     }
 
     ConnectorShape connector;
@@ -51,7 +52,7 @@ TEST_F(ConnectorFixture, BeforeItsArrowExistsItDrawsNothingAndForwardsNothing) {
     connector.setDefaultAdjustValues();
     const int32_t* text = connector.textRect();
     EXPECT_EQ(std::vector<int32_t>(text, text + 4), (std::vector<int32_t>{0, 0, 200, 100}));
-    EXPECT_TRUE(drawn().calls.empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ConnectorFixture, UnsetHeadsGiveAHeadAtTheEndOnly) {
@@ -61,14 +62,14 @@ TEST_F(ConnectorFixture, UnsetHeadsGiveAHeadAtTheEndOnly) {
     EXPECT_EQ(connector.rotation(), 0);
     EXPECT_EQ(connector.startArrow, 2);
     EXPECT_EQ(connector.endArrow, 1);
-    const RecordingVect out = drawn();
-    ASSERT_EQ(out.calls.size(), 1u);
-    EXPECT_EQ(out.calls[0].kind, CallKind::Polygon);
-    EXPECT_TRUE(out.calls[0].hasPen);
-    EXPECT_TRUE(out.calls[0].brush.has_value());
+    const std::vector<PointListCall> out = drawn();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].operation, "polygon");
+    EXPECT_TRUE(out[0].hasPen);
+    EXPECT_TRUE(out[0].brush.has_value());
     // Shaft 25 to 75, heads 50 long: the start squared off, the end a head.
     EXPECT_TRUE(
-        samePoints(out.calls[0].figures[0],
+        samePoints(out[0].figures[0],
                    {{0, 75}, {0, 25}, {150, 25}, {150, 0}, {200, 50}, {150, 100}, {150, 75}, {0, 75}}));
 }
 
@@ -83,11 +84,11 @@ TEST_F(ConnectorFixture, ALineArrowIsAShaftAndItsHeadsAsOpenFigures) {
     connector.endArrow = 1;
     connector.secondPoint = {10, 0};
     connector.layoutArrowShape(nullptr, nullptr, nullptr);
-    const RecordingVect out = drawn();
-    ASSERT_EQ(out.calls.size(), 1u);
-    ASSERT_EQ(out.calls[0].figures.size(), 2u);
-    EXPECT_TRUE(samePoints(out.calls[0].figures[0], {{0, 50}, {200, 50}}));
-    EXPECT_TRUE(samePoints(out.calls[0].figures[1], {{150, 38}, {200, 50}, {150, 62}, {200, 50}}));
+    const std::vector<PointListCall> out = drawn();
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out[0].figures.size(), 2u);
+    EXPECT_TRUE(samePoints(out[0].figures[0], {{0, 50}, {200, 50}}));
+    EXPECT_TRUE(samePoints(out[0].figures[1], {{150, 38}, {200, 50}, {150, 62}, {200, 50}}));
     // The line takes the fill's colour.
     EXPECT_EQ(connector.style()->getPen()->paint().getColor(), 0x00123456u);
 }
@@ -95,9 +96,9 @@ TEST_F(ConnectorFixture, ALineArrowIsAShaftAndItsHeadsAsOpenFigures) {
 TEST_F(ConnectorFixture, CurvedKindsDrawTheCircularArrowAndOtherKindsFail) {
     connector.kind = 3;
     connector.layoutArrowShape(nullptr, nullptr, nullptr);
-    const RecordingVect out = drawn();
-    ASSERT_EQ(out.calls.size(), 1u);
-    EXPECT_GT(out.calls[0].figures.at(0).size(), 10u);
+    const std::vector<PointListCall> out = drawn();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_GT(out[0].figures.at(0).size(), 10u);
 
     ConnectorShape other;
     other.kind = 4;

@@ -4,19 +4,20 @@
 
 #include <vector>
 
-#include "recording_vect.h"
+#include "curve_detail.h"
 #include "shapes/shape_factory.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace smartarttovect {
 namespace {
 
-using shapetest::CallKind;
-using shapetest::RecordingVect;
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 
 const kes::DetailLevel kDetail = kes::DetailLevel(100);
 
 struct Drawn {
-    RecordingVect out;
+    std::vector<PointListCall> calls;
     std::vector<int32_t> text;
 };
 
@@ -32,14 +33,16 @@ Drawn drawShape(int32_t code, int32_t w, int32_t h,
     shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
     for (const auto& [index, value] : adjust) shape->setAdjustValue(index, value);
     shape->layout(nullptr, nullptr);
-    shape->draw(0, 0, &d.out, nullptr);
+    VectRecorder out;
+    shape->draw(0, 0, &out, nullptr);
+    d.calls = out.pointLists;
     const int32_t* t = shape->textRect();
     d.text.assign(t, t + 4);
     return d;
 }
 
 std::vector<POINT> figure(const Drawn& d, size_t call, size_t index = 0) {
-    return d.out.calls.at(call).figures.at(index);
+    return d.calls.at(call).figures.at(index);
 }
 
 ::testing::AssertionResult samePoints(const std::vector<POINT>& actual,
@@ -61,7 +64,7 @@ TEST(BlockArrows, RightArrowAndStripedRightArrowWorkedExamples) {
     EXPECT_EQ(right.text, (std::vector<int32_t>{0, 25, 175, 75}));
 
     const Drawn striped = drawShape(843, 200, 100);
-    const auto& fill = striped.out.calls.at(0).figures;
+    const auto& fill = striped.calls.at(0).figures;
     ASSERT_EQ(fill.size(), 3u);
     EXPECT_TRUE(samePoints(fill[0], {{0, 25}, {3, 25}, {3, 75}, {0, 75}, {0, 25}}));
     EXPECT_TRUE(samePoints(fill[1], {{6, 25}, {13, 25}, {13, 75}, {6, 75}, {6, 25}}));
@@ -133,14 +136,14 @@ TEST(Pies, PieAndWedgeWorkedExamples) {
 TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
     // x1 = -83.33 and x2 = -383.33 become -82 and -382.
     const Drawn plain = drawShape(887, 1000, 400);
-    ASSERT_EQ(plain.out.calls.size(), 2u);
-    EXPECT_FALSE(plain.out.calls[0].hasPen);
+    ASSERT_EQ(plain.calls.size(), 2u);
+    EXPECT_FALSE(plain.calls[0].hasPen);
     EXPECT_TRUE(samePoints(figure(plain, 1), {{-82, 75}, {-382, 450}}));
     EXPECT_EQ(plain.text, (std::vector<int32_t>{0, 0, 1000, 400}));
 
     const Drawn accentBorder = drawShape(890, 1000, 400);
-    ASSERT_EQ(accentBorder.out.calls.size(), 4u);
-    EXPECT_EQ(accentBorder.out.calls[0].kind, CallKind::Polygon);
+    ASSERT_EQ(accentBorder.calls.size(), 4u);
+    EXPECT_EQ(accentBorder.calls[0].operation, "polygon");
     EXPECT_TRUE(samePoints(figure(accentBorder, 1), {{0, 0}, {1000, 0}, {1000, 400}, {0, 400}, {0, 0}}));
     EXPECT_TRUE(samePoints(figure(accentBorder, 2), {{-82, 0}, {-82, 400}}));
     EXPECT_TRUE(samePoints(figure(accentBorder, 3), {{-82, 75}, {-382, 450}}));
@@ -151,14 +154,14 @@ TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
 
 TEST(Lines, ALineIsFilledAsTwoPointsThenStrokedAndReportsItsFrame) {
     const Drawn line = drawShape(773, 30, 20);
-    ASSERT_EQ(line.out.calls.size(), 2u);
-    EXPECT_EQ(line.out.calls[0].kind, CallKind::Polygon);
+    ASSERT_EQ(line.calls.size(), 2u);
+    EXPECT_EQ(line.calls[0].operation, "polygon");
     EXPECT_TRUE(samePoints(figure(line, 0), {{0, 0}, {30, 20}}));
     EXPECT_TRUE(samePoints(figure(line, 1), {{0, 0}, {30, 20}}));
     EXPECT_TRUE(samePoints(figure(drawShape(1000, 30, 20), 1), {{0, 20}, {30, 0}}));
     // Of no size, the one point left is still sent, filled and stroked.
     const Drawn dot = drawShape(773, 0, 0);
-    ASSERT_EQ(dot.out.calls.size(), 2u);
+    ASSERT_EQ(dot.calls.size(), 2u);
     EXPECT_TRUE(samePoints(figure(dot, 1), {{0, 0}}));
 
     auto moved = createPresetShape(773, &kDetail);
@@ -170,24 +173,24 @@ TEST(Lines, ALineIsFilledAsTwoPointsThenStrokedAndReportsItsFrame) {
 
 TEST(ConnectorLines, StrokedOnlyAndOpen) {
     const Drawn bent = drawShape(876, 100, 40);
-    ASSERT_EQ(bent.out.calls.size(), 1u);
-    EXPECT_EQ(bent.out.calls[0].kind, CallKind::Polyline);
+    ASSERT_EQ(bent.calls.size(), 1u);
+    EXPECT_EQ(bent.calls[0].operation, "polyline");
     EXPECT_TRUE(samePoints(figure(bent, 0), {{0, 0}, {50, 0}, {50, 40}, {100, 40}}));
     const Drawn flat = drawShape(942, 100, 0);
-    ASSERT_EQ(flat.out.calls.size(), 1u);
+    ASSERT_EQ(flat.calls.size(), 1u);
     EXPECT_TRUE(samePoints(figure(flat, 0), {{0, 0}, {100, 0}}));
 }
 
 TEST(DiagramOnlyShapes, BevelledDiamondFaceAndFacets) {
     const Drawn diamond = drawShape(922, 100, 100);
     // The face in one call with pen and brush, then each facet plainly and shaded.
-    ASSERT_EQ(diamond.out.calls.size(), 9u);
-    EXPECT_TRUE(diamond.out.calls[0].hasPen);
+    ASSERT_EQ(diamond.calls.size(), 9u);
+    EXPECT_TRUE(diamond.calls[0].hasPen);
     EXPECT_TRUE(samePoints(figure(diamond, 0), {{50, 12}, {88, 50}, {50, 88}, {12, 50}, {50, 12}}));
-    EXPECT_FALSE(diamond.out.calls[1].hasPen);
-    EXPECT_EQ(diamond.out.calls[1].brush->getColor(), 0x00808080u);
-    EXPECT_TRUE(diamond.out.calls[2].hasPen);
-    EXPECT_EQ(diamond.out.calls[2].brush->getColor(), 0x00B2B2B2u);  // lightened
+    EXPECT_FALSE(diamond.calls[1].hasPen);
+    EXPECT_EQ(diamond.calls[1].brush->getColor(), 0x00808080u);
+    EXPECT_TRUE(diamond.calls[2].hasPen);
+    EXPECT_EQ(diamond.calls[2].brush->getColor(), 0x00B2B2B2u);  // lightened
     EXPECT_EQ(diamond.text, (std::vector<int32_t>{0, 0, 100, 100}));
 }
 
@@ -211,7 +214,7 @@ TEST(DiagramOnlyShapes, AdjustValuesAreBoundedWhenSet) {
     EXPECT_EQ(figure(deep, 0)[0].y, 30);
     // The arrow ignores a fourth value; the callout arrow takes it.
     const Drawn arrow = drawShape(924, 100, 100, {{3, 0}});
-    EXPECT_EQ(figure(arrow, 0).size(), drawShape(924, 100, 100).out.calls[0].figures[0].size());
+    EXPECT_EQ(figure(arrow, 0).size(), drawShape(924, 100, 100).calls[0].figures[0].size());
     const Drawn moon = drawShape(927, 100, 100, {{0, 87500}});
     int32_t rightmost = -1000;
     for (const POINT& p : figure(moon, 0)) rightmost = std::max<int32_t>(rightmost, p.x);

@@ -22,9 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "recording_vect.h"
+#include "curve_detail.h"
 #include "shapes/base/preset_shape.h"
 #include "shapes/shape_factory.h"
+#include "support/recorders/vect_recorder.h"
 
 #if defined(FIGENG_HAVE_PUGIXML)
 #include <pugixml.hpp>
@@ -32,10 +33,9 @@
 
 namespace {
 
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 using kes::DetailLevel;
-using shapetest::CallKind;
-using shapetest::RecordedCall;
-using shapetest::RecordingVect;
 using smartarttovect::PresetShape;
 
 constexpr double kTolerance = 4.0;
@@ -652,17 +652,17 @@ void checkCase(PresetShape& shape, const char* preset, pugi::xml_node definition
     for (size_t i = 0; i < adjust.size(); ++i)
         shape.setAdjustValue(static_cast<int32_t>(i), static_cast<float>(adjust[i]));
     shape.layout(nullptr, nullptr);
-    RecordingVect out;
+    VectRecorder out;
     shape.draw(0, 0, &out, nullptr);
     const int32_t* text = shape.textRect();
 
     if (isPrecisionLimit(preset, size.w, size.h, adjust)) return;
     const Expected e = Evaluator(definition, size.w, size.h, adjust).outlines();
     std::vector<std::vector<POINT>> fills, strokes;
-    std::vector<const RecordedCall*> shades;
+    std::vector<const PointListCall*> shades;
     bool firstFill = true;
-    for (const RecordedCall& call : out.calls) {
-        if (call.kind == CallKind::Polyline) {
+    for (const PointListCall& call : out.pointLists) {
+        if (call.operation == "polyline") {
             EXPECT_TRUE(call.hasPen) << where;
             strokes.insert(strokes.end(), call.figures.begin(), call.figures.end());
             continue;

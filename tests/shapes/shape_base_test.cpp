@@ -6,15 +6,16 @@
 #include <limits>
 #include <vector>
 
-#include "recording_vect.h"
+#include "curve_detail.h"
 #include "shapes/base/preset_shape.h"
 #include "shapes/shape_factory.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace smartarttovect {
 namespace {
 
-using shapetest::CallKind;
-using shapetest::RecordingVect;
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 
 constexpr int32_t kTrapezoid = 820;
 constexpr int32_t kProcess = 983;   // a square path of 1000 by 1000
@@ -42,27 +43,27 @@ std::unique_ptr<SmartArtShape> sized(int32_t code, int32_t w, int32_t h) {
     return shape;
 }
 
-RecordingVect drawn(SmartArtShape& shape, int32_t x = 0, int32_t y = 0) {
-    RecordingVect out;
+std::vector<PointListCall> drawn(SmartArtShape& shape, int32_t x = 0, int32_t y = 0) {
+    VectRecorder out;
     shape.layout(nullptr, nullptr);
     shape.draw(x, y, &out, nullptr);
-    return out;
+    return out.pointLists;
 }
 
 TEST(ShapeBase, TrapezoidFillsWithoutPenThenOutlinesWithoutBrush) {
     auto shape = sized(kTrapezoid, 200, 100);
-    const RecordingVect out = drawn(*shape);
-    ASSERT_EQ(out.calls.size(), 2u);
+    const std::vector<PointListCall> out = drawn(*shape);
+    ASSERT_EQ(out.size(), 2u);
     const auto outline = pts({{0, 100}, {25, 0}, {175, 0}, {200, 100}, {0, 100}});
-    EXPECT_EQ(out.calls[0].kind, CallKind::Polygon);
-    EXPECT_FALSE(out.calls[0].hasPen);
-    ASSERT_TRUE(out.calls[0].brush.has_value());
-    EXPECT_EQ(out.calls[0].brush->getColor(), 0x00336699u);
-    EXPECT_EQ(out.calls[0].brush->fillMode(), static_cast<uint32_t>(kes::FillMode::Winding));
-    EXPECT_TRUE(samePoints(out.calls[0].figures[0], outline));
-    EXPECT_EQ(out.calls[1].kind, CallKind::Polyline);
-    EXPECT_TRUE(out.calls[1].hasPen);
-    EXPECT_TRUE(samePoints(out.calls[1].figures[0], outline));
+    EXPECT_EQ(out[0].operation, "polygon");
+    EXPECT_FALSE(out[0].hasPen);
+    ASSERT_TRUE(out[0].brush.has_value());
+    EXPECT_EQ(out[0].brush->getColor(), 0x00336699u);
+    EXPECT_EQ(out[0].brush->fillMode(), static_cast<uint32_t>(kes::FillMode::Winding));
+    EXPECT_TRUE(samePoints(out[0].figures[0], outline));
+    EXPECT_EQ(out[1].operation, "polyline");
+    EXPECT_TRUE(out[1].hasPen);
+    EXPECT_TRUE(samePoints(out[1].figures[0], outline));
     const int32_t* text = shape->textRect();
     EXPECT_EQ(std::vector<int32_t>(text, text + 4), (std::vector<int32_t>{17, 8, 183, 100}));
 }
@@ -70,19 +71,18 @@ TEST(ShapeBase, TrapezoidFillsWithoutPenThenOutlinesWithoutBrush) {
 TEST(ShapeBase, GuidesRoundHalfUpAndBuiltInsTruncate) {
     // w = 101: x2 = 12.5 and x3 = 88.5 give 13 and 89.
     auto odd = sized(kTrapezoid, 101, 50);
-    EXPECT_TRUE(
-        samePoints(drawn(*odd).calls[0].figures[0], pts({{0, 50}, {13, 0}, {89, 0}, {101, 50}, {0, 50}})));
+    EXPECT_TRUE(samePoints(drawn(*odd)[0].figures[0], pts({{0, 50}, {13, 0}, {89, 0}, {101, 50}, {0, 50}})));
     // A pinned adjust value makes both top points equal: the second is not added.
     auto tall = sized(kTrapezoid, 100, 200);
     tall->setAdjustValue(0, 60000);
-    EXPECT_TRUE(samePoints(drawn(*tall).calls[0].figures[0], pts({{0, 200}, {50, 0}, {100, 200}, {0, 200}})));
+    EXPECT_TRUE(samePoints(drawn(*tall)[0].figures[0], pts({{0, 200}, {50, 0}, {100, 200}, {0, 200}})));
 }
 
 TEST(ShapeBase, AdjustIndexesOutsideTheClassChangeNothing) {
     auto shape = sized(kTrapezoid, 200, 100);
     for (const int32_t index : {-1, 1, 7, 100}) shape->setAdjustValue(index, 90000);
-    EXPECT_TRUE(samePoints(drawn(*shape).calls[0].figures[0],
-                           pts({{0, 100}, {25, 0}, {175, 0}, {200, 100}, {0, 100}})));
+    EXPECT_TRUE(
+        samePoints(drawn(*shape)[0].figures[0], pts({{0, 100}, {25, 0}, {175, 0}, {200, 100}, {0, 100}})));
     shape->setAdjustValue(0, 0);
     shape->setDefaultAdjustValues();
     EXPECT_EQ(dynamic_cast<PresetShape&>(*shape).adjustValue(0), 25000.0f);
@@ -92,9 +92,9 @@ TEST(ShapeBase, GuidesAreZeroBeforeTheFirstLayout) {
     auto shape = sized(kTrapezoid, 200, 100);
     const int32_t* text = shape->textRect();
     EXPECT_EQ(std::vector<int32_t>(text, text + 4), (std::vector<int32_t>{0, 0, 0, 100}));
-    RecordingVect out;
+    VectRecorder out;
     shape->draw(0, 0, &out, nullptr);
-    EXPECT_TRUE(samePoints(out.calls[0].figures[0], pts({{0, 100}, {0, 0}, {200, 100}, {0, 100}})));
+    EXPECT_TRUE(samePoints(out.pointLists[0].figures[0], pts({{0, 100}, {0, 0}, {200, 100}, {0, 100}})));
 }
 
 /// A class whose text rectangle edges are whatever the test asks.
@@ -131,9 +131,9 @@ TEST(ShapeBase, ArcsStartAtTheMovePointWhileTheFigureHasNoPoint) {
     EmptyArcsShape shape;
     const int32_t rect[4] = {0, 0, 200, 200};
     shape.rect().setRect(rect);
-    const RecordingVect out = drawn(shape);
-    ASSERT_EQ(out.calls.size(), 1u);
-    const auto& figure = out.calls[0].figures.at(0);
+    const std::vector<PointListCall> out = drawn(shape);
+    ASSERT_EQ(out.size(), 1u);
+    const auto& figure = out[0].figures.at(0);
     EXPECT_EQ(figure.front().x, 100);
     EXPECT_EQ(figure.front().y, 50);
     EXPECT_NEAR(figure.back().x, 50, 1);
@@ -159,9 +159,9 @@ TEST(ShapeBase, AnArcThatAddsNothingLeavesTheMovePointToOpenTheFigure) {
     ShortArcShape shape;
     const int32_t rect[4] = {0, 0, 200, 200};
     shape.rect().setRect(rect);
-    const RecordingVect out = drawn(shape);
-    ASSERT_EQ(out.calls.size(), 1u);
-    EXPECT_TRUE(samePoints(out.calls[0].figures.at(0), pts({{100, 50}, {100, 150}})));
+    const std::vector<PointListCall> out = drawn(shape);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(samePoints(out[0].figures.at(0), pts({{100, 50}, {100, 150}})));
 }
 
 TEST(ShapeBase, TextEdgesWithoutAFiniteGuideAreTheBoxEdges) {
@@ -226,8 +226,8 @@ TEST(ShapeBase, ShadeBrushesFollowTheFillOfEachDraw) {
     auto cube = sized(kCube, 200, 200);
     auto shadeColors = [&] {
         std::vector<uint32_t> colors;
-        const RecordingVect out = drawn(*cube);
-        for (const auto& call : out.calls) {
+        const std::vector<PointListCall> out = drawn(*cube);
+        for (const auto& call : out) {
             if (call.brush) colors.push_back(call.brush->getColor());
         }
         return colors;
@@ -264,8 +264,8 @@ TEST(ShapeBase, ShadesOfEachFillKind) {
 TEST(ShapeBase, PathSpacesScaleInSixtyFourBits) {
     // 21600 x 300000 does not fit in 32 bits.
     auto shape = sized(kDocument, 300000, 300000);
-    const RecordingVect out = drawn(*shape);
-    const auto& figure = out.calls[0].figures[0];
+    const std::vector<PointListCall> out = drawn(*shape);
+    const auto& figure = out[0].figures[0];
     EXPECT_EQ(figure[1].x, 300000);
     EXPECT_EQ(figure[2].x, 300000);
     EXPECT_EQ(figure[2].y, static_cast<int32_t>(int64_t{17322} * 300000 / 21600));
@@ -274,8 +274,8 @@ TEST(ShapeBase, PathSpacesScaleInSixtyFourBits) {
 TEST(ShapeBase, RotationTurnsNodeUnitsAboutTheCentreBeforeTheOffset) {
     auto shape = sized(kProcess, 200, 100);
     shape->setRotation(900);  // a quarter turn clockwise on the page
-    const RecordingVect out = drawn(*shape, 1000, 2000);
-    const auto& figure = out.calls[0].figures[0];
+    const std::vector<PointListCall> out = drawn(*shape, 1000, 2000);
+    const auto& figure = out[0].figures[0];
     const POINT expected[] = {{1150, 1950}, {1150, 2150}, {1050, 2150}, {1050, 1950}};
     ASSERT_GE(figure.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -288,8 +288,8 @@ TEST(ShapeBase, FitRotationOfABoxWithoutExtentKeepsItsScale) {
     for (const int32_t w : {0, 100}) {
         auto shape = sized(kProcess, w, 0);
         shape->setFitRotation(900);
-        const RecordingVect out = drawn(*shape);
-        for (const auto& call : out.calls) {
+        const std::vector<PointListCall> out = drawn(*shape);
+        for (const auto& call : out) {
             for (const auto& figure : call.figures) {
                 for (const POINT& p : figure) {
                     EXPECT_LT(std::abs(p.x), 1000);
@@ -303,16 +303,16 @@ TEST(ShapeBase, FitRotationOfABoxWithoutExtentKeepsItsScale) {
 TEST(ShapeBase, ANodeTransformReachesThePoints) {
     auto shape = sized(kProcess, 100, 100);
     shape->transformStack().pushTranslation(7, -3);
-    const RecordingVect out = drawn(*shape);
-    EXPECT_TRUE(samePoints(out.calls[0].figures[0], pts({{7, -3}, {107, -3}, {107, 97}, {7, 97}, {7, -3}})));
-    EXPECT_FALSE(out.calls[0].hasTransform);
+    const std::vector<PointListCall> out = drawn(*shape);
+    EXPECT_TRUE(samePoints(out[0].figures[0], pts({{7, -3}, {107, -3}, {107, 97}, {7, 97}, {7, -3}})));
+    EXPECT_FALSE(out[0].hasTransform);
 }
 
 TEST(ShapeBase, WithoutADetailLevelAnArcThrows18BeforeAnythingIsSent) {
     auto shape = createPresetShape(771, nullptr);  // the ellipse: arcs only
     const int32_t rect[4] = {0, 0, 100, 50};
     shape->rect().setRect(rect);
-    RecordingVect out;
+    VectRecorder out;
     shape->layout(nullptr, nullptr);
     try {
         shape->draw(0, 0, &out, nullptr);
@@ -320,7 +320,7 @@ TEST(ShapeBase, WithoutADetailLevelAnArcThrows18BeforeAnythingIsSent) {
     } catch (const kes::Exception& e) {
         EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
     }
-    EXPECT_TRUE(out.calls.empty());
+    EXPECT_TRUE(out.pointLists.empty());
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "recording_vect.h"
+#include "curve_detail.h"
 #include "shapes/shape_factory.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
 namespace smartarttovect {
 namespace {
 
-using shapetest::RecordingVect;
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 
 struct CodeClass {
     int32_t code;
@@ -303,7 +305,8 @@ TEST(ShapeRobustness, NoSizeOrAdjustValueFailsAnyClass) {
                 for (int32_t i = 0; i < 8; ++i) shape->setAdjustValue(i, i % 2 == 0 ? adjust : -adjust);
                 shape->setRotation(450);
                 shape->setFitRotation(300);
-                RecordingVect out;
+                VectRecorder out;
+                out.recording = false;
                 EXPECT_NO_THROW({
                     shape->layout(&out, nullptr);
                     shape->draw(size[0], -size[1], &out, nullptr);
@@ -328,8 +331,8 @@ TEST(ShapeAllocation, ASecondDrawAllocatesNothing) {
         shape->ownStyle()->editBrush().setSolid(0x00336699, 0);
         shape->ownStyle()->editPen().set(0, 0, 1, 1, 0, 0, 0);
         shape->layout(nullptr, nullptr);
-        RecordingVect out;
-        out.keep = false;
+        VectRecorder out;
+        out.recording = false;
         shape->draw(0, 0, &out, nullptr);
         gAllocations = 0;
         gCounting = true;

@@ -129,8 +129,23 @@ void VectRecorder::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     log.add("quadBezierTo", x1, y1, x2, y2, rel, pen, xf);
 }
 
+void VectRecorder::keepPointList(const char* operation, const POINT* points, const int32_t* counts,
+                                 int32_t figures, const Pen* pen, const Brush* brush,
+                                 const TransformedObject* xf) {
+    PointListCall call{operation, {}, pen != nullptr, std::nullopt, xf != nullptr};
+    if (brush != nullptr) call.brush = *brush;
+    for (int32_t f = 0; points != nullptr && counts != nullptr && f < figures; ++f) {
+        const int32_t n = counts[f] > 0 ? counts[f] : 0;
+        call.figures.emplace_back(points, points + n);
+        points += n;
+    }
+    pointLists.push_back(std::move(call));
+}
+
 void VectRecorder::polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
+    if (!recording) return;
     log.add("polyline", CallLog::points(points, n), pen, xf);
+    keepPointList("polyline", points, &n, 1, pen, nullptr, xf);
 }
 
 void VectRecorder::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
@@ -140,7 +155,9 @@ void VectRecorder::polylineTo(const POINT* points, int32_t n, bool rel, const Pe
 
 void VectRecorder::polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) {
+    if (!recording) return;
     log.add("polygon", CallLog::points(points, n), pen, brush, xf);
+    keepPointList("polygon", points, &n, 1, pen, brush, xf);
 }
 
 void VectRecorder::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
@@ -150,7 +167,9 @@ void VectRecorder::polygonTo(const POINT* points, int32_t n, bool rel, const Pen
 
 void VectRecorder::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
                                const Brush* brush, const TransformedObject* xf) {
+    if (!recording) return;
     log.add("polyPolygon", CallLog::present(points), CallLog::present(counts), nPolygons, pen, brush, xf);
+    keepPointList("polyPolygon", points, counts, nPolygons, pen, brush, xf);
 }
 
 void VectRecorder::textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,

@@ -1,12 +1,28 @@
 #pragma once
 // The vector drawing calls of a stage, with a current position that tests may set.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "support/recorders/call_log.h"
 #include "vector/ks_vect.h"
+#include "vector/style/brush.h"
 
 namespace figeng::testing {
 
 using namespace kes;  // the signatures read as in the interface
+
+/// A polyline, polygon or polyPolygon call kept whole, for tests that measure its geometry.
+struct PointListCall {
+    /// "polyline", "polygon" or "polyPolygon".
+    std::string operation;
+    std::vector<std::vector<POINT>> figures;
+    bool hasPen = false;
+    /// A copy of the brush as it was during the call.
+    std::optional<Brush> brush;
+    bool hasTransform = false;
+};
 
 class VectRecorder : public KSVect {
   public:
@@ -18,6 +34,11 @@ class VectRecorder : public KSVect {
 
     CallLog& log;
     POINT position{0, 0};
+    /// Every polyline, polygon and polyPolygon call in order, beside its line in the log.
+    std::vector<PointListCall> pointLists;
+    /// Off: polyline, polygon and polyPolygon calls are taken and dropped without allocating, so
+    /// that a test counts the caller's allocations alone.
+    bool recording = true;
 
     POINT& getPosition(POINT& out) override;
     void moveTo(int32_t x, int32_t y) override;
@@ -123,6 +144,9 @@ class VectRecorder : public KSVect {
                    int32_t unitsPerInchY, const Style* style, const TransformedObject* xf) override;
 
   private:
+    void keepPointList(const char* operation, const POINT* points, const int32_t* counts, int32_t figures,
+                       const Pen* pen, const Brush* brush, const TransformedObject* xf);
+
     CallLog own_;
 };
 
