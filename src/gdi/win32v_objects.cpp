@@ -138,6 +138,11 @@ Win32VPen::Win32VPen(RXDEVICE device, const Pen& pen, bool maskMode)
       maskMode_(maskMode) {}
 
 HPEN Win32VPen::createSystemPen(RXDEVICE device, const Pen& pen, bool maskMode) {
+    const LOGPEN logPen = logPenFor(pen, maskMode);
+    return RXCallOutput<RXOutput::CreatePen>(device, &logPen);
+}
+
+LOGPEN Win32VPen::logPenFor(const Pen& pen, bool maskMode) {
     uint32_t style = isDevicePenStyle(pen.style()) ? pen.style() : static_cast<uint32_t>(PenStyle::Null);
     // The records know a third non-round cap, 0x300, which the device is handed as it is.
     constexpr std::array<uint32_t, 3> kDeviceCaps{static_cast<uint32_t>(PenCap::Square),
@@ -151,7 +156,7 @@ HPEN Win32VPen::createSystemPen(RXDEVICE device, const Pen& pen, bool maskMode) 
     logPen.lopnStyle = style;
     logPen.lopnWidth = {pen.widthX() == 0 ? 1 : pen.widthX(), pen.widthY() == 0 ? 1 : pen.widthY()};
     logPen.lopnColor = maskMode ? grey(pen.paint().colorFlag()) : lowRgb(pen.paint().getColor());
-    return RXCallOutput<RXOutput::CreatePen>(device, &logPen);
+    return logPen;
 }
 
 Win32VFont::Win32VFont(RXDEVICE device, uint32_t stockIndex, bool /*maskMode*/)

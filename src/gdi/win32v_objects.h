@@ -55,6 +55,8 @@ class Win32VPen : public Win32VStyleObject {
     /// The device pen for the pen: its style (any but 0..4 and 6 is null) with its cap and join
     /// bits, widths of 0 made 1, and in mask mode the grey of its transparency.
     static HPEN createSystemPen(RXDEVICE device, const Pen& pen, bool maskMode);
+    /// The record that createSystemPen makes the pen from.
+    static LOGPEN logPenFor(const Pen& pen, bool maskMode);
 
   private:
     bool maskMode_;
