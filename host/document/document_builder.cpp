@@ -3,9 +3,11 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "figeng/items.h"
 #include "figeng/records/drawing.h"
+#include "vmkfmt/vmkfmt.h"
 
 namespace figeng::host {
 
@@ -239,6 +241,7 @@ void DocumentBuilder::chart(const ChartSpec& chart) {
     for (const ChartSpec::Axis& axis : chart.axes) {
         value(uint32_t(ItemType::BeginAxis), axis.type);
         value(uint32_t(ItemType::AxisClass), axis.axisClass);
+        axisValues(axis);
         marker(ItemType::EndAxis);
     }
     if (!chart.categories.empty()) {
@@ -251,21 +254,88 @@ void DocumentBuilder::chart(const ChartSpec& chart) {
     for (const ChartSpec::Series& series : chart.series) {
         value(uint32_t(ItemType::BeginSeries), series.number);
         value(uint32_t(ItemType::SeriesType), series.seriesType);
-        if (!series.name.empty()) {
+        if (!series.name.empty() || series.nameCell) {
             marker(ItemType::BeginSeriesData);
             marker(ItemType::BeginSeriesName);
-            textAtPoint(series.name);
+            if (series.nameCell)
+                cellAtPoint(*series.nameCell);
+            else
+                textAtPoint(series.name);
             marker(ItemType::EndSeriesName);
             marker(ItemType::EndSeriesData);
         }
-        if (!series.points.empty()) {
+        if (!series.points.empty() || !series.values.empty() || !series.cells.empty()) {
             marker(ItemType::BeginSeriesData);
             for (const std::u16string& point : series.points) textAtPoint(point);
+            for (const double number : series.values) {
+                item(uint32_t(ItemType::TextAtPoint));
+                numberValue(doubleValue(number));
+                item(uint32_t(ItemType::EndTextAtPoint));
+            }
+            for (const CellRef& cell : series.cells) cellAtPoint(cell);
             marker(ItemType::EndSeriesData);
         }
         marker(ItemType::EndSeries);
     }
     marker(ItemType::EndChart);
+}
+
+figeng::records::InlineDataValue DocumentBuilder::doubleValue(double value) {
+    figeng::records::InlineDataValue data{};
+    std::memcpy(data.value, &value, sizeof value);
+    data.valueType = FMT_VALUE_DOUBLE;
+    return data;
+}
+
+void DocumentBuilder::axisValues(const ChartSpec::Axis& axis) {
+    const std::pair<const std::optional<double>&, ItemType> values[] = {
+        {axis.minimum, ItemType::AxisMinimum},
+        {axis.maximum, ItemType::AxisMaximum},
+        {axis.majorInterval, ItemType::AxisMajorInterval},
+        {axis.minorInterval, ItemType::AxisMinorInterval}};
+    for (const auto& [number, type] : values) {
+        if (!number) continue;
+        const figeng::records::InlineDataValue data = doubleValue(*number);
+        const uint32_t type32 = uint32_t(type);
+        add(type32, [&](ItemData& itemData) {
+            const uint32_t entry = itemData.entries(CH_LIST_NUMBER, std::as_bytes(std::span(&data, 1))).first;
+            const figeng::records::DataValueReference reference{entry, data.valueType};
+            const IdSpan span = itemData.vector(std::as_bytes(std::span(&reference, 1)));
+            return CHChangeItem{type32, span.first, span.count, 0};
+        });
+    }
+}
+
+void DocumentBuilder::cellAtPoint(const CellRef& cell) {
+    item(uint32_t(ItemType::TextAtPoint));
+    dataCell(cell.section, cell.row, cell.column);
+    item(uint32_t(ItemType::EndTextAtPoint));
+}
+
+uint32_t DocumentBuilder::numberEntry(const figeng::records::InlineDataValue& value) {
+    return append(CH_LIST_NUMBER, &value, 1).first;
+}
+
+uint32_t DocumentBuilder::numberValue(const figeng::records::InlineDataValue& value, uint32_t scale) {
+    return add(uint32_t(ItemType::NumberValue), [&](ItemData& data) {
+        const IdSpan span = data.entries(CH_LIST_NUMBER, std::as_bytes(std::span(&value, 1)));
+        return CHChangeItem{0, span.first, scale, value.valueType};
+    });
+}
+
+uint32_t DocumentBuilder::cell(uint32_t row, uint32_t column, const DUCellRecord& record) {
+    return add(DU_CELL_ITEM, [&](ItemData& data) {
+        return CHChangeItem{0, row, column, data.binary(std::as_bytes(std::span(&record, 1))).first};
+    });
+}
+
+uint32_t DocumentBuilder::emptyCell(uint32_t row, uint32_t column) {
+    return item(DU_CELL_ITEM, row, column, CH_NO_ID);
+}
+
+// The cell's position is stored column first.
+uint32_t DocumentBuilder::dataCell(uint32_t section, uint32_t row, uint32_t column) {
+    return item(uint32_t(ItemType::DataCell), section, column, row);
 }
 
 uint32_t DocumentBuilder::nextItemId() const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "figeng/records/document.h"
 #include "figeng/records/geometry.h"
 #include "vmkch/vmkch.h"
+#include "vmkdu/vmkdu.h"
 
 namespace figeng::host {
 
@@ -38,19 +40,37 @@ enum class ReservedItem : uint32_t {
     EndChartScope = 1041
 };
 
+/// A cell of a spreadsheet section, by the section's index in the store.
+struct CellRef {
+    uint32_t section = 0;
+    uint32_t row = 0;
+    uint32_t column = 0;
+};
+
 /// A chart as the builder writes it: always a plot area (1042), a legend frame (1058) with the
 /// legend, an axis class (1088) for each axis, and a series name in a data bracket of its own.
 struct ChartSpec {
     struct Axis {
         uint32_t type = 0;
         uint32_t axisClass = 0;
+        /// Sent as references to entries of the number list.
+        std::optional<double> minimum;
+        std::optional<double> maximum;
+        std::optional<double> majorInterval;
+        std::optional<double> minorInterval;
     };
     struct Series {
         uint32_t number = 0;
         uint32_t seriesType = 0;
         std::u16string name;
+        /// A name taken from a cell, in place of name.
+        std::optional<CellRef> nameCell;
         /// One text at point each, in the series data.
         std::vector<std::u16string> points;
+        /// After the points: one number value each, in a text at point of its own.
+        std::vector<double> values;
+        /// After the values: one data cell each, in a text at point of its own.
+        std::vector<CellRef> cells;
     };
     uint32_t graphType = 1;
     figeng::records::FrameRecord frame{};
@@ -169,11 +189,32 @@ class DocumentBuilder {
     /// A whole chart, from its begin item to its end item.
     void chart(const ChartSpec& chart);
 
+    // Numbers and spreadsheet cells.
+
+    /// A data value holding a double.
+    static figeng::records::InlineDataValue doubleValue(double value);
+
+    /// An entry of the number list; returns its id.
+    uint32_t numberEntry(const figeng::records::InlineDataValue& value);
+    /// A number value item (224) over a new number-list entry, converted by the value's own kind
+    /// with scale implied decimal places.
+    uint32_t numberValue(const figeng::records::InlineDataValue& value, uint32_t scale = 0);
+    /// A cell of a spreadsheet section, to be followed by its value (a text run or a number value).
+    uint32_t cell(uint32_t row, uint32_t column, const DUCellRecord& record);
+    /// A cell that holds nothing.
+    uint32_t emptyCell(uint32_t row, uint32_t column);
+    /// A data cell item (112): the chart takes its text or value from the cell of that section.
+    uint32_t dataCell(uint32_t section, uint32_t row, uint32_t column);
+
     /// The id the next change item will get.
     uint32_t nextItemId() const;
 
   private:
     void prepareRun(uint32_t type);
+    /// The minimum, maximum and intervals that the axis gives.
+    void axisValues(const ChartSpec::Axis& axis);
+    /// A text at point around a data cell.
+    void cellAtPoint(const CellRef& cell);
     uint32_t appendChangeItem(const CHChangeItem& item);
     IdSpan append(uint32_t list, const void* entries, uint32_t count);
     static void check(uint32_t result, const char* what);

@@ -9,6 +9,7 @@
 #include "input/handlers/chart_support.h"
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
+#include "vmkfmt/vmkfmt.h"
 
 namespace chunkertomixed {
 
@@ -378,6 +379,35 @@ void onEndAxis(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* stat
     s.endAxis();
 }
 
+/// A handler that passes the number that a data-value reference names to a chart message.
+template <void (KSChart::*Message)(double)>
+void passDataValue(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const double value = s.readDataValue(kes::readRecord<records::DataValueReference>(record));
+    if (KSChart* chart = chartOutput(s)) (chart->*Message)(value);
+}
+
+void onAxisDisplayUnits(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto units = kes::readRecord<records::DisplayUnitsRecord>(record);
+    double divisor = 1.0;
+    FMTDataValFromUnion(&units.divisor, 0, units.divisor.valueType, &divisor);
+    const kes::RectBorderStyle border = frameBorder(s, record, offsetof(records::DisplayUnitsRecord, frame));
+    const kes::BasicStyle* labelStyle =
+        units.labelStyle == kNoId ? nullptr : s.getNamedStyle(units.labelStyle);
+    if (KSChart* chart = chartOutput(s))
+        chart->axisDisplayUnits(divisor, (units.unitsFlags & 1) == 0, units.showLabel, &border,
+                                (units.switches & 1) != 0, (units.switches & 2) != 0, units.value140 == 1,
+                                units.value148, labelStyle);
+}
+
+void onBeginPieSplit(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    const auto split = kes::readRecord<records::PieSplitRecord>(record);
+    const double value = ChunkerState::dataValueToDouble(split.value);
+    if (KSChart* chart = chartOutput(s)) chart->beginPieSplit(split.splitType, value, split.a, split.b);
+}
+
 void onAxisTextAngle(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     const int32_t degrees = record.i32(0);
     if (degrees < -90 || degrees > 90) throw kes::Exception(kes::ERROR_INVALID_STATE);
@@ -592,6 +622,12 @@ void registerChartHandlers(kes::ItemTypeTable& table) {
     set(ItemType::BeginAxis, onBeginAxis);
     set(ItemType::EndAxis, onEndAxis);
     set(ItemType::AxisFlags, passValue<uint32_t, &KSChart::axisFlags>);
+    set(ItemType::AxisMinimum, passDataValue<&KSChart::axisMinimum>);
+    set(ItemType::AxisMaximum, passDataValue<&KSChart::axisMaximum>);
+    set(ItemType::AxisMajorInterval, passDataValue<&KSChart::axisMajorInterval>);
+    set(ItemType::AxisMinorInterval, passDataValue<&KSChart::axisMinorInterval>);
+    set(ItemType::AxisDisplayUnits, onAxisDisplayUnits);
+    set(ItemType::BeginPieSplit, onBeginPieSplit);
     set(ItemType::AxisMajorCount, passValue<uint32_t, &KSChart::axisMajorCount>);
     set(ItemType::AxisMinorCount, passValue<uint32_t, &KSChart::axisMinorCount>);
     set(ItemType::AxisMajorOption, passValue<uint32_t, &KSChart::axisMajorOption>);

@@ -6,6 +6,7 @@
 #include "figeng/records/chart.h"
 #include "foundation/io/record_reader.h"
 #include "input/handlers/handler_support.h"
+#include "input/reader/chunker_reader.h"
 #include "interfaces/ks_chart.h"
 #include "vector/style/border_style.h"
 

@@ -12,6 +12,7 @@ const ItemTypeTable& chunkSourceItemTable() {
         chunkertomixed::registerTagHandlers(t);
         chunkertomixed::registerDiagramHandlers(t);
         chunkertomixed::registerChartHandlers(t);
+        chunkertomixed::registerDataCellHandlers(t);
         chunkertomixed::registerTextAtPointHandlers(t);
         return t;
     }();

@@ -83,7 +83,7 @@ void ChunkerToMixed::setProperty(uint32_t id, uint64_t value) {
         const auto* start = reinterpret_cast<const uint32_t*>(value);  // NOLINT(performance-no-int-to-ptr)
         startItemId_ = start != nullptr ? *start : kNoId;
     } else if (id == kes::CHUNK_CONTEXT_PROPERTY) {
-        record_ = reinterpret_cast<const DisplayRecord*>(value);  // NOLINT(performance-no-int-to-ptr)
+        record_ = reinterpret_cast<DisplayRecord*>(value);  // NOLINT(performance-no-int-to-ptr)
         store_ = record_ != nullptr ? record_->chunkStore : nullptr;
         state_->setDefaultCharAttribute(record_ != nullptr ? record_->hostValue : 0);
     }

@@ -66,7 +66,7 @@ class ChunkerToMixed final : public kes::Component, public kes::KSActiveComponen
     kes::KSChart* chart() const { return chart_; }
     kes::KSSmartArt* smartArt() const { return smartArt_; }
     kes::KSDocument* document() const { return document_; }
-    const DisplayRecord* displayRecord() const { return record_; }
+    DisplayRecord* displayRecord() const { return record_; }
     CHSTORE store() const { return store_; }
     /// Null while the component is not started.
     kes::ChunkerDispatcher* dispatcher() const { return dispatcher_.get(); }
@@ -82,7 +82,7 @@ class ChunkerToMixed final : public kes::Component, public kes::KSActiveComponen
     kes::KSChart* chart_ = nullptr;
     kes::KSSmartArt* smartArt_ = nullptr;
     kes::KSDocument* document_ = nullptr;
-    const DisplayRecord* record_ = nullptr;
+    DisplayRecord* record_ = nullptr;
     CHSTORE store_ = nullptr;
     std::unique_ptr<kes::ChunkerDispatcher> dispatcher_;
     std::unique_ptr<ChunkerState> state_;

@@ -10,6 +10,8 @@
 #include "input/source/chunker_to_mixed.h"
 #include "vector/ks_vect.h"
 #include "vector/style/vmkch_store_access.h"
+#include "vmkdu/vmkdu.h"
+#include "vmkfmt/vmkfmt.h"
 
 namespace chunkertomixed {
 
@@ -36,7 +38,7 @@ kes::ChunkStoreAccess& ChunkerState::storeAccess() {
     return *storeAccess_;
 }
 
-const DisplayRecord* ChunkerState::displayRecord() const { return owner_.displayRecord(); }
+DisplayRecord* ChunkerState::displayRecord() const { return owner_.displayRecord(); }
 
 void ChunkerState::setDefaultCharAttribute(uint32_t attribute) {
     defaultCharAttribute_ = attribute;
@@ -74,6 +76,7 @@ void ChunkerState::reset() {
     pendingCurrentPoint_ = {};
     cellFormat = {kNoId, kNoId, kNoId};
     collectedText.setLength(0);
+    sectionParams_.clear();
 
     objectStack_.clear();
     groupStack_.clear();
@@ -632,11 +635,52 @@ figeng::records::TextAtCurrentPosition ChunkerState::takePendingTextAtCurrentPoi
     return pendingCurrentPoint_;
 }
 
-// The formatting library has no number formatter yet, so a number formats to no text.
-uint32_t ChunkerState::formatNumber(double, uint32_t, char16_t* buffer, uint32_t bufferSize, uint32_t*,
-                                    uint32_t*) {
-    if (buffer != nullptr && bufferSize > 0) buffer[0] = u'\0';
-    return 0;
+// Numbers.
+
+uint32_t ChunkerState::formatWith(const NumberFormatting& how, double value, char16_t* buffer,
+                                  uint32_t bufferSize, uint32_t& colour, uint32_t& charAttribute) {
+    return FMTFormatNumber(displayRecord(), owner_.store(), buffer, bufferSize, how.format, value, how.param1,
+                           how.param2, how.extra, &colour, &charAttribute,
+                           how.cached ? numberFormats_.handle() : nullptr, nullptr, 0, nullptr);
+}
+
+uint32_t ChunkerState::formatNumber(double value, uint32_t format, char16_t* buffer, uint32_t bufferSize,
+                                    uint32_t* colour, uint32_t* charAttribute) {
+    uint32_t localColour = 0;
+    uint32_t localAttribute = 0;
+    uint32_t& colourOut = colour != nullptr ? *colour : localColour;
+    uint32_t& attributeOut = charAttribute != nullptr ? *charAttribute : localAttribute;
+    const uint32_t length = formatWith({format, getNumberFormatParam1(), getNumberFormatParam2(), 0, true},
+                                       value, buffer, bufferSize, colourOut, attributeOut);
+    if (const kes::Palette* palette = getPalette()) colourOut = palette->resolve(colourOut);
+    return length;
+}
+
+const DUSectionParams* ChunkerState::getSectionParams(int32_t index) {
+    constexpr int32_t kLastSection = 65535;
+    if (index < 0 || index > kLastSection) return nullptr;
+    const auto slot = static_cast<size_t>(index);
+    if (sectionParams_.size() <= slot) sectionParams_.resize(slot + 1);
+    if (!sectionParams_[slot]) {
+        auto params = std::make_unique<DUSectionParams>();
+        DUGetSSSectionParams(displayRecord(), index, params.get());
+        sectionParams_[slot] = std::move(params);
+    }
+    return sectionParams_[slot].get();
+}
+
+double ChunkerState::dataValueToDouble(const figeng::records::InlineDataValue& value) {
+    double result = 0.0;
+    if (FMTDataValFromUnion(&value, 0, value.valueType, &result) == 0) return 0.0;
+    return result;
+}
+
+double ChunkerState::readDataValue(const figeng::records::DataValueReference& reference) {
+    figeng::records::InlineDataValue entry{};
+    static_assert(sizeof entry == 16, "an entry of the number list");
+    if (CHGetItem(owner_.store(), CH_LIST_NUMBER, reference.numberId, &entry, nullptr) != CH_OK) return 0.0;
+    entry.valueType = reference.valueType;
+    return dataValueToDouble(entry);
 }
 
 }  // namespace chunkertomixed

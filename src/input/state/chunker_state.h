@@ -21,6 +21,7 @@
 #include "vector/transform/transform_stack.h"
 
 struct DisplayRecord;
+struct DUSectionParams;
 
 namespace kes {
 class Exception;
@@ -99,7 +100,7 @@ class ChunkerState final : public kes::KSChunkerInfo {
     ChunkerToMixed& owner() const { return owner_; }
     /// The chunk-store reads of brushes.
     kes::ChunkStoreAccess& storeAccess();
-    const DisplayRecord* displayRecord() const;
+    DisplayRecord* displayRecord() const;
 
     /// Clears everything that a document sets.
     void reset();
@@ -213,6 +214,29 @@ class ChunkerState final : public kes::KSChunkerInfo {
     void setCellFormat(uint32_t style, uint32_t format, uint32_t flags);
     std::array<uint32_t, 3> cellFormat{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
 
+    // Numbers.
+    /// The number-format parameters of a spreadsheet section, read from the display utilities
+    /// once; null for an index outside 0..65535.
+    const DUSectionParams* getSectionParams(int32_t index);
+    /// The entry of the number list that the reference names, as a double; 0.0 when the entry is
+    /// missing or cannot be converted.
+    double readDataValue(const figeng::records::DataValueReference& reference);
+    /// A value held in a record, as a double; 0.0 when it cannot be converted.
+    static double dataValueToDouble(const figeng::records::InlineDataValue& value);
+    /// What the formatting library is told besides the value and the text buffer.
+    struct NumberFormatting {
+        uint32_t format;
+        uint32_t param1;
+        uint32_t param2;
+        uint32_t extra;
+        /// Whether the parsed format is kept in the number-format cache.
+        bool cached;
+    };
+    /// Formats value into buffer; colour and charAttribute go in and may come back changed by the
+    /// format. The length written.
+    uint32_t formatWith(const NumberFormatting& how, double value, char16_t* buffer, uint32_t bufferSize,
+                        uint32_t& colour, uint32_t& charAttribute);
+
     ChartContext chart;
 
     // Poly elements.
@@ -285,6 +309,8 @@ class ChunkerState final : public kes::KSChunkerInfo {
     figeng::records::TextPosition pendingPoint_{};
     figeng::records::TextFloatPosition pendingFloatPoint_{};
     figeng::records::TextAtCurrentPosition pendingCurrentPoint_{};
+
+    std::vector<std::unique_ptr<DUSectionParams>> sectionParams_;
 
     std::unique_ptr<ChunkerState> snapshot_;
 };

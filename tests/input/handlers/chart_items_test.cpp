@@ -138,6 +138,50 @@ TEST_F(ChartItems, AxisLabelsSendTheirStyleWhenTheyHaveNoTextAndStylesByTagAreLo
                            "pointTextId(5, given)", "endDataPoint()", "axisTextAngle(-90)"}));
 }
 
+TEST_F(ChartItems, AxisBoundsComeFromTheNumberListWhileDisplayUnitsAndPieSplitsHoldTheirOwnValues) {
+    DocumentBuilder& d = run.doc;
+    const auto reference = [&](ItemType type, const r::InlineDataValue& entry, uint32_t kind) {
+        d.record(code(type), r::DataValueReference{d.numberEntry(entry), kind});
+    };
+    r::InlineDataValue seven{};
+    seven.value[0] = 7;
+    seven.valueType = 2;
+    item(ItemType::BeginChart);
+    value(ItemType::BeginAxis, 1);
+    reference(ItemType::AxisMinimum, DocumentBuilder::doubleValue(5.5), 1);
+    reference(ItemType::AxisMaximum, DocumentBuilder::doubleValue(5.5), 0);           // of no kind: 0
+    d.record(code(ItemType::AxisMajorInterval), r::DataValueReference{0xFFFFFF, 1});  // no such entry: 0
+    reference(ItemType::AxisMinorInterval, seven, 2);  // the reference's kind counts
+    r::DisplayUnitsRecord units{};
+    units.divisor = DocumentBuilder::doubleValue(1000);
+    units.showLabel = 1;
+    units.frame = frame(0, 0, 10, 10);
+    units.switches = 0x3;
+    units.value140 = 1;
+    units.unitsFlags = 0x1;
+    units.value148 = 9;
+    units.labelStyle = 0xFFFFFFFF;
+    d.record(code(ItemType::AxisDisplayUnits), units);
+    units.divisor = r::InlineDataValue{};  // no value: the divisor stays 1
+    units.switches = 0;
+    units.value140 = 2;
+    units.unitsFlags = 0;
+    units.labelStyle = 42;  // no such style
+    d.record(code(ItemType::AxisDisplayUnits), units);
+    item(ItemType::EndAxis);
+    d.record(code(ItemType::BeginPieSplit), r::PieSplitRecord{2, DocumentBuilder::doubleValue(0.25), 3, 4});
+    item(ItemType::EndPieSplit);
+    d.record(code(ItemType::BeginPieSplit), r::PieSplitRecord{1, r::InlineDataValue{}, 0, 0});
+    const Lines lines = render();
+    const Lines axis(lines.begin() + 1, lines.begin() + 11);
+    EXPECT_EQ(axis, (Lines{"beginAxis(1)", "axisMinimum(5.5)", "axisMaximum(0)", "axisMajorInterval(0)",
+                           "axisMinorInterval(7)",
+                           "axisDisplayUnits(1000, false, 1, border none, true, true, true, 9, -)",
+                           "axisDisplayUnits(1, true, 1, border none, false, false, false, 9, -)",
+                           "endAxis()", "beginPieSplit(2, 0.25, 3, 4)", "endPieSplit()"}));
+    EXPECT_EQ(lines[11], "beginPieSplit(1, 0, 0, 0)");
+}
+
 class FlippedChart : public ChartItems {
   protected:
     FlippedChart() {

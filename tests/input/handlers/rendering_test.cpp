@@ -56,9 +56,14 @@ void writeMixedDocument(DocumentBuilder& doc) {
     chart.legend = true;
     chart.legendFrame = frame(410, 10, 490, 100);
     chart.legendFlags = 3;
-    chart.axes = {{0, 1}, {2, 0}};
+    chart.axes.resize(2);
+    chart.axes[0].axisClass = 1;
+    chart.axes[1].type = 2;
     chart.categories = {u"Q1", u"Q2"};
-    chart.series = {{0, 3, u"Sales", {u"a", u"bc"}}};
+    chart.series.resize(1);
+    chart.series[0].seriesType = 3;
+    chart.series[0].name = u"Sales";
+    chart.series[0].points = {u"a", u"bc"};
     doc.chart(chart);
 
     doc.beginDiagram(4, r::DiagramRecord{{0, 0, 300, 200}});
@@ -72,7 +77,34 @@ void writeMixedDocument(DocumentBuilder& doc) {
     doc.diagramText(300, u"x");
     doc.record(code(ItemType::Rectangle), box(30, 40, 10, 20));
     doc.endDiagram(4);
+
+    // A chart whose series takes its name and a value from the spreadsheet section that follows.
+    ChartSpec numbers;
+    numbers.frame = frame(0, 0, 0, 0);
+    numbers.plotArea = frame(0, 0, 0, 0);
+    numbers.axes.resize(1);
+    numbers.axes[0].type = 1;
+    numbers.axes[0].axisClass = 2;
+    numbers.axes[0].minimum = 0;
+    numbers.axes[0].maximum = 100;
+    numbers.axes[0].majorInterval = 25;
+    numbers.series.resize(1);
+    numbers.series[0].number = 5;
+    numbers.series[0].nameCell = figeng::host::CellRef{1, 1, 2};
+    numbers.series[0].values = {12.5};
+    numbers.series[0].cells = {figeng::host::CellRef{1, 2, 2}};
+    doc.chart(numbers);
     doc.endOfDocument();
+}
+
+/// The spreadsheet section of the mixed document's second chart.
+void writeSheet(DocumentBuilder& doc) {
+    doc.beginSection();
+    doc.cell(1, 2, DUCellRecord{DU_CELL_TEXT, 0, 0, 0});
+    doc.text(u"Apples");
+    doc.cell(2, 2, DUCellRecord{DU_CELL_NUMBER, 0, 0, 0});
+    doc.numberValue(DocumentBuilder::doubleValue(2.5));
+    doc.endSection();
 }
 
 Lines renderAtRunLength(uint32_t runLength) {
@@ -81,6 +113,7 @@ Lines renderAtRunLength(uint32_t runLength) {
     run.doc.setRunLength(runLength);
     writeMixedDocument(run.doc);
     run.doc.endSection();
+    writeSheet(run.doc);
     const std::vector<uint32_t> results = run.render();
     EXPECT_EQ(results.back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
     EXPECT_EQ(run.logText(), "");
@@ -138,7 +171,15 @@ TEST(Rendering, ChartsAndDiagramsReachTheirInterfacesWithTheValuesHeldBackUntilT
         "plotSize(390, 290)", "plotAreaBorder(border none)", "endChart()", "beginDiagram(4, given, given)",
         "beginConstraint()", "setValue(2.5)", "endConstraint()", "beginIf()", "setIfArgument(3)",
         "setIfValueBool(true)", "endIf()", "setAlgorithmParam(300, \"x\")",
-        "shape(777, box 10 20 30 40, given, -)", "endDiagram()", "endSection()", "endDocument()"};
+        "shape(777, box 10 20 30 40, given, -)", "endDiagram()",
+        // The second chart: graph type 1 without flags turns into type 2.
+        "beginChart()", "chartBorder(border none)", "beginAxis(1)", "axisClass(2)", "axisMinimum(0)",
+        "axisMaximum(100)", "axisMajorInterval(25)", "endAxis()", "beginSeries(5)", "beginSeriesData()",
+        "beginDataPoint()", "seriesName(\"Apples\")", "endDataPoint()", "endSeriesData()",
+        "beginSeriesData()", "beginDataPoint()", "pointValue(12.5, \"\", -)", "endDataPoint()",
+        "beginDataPoint()", "pointValue(2.5, \"2.5\", given)", "endDataPoint()", "endSeriesData()",
+        "endSeries()", "chartType(2)", "chartSubtype(33)", "chartForm(0)", "plotAreaBorder(border none)",
+        "endChart()", "endSection()", "endDocument()"};
     EXPECT_EQ(tail, expected);
 }
 

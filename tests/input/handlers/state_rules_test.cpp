@@ -174,8 +174,12 @@ TEST_F(StateRules, ChartItemsWithoutAChartInterfaceChangeOnlyTheState) {
     bare.doc.beginSection();
     bare.doc.sectionHeader(pageHeader(0, 0, 100, 100));
     figeng::host::ChartSpec chart;
-    chart.series = {{1, 4, u"name", {u"x"}}};
-    chart.axes = {{0, 0}};
+    chart.series.resize(1);
+    chart.series[0].number = 1;
+    chart.series[0].seriesType = 4;
+    chart.series[0].name = u"name";
+    chart.series[0].points = {u"x"};
+    chart.axes.resize(1);
     bare.doc.chart(chart);
     bare.doc.record(code(ItemType::Line), box(0, 0, 1, 1));
     bare.doc.endOfDocument();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "figeng/items.h"
 #include "foundation/error/exception.h"
 #include "input/dispatch/chunker_dispatcher.h"
@@ -45,6 +48,28 @@ TEST(ChunkSource, ReadsThroughTheFirstHeaderThenOneRunPerStepInsideDocumentBrack
     EXPECT_EQ(run.pipeline.executeNext(), kFinished);
     EXPECT_EQ(run.source().executeNext(), kFinished);
     EXPECT_EQ(callCount(run.doc.store()), calls);
+}
+
+TEST(ChunkSource, FormatsNumbersForLaterStagesWithTheColourResolvedThroughThePalette) {
+    SourcePipeline run;
+    run.doc.beginSection();
+    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    const uint32_t colours[] = {0x111111, 0x222222};
+    run.doc.paletteColours(colours);
+    run.doc.endOfDocument();
+    run.doc.endSection();
+    EXPECT_EQ(run.render().back(), kFinished);
+
+    kes::KSChunkerInfo& info = run.source().state();
+    std::array<char16_t, 16> text{};
+    EXPECT_EQ(info.formatNumber(2.5, 0xFFFFFFFF, text.data(), 16, nullptr, nullptr), 3u);
+    EXPECT_EQ(std::u16string(text.data()), u"2.5");
+    uint32_t colour = 0x01000001;  // palette entry 1
+    uint32_t attribute = 5;
+    EXPECT_EQ(info.formatNumber(-1, 0xFFFFFFFF, text.data(), 16, &colour, &attribute), 2u);
+    EXPECT_EQ(std::u16string(text.data()), u"-1");
+    EXPECT_EQ(colour, 0x222222u);
+    EXPECT_EQ(attribute, 5u);
 }
 
 TEST(ChunkSource, ADocumentThatEndsBeforeItsFirstHeaderStillClosesItsBrackets) {

@@ -47,6 +47,12 @@ class SourcePipeline {
         return results;
     }
 
+    /// Connects, then sends the chart messages to chart in place of the recorders.
+    void useChart(kes::KSChart* chart, uint32_t startItem = 0) {
+        if (!connected_) connect(startItem);
+        source().setUsedInterface(kes::KSCHART_INTERFACE_ID, kes::INTERFACE_VERSION, chart);
+    }
+
     uint32_t openLocks() const {
         uint32_t count = 0;
         CHGetOpenLockCount(doc.store(), &count);
