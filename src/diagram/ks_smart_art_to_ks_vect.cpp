@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "diagram/data/data_model.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
@@ -93,18 +94,47 @@ void KSSmartArtToKSVect::drawSingleShape(int32_t code, const kes::ShapeRecord& r
     shape.draw(record.left, record.top, vect_, text_);
 }
 
+void KSSmartArtToKSVect::beginExecute(bool first) {
+    if (first) {
+        dataDiagram_.reset();
+        inShape_ = false;
+    }
+}
+
+DataDiagram& KSSmartArtToKSVect::openDiagram() {
+    if (!dataDiagram_) refuseState();
+    return *dataDiagram_;
+}
+
+uint32_t KSSmartArtToKSVect::currentItemId() const {
+    return chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kNoItem;
+}
+
 void KSSmartArtToKSVect::shape(int32_t shapeType, const kes::ShapeRecord* record, const kes::Style* style,
                                kes::TransformStack* parentTransforms) {
     if (record == nullptr) refuseState();
-    // The record is the caller's: take a copy before anything else.
-    const kes::ShapeRecord copy = *record;
-    drawSingleShape(shapeType, copy, style, parentTransforms);
+    // The record is the caller's: keep a copy whose rectangle starts at the origin.
+    kes::ShapeRecord copy = *record;
+    copy.left = 0;
+    copy.top = 0;
+    copy.right = kes::subtractSaturated(record->right, record->left);
+    copy.bottom = kes::subtractSaturated(record->bottom, record->top);
+    if (!dataDiagram_) {
+        drawSingleShape(shapeType, *record, style, parentTransforms);
+        return;
+    }
+    // Inside a diagram the shape belongs to the open presentation point, or else to the shape
+    // element of the open layout bracket, of which there is none without a layout definition.
+    if (dataDiagram_->openPoint() == nullptr) refuseState();
+    dataDiagram_->setPresentationShape(shapeType, copy);
 }
 
-// Diagrams: without a data model or a layout definition every call below is refused by its own
-// state rule.
+void KSSmartArtToKSVect::beginDiagram(int32_t id, const int32_t frame[4], const kes::Style* style) {
+    if (dataDiagram_ || frame == nullptr) refuseState();
+    dataDiagram_ = std::make_unique<DataDiagram>(static_cast<uint32_t>(id), frame, style);
+}
 
-void KSSmartArtToKSVect::beginDiagram(int32_t, const int32_t[4], const kes::Style*) { refuseState(); }
+// Without a layout definition a diagram cannot be drawn.
 void KSSmartArtToKSVect::endDiagram() { refuseState(); }
 void KSSmartArtToKSVect::beginLayoutDef(int32_t, int32_t, int32_t, int32_t, const kes::Brush*) {
     refuseState();
@@ -136,8 +166,16 @@ void KSSmartArtToKSVect::endShape() {
 
 void KSSmartArtToKSVect::endLayoutNode() { refuseState(); }
 void KSSmartArtToKSVect::endLayoutDef() { refuseState(); }
-void KSSmartArtToKSVect::beginDataPoint(int32_t, const kes::DataPointRecord*) { refuseState(); }
-void KSSmartArtToKSVect::endDataPoint(const kes::Style*) { refuseState(); }
+void KSSmartArtToKSVect::beginDataPoint(int32_t modelId, const kes::DataPointRecord* record) {
+    DataDiagram& diagram = openDiagram();
+    if (record == nullptr) refuseState();
+    diagram.beginPoint(static_cast<uint32_t>(modelId), *record, currentItemId());
+}
+
+void KSSmartArtToKSVect::endDataPoint(const kes::Style* style) {
+    DataDiagram& diagram = openDiagram();
+    diagram.endPoint(style, currentItemId());
+}
 void KSSmartArtToKSVect::beginColorStyle(int32_t) { refuseState(); }
 void KSSmartArtToKSVect::setFillColorList(int32_t, const kes::Palette*) { refuseState(); }
 void KSSmartArtToKSVect::setLineColorList(int32_t, const kes::Palette*) { refuseState(); }
@@ -180,13 +218,26 @@ void KSSmartArtToKSVect::setShapeRotation(int32_t tenths) { pendingRotation_ = t
 void KSSmartArtToKSVect::setShapeZOrderOffset(int32_t offset) { pendingZOrderOffset_ = offset; }
 void KSSmartArtToKSVect::setShapeHideGeometry(bool hide) { pendingHideGeometry_ = hide; }
 
-void KSSmartArtToKSVect::setPresentationInt1(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationStyleLabelId(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationAssocId(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationName(const char16_t*, int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationInt4(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationInt5(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setPresentationCustomValues(const kes::PresentationCustomRecord*) { refuseState(); }
+// The presentation attributes go to the open presentation point; three of them carry nothing.
+void KSSmartArtToKSVect::setPresentationInt1(int32_t) { openDiagram().openPresentation(); }
+void KSSmartArtToKSVect::setPresentationStyleLabelId(int32_t id) {
+    openDiagram().openPresentation().styleLabelId = static_cast<uint32_t>(id);
+}
+void KSSmartArtToKSVect::setPresentationAssocId(int32_t modelId) {
+    openDiagram().openPresentation().presentedId = static_cast<uint32_t>(modelId);
+}
+void KSSmartArtToKSVect::setPresentationName(const char16_t* text, int32_t length) {
+    PresentationNode& p = openDiagram().openPresentation();
+    p.nodeName =
+        text != nullptr && length > 0 ? std::u16string(text, static_cast<size_t>(length)) : std::u16string();
+}
+void KSSmartArtToKSVect::setPresentationInt4(int32_t) { openDiagram().openPresentation(); }
+void KSSmartArtToKSVect::setPresentationInt5(int32_t) { openDiagram().openPresentation(); }
+void KSSmartArtToKSVect::setPresentationCustomValues(const kes::PresentationCustomRecord* record) {
+    DataDiagram& diagram = openDiagram();
+    diagram.openPresentation();
+    if (record != nullptr) diagram.setPresentationCustomValues(*record);
+}
 
 KSSmartArtToKSVectInfo::KSSmartArtToKSVectInfo()
     : identifier_("smartarttovect", "KSSmartArtToKSVect", "1.0", "Quorin", "Adapts KSSmartArt to KSVect",

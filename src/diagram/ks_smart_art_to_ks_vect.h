@@ -19,15 +19,17 @@ class KSVect;
 
 namespace smartarttovect {
 
+class DataDiagram;
 class SmartArtShape;
 
 /// Implements KSSmartArt towards the chunk source and draws on the next stage's KSVect and KSText.
 /// Outside a diagram a preset shape is drawn at once through one cached shape object per type code,
 /// set up afresh for every call.
 ///
-/// Diagrams themselves (their data model, layout definition and render tree) are not part of this
-/// stage yet: beginDiagram and beginLayoutDef are refused with kes::Exception 15, and every call
-/// that needs an open diagram or definition is refused as it is without one.
+/// A diagram's data model is collected between beginDiagram and endDiagram. Layout definitions and
+/// the render tree are not part of this stage yet: beginLayoutDef is refused with kes::Exception
+/// 15, so every call that needs a definition or one of its elements is refused as it is without
+/// one, and so is endDiagram.
 class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
   public:
     KSSmartArtToKSVect(kes::Log* owner, const kes::ComponentInfo* info);
@@ -42,8 +44,12 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     void setProperty(uint32_t id, uint64_t value) override;
     void setRequiredInterface(uint32_t id, uint32_t version, void* iface) override;
     void setUsedInterface(uint32_t id, uint32_t version, void* iface) override;
+    /// A first step drops a diagram that an earlier rendering left half streamed.
+    void beginExecute(bool first) override;
 
     const kes::DetailLevel& detail() const { return detail_; }
+    /// The data model of the open diagram, or null.
+    const DataDiagram* dataDiagram() const { return dataDiagram_.get(); }
 
     // KSSmartArt.
     void shape(int32_t shapeType, const kes::ShapeRecord* record, const kes::Style* style,
@@ -132,6 +138,10 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     SmartArtShape& cachedShape(int32_t code);
     void drawSingleShape(int32_t code, const kes::ShapeRecord& record, const kes::Style* style,
                          kes::TransformStack* parentTransforms);
+    /// The open diagram's model; kes::Exception 15 without one.
+    DataDiagram& openDiagram();
+    /// The chunk item current in the source, or none without a source.
+    uint32_t currentItemId() const;
 
     kes::DetailLevel detail_{100};
     kes::KSChunkerInfo* chunkerInfo_ = nullptr;
@@ -139,6 +149,7 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     kes::KSText* text_ = nullptr;
     std::array<std::unique_ptr<SmartArtShape>, LastPresetCode - FirstPresetCode + 1> presetShapes_;
     std::unique_ptr<SmartArtShape> rectangleShape_;
+    std::unique_ptr<DataDiagram> dataDiagram_;
     bool inShape_ = false;
     /// Shape attributes of the open shape bracket, kept for the shape element it makes.
     int32_t pendingRotation_ = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "diagram/data/data_model.h"
 #include "diagram/ks_smart_art_to_ks_vect.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
@@ -118,10 +119,8 @@ TEST(SingleShape, ACachedShapeKeepsNothingOfTheCallBefore) {
 
 TEST(SingleShape, DiagramsAreRefusedWhileNoneIsOpen) {
     Stage stage;
-    const int32_t frame[4] = {0, 0, 100, 100};
     kes::KSSmartArt& d = stage.diagrams;
     EXPECT_EQ(codeOf([&] { d.endDiagram(); }), 15);
-    EXPECT_EQ(codeOf([&] { d.beginDiagram(1, frame, nullptr); }), 15);
     EXPECT_EQ(codeOf([&] { d.beginAlgorithm(6); }), 15);
     EXPECT_EQ(codeOf([&] { d.endShape(); }), 15);
     EXPECT_EQ(codeOf([&] { d.setName(u"x", 1); }), 18);
@@ -134,6 +133,60 @@ TEST(SingleShape, DiagramsAreRefusedWhileNoneIsOpen) {
     // A single shape still draws afterwards.
     const kes::ShapeRecord record = recordAt(0, 0, 50, 50);
     EXPECT_EQ(codeOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), 0);
+}
+
+TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
+    Stage stage;
+    kes::KSSmartArt& d = stage.diagrams;
+    const int32_t frame[4] = {1000, 2000, 5000, 4000};
+    const kes::ShapeRecord record = recordAt(100, 200, 700, 500);
+    d.beginDiagram(7, frame, &kes::defaultStyle());
+    EXPECT_EQ(codeOf([&] { d.beginDiagram(8, frame, nullptr); }), 15);
+    // No open point and no shape bracket: refused, and nothing is drawn.
+    EXPECT_EQ(codeOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), 15);
+    EXPECT_TRUE(stage.vect.log.lines.empty());
+
+    kes::DataPointRecord node{static_cast<uint32_t>(kes::DataPointKind::Node), 1, 0, 2, 3};
+    d.beginDataPoint(10, &node);
+    EXPECT_EQ(codeOf([&] { d.shape(777, &record, nullptr, nullptr); }), 15);
+    EXPECT_EQ(codeOf([&] { d.setPresentationAssocId(10); }), 15);
+    d.endDataPoint(&kes::defaultStyle());
+
+    kes::DataPointRecord presentation{static_cast<uint32_t>(kes::DataPointKind::Presentation), 0, 0, 0, 0};
+    d.beginDataPoint(20, &presentation);
+    d.shape(819, &record, nullptr, nullptr);
+    EXPECT_EQ(codeOf([&] { d.shape(819, &record, nullptr, nullptr); }), 18);
+    d.setPresentationAssocId(10);
+    d.setPresentationName(u"textNode", 8);
+    kes::PresentationCustomRecord custom{};
+    custom.mask = kes::PresentationCustom::Angle | kes::PresentationCustom::HeightScale;
+    custom.angle = -5999;
+    custom.widthScale = 250000;
+    custom.heightScale = 150000;
+    d.setPresentationCustomValues(&custom);
+    d.endDataPoint(nullptr);
+    EXPECT_TRUE(stage.vect.log.lines.empty());
+
+    const smartarttovect::PresentationNode& p =
+        *static_cast<KSSmartArtToKSVect&>(*stage.component).dataDiagram()->presentationPoints().at(0);
+    EXPECT_TRUE(p.hasShape);
+    EXPECT_EQ(p.shapeType, 819);
+    EXPECT_EQ(p.shapeRecord.left, 0);
+    EXPECT_EQ(p.shapeRecord.top, 0);
+    EXPECT_EQ(p.shapeRecord.right, 600);
+    EXPECT_EQ(p.shapeRecord.bottom, 300);
+    EXPECT_EQ(p.presentedId, 10u);
+    EXPECT_EQ(p.nodeName, u"textNode");
+    EXPECT_EQ(p.customAngle, 0);  // -5999 / 6000 truncates toward zero
+    EXPECT_EQ(p.widthScale, 1.0f);
+    EXPECT_EQ(p.heightScale, 1.5f);
+
+    // The diagram cannot be drawn yet; a new rendering drops it, and plain shapes draw again.
+    EXPECT_EQ(codeOf([&] { d.endDiagram(); }), 15);
+    stage.component->beginExecute(true);
+    EXPECT_EQ(static_cast<KSSmartArtToKSVect&>(*stage.component).dataDiagram(), nullptr);
+    d.shape(777, &record, &kes::defaultStyle(), nullptr);
+    EXPECT_FALSE(stage.vect.log.lines.empty());
 }
 
 TEST(SingleShape, DetailLevelComesFromTheProperty) {
