@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "scene3d/factory3d.h"
 #include "scene3d/figure_set3d.h"
@@ -12,9 +12,10 @@
 namespace kes {
 namespace {
 
-/// Seconds to build a lit scene of n boxes in a row, project it, sort it by depth and draw it.
+/// Processor seconds to build a lit scene of n boxes in a row, project it, sort it by depth and
+/// draw it. Processor time, unlike the wall clock, hardly changes when the machine is busy.
 double secondsForBoxes(int n) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     Scene3D scene;
     Factory3D& factory = scene.factory();
     Brush grey{0x808080, 0};
@@ -29,7 +30,7 @@ double secondsForBoxes(int n) {
     testing::ShapeRecorder out;
     const RECT rect{0, 0, 1000, 1000};
     set.draw(&rect, &out, nullptr);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double fastestOfThree(int n) {
