@@ -1,6 +1,7 @@
 #include "support/recorders/recorded_call.h"
 
 #include "support/recorders/describe.h"
+#include "vector/style/pen.h"
 
 namespace figeng::testing {
 
@@ -45,6 +46,7 @@ CallWriter& CallWriter::pen(const kes::Pen* pen) {
     if (call_ == nullptr) return *this;
     call_->pen = pen;
     call_->penText = describePen(pen);
+    if (pen != nullptr) call_->penCap = pen->cap();
     tail_ += " " + call_->penText;
     return *this;
 }

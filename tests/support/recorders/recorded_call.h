@@ -33,6 +33,8 @@ struct RecordedCall {
     const kes::Pen* pen = nullptr;
     const kes::Brush* brush = nullptr;
     std::string penText = "-";
+    /// The pen's line cap during the call; 0 without a pen.
+    uint32_t penCap = 0;
     std::string brushText = "-";
     /// Everything above, as one line: "operation values [points] pen brush ...".
     std::string line;

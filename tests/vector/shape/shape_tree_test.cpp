@@ -3,8 +3,8 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
+#include "support/recorders/simple_vect_recorder.h"
 #include "vector/shape/linked_point.h"
-#include "vector/shape/recording_sink.h"
 #include "vector/shape/shape_testing.h"
 #include "vector/shape/vfactory.h"
 #include "vector/shape/vline.h"
@@ -68,10 +68,10 @@ TEST(VShapeTest, NoShapeCanBePlacedUnderAnother) {
     EXPECT_EQ(bounds.left | bounds.top | bounds.right | bounds.bottom, 0);
     VPoly poly;
     group.appendToPoly(poly);
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     group.draw(sink);
     EXPECT_EQ(poly.pointCount(), 0);
-    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(sink.calls().empty());
 }
 
 TEST(VShapeTest, ExtentIsTheBounds) {
@@ -95,11 +95,11 @@ TEST(VLineTest, OutlineIsTheSegmentAndDrawingALine) {
     const VLine real(0, 0, 4, 2, &pen);
     real.appendToPoly(poly);
     EXPECT_EQ(pointsOf(poly), (Points{{0, 0}, {4, 2}}));
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     real.draw(sink);
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(sink.calls[0].operation, "drawLine");
-    EXPECT_TRUE(*sink.calls[0].pen == pen);
+    ASSERT_EQ(sink.calls().size(), 1u);
+    EXPECT_EQ(sink.calls()[0].operation, "drawLine");
+    EXPECT_TRUE(*sink.calls()[0].pen == pen);
 }
 
 TEST(VEllipseTest, AnAxisParallelEllipseIsTwoHalvesAndDrawnAsSuch) {
@@ -110,11 +110,11 @@ TEST(VEllipseTest, AnAxisParallelEllipseIsTwoHalvesAndDrawnAsSuch) {
     RECT bounds{};
     ellipse.getBounds(bounds);
     testing::expectRect(bounds, -100, -50, 100, 50);
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     ellipse.draw(sink);
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(sink.calls[0].operation, "drawEllipse");
-    EXPECT_EQ(pointsOf(sink.calls[0].points), (Points{{0, 0}, {100, 50}}));
+    ASSERT_EQ(sink.calls().size(), 1u);
+    EXPECT_EQ(sink.calls()[0].operation, "drawEllipse");
+    EXPECT_EQ(sink.calls()[0].values, (std::vector<int64_t>{0, 0, 100, 50}));
 }
 
 TEST(VEllipseTest, ATurnedEllipseIsFlattenedThenRotatedAboutItsCentre) {
@@ -130,11 +130,11 @@ TEST(VEllipseTest, ATurnedEllipseIsFlattenedThenRotatedAboutItsCentre) {
     EXPECT_EQ(bounds.top, -100);
     EXPECT_EQ(bounds.bottom, 100);
     EXPECT_LE(bounds.right, 50);
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     turned.draw(sink);
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(sink.calls[0].operation, "drawPolygon");
-    EXPECT_EQ(sink.calls[0].points.size(), 326u);
+    ASSERT_EQ(sink.calls().size(), 1u);
+    EXPECT_EQ(sink.calls()[0].operation, "drawPolygon");
+    EXPECT_EQ(sink.calls()[0].points.size(), 326u);
 }
 
 TEST(VDiagramTest, AnswersItselfAsDiagramAndCopiesEmpty) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/error/exception.h"
-#include "vector/shape/recording_sink.h"
+#include "support/recorders/simple_vect_recorder.h"
 #include "vector/shape/shape_testing.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
@@ -82,11 +82,11 @@ class SymbolDrawingTest : public ::testing::Test {
     }
     std::vector<size_t> drawnSizes() const {
         std::vector<size_t> sizes;
-        for (const auto& call : sink.calls) sizes.push_back(call.points.size());
+        for (const auto& call : sink.calls()) sizes.push_back(call.points.size());
         return sizes;
     }
     Symbol symbol;
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     const Pen red{0x0000FF, 0};
     const Pen blue{0xFF0000, 0};
 };
@@ -99,10 +99,10 @@ TEST_F(SymbolDrawingTest, AFigureSpanningPartsIsDrawnOncePerPart) {
     symbol.endFigure(false);
     symbol.drawAt(100, 10, nullptr, sink);
     ASSERT_EQ(drawnSizes(), (std::vector<size_t>{4, 4}));
-    EXPECT_EQ(sink.calls[1].points.front().x, 104);
-    EXPECT_EQ(sink.calls[1].points.front().y, 10);
-    EXPECT_TRUE(*sink.calls[0].pen == red);
-    EXPECT_TRUE(*sink.calls[1].pen == blue);
+    EXPECT_EQ(sink.calls()[1].points.front().x, 104);
+    EXPECT_EQ(sink.calls()[1].points.front().y, 10);
+    EXPECT_TRUE(*sink.calls()[0].pen == red);
+    EXPECT_TRUE(*sink.calls()[1].pen == blue);
 }
 
 TEST_F(SymbolDrawingTest, APartEndingWithItsFigureGivesTheNextFigureAnEmptyRunFirst) {
@@ -117,13 +117,13 @@ TEST_F(SymbolDrawingTest, APartEndingWithItsFigureGivesTheNextFigureAnEmptyRunFi
 TEST_F(SymbolDrawingTest, PointsBeforeTheFirstPartAreNotDrawn) {
     addSquare(symbol, 0);
     symbol.drawAt(0, 0, nullptr, sink);
-    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(sink.calls().empty());
 
     symbol.usePen(&red);  // begins where the first figure ends: an empty run, then the part
     addSquare(symbol, 5);
     symbol.drawAt(0, 0, nullptr, sink);
     ASSERT_EQ(drawnSizes(), (std::vector<size_t>{0, 4}));
-    EXPECT_EQ(sink.calls[1].points.front().x, 5);
+    EXPECT_EQ(sink.calls()[1].points.front().x, 5);
 }
 
 TEST_F(SymbolDrawingTest, APartLeftBehindByADroppedFigureSendsNoNegativeRun) {
@@ -134,7 +134,7 @@ TEST_F(SymbolDrawingTest, APartLeftBehindByADroppedFigureSendsNoNegativeRun) {
     addSquare(symbol, 5);
     symbol.drawAt(0, 0, nullptr, sink);
     ASSERT_EQ(drawnSizes(), (std::vector<size_t>{3}));
-    EXPECT_EQ(sink.calls[0].points.front().x, 6);
+    EXPECT_EQ(sink.calls()[0].points.front().x, 6);
 }
 
 TEST_F(SymbolDrawingTest, ATransformActsBeforeTheOffset) {
@@ -143,8 +143,8 @@ TEST_F(SymbolDrawingTest, ATransformActsBeforeTheOffset) {
     TransformStack xf;
     xf.pushScale(POINT{0, 0}, 10.0f, 10.0f);
     symbol.drawAt(3, 4, &xf, sink);
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(pointsOf(sink.calls[0].points), (Points{{13, 4}, {23, 4}, {23, 14}, {13, 14}}));
+    ASSERT_EQ(sink.calls().size(), 1u);
+    EXPECT_EQ(pointsOf(sink.calls()[0].points), (Points{{13, 4}, {23, 4}, {23, 14}, {13, 14}}));
 }
 
 TEST_F(SymbolDrawingTest, ResetForgetsItemsAndBounds) {

@@ -4,7 +4,7 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
-#include "vector/shape/recording_sink.h"
+#include "support/recorders/simple_vect_recorder.h"
 #include "vector/shape/shape_testing.h"
 #include "vector/style/border_style.h"
 #include "vector/style/pen.h"
@@ -126,12 +126,12 @@ TEST(VRectTest, OutlineIsClosedAndDrawnWithTheStyle) {
     VPoly poly;
     rect.appendToPoly(poly);
     EXPECT_EQ(pointsOf(poly), (Points{{0, 0}, {4, 0}, {4, 2}, {0, 2}, {0, 0}}));
-    testing::RecordingSink sink;
+    figeng::testing::SimpleVectRecorder sink;
     rect.draw(sink);
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(pointsOf(sink.calls[0].points), (Points{{0, 0}, {4, 0}, {4, 2}, {0, 2}, {0, 0}}));
-    ASSERT_NE(sink.calls[0].pen, nullptr);
-    EXPECT_TRUE(*sink.calls[0].pen == pen);
+    ASSERT_EQ(sink.calls().size(), 1u);
+    EXPECT_EQ(pointsOf(sink.calls()[0].points), (Points{{0, 0}, {4, 0}, {4, 2}, {0, 2}, {0, 0}}));
+    ASSERT_NE(sink.calls()[0].pen, nullptr);
+    EXPECT_TRUE(*sink.calls()[0].pen == pen);
     EXPECT_TRUE(rect.containsPoint(POINT{2, 1}));
     EXPECT_FALSE(rect.containsPoint(POINT{5, 1}));
 }

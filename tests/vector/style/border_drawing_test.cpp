@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "simple_recorder.h"
+#include "support/recorders/simple_vect_recorder.h"
 #include "support/recorders/vect_recorder.h"
 #include "vector/style/border_renderer.h"
 #include "vector/style/border_style.h"
+#include "vector/style/pen.h"
 
 namespace kes {
 namespace {
 
-using testing::SimpleRecorder;
+using figeng::testing::SimpleVectRecorder;
 using Calls = std::vector<std::string>;
 
 constexpr uint32_t kRed = 0x0000FF;
@@ -33,31 +34,32 @@ RectBorderStyle frameOf(const BorderStyle& left, const BorderStyle& top, const B
 }
 
 Calls drawn(const RectBorderStyle& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     drawRectBorderSimple(frame, x1, y1, x2, y2, &out);
-    return out.calls;
+    return out.lines();
 }
 
 TEST(BorderDrawing, EqualSingleSidesAreOneRectangleToTheInnerRightAndBottom) {
     const BorderStyle single = side(BorderCode::Single, 4);
     const RectBorderStyle frame = frameOf(single, single, single, single);
-    EXPECT_EQ(drawn(frame, 0, 0, 100, 50), Calls{"rect 0,0 96,46 pen(w4 s0 c0x0000ff) brush(-)"});
+    EXPECT_EQ(drawn(frame, 0, 0, 100, 50), Calls{"drawRectangle 0 0 96 46 pen(0 4x4 solid 0x000000FF) -"});
     EXPECT_EQ(drawn(frame, 100, 50, 0, 0), drawn(frame, 0, 0, 100, 50)) << "corners in any order";
 
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     drawBorderSimple(side(BorderCode::Dashed, 2), 0, 0, 10, 10, &out);
-    EXPECT_EQ(out.calls, Calls{"rect 0,0 8,8 pen(w2 s1 c0x0000ff) brush(-)"});
+    EXPECT_EQ(out.lines(), Calls{"drawRectangle 0 0 8 8 pen(1 2x2 solid 0x000000FF) -"});
 }
 
 TEST(BorderDrawing, UnequalSidesAreBandsWithTheVerticalSidesOwningSingleCorners) {
     const RectBorderStyle frame = frameOf(side(BorderCode::Single, 2), side(BorderCode::Single, 4),
                                           side(BorderCode::Single, 2), side(BorderCode::Single, 4));
-    const Calls expected{"line 2,0 98,0 pen(w4 s0 c0x0000ff)", "line 2,46 98,46 pen(w4 s0 c0x0000ff)",
-                         "line 0,0 0,50 pen(w2 s0 c0x0000ff)", "line 98,0 98,50 pen(w2 s0 c0x0000ff)"};
-    SimpleRecorder out;
+    const Calls expected{
+        "drawLine 2 0 98 0 pen(0 4x4 solid 0x000000FF)", "drawLine 2 46 98 46 pen(0 4x4 solid 0x000000FF)",
+        "drawLine 0 0 0 50 pen(0 2x2 solid 0x000000FF)", "drawLine 98 0 98 50 pen(0 2x2 solid 0x000000FF)"};
+    SimpleVectRecorder out;
     drawRectBorderSimple(frame, 0, 0, 100, 50, &out);
-    EXPECT_EQ(out.calls, expected);
-    EXPECT_EQ(out.capOfLastLine, static_cast<uint32_t>(PenCap::Flat));
+    EXPECT_EQ(out.lines(), expected);
+    EXPECT_EQ(out.calls().back().penCap, static_cast<uint32_t>(PenCap::Flat));
 }
 
 TEST(BorderDrawing, SidesOfOneWidthButAnotherColourAreDrawnInTheirOwnColour) {
@@ -65,21 +67,22 @@ TEST(BorderDrawing, SidesOfOneWidthButAnotherColourAreDrawnInTheirOwnColour) {
     const RectBorderStyle frame = frameOf(side(BorderCode::Single, 2, 0x00FF00), single, single, single);
     const Calls calls = drawn(frame, 0, 0, 100, 50);
     ASSERT_EQ(calls.size(), 4U);
-    EXPECT_EQ(calls[2], "line 0,0 0,50 pen(w2 s0 c0x00ff00)");
+    EXPECT_EQ(calls[2], "drawLine 0 0 0 50 pen(0 2x2 solid 0x0000FF00)");
 }
 
 TEST(BorderDrawing, MultiLineSidesSplitIntoLinesAndGaps) {
     const BorderStyle none;
     EXPECT_EQ(drawn(frameOf(none, side(BorderCode::Double, 9), none, none), 10, 20, 110, 80),
-              (Calls{"line 10,20 110,20 pen(w3 s0 c0x0000ff)", "line 10,26 110,26 pen(w3 s0 c0x0000ff)"}));
+              (Calls{"drawLine 10 20 110 20 pen(0 3x3 solid 0x000000FF)",
+                     "drawLine 10 26 110 26 pen(0 3x3 solid 0x000000FF)"}));
 
     // Where two thick-thin sides meet neither covers the corner.
     const BorderStyle thickThin = side(BorderCode::ThickThin, 8);
     const Calls calls = drawn(frameOf(thickThin, thickThin, thickThin, thickThin), 0, 0, 100, 100);
     ASSERT_EQ(calls.size(), 8U);
-    EXPECT_EQ(calls[0], "line 8,0 92,0 pen(w4 s0 c0x0000ff)");
-    EXPECT_EQ(calls[1], "line 8,6 92,6 pen(w2 s0 c0x0000ff)");
-    EXPECT_EQ(calls[4], "line 0,8 0,92 pen(w4 s0 c0x0000ff)");
+    EXPECT_EQ(calls[0], "drawLine 8 0 92 0 pen(0 4x4 solid 0x000000FF)");
+    EXPECT_EQ(calls[1], "drawLine 8 6 92 6 pen(0 2x2 solid 0x000000FF)");
+    EXPECT_EQ(calls[4], "drawLine 0 8 0 92 pen(0 4x4 solid 0x000000FF)");
 }
 
 TEST(BorderDrawing, ADottedTopCoversTheCornerItSharesWithASolidSide) {
@@ -87,46 +90,47 @@ TEST(BorderDrawing, ADottedTopCoversTheCornerItSharesWithASolidSide) {
                                           side(BorderCode::Solid, 2), side(BorderCode::Solid, 2));
     const Calls calls = drawn(frame, 0, 0, 100, 50);
     ASSERT_EQ(calls.size(), 4U);
-    EXPECT_EQ(calls[0], "line 0,0 100,0 pen(w2 s2 c0x0000ff)");
-    EXPECT_EQ(calls[2], "line 0,2 0,48 pen(w2 s0 c0x0000ff)");
+    EXPECT_EQ(calls[0], "drawLine 0 0 100 0 pen(2 2x2 solid 0x000000FF)");
+    EXPECT_EQ(calls[2], "drawLine 0 2 0 48 pen(0 2x2 solid 0x000000FF)");
 }
 
 TEST(BorderDrawing, ATopSideOfKindNoneStillOwnsItsCorners) {
     const BorderStyle hiddenTop = side(BorderCode::None, 4);
     const BorderStyle none;
     EXPECT_EQ(drawn(frameOf(side(BorderCode::Single, 2), hiddenTop, none, none), 0, 0, 100, 50),
-              Calls{"line 0,4 0,50 pen(w2 s0 c0x0000ff)"});
+              Calls{"drawLine 0 4 0 50 pen(0 2x2 solid 0x000000FF)"});
 }
 
 TEST(BorderDrawing, FillComesFirstAndAFrameOfNothingDrawsNothing) {
     RectBorderStyle frame;
     EXPECT_TRUE(drawn(frame, 0, 0, 10, 10).empty());
     frame.fill.setSolid(0x00FF00, 0);
-    EXPECT_EQ(drawn(frame, 0, 0, 10, 10), Calls{"rect 0,0 10,10 pen(-) brush(0x00ff00)"});
+    EXPECT_EQ(drawn(frame, 0, 0, 10, 10), Calls{"drawRectangle 0 0 10 10 - brush(solid 0x0000FF00)"});
     frame.top = side(BorderCode::Double, 3);
     const Calls calls = drawn(frame, 0, 0, 10, 10);
     ASSERT_EQ(calls.size(), 3U);
-    EXPECT_EQ(calls[0], "rect 0,0 10,10 pen(-) brush(0x00ff00)");
+    EXPECT_EQ(calls[0], "drawRectangle 0 0 10 10 - brush(solid 0x0000FF00)");
 
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     drawBorderSimple(BorderStyle(), 0, 0, 10, 10, &out);
-    EXPECT_TRUE(out.calls.empty());
+    EXPECT_TRUE(out.calls().empty());
 }
 
 TEST(BorderDrawing, ANegativeWidthDrawsAZeroWidthLineWithoutAdvancing) {
     const BorderStyle none;
     EXPECT_EQ(drawn(frameOf(none, side(BorderCode::Double, -3), none, none), 0, 10, 100, 50),
-              (Calls{"line 0,9 100,9 pen(w0 s0 c0x0000ff)", "line 0,9 100,9 pen(w0 s0 c0x0000ff)"}));
+              (Calls{"drawLine 0 9 100 9 pen(0 0x0 solid 0x000000FF)",
+                     "drawLine 0 9 100 9 pen(0 0x0 solid 0x000000FF)"}));
 }
 
 TEST(BorderDrawing, TheRendererDrawsOnTheInterfaceItHolds) {
     const BorderStyle single = side(BorderCode::Single, 1);
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     VectorBorderRenderer renderer(&out);
     renderer.drawRectBorder(frameOf(single, single, single, single), 0, 0, 5, 5);
     renderer.drawBorder(single, 0, 0, 5, 5);
-    EXPECT_EQ(out.calls, (Calls{"rect 0,0 4,4 pen(w1 s0 c0x0000ff) brush(-)",
-                                "rect 0,0 4,4 pen(w1 s0 c0x0000ff) brush(-)"}));
+    EXPECT_EQ(out.lines(), (Calls{"drawRectangle 0 0 4 4 pen(0 1x1 solid 0x000000FF) -",
+                                  "drawRectangle 0 0 4 4 pen(0 1x1 solid 0x000000FF) -"}));
 }
 
 TEST(BorderDrawing, OnTheVectorInterfaceFramesAreDrawnUntransformed) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "simple_recorder.h"
+#include "support/recorders/simple_vect_recorder.h"
 #include "support/recorders/vect_recorder.h"
 #include "vector/shape/vpoly.h"
 #include "vector/style/line_end_style.h"
@@ -17,7 +17,7 @@
 namespace kes {
 namespace {
 
-using testing::SimpleRecorder;
+using figeng::testing::SimpleVectRecorder;
 using Calls = std::vector<std::string>;
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -116,46 +116,53 @@ class MarkerDrawing : public ::testing::Test {
         marker.hasOutline = true;
         marker.fillBrush = Brush(0x00FF00, 0);
         marker.hasFill = true;
-        SimpleRecorder out;
+        SimpleVectRecorder out;
         MarkerToVect player(&marker, &out);
         marker.play(player, x, y);
-        return out.calls;
+        return out.lines();
     }
 };
 
 TEST_F(MarkerDrawing, AFilledSquareIsOnePolygonWithOutlineAndFill) {
     EXPECT_EQ(drawn(0x4002, 10, 100, 100),
-              Calls{"polypolygon [95,95 105,95 105,105 95,105 95,95] pen(w1 s0 c0x0000ff) brush(0x00ff00)"});
-    EXPECT_EQ(drawn(2, 10), Calls{"polypolygon [-5,-5 5,-5 5,5 -5,5 -5,-5] pen(w1 s0 c0x0000ff) brush(-)"})
+              Calls{"drawPolyPolygon [(95,95) (105,95) (105,105) (95,105) (95,95)] counts{5} pen(0 1x1 solid "
+                    "0x000000FF) brush(solid 0x0000FF00)"});
+    EXPECT_EQ(
+        drawn(2, 10),
+        Calls{
+            "drawPolyPolygon [(-5,-5) (5,-5) (5,5) (-5,5) (-5,-5)] counts{5} pen(0 1x1 solid 0x000000FF) -"})
         << "without the filled bit there is no brush";
 }
 
 TEST_F(MarkerDrawing, StepsWithStrokeDisabledHaveNoPen) {
-    EXPECT_EQ(drawn(0x4004, 10),
-              (Calls{"polypolygon [-5,-5 -5,5 5,5 5,-5 -5,-5] pen(-) brush(0x00ff00)",
-                     "line -5,0 5,0 pen(w1 s0 c0x0000ff)", "line 0,-5 0,5 pen(w1 s0 c0x0000ff)"}));
+    EXPECT_EQ(
+        drawn(0x4004, 10),
+        (Calls{"drawPolyPolygon [(-5,-5) (-5,5) (5,5) (5,-5) (-5,-5)] counts{5} - brush(solid 0x0000FF00)",
+               "drawLine -5 0 5 0 pen(0 1x1 solid 0x000000FF)",
+               "drawLine 0 -5 0 5 pen(0 1x1 solid 0x000000FF)"}));
 }
 
 TEST_F(MarkerDrawing, CirclesAreEllipsesAboutThePosition) {
-    EXPECT_EQ(drawn(0x4005, 10, 3, 4), (Calls{"ellipse 3,4 5,5 pen(w1 s0 c0x0000ff) brush(-)",
-                                              "ellipse 3,4 5,5 pen(w1 s0 c0x0000ff) brush(0x00ff00)"}));
+    EXPECT_EQ(drawn(0x4005, 10, 3, 4),
+              (Calls{"drawEllipse 3 4 5 5 pen(0 1x1 solid 0x000000FF) -",
+                     "drawEllipse 3 4 5 5 pen(0 1x1 solid 0x000000FF) brush(solid 0x0000FF00)"}));
 }
 
 TEST_F(MarkerDrawing, AnOverridePenTakesThePlaceOfTheOutline) {
     Marker marker(12, 10);
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     MarkerToVect player(&marker, &out);
     marker.play(player, 0, 0);
     player.setOverridePen(Pen(0x123456, 0));
     marker.play(player, 0, 0);
-    EXPECT_EQ(out.calls, (Calls{"line -5,0 5,0 pen(-)", "line -5,0 5,0 pen(w1 s0 c0x123456)"}));
+    EXPECT_EQ(out.lines(), (Calls{"drawLine -5 0 5 0 -", "drawLine -5 0 5 0 pen(0 1x1 solid 0x00123456)"}));
 }
 
 TEST_F(MarkerDrawing, PointsCollectedIntoAPathLeaveTheCurrentPoint) {
     Marker marker(2, 10);
     marker.outlinePen = Pen(0x0000FF, 0);
     marker.hasOutline = true;
-    SimpleRecorder out;
+    SimpleVectRecorder out;
     MarkerToVect player(&marker, &out);
     player.setStrokeDisabled(0);
     player.moveTo(1, 2);
@@ -165,9 +172,9 @@ TEST_F(MarkerDrawing, PointsCollectedIntoAPathLeaveTheCurrentPoint) {
     player.endPath();
     player.ellipse(3, 3);
     player.lineTo(5, 6);
-    EXPECT_EQ(out.calls,
-              (Calls{"polypolygon [10,10 20,10] pen(w1 s0 c0x0000ff) brush(-)",
-                     "ellipse 1,2 3,3 pen(w1 s0 c0x0000ff) brush(-)", "line 1,2 5,6 pen(w1 s0 c0x0000ff)"}));
+    EXPECT_EQ(out.lines(), (Calls{"drawPolyPolygon [(10,10) (20,10)] counts{2} pen(0 1x1 solid 0x000000FF) -",
+                                  "drawEllipse 1 2 3 3 pen(0 1x1 solid 0x000000FF) -",
+                                  "drawLine 1 2 5 6 pen(0 1x1 solid 0x000000FF)"}));
 }
 
 TEST_F(MarkerDrawing, OnTheVectorInterfaceEveryStepCarriesTheTransform) {
