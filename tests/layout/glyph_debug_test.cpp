@@ -7,7 +7,7 @@
 
 #include "layout/glyph_probes.h"
 #include "layout/linear_composition.h"
-#include "scene3d/shape_recorder.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
@@ -21,7 +21,7 @@ struct Hotspot {
     std::string text;
 };
 
-class HotspotRecorder : public testing::ShapeRecorder {
+class HotspotRecorder : public figeng::testing::VectRecorder {
   public:
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                            const TransformedObject*) override {

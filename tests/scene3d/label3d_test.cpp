@@ -10,7 +10,7 @@
 #include "scene3d/figure_set3d.h"
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
-#include "scene3d/shape_recorder.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
@@ -56,10 +56,10 @@ TEST_F(LabelTest, DrawsThroughItsOwnTextOutputAtTheMappedPoint) {
     ASSERT_EQ(set.count(), 1);
     EXPECT_FLOAT_EQ(placed->projectedLength(), 20.0f);
 
-    testing::ShapeRecorder shapes;
+    figeng::testing::VectRecorder shapes;
     const RECT rect{0, 0, 50, 20};  // the label's own box: no scale
     set.draw(&rect, &shapes, nullptr);
-    EXPECT_TRUE(shapes.shapes.empty());
+    EXPECT_TRUE(shapes.pointLists.empty());
     ASSERT_EQ(text.drawn.size(), 1u);
     EXPECT_EQ(text.drawn[0].origin.x, 3);  // (10 - 10) + 3
     EXPECT_EQ(text.drawn[0].origin.y, -4);

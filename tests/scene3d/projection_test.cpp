@@ -10,16 +10,16 @@
 #include "scene3d/figure_set3d.h"
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
-#include "scene3d/shape_recorder.h"
 #include "scene3d/stack_point_mapper.h"
+#include "support/recorders/vect_recorder.h"
 #include "vector/transform/transform_stack.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 using testing::codeOf;
-using testing::DrawnShape;
-using testing::ShapeRecorder;
 
 struct LitScene : ::testing::Test {
     Scene3D scene;
@@ -228,16 +228,16 @@ TEST_F(FigureSetTest, DrawFitsTheProjectedBoxIntoTheRectangle) {
     FigureSet3D set(&scene);
     Projection3D projection;
     projection.project(set);
-    ShapeRecorder out;
+    VectRecorder out;
     const RECT square{0, 0, 100, 100};
     set.draw(&square, &out, nullptr);
-    ASSERT_EQ(out.shapes.size(), 1u);
-    const std::vector<POINT>& p = out.shapes[0].points;
+    ASSERT_EQ(out.pointLists.size(), 1u);
+    const std::vector<POINT>& p = out.pointLists[0].points();
     EXPECT_EQ(p[0].x, 0);
     EXPECT_EQ(p[0].y, 25);  // centred: (100 - 50) / 2
     EXPECT_EQ(p[2].x, 100);
     EXPECT_EQ(p[2].y, 75);
-    EXPECT_FALSE(out.shapes[0].transformed);
+    EXPECT_FALSE(out.pointLists[0].hasTransform);
 }
 
 TEST_F(FigureSetTest, ARectangleOfTheBoxSizeGetsNoScale) {
@@ -245,11 +245,11 @@ TEST_F(FigureSetTest, ARectangleOfTheBoxSizeGetsNoScale) {
     FigureSet3D set(&scene);
     Projection3D projection;
     projection.project(set);
-    ShapeRecorder out;
+    VectRecorder out;
     const RECT same{100, 200, 120, 210};
     set.draw(&same, &out, nullptr);
-    EXPECT_EQ(out.shapes[0].points[0].x, 100);
-    EXPECT_EQ(out.shapes[0].points[2].y, 210);
+    EXPECT_EQ(out.pointLists[0].points()[0].x, 100);
+    EXPECT_EQ(out.pointLists[0].points()[2].y, 210);
 }
 
 TEST_F(FigureSetTest, ABoxWithoutWidthAndHeightIsCentredUnscaled) {
@@ -259,20 +259,20 @@ TEST_F(FigureSetTest, ABoxWithoutWidthAndHeightIsCentredUnscaled) {
     FigureSet3D set(&scene);
     Projection3D projection;
     projection.project(set);
-    ShapeRecorder out;
+    VectRecorder out;
     const RECT rect{0, 0, 100, 60};
     set.draw(&rect, &out, nullptr);
-    ASSERT_EQ(out.shapes.size(), 1u);
-    EXPECT_EQ(out.shapes[0].points[0].x, 50);
-    EXPECT_EQ(out.shapes[0].points[0].y, 30);
+    ASSERT_EQ(out.pointLists.size(), 1u);
+    EXPECT_EQ(out.pointLists[0].points()[0].x, 50);
+    EXPECT_EQ(out.pointLists[0].points()[0].y, 30);
 }
 
 TEST_F(FigureSetTest, AnEmptySetDrawsNothing) {
     FigureSet3D set(&scene);
-    ShapeRecorder out;
+    VectRecorder out;
     const RECT rect{0, 0, 100, 60};
     set.draw(&rect, &out, nullptr);
-    EXPECT_TRUE(out.shapes.empty());
+    EXPECT_TRUE(out.pointLists.empty());
     Projection3D().project(set);
     EXPECT_EQ(set.count(), 0);
 }
@@ -302,14 +302,14 @@ TEST_F(FigureSetTest, FramesDrawAsARedDashedRectangle) {
     FigureSet3D set(&scene);
     Projection3D().project(set);
     set.showFrame = true;
-    ShapeRecorder out;
+    VectRecorder out;
     const RECT rect{0, 0, 10, 10};
     set.draw(&rect, &out, nullptr);
-    ASSERT_EQ(out.shapes.size(), 2u);
-    EXPECT_EQ(out.shapes[1].kind, DrawnShape::Kind::Rectangle);
-    EXPECT_EQ(out.shapes[1].penColor, 0x0000FFu);
-    EXPECT_EQ(out.shapes[1].penStyle, 1u);
-    EXPECT_FALSE(out.shapes[1].hasBrush);
+    ASSERT_EQ(out.pointLists.size(), 2u);
+    EXPECT_EQ(out.pointLists[1].operation, "rectangle");
+    EXPECT_EQ(out.pointLists[1].pen->paint().getColor(), 0x0000FFu);
+    EXPECT_EQ(out.pointLists[1].pen->style(), 1u);
+    EXPECT_FALSE(out.pointLists[1].brush.has_value());
 }
 
 TEST(StackPointMapper, MapsThroughTheStackAndItsParents) {

@@ -7,7 +7,7 @@
 #include "scene3d/figure_set3d.h"
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
-#include "scene3d/shape_recorder.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
@@ -27,7 +27,8 @@ double secondsForBoxes(int n) {
     Projection3D projection;
     projection.project(set);
     set.sortByDepth();
-    testing::ShapeRecorder out;
+    figeng::testing::VectRecorder out;
+    out.recording = false;
     const RECT rect{0, 0, 1000, 1000};
     set.draw(&rect, &out, nullptr);
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

@@ -6,15 +6,15 @@
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/scene3d.h"
-#include "scene3d/shape_recorder.h"
 #include "scene3d/solid_checks.h"
+#include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::PointListCall;
+using figeng::testing::VectRecorder;
 using testing::codeOf;
-using testing::DrawnShape;
-using testing::ShapeRecorder;
 
 struct SceneFixture : ::testing::Test {
     Scene3D scene;
@@ -185,35 +185,32 @@ TEST_F(FaceTest, TrianglesDrawHiddenEdgesAsAFillAlone) {
     struct Case {
         uint32_t edgeHide;
         bool outlineOverride;
-        std::vector<DrawnShape::Kind> expected;
+        std::vector<std::string> expected;
         bool fillHasPen;
     };
-    using K = DrawnShape::Kind;
     const Case cases[] = {
-        {0, false, {K::Polygon}, true},
-        {7, false, {K::Polygon}, false},
-        {5, false, {K::Polygon, K::Line}, false},
-        {1, false, {K::Polygon, K::Line, K::Line}, false},
-        {5, true, {K::Polygon}, true},
+        {0, false, {"polygon"}, true},          {7, false, {"polygon"}, false},
+        {5, false, {"polygon", "line"}, false}, {1, false, {"polygon", "line", "line"}, false},
+        {5, true, {"polygon"}, true},
     };
     for (const Case& c : cases) {
         triangle->edgeHide = c.edgeHide;
         scene.outlineOverride = c.outlineOverride;
-        ShapeRecorder out;
+        VectRecorder out;
         triangle->draw(nullptr, &out, nullptr);
-        std::vector<K> kinds;
-        for (const DrawnShape& shape : out.shapes) kinds.push_back(shape.kind);
+        std::vector<std::string> kinds;
+        for (const PointListCall& shape : out.pointLists) kinds.push_back(shape.operation);
         EXPECT_EQ(kinds, c.expected) << "edges " << c.edgeHide;
-        EXPECT_EQ(out.shapes[0].hasPen, c.fillHasPen) << "edges " << c.edgeHide;
-        EXPECT_TRUE(out.shapes[0].hasBrush);
+        EXPECT_EQ(out.pointLists[0].hasPen, c.fillHasPen) << "edges " << c.edgeHide;
+        EXPECT_TRUE(out.pointLists[0].brush.has_value());
         if (c.edgeHide == 5 && !c.outlineOverride) {
-            EXPECT_EQ(out.shapes[1].points[0].x, 10);  // only p1-p2
+            EXPECT_EQ(out.pointLists[1].points()[0].x, 10);  // only p1-p2
         }
     }
     scene.outlineOverride = true;
-    ShapeRecorder out;
+    VectRecorder out;
     triangle->draw(nullptr, &out, nullptr);
-    EXPECT_EQ(out.shapes[0].penColor, 0x000000u);  // the scene's default pen
+    EXPECT_EQ(out.pointLists[0].pen->paint().getColor(), 0x000000u);  // the scene's default pen
 }
 
 TEST_F(FaceTest, LinesDrawWithTheirOwnPenOrNotAtAll) {
@@ -222,15 +219,15 @@ TEST_F(FaceTest, LinesDrawWithTheirOwnPenOrNotAtAll) {
     Line3D* shown = factory.createLineAt({1.9f, -2.9f, 0}, {3, 4, 0}, factory.styles().add(&pen, nullptr));
     Matrix3D identity;
     pool.project(identity);
-    ShapeRecorder out;
+    VectRecorder out;
     hidden->draw(nullptr, &out, nullptr);
-    EXPECT_TRUE(out.shapes.empty());
+    EXPECT_TRUE(out.pointLists.empty());
     shown->draw(nullptr, &out, nullptr);
-    ASSERT_EQ(out.shapes.size(), 1u);
-    EXPECT_EQ(out.shapes[0].points[0].x, 1);  // truncated toward zero
-    EXPECT_EQ(out.shapes[0].points[0].y, -2);
-    EXPECT_EQ(out.shapes[0].penColor, 0x123456u);
-    EXPECT_FALSE(out.shapes[0].transformed);
+    ASSERT_EQ(out.pointLists.size(), 1u);
+    EXPECT_EQ(out.pointLists[0].points()[0].x, 1);  // truncated toward zero
+    EXPECT_EQ(out.pointLists[0].points()[0].y, -2);
+    EXPECT_EQ(out.pointLists[0].pen->paint().getColor(), 0x123456u);
+    EXPECT_FALSE(out.pointLists[0].hasTransform);
 }
 
 using ExtrusionTest = SceneFixture;

@@ -16,7 +16,11 @@ void VectRecorder::moveToRelative(int32_t dx, int32_t dy) { log.add("moveToRelat
 
 void VectRecorder::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                         const TransformedObject* xf) {
+    if (!recording) return;
     log.add("line", x1, y1, x2, y2, pen, xf);
+    const POINT ends[2] = {{x1, y1}, {x2, y2}};
+    const int32_t two = 2;
+    keepPointList("line", ends, &two, 1, pen, nullptr, xf);
 }
 
 void VectRecorder::lineTo(int32_t x, int32_t y, bool rel, const Pen* pen, const TransformedObject* xf) {
@@ -30,7 +34,11 @@ void VectRecorder::border(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const 
 
 void VectRecorder::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                              const Brush* brush, const TransformedObject* xf) {
+    if (!recording) return;
     log.add("rectangle", x1, y1, x2, y2, pen, brush, xf);
+    const POINT corners[2] = {{x1, y1}, {x2, y2}};
+    const int32_t two = 2;
+    keepPointList("rectangle", corners, &two, 1, pen, brush, xf);
 }
 
 void VectRecorder::roundRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cornerWidth,
@@ -129,10 +137,16 @@ void VectRecorder::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     log.add("quadBezierTo", x1, y1, x2, y2, rel, pen, xf);
 }
 
+const std::vector<POINT>& PointListCall::points() const {
+    static const std::vector<POINT> none;
+    return figures.empty() ? none : figures.front();
+}
+
 void VectRecorder::keepPointList(const char* operation, const POINT* points, const int32_t* counts,
                                  int32_t figures, const Pen* pen, const Brush* brush,
                                  const TransformedObject* xf) {
-    PointListCall call{operation, {}, pen != nullptr, std::nullopt, xf != nullptr};
+    PointListCall call{operation, {}, pen != nullptr, std::nullopt, std::nullopt, xf != nullptr};
+    if (pen != nullptr) call.pen = *pen;
     if (brush != nullptr) call.brush = *brush;
     for (int32_t f = 0; points != nullptr && counts != nullptr && f < figures; ++f) {
         const int32_t n = counts[f] > 0 ? counts[f] : 0;

@@ -8,20 +8,26 @@
 #include "support/recorders/call_log.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
+#include "vector/style/pen.h"
 
 namespace figeng::testing {
 
 using namespace kes;  // the signatures read as in the interface
 
-/// A polyline, polygon or polyPolygon call kept whole, for tests that measure its geometry.
+/// A line, rectangle, polyline, polygon or polyPolygon call kept whole, for tests that measure
+/// its geometry. A line or a rectangle is one figure of its two points.
 struct PointListCall {
-    /// "polyline", "polygon" or "polyPolygon".
+    /// The operation's name, as in the interface.
     std::string operation;
     std::vector<std::vector<POINT>> figures;
     bool hasPen = false;
-    /// A copy of the brush as it was during the call.
+    /// Copies of the pen and the brush as they were during the call.
+    std::optional<Pen> pen;
     std::optional<Brush> brush;
     bool hasTransform = false;
+
+    /// The first figure: all the points of any call but a polyPolygon.
+    const std::vector<POINT>& points() const;
 };
 
 class VectRecorder : public KSVect {
@@ -34,10 +40,11 @@ class VectRecorder : public KSVect {
 
     CallLog& log;
     POINT position{0, 0};
-    /// Every polyline, polygon and polyPolygon call in order, beside its line in the log.
+    /// Every line, rectangle, polyline, polygon and polyPolygon call in order, beside its line in
+    /// the log.
     std::vector<PointListCall> pointLists;
-    /// Off: polyline, polygon and polyPolygon calls are taken and dropped without allocating, so
-    /// that a test counts the caller's allocations alone.
+    /// Off: line, rectangle, polyline, polygon and polyPolygon calls are taken and dropped without
+    /// allocating, so that a test counts or times the caller alone.
     bool recording = true;
 
     POINT& getPosition(POINT& out) override;
