@@ -16,44 +16,74 @@ void box(PathBuilder& p, const DrawFrame& f) {
     p.close();
 }
 
-class ActionButtonBackPreviousShape final : public PresetShape {
-  public:
-    ActionButtonBackPreviousShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+// The paths of the buttons, by the shades of their icons.
+constexpr PathSpec kDarkenedIcon[] = {{PathFillMode::Norm, false, 0, 0},
+                                      {PathFillMode::Darken, false, 0, 0},
+                                      {PathFillMode::None, true, 0, 0},
+                                      {PathFillMode::None, true, 0, 0}};
+constexpr PathSpec kTwiceDarkenedIcon[] = {{PathFillMode::Norm, false, 0, 0},
+                                           {PathFillMode::DarkenLess, false, 0, 0},
+                                           {PathFillMode::Darken, false, 0, 0},
+                                           {PathFillMode::None, true, 0, 0},
+                                           {PathFillMode::None, true, 0, 0}};
+constexpr PathSpec kDarkenedAndLitIcon[] = {{PathFillMode::Norm, false, 0, 0},
+                                            {PathFillMode::Darken, false, 0, 0},
+                                            {PathFillMode::Lighten, false, 0, 0},
+                                            {PathFillMode::None, true, 0, 0},
+                                            {PathFillMode::None, true, 0, 0}};
+
+/// A button face that fills the box, with an icon in the centred square whose side is three
+/// quarters of the shorter side. Its paths, in order: the face with the icon, filled; the icon's
+/// shaded parts (one or two); the icon's outline; the face's outline. A button states the guides
+/// of its icon and these figures.
+class ActionButtonShape : public PresetShape {
+  protected:
+    ActionButtonShape(uint32_t id, const kes::DetailLevel* detail, std::span<const PathSpec> paths)
+        : PresetShape(id, detail, {}, paths) {}
+
+    /// The guides after the icon's square (dx2, g9 to g12) and g13, which every button shares.
+    virtual void iconGuides(const LayoutFrame& /*f*/) {}
+    virtual void icon(PathBuilder& p, const DrawFrame& f) const = 0;
+    /// Shaded path k, 0 or 1; the icon itself unless a button says otherwise.
+    virtual void shade(int32_t /*k*/, PathBuilder& p, const DrawFrame& f) const { icon(p, f); }
+    virtual void outline(PathBuilder& p, const DrawFrame& f) const = 0;
+
+    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0;
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
+    void computeGuides(const LayoutFrame& f) final {
         dx2 = f.ss * 3.0f / 8.0f;
         g9 = f.vc - dx2;
         g10 = f.vc + dx2;
         g11 = f.hc - dx2;
         g12 = f.hc + dx2;
+        g13 = f.ss * 3.0f / 4.0f;
+        iconGuides(f);
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                break;
-            case 2:
-                figure0(p, f);
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
+    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) final {
+        const auto last = static_cast<int32_t>(paths().size()) - 1;
+        if (index == 0) {
+            box(p, f);
+            icon(p, f);
+        } else if (index == last) {
+            box(p, f);
+        } else if (index == last - 1) {
+            outline(p, f);
+        } else {
+            shade(index - 1, p, f);
         }
     }
+};
+
+class ActionButtonBackPreviousShape final : public ActionButtonShape {
+  public:
+    ActionButtonBackPreviousShape(uint32_t id, const kes::DetailLevel* detail)
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
+
+  private:
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void outline(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
         p.moveTo(g11, f.vc);
@@ -61,50 +91,20 @@ class ActionButtonBackPreviousShape final : public PresetShape {
         p.lnTo(g12, g10);
         p.close();
     }
-
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0;
 };
 
-class ActionButtonForwardNextShape final : public PresetShape {
+class ActionButtonForwardNextShape final : public ActionButtonShape {
   public:
     ActionButtonForwardNextShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-    }
-
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                break;
-            case 2:
-                p.moveTo(g12, f.vc);
-                p.lnTo(g11, g10);
-                p.lnTo(g11, g9);
-                p.close();
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(g12, f.vc);
+        p.lnTo(g11, g10);
+        p.lnTo(g11, g9);
+        p.close();
     }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
@@ -113,59 +113,32 @@ class ActionButtonForwardNextShape final : public PresetShape {
         p.lnTo(g11, g10);
         p.close();
     }
-
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0;
 };
 
-class ActionButtonBeginningShape final : public PresetShape {
+class ActionButtonBeginningShape final : public ActionButtonShape {
   public:
     ActionButtonBeginningShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 / 8.0f;
         g15 = g13 / 4.0f;
         g16 = g11 + g14;
         g17 = g11 + g15;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 2:
-                figure0(p, f);
-                p.moveTo(g16, g9);
-                p.lnTo(g16, g10);
-                p.lnTo(g11, g10);
-                p.lnTo(g11, g9);
-                p.close();
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        figure1(p, f);
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        p.moveTo(g16, g9);
+        p.lnTo(g16, g10);
+        p.lnTo(g11, g10);
+        p.lnTo(g11, g9);
+        p.close();
     }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
@@ -182,56 +155,32 @@ class ActionButtonBeginningShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0;
 };
 
-class ActionButtonEndShape final : public PresetShape {
+class ActionButtonEndShape final : public ActionButtonShape {
   public:
-    ActionButtonEndShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
+    ActionButtonEndShape(uint32_t id, const kes::DetailLevel* detail)
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 * 3.0f / 4.0f;
         g15 = g13 * 7.0f / 8.0f;
         g16 = g11 + g14;
         g17 = g11 + g15;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 2:
-                p.moveTo(g16, f.vc);
-                p.lnTo(g11, g10);
-                p.lnTo(g11, g9);
-                p.close();
-                figure1(p, f);
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        figure1(p, f);
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(g16, f.vc);
+        p.lnTo(g11, g10);
+        p.lnTo(g11, g9);
+        p.close();
+        figure1(p, f);
     }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
@@ -248,28 +197,16 @@ class ActionButtonEndShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0;
 };
 
-class ActionButtonHomeShape final : public PresetShape {
+class ActionButtonHomeShape final : public ActionButtonShape {
   public:
     ActionButtonHomeShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kTwiceDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 / 16.0f;
         g15 = g13 / 8.0f;
         g16 = g13 * 3.0f / 16.0f;
@@ -292,102 +229,82 @@ class ActionButtonHomeShape final : public PresetShape {
         g33 = g11 + g23;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                p.moveTo(f.hc, g9);
-                p.lnTo(g11, f.vc);
-                p.lnTo(g28, f.vc);
-                p.lnTo(g28, g10);
-                p.lnTo(g33, g10);
-                p.lnTo(g33, f.vc);
-                p.lnTo(g12, f.vc);
-                p.lnTo(g32, g26);
-                p.lnTo(g32, g24);
-                p.lnTo(g31, g24);
-                p.lnTo(g31, g25);
-                p.close();
-                break;
-            case 1:
-                p.moveTo(g32, g26);
-                p.lnTo(g32, g24);
-                p.lnTo(g31, g24);
-                p.lnTo(g31, g25);
-                p.close();
-                p.moveTo(g28, f.vc);
-                p.lnTo(g28, g10);
-                p.lnTo(g29, g10);
-                p.lnTo(g29, g27);
-                p.lnTo(g30, g27);
-                p.lnTo(g30, g10);
-                p.lnTo(g33, g10);
-                p.lnTo(g33, f.vc);
-                p.close();
-                break;
-            case 2:
-                p.moveTo(f.hc, g9);
-                p.lnTo(g11, f.vc);
-                p.lnTo(g12, f.vc);
-                p.close();
-                p.moveTo(g29, g27);
-                p.lnTo(g30, g27);
-                p.lnTo(g30, g10);
-                p.lnTo(g29, g10);
-                p.close();
-                break;
-            case 3:
-                p.moveTo(f.hc, g9);
-                p.lnTo(g31, g25);
-                p.lnTo(g31, g24);
-                p.lnTo(g32, g24);
-                p.lnTo(g32, g26);
-                p.lnTo(g12, f.vc);
-                p.lnTo(g33, f.vc);
-                p.lnTo(g33, g10);
-                p.lnTo(g28, g10);
-                p.lnTo(g28, f.vc);
-                p.lnTo(g11, f.vc);
-                p.close();
-                p.moveTo(g31, g25);
-                p.lnTo(g32, g26);
-                p.moveTo(g33, f.vc);
-                p.lnTo(g28, f.vc);
-                p.moveTo(g29, g10);
-                p.lnTo(g29, g27);
-                p.lnTo(g30, g27);
-                p.lnTo(g30, g10);
-                break;
-            case 4:
-                box(p, f);
-                break;
-            default:
-                break;
+    void icon(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(f.hc, g9);
+        p.lnTo(g11, f.vc);
+        p.lnTo(g28, f.vc);
+        p.lnTo(g28, g10);
+        p.lnTo(g33, g10);
+        p.lnTo(g33, f.vc);
+        p.lnTo(g12, f.vc);
+        p.lnTo(g32, g26);
+        p.lnTo(g32, g24);
+        p.lnTo(g31, g24);
+        p.lnTo(g31, g25);
+        p.close();
+    }
+    void shade(int32_t k, PathBuilder& p, const DrawFrame& f) const override {
+        if (k == 0) {
+            p.moveTo(g32, g26);
+            p.lnTo(g32, g24);
+            p.lnTo(g31, g24);
+            p.lnTo(g31, g25);
+            p.close();
+            p.moveTo(g28, f.vc);
+            p.lnTo(g28, g10);
+            p.lnTo(g29, g10);
+            p.lnTo(g29, g27);
+            p.lnTo(g30, g27);
+            p.lnTo(g30, g10);
+            p.lnTo(g33, g10);
+            p.lnTo(g33, f.vc);
+            p.close();
+            return;
         }
+        p.moveTo(f.hc, g9);
+        p.lnTo(g11, f.vc);
+        p.lnTo(g12, f.vc);
+        p.close();
+        p.moveTo(g29, g27);
+        p.lnTo(g30, g27);
+        p.lnTo(g30, g10);
+        p.lnTo(g29, g10);
+        p.close();
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(f.hc, g9);
+        p.lnTo(g31, g25);
+        p.lnTo(g31, g24);
+        p.lnTo(g32, g24);
+        p.lnTo(g32, g26);
+        p.lnTo(g12, f.vc);
+        p.lnTo(g33, f.vc);
+        p.lnTo(g33, g10);
+        p.lnTo(g28, g10);
+        p.lnTo(g28, f.vc);
+        p.lnTo(g11, f.vc);
+        p.close();
+        p.moveTo(g31, g25);
+        p.lnTo(g32, g26);
+        p.moveTo(g33, f.vc);
+        p.lnTo(g28, f.vc);
+        p.moveTo(g29, g10);
+        p.lnTo(g29, g27);
+        p.lnTo(g30, g27);
+        p.lnTo(g30, g10);
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0,
-          g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g26 = 0, g27 = 0, g28 = 0, g29 = 0,
-          g30 = 0, g31 = 0, g32 = 0, g33 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0,
+          g25 = 0, g26 = 0, g27 = 0, g28 = 0, g29 = 0, g30 = 0, g31 = 0, g32 = 0, g33 = 0;
 };
 
-class ActionButtonInformationShape final : public PresetShape {
+class ActionButtonInformationShape final : public ActionButtonShape {
   public:
     ActionButtonInformationShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedAndLitIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::Lighten, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g11 = f.hc - dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 / 32.0f;
         g17 = g13 * 5.0f / 16.0f;
         g18 = g13 * 3.0f / 8.0f;
@@ -408,45 +325,34 @@ class ActionButtonInformationShape final : public PresetShape {
         g38 = g13 * 3.0f / 32.0f;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, 16200000, 21600000);
-                p.moveTo(g32, g28);
-                p.lnTo(g32, g29);
-                p.lnTo(g34, g29);
-                p.lnTo(g34, g30);
-                p.lnTo(g32, g30);
-                p.lnTo(g32, g31);
-                p.lnTo(g37, g31);
-                p.lnTo(g37, g30);
-                p.lnTo(g35, g30);
-                p.lnTo(g35, g28);
-                p.close();
-                break;
-            case 2:
-                p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, 16200000, 21600000);
-                figure1(p, f);
-                break;
-            case 3:
-                figure0(p, f);
-                p.moveTo(f.hc, g25);
-                p.arcTo(g38, g38, 16200000, 21600000);
-                figure1(p, f);
-                break;
-            case 4:
-                box(p, f);
-                break;
-            default:
-                break;
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void shade(int32_t k, PathBuilder& p, const DrawFrame& f) const override {
+        if (k == 0) {
+            figure0(p, f);
+            p.moveTo(f.hc, g25);
+            p.arcTo(g38, g38, 16200000, 21600000);
+            p.moveTo(g32, g28);
+            p.lnTo(g32, g29);
+            p.lnTo(g34, g29);
+            p.lnTo(g34, g30);
+            p.lnTo(g32, g30);
+            p.lnTo(g32, g31);
+            p.lnTo(g37, g31);
+            p.lnTo(g37, g30);
+            p.lnTo(g35, g30);
+            p.lnTo(g35, g28);
+            p.close();
+            return;
         }
+        p.moveTo(f.hc, g25);
+        p.arcTo(g38, g38, 16200000, 21600000);
+        figure1(p, f);
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        p.moveTo(f.hc, g25);
+        p.arcTo(g38, g38, 16200000, 21600000);
+        figure1(p, f);
     }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
@@ -468,28 +374,17 @@ class ActionButtonInformationShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g11 = 0, g13 = 0, g14 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g22 = 0, g23 = 0,
-          g24 = 0, g25 = 0, g28 = 0, g29 = 0, g30 = 0, g31 = 0, g32 = 0, g34 = 0, g35 = 0, g37 = 0, g38 = 0;
+    float g14 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g28 = 0, g29 = 0,
+          g30 = 0, g31 = 0, g32 = 0, g34 = 0, g35 = 0, g37 = 0, g38 = 0;
 };
 
-class ActionButtonReturnShape final : public PresetShape {
+class ActionButtonReturnShape final : public ActionButtonShape {
   public:
     ActionButtonReturnShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 * 7.0f / 8.0f;
         g15 = g13 * 3.0f / 4.0f;
         g16 = g13 * 5.0f / 8.0f;
@@ -506,39 +401,24 @@ class ActionButtonReturnShape final : public PresetShape {
         g27 = g13 / 8.0f;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                break;
-            case 2:
-                p.moveTo(g12, g21);
-                p.lnTo(g22, g21);
-                p.lnTo(g22, g20);
-                p.arcTo(g17, g17, 0, 5400000);
-                p.lnTo(g25, g10);
-                p.arcTo(g17, g17, 5400000, 5400000);
-                p.lnTo(g11, g21);
-                p.lnTo(g26, g21);
-                p.lnTo(g26, g20);
-                p.arcTo(g27, g27, 10800000, -5400000);
-                p.lnTo(f.hc, g19);
-                p.arcTo(g27, g27, 5400000, -5400000);
-                p.lnTo(g24, g21);
-                p.lnTo(f.hc, g21);
-                p.lnTo(g23, g9);
-                p.close();
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(g12, g21);
+        p.lnTo(g22, g21);
+        p.lnTo(g22, g20);
+        p.arcTo(g17, g17, 0, 5400000);
+        p.lnTo(g25, g10);
+        p.arcTo(g17, g17, 5400000, 5400000);
+        p.lnTo(g11, g21);
+        p.lnTo(g26, g21);
+        p.lnTo(g26, g20);
+        p.arcTo(g27, g27, 10800000, -5400000);
+        p.lnTo(f.hc, g19);
+        p.arcTo(g27, g27, 5400000, -5400000);
+        p.lnTo(g24, g21);
+        p.lnTo(f.hc, g21);
+        p.lnTo(g23, g9);
+        p.close();
     }
 
     void figure0(PathBuilder& p, const DrawFrame& f) const {
@@ -560,28 +440,17 @@ class ActionButtonReturnShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0,
-          g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g26 = 0, g27 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0,
+          g25 = 0, g26 = 0, g27 = 0;
 };
 
-class ActionButtonMovieShape final : public PresetShape {
+class ActionButtonMovieShape final : public ActionButtonShape {
   public:
     ActionButtonMovieShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 * 1455.0f / 21600.0f;
         g15 = g13 * 1905.0f / 21600.0f;
         g16 = g13 * 2325.0f / 21600.0f;
@@ -619,43 +488,28 @@ class ActionButtonMovieShape final : public PresetShape {
         g48 = g9 + g31;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                break;
-            case 2:
-                p.moveTo(g11, g39);
-                p.lnTo(g31, g39);
-                p.lnTo(g32, g40);
-                p.lnTo(g34, g40);
-                p.lnTo(g35, g41);
-                p.lnTo(g35, g42);
-                p.lnTo(g37, g42);
-                p.lnTo(g38, g41);
-                p.lnTo(g12, g41);
-                p.lnTo(g12, g46);
-                p.lnTo(g38, g46);
-                p.lnTo(g36, g45);
-                p.lnTo(g35, g45);
-                p.lnTo(g35, g47);
-                p.lnTo(g33, g47);
-                p.lnTo(g33, g43);
-                p.lnTo(g32, g43);
-                p.lnTo(g31, g44);
-                p.lnTo(g11, g44);
-                p.close();
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void outline(PathBuilder& p, const DrawFrame& /*f*/) const override {
+        p.moveTo(g11, g39);
+        p.lnTo(g31, g39);
+        p.lnTo(g32, g40);
+        p.lnTo(g34, g40);
+        p.lnTo(g35, g41);
+        p.lnTo(g35, g42);
+        p.lnTo(g37, g42);
+        p.lnTo(g38, g41);
+        p.lnTo(g12, g41);
+        p.lnTo(g12, g46);
+        p.lnTo(g38, g46);
+        p.lnTo(g36, g45);
+        p.lnTo(g35, g45);
+        p.lnTo(g35, g47);
+        p.lnTo(g33, g47);
+        p.lnTo(g33, g43);
+        p.lnTo(g32, g43);
+        p.lnTo(g31, g44);
+        p.lnTo(g11, g44);
+        p.close();
     }
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
@@ -681,28 +535,19 @@ class ActionButtonMovieShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0,
-          g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g26 = 0, g27 = 0, g28 = 0, g29 = 0,
-          g30 = 0, g31 = 0, g32 = 0, g33 = 0, g34 = 0, g35 = 0, g36 = 0, g37 = 0, g38 = 0, g39 = 0, g40 = 0,
-          g41 = 0, g42 = 0, g43 = 0, g44 = 0, g45 = 0, g46 = 0, g47 = 0, g48 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0,
+          g25 = 0, g26 = 0, g27 = 0, g28 = 0, g29 = 0, g30 = 0, g31 = 0, g32 = 0, g33 = 0, g34 = 0, g35 = 0,
+          g36 = 0, g37 = 0, g38 = 0, g39 = 0, g40 = 0, g41 = 0, g42 = 0, g43 = 0, g44 = 0, g45 = 0, g46 = 0,
+          g47 = 0, g48 = 0;
 };
 
-class ActionButtonDocumentShape final : public PresetShape {
+class ActionButtonDocumentShape final : public ActionButtonShape {
   public:
     ActionButtonDocumentShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kTwiceDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
+    void iconGuides(const LayoutFrame& f) override {
         dx1 = f.ss * 9.0f / 32.0f;
         g11 = f.hc - dx1;
         g12 = f.hc + dx1;
@@ -711,39 +556,28 @@ class ActionButtonDocumentShape final : public PresetShape {
         g15 = g9 + g13;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                p.moveTo(g11, g9);
-                p.lnTo(g14, g9);
-                p.lnTo(g14, g15);
-                p.lnTo(g12, g15);
-                p.lnTo(g12, g10);
-                p.lnTo(g11, g10);
-                p.close();
-                break;
-            case 2:
-                p.moveTo(g14, g9);
-                p.lnTo(g14, g15);
-                p.lnTo(g12, g15);
-                p.close();
-                break;
-            case 3:
-                figure0(p, f);
-                p.moveTo(g12, g15);
-                p.lnTo(g14, g15);
-                p.lnTo(g14, g9);
-                break;
-            case 4:
-                box(p, f);
-                break;
-            default:
-                break;
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void shade(int32_t k, PathBuilder& p, const DrawFrame& /*f*/) const override {
+        if (k == 0) {
+            p.moveTo(g11, g9);
+            p.lnTo(g14, g9);
+            p.lnTo(g14, g15);
+            p.lnTo(g12, g15);
+            p.lnTo(g12, g10);
+            p.lnTo(g11, g10);
+            p.close();
+            return;
         }
+        p.moveTo(g14, g9);
+        p.lnTo(g14, g15);
+        p.lnTo(g12, g15);
+        p.close();
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        p.moveTo(g12, g15);
+        p.lnTo(g14, g15);
+        p.lnTo(g14, g9);
     }
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
@@ -755,27 +589,16 @@ class ActionButtonDocumentShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, dx1 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0;
+    float dx1 = 0, g14 = 0, g15 = 0;
 };
 
-class ActionButtonSoundShape final : public PresetShape {
+class ActionButtonSoundShape final : public ActionButtonShape {
   public:
     ActionButtonSoundShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g10 = f.vc + dx2;
-        g11 = f.hc - dx2;
-        g12 = f.hc + dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 / 8.0f;
         g15 = g13 * 5.0f / 16.0f;
         g16 = g13 * 5.0f / 8.0f;
@@ -791,36 +614,21 @@ class ActionButtonSoundShape final : public PresetShape {
         g26 = g11 + g18;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                break;
-            case 2:
-                p.moveTo(g11, g21);
-                p.lnTo(g24, g21);
-                p.lnTo(g25, g9);
-                p.lnTo(g25, g10);
-                p.lnTo(g24, g22);
-                p.lnTo(g11, g22);
-                p.close();
-                p.moveTo(g26, g21);
-                p.lnTo(g12, g20);
-                p.moveTo(g26, f.vc);
-                p.lnTo(g12, f.vc);
-                p.moveTo(g26, g22);
-                p.lnTo(g12, g23);
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override { figure0(p, f); }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        p.moveTo(g11, g21);
+        p.lnTo(g24, g21);
+        p.lnTo(g25, g9);
+        p.lnTo(g25, g10);
+        p.lnTo(g24, g22);
+        p.lnTo(g11, g22);
+        p.close();
+        p.moveTo(g26, g21);
+        p.lnTo(g12, g20);
+        p.moveTo(g26, f.vc);
+        p.lnTo(g12, f.vc);
+        p.moveTo(g26, g22);
+        p.lnTo(g12, g23);
     }
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
@@ -833,26 +641,17 @@ class ActionButtonSoundShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0,
-          g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g26 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g17 = 0, g18 = 0, g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0,
+          g25 = 0, g26 = 0;
 };
 
-class ActionButtonHelpShape final : public PresetShape {
+class ActionButtonHelpShape final : public ActionButtonShape {
   public:
     ActionButtonHelpShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : ActionButtonShape(id, detail, kDarkenedIcon) {}
 
   private:
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::Darken, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        dx2 = f.ss * 3.0f / 8.0f;
-        g9 = f.vc - dx2;
-        g11 = f.hc - dx2;
-        g13 = f.ss * 3.0f / 4.0f;
+    void iconGuides(const LayoutFrame& /*f*/) override {
         g14 = g13 / 7.0f;
         g15 = g13 * 3.0f / 14.0f;
         g16 = g13 * 2.0f / 7.0f;
@@ -872,27 +671,13 @@ class ActionButtonHelpShape final : public PresetShape {
         g42 = g13 * 3.0f / 28.0f;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                box(p, f);
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 1:
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 2:
-                figure0(p, f);
-                figure1(p, f);
-                break;
-            case 3:
-                box(p, f);
-                break;
-            default:
-                break;
-        }
+    void icon(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        figure1(p, f);
+    }
+    void outline(PathBuilder& p, const DrawFrame& f) const override {
+        figure0(p, f);
+        figure1(p, f);
     }
 
     void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
@@ -914,10 +699,9 @@ class ActionButtonHelpShape final : public PresetShape {
         p.close();
     }
 
-    float dx2 = 0, g9 = 0, g11 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g19 = 0, g20 = 0, g21 = 0, g23 = 0,
-          g24 = 0, g27 = 0, g29 = 0, g30 = 0, g31 = 0, g33 = 0, g36 = 0, g37 = 0, g41 = 0, g42 = 0;
+    float g14 = 0, g15 = 0, g16 = 0, g19 = 0, g20 = 0, g21 = 0, g23 = 0, g24 = 0, g27 = 0, g29 = 0, g30 = 0,
+          g31 = 0, g33 = 0, g36 = 0, g37 = 0, g41 = 0, g42 = 0;
 };
-
 class ActionButtonBlankShape final : public PresetShape {
   public:
     ActionButtonBlankShape(uint32_t id, const kes::DetailLevel* detail)
