@@ -125,6 +125,8 @@ std::shared_ptr<Surface> copySurface(Surface& source) {
     if (!s) return nullptr;
     std::memcpy(s->bits(), source.bits(), source.byteSize());
     s->monoColours = source.monoColours;
+    s->colourTable = source.colourTable;
+    s->masks = source.masks;
     return s;
 }
 

@@ -69,7 +69,8 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
         }
     }
     const bool destMono = dest->bitsPerPixel() == 1;
-    const uint32_t mask = destMono ? 1U : kColourMask;
+    const uint32_t mask = dest->rawMask();
+    const bool sameFormat = source && source->sameFormat(*dest);
     const Paint* pattern = dc.state.brushObject ? &dc.state.brushObject->paint : nullptr;
     for (const RECT& r : visible.rects()) {
         for (int y = r.top; y < r.bottom; ++y) {
@@ -96,11 +97,13 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
                     // Monochrome meets colour through the contexts' colours: 0 is the text colour
                     // and 1 the background; a source pixel of its background colour becomes 1.
                     if (sourceMono && !destMono)
-                        s = raw ? dc.state.bkColour : dc.state.textColour;
+                        s = dest->rawFor(raw ? dc.state.bkColour : dc.state.textColour);
                     else if (!sourceMono && destMono)
-                        s = raw == (src->bkColour & kColourMask) ? 1U : 0U;
-                    else
+                        s = source->colourOf(raw) == (src->bkColour & kColourMask) ? 1U : 0U;
+                    else if (sameFormat || (sourceMono && destMono))
                         s = raw;
+                    else
+                        s = dest->rawFor(source->colourOf(raw));
                 }
                 COLORREF p = 0;
                 if (pattern) paintColourAt(dc, *pattern, x, y, p);
@@ -216,11 +219,13 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, LPV
     if (hdc && !findDc(hdc)) return nullptr;
     DibLayout layout;
     if (section || offset || !readDibLayout(info, usage, layout)) return nullptr;
-    if (layout.compression != BI_RGB) return nullptr;
-    if (layout.bitsPerPixel != 1 && layout.bitsPerPixel != 24 && layout.bitsPerPixel != 32) return nullptr;
+    // Packed pixels by masks at 16 bits only; 32-bit sections are plain blue, green, red.
+    if (layout.compression != BI_RGB && layout.bitsPerPixel != 16) return nullptr;
     auto surface = Surface::make(layout.width, layout.height, layout.bitsPerPixel, layout.bottomUp);
     if (!surface) return nullptr;
     if (layout.bitsPerPixel == 1) surface->monoColours = {layout.colours[0], layout.colours[1]};
+    if (surface->indexed() && layout.bitsPerPixel > 1) surface->colourTable = layout.colours;
+    if (layout.bitsPerPixel == 16) surface->masks = layout.masks;
     BITMAPINFOHEADER header = info->bmiHeader;
     header.biSize = sizeof(BITMAPINFOHEADER);
     header.biSizeImage = DWORD(surface->byteSize());
@@ -248,49 +253,42 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bit
         return 1;
     }
     const int bpp = h.biBitCount;
-    if (bpp != 1 && bpp != 24 && bpp != 32) return 0;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return 0;
     if (h.biCompression != BI_RGB) return 0;
-    const int64_t stride = ((int64_t{s.width()} * bpp + 31) / 32) * 4;
+    // The image as asked for, one row at a time: its values are those of a surface of that depth,
+    // with the bitmap's own table when it has one of the same size, else the default one.
+    auto row = Surface::make(s.width(), 1, bpp, false);
+    if (!row) return 0;
+    const bool ownTable = s.bitsPerPixel() == bpp && s.indexed();
+    if (bpp == 1) {
+        if (s.bitsPerPixel() == 1) row->monoColours = s.monoColours;
+        info->bmiColors[0] = RGBQUAD{GetBValue(row->monoColours[0]), GetGValue(row->monoColours[0]),
+                                     GetRValue(row->monoColours[0]), 0};
+        (&info->bmiColors[0])[1] = RGBQUAD{GetBValue(row->monoColours[1]), GetGValue(row->monoColours[1]),
+                                           GetRValue(row->monoColours[1]), 0};
+    } else if (bpp <= 8) {
+        row->colourTable = ownTable ? s.colourTable : defaultColourTable(bpp);
+        for (size_t i = 0; i < row->colourTable.size(); ++i) {
+            const COLORREF c = row->colourTable[i];
+            (&info->bmiColors[0])[i] = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0};
+        }
+        h.biClrUsed = 0;
+    }
+    const int64_t stride = row->stride();
     const bool bottomUp = h.biHeight >= 0;
     h.biWidth = s.width();
     h.biSizeImage = DWORD(stride * s.height());
-    if (bpp == 1) {
-        const COLORREF c0 = s.bitsPerPixel() == 1 ? s.monoColours[0] : RGB(0, 0, 0);
-        const COLORREF c1 = s.bitsPerPixel() == 1 ? s.monoColours[1] : RGB(255, 255, 255);
-        info->bmiColors[0] = RGBQUAD{GetBValue(c0), GetGValue(c0), GetRValue(c0), 0};
-        (&info->bmiColors[0])[1] = RGBQUAD{GetBValue(c1), GetGValue(c1), GetRValue(c1), 0};
-    }
     if (!bits) return int(std::min<int64_t>(lines, s.height()));
     const int64_t first = start, last = std::min<int64_t>(int64_t{start} + lines, s.height());
     if (first >= last) return 0;
     auto* out = static_cast<uint8_t*>(bits);
-    static const auto probe = Surface::make(1, 1, 1, false);
+    const bool copyValues = s.sameFormat(*row) || (bpp == 1 && s.bitsPerPixel() == 1);
     for (int64_t scan = first; scan < last; ++scan) {
         // Scan line 0 is the bottom row of a bottom-up image and the top row of a top-down one.
         const int y = bottomUp ? int(s.height() - 1 - scan) : int(scan);
-        uint8_t* row = out + (scan - first) * stride;
-        std::memset(row, 0, size_t(stride));
-        for (int x = 0; x < s.width(); ++x) {
-            const COLORREF c = s.colour(x, y);
-            switch (bpp) {
-                case 1: {
-                    const bool white = s.bitsPerPixel() == 1 ? s.raw(x, y) != 0 : probe->rawFor(c) != 0;
-                    if (white) row[x >> 3] = uint8_t(row[x >> 3] | (0x80U >> (x & 7)));
-                    break;
-                }
-                case 24:
-                    row[3 * x] = GetBValue(c);
-                    row[3 * x + 1] = GetGValue(c);
-                    row[3 * x + 2] = GetRValue(c);
-                    break;
-                default:
-                    row[4 * x] = GetBValue(c);
-                    row[4 * x + 1] = GetGValue(c);
-                    row[4 * x + 2] = GetRValue(c);
-                    row[4 * x + 3] = 0;
-                    break;
-            }
-        }
+        for (int x = 0; x < s.width(); ++x)
+            row->setRaw(x, 0, copyValues ? s.raw(x, y) : row->rawFor(s.colour(x, y)));
+        std::memcpy(out + (scan - first) * stride, row->bits(), size_t(stride));
     }
     return int(last - first);
 }

@@ -331,6 +331,7 @@ int objectInfo(HGDIOBJ object, int size, LPVOID out, bool wide) {
                 DIBSECTION ds{};
                 ds.dsBm = bm;
                 ds.dsBmih = b.dibHeader;
+                if (s.bitsPerPixel() == 16) std::copy(s.masks.begin(), s.masks.end(), ds.dsBitfields);
                 return copyOut(&ds, sizeof ds, size, out);
             }
             return copyOut(&bm, sizeof bm, size, out);

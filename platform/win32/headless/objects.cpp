@@ -1,6 +1,7 @@
 #include "objects.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 
@@ -83,7 +84,17 @@ bool removeObject(const void* handle) {
 std::shared_ptr<Surface> Surface::make(int width, int height, int bitsPerPixel, bool bottomUp) {
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
     if (int64_t{width} * height > kMaxSurfacePixels) return nullptr;
-    if (bitsPerPixel != 1 && bitsPerPixel != 24 && bitsPerPixel != 32) return nullptr;
+    switch (bitsPerPixel) {
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return nullptr;
+    }
     auto s = std::make_shared<Surface>();
     s->width_ = width;
     s->height_ = height;
@@ -91,6 +102,8 @@ std::shared_ptr<Surface> Surface::make(int width, int height, int bitsPerPixel, 
     s->bottomUp_ = bottomUp;
     s->stride_ = int(((int64_t{width} * bitsPerPixel + 31) / 32) * 4);
     s->storage_.assign(size_t(s->stride_) * size_t(height), 0);
+    if (bitsPerPixel == 4 || bitsPerPixel == 8)
+        s->colourTable.assign(size_t(1) << bitsPerPixel, RGB(0, 0, 0));
     return s;
 }
 
@@ -99,6 +112,12 @@ uint32_t Surface::raw(int x, int y) {
     switch (bpp_) {
         case 1:
             return (r[x >> 3] >> (7 - (x & 7))) & 1U;
+        case 4:
+            return (r[x >> 1] >> ((x & 1) ? 0 : 4)) & 15U;
+        case 8:
+            return r[x];
+        case 16:
+            return uint32_t(r[2 * x]) | uint32_t(r[2 * x + 1]) << 8;
         case 24:
             return RGB(r[3 * x + 2], r[3 * x + 1], r[3 * x]);
         default:
@@ -114,6 +133,18 @@ void Surface::setRaw(int x, int y, uint32_t value) {
             r[x >> 3] = (value & 1U) ? uint8_t(r[x >> 3] | bit) : uint8_t(r[x >> 3] & ~bit);
             break;
         }
+        case 4: {
+            uint8_t& b = r[x >> 1];
+            b = (x & 1) ? uint8_t((b & 0xF0U) | (value & 15U)) : uint8_t((b & 0x0FU) | (value & 15U) << 4);
+            break;
+        }
+        case 8:
+            r[x] = uint8_t(value);
+            break;
+        case 16:
+            r[2 * x] = uint8_t(value);
+            r[2 * x + 1] = uint8_t(value >> 8);
+            break;
         case 24:
             r[3 * x] = GetBValue(value);
             r[3 * x + 1] = GetGValue(value);
@@ -130,21 +161,115 @@ void Surface::setRaw(int x, int y, uint32_t value) {
 
 COLORREF Surface::colour(int x, int y) { return colourOf(raw(x, y)); }
 
+namespace {
+
+/// The channel of a packed pixel widened to 8 bits by repeating its bits.
+uint32_t widenChannel(uint32_t value, uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::bit_width(mask >> shift);
+    const uint32_t v = (value & mask) >> shift;
+    if (width >= 8) return v >> (width - 8);
+    uint32_t wide = 0;
+    int filled = 0;
+    while (filled < 8) {
+        wide = wide << width | v;
+        filled += width;
+    }
+    return wide >> (filled - 8);
+}
+
+/// An 8-bit channel cut to the width of mask and put in its place.
+uint32_t narrowChannel(uint32_t channel, uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::bit_width(mask >> shift);
+    const uint32_t v = width >= 8 ? channel << (width - 8) : channel >> (8 - width);
+    return (v << shift) & mask;
+}
+
+int squaredDistance(COLORREF a, COLORREF b) {
+    const int dr = int(GetRValue(a)) - GetRValue(b), dg = int(GetGValue(a)) - GetGValue(b);
+    const int db = int(GetBValue(a)) - GetBValue(b);
+    return dr * dr + dg * dg + db * db;
+}
+
+}  // namespace
+
+size_t nearestColour(const COLORREF* table, size_t count, COLORREF c) {
+    size_t best = 0;
+    int bestDistance = INT_MAX;
+    for (size_t i = 0; i < count && bestDistance > 0; ++i) {
+        const int d = squaredDistance(table[i] & kColourMask, c & kColourMask);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
 uint32_t Surface::rawFor(COLORREF c) const {
     c &= kColourMask;
-    if (bpp_ != 1) return c;
-    if (c == monoColours[0]) return 0;
-    if (c == monoColours[1]) return 1;
-    // Nearest of the two table colours by the sum of channel distances.
-    auto distance = [c](COLORREF t) {
-        return std::abs(int(GetRValue(c)) - GetRValue(t)) + std::abs(int(GetGValue(c)) - GetGValue(t)) +
-               std::abs(int(GetBValue(c)) - GetBValue(t));
-    };
-    return distance(monoColours[1]) < distance(monoColours[0]) ? 1U : 0U;
+    switch (bpp_) {
+        case 1: {
+            if (c == monoColours[0]) return 0;
+            if (c == monoColours[1]) return 1;
+            // Nearest of the two table colours by the sum of channel distances.
+            auto distance = [c](COLORREF t) {
+                return std::abs(int(GetRValue(c)) - GetRValue(t)) +
+                       std::abs(int(GetGValue(c)) - GetGValue(t)) +
+                       std::abs(int(GetBValue(c)) - GetBValue(t));
+            };
+            return distance(monoColours[1]) < distance(monoColours[0]) ? 1U : 0U;
+        }
+        case 4:
+        case 8:
+            return uint32_t(nearestColour(colourTable.data(), colourTable.size(), c));
+        case 16:
+            return narrowChannel(GetRValue(c), masks[0]) | narrowChannel(GetGValue(c), masks[1]) |
+                   narrowChannel(GetBValue(c), masks[2]);
+        default:
+            return c;
+    }
 }
 
 COLORREF Surface::colourOf(uint32_t value) const {
-    return bpp_ == 1 ? monoColours[value & 1U] : value & kColourMask;
+    switch (bpp_) {
+        case 1:
+            return monoColours[value & 1U];
+        case 4:
+        case 8:
+            return colourTable[value & rawMask()] & kColourMask;
+        case 16:
+            return RGB(widenChannel(value, masks[0]), widenChannel(value, masks[1]),
+                       widenChannel(value, masks[2]));
+        default:
+            return value & kColourMask;
+    }
+}
+
+uint32_t Surface::rawMask() const {
+    switch (bpp_) {
+        case 1:
+            return 1;
+        case 4:
+            return 0xF;
+        case 8:
+            return 0xFF;
+        case 16:
+            return 0xFFFF;
+        default:
+            return kColourMask;
+    }
+}
+
+bool Surface::sameFormat(const Surface& other) const {
+    if (bpp_ >= 24 && other.bpp_ >= 24) return true;
+    if (bpp_ != other.bpp_) return false;
+    if (bpp_ == 1) return monoColours == other.monoColours;
+    if (bpp_ == 16) return masks == other.masks;
+    return colourTable == other.colourTable;
 }
 
 // ---- Pixel sets ----------------------------------------------------------------------------------
@@ -277,6 +402,34 @@ PixelSet PixelSet::combine(const PixelSet& a, const PixelSet& b, int mode) {
 
 // ---- Stock objects -------------------------------------------------------------------------------
 
+const std::array<COLORREF, 20>& systemColours() {
+    static const std::array<COLORREF, 20> colours{
+        RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128),
+        RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192), RGB(192, 220, 192), RGB(166, 202, 240),
+        RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),
+        RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
+    return colours;
+}
+
+std::vector<COLORREF> defaultColourTable(int bitsPerPixel) {
+    const std::array<COLORREF, 20>& system = systemColours();
+    if (bitsPerPixel == 1) return {RGB(0, 0, 0), RGB(255, 255, 255)};
+    if (bitsPerPixel == 4) {
+        return {system[0],  system[1],  system[2],  system[3],  system[4],  system[5],
+                system[6],  system[7],  system[12], system[13], system[14], system[15],
+                system[16], system[17], system[18], system[19]};
+    }
+    if (bitsPerPixel != 8) return {};
+    // The static colours at both ends; between them a 6-level colour cube and a ramp of greys.
+    std::vector<COLORREF> table(system.begin(), system.begin() + 10);
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b) table.push_back(RGB(r * 51, g * 51, b * 51));
+    for (int i = 1; i <= 20; ++i) table.push_back(RGB(i * 12, i * 12, i * 12));
+    table.insert(table.end(), system.begin() + 10, system.end());
+    return table;
+}
+
 namespace {
 
 std::shared_ptr<Brush> solidBrush(COLORREF c) {
@@ -329,12 +482,7 @@ struct Stock {
         made[SYSTEM_FIXED_FONT] = stockFont(u"Courier New", 16, FW_NORMAL, FIXED_PITCH | FF_MODERN);
         made[DEFAULT_GUI_FONT] = stockFont(u"MS Shell Dlg", -11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
         auto palette = std::make_shared<Palette>();
-        const std::array<COLORREF, 20> system{
-            RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),
-            RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192),
-            RGB(192, 220, 192), RGB(166, 202, 240), RGB(255, 251, 240), RGB(160, 160, 164),
-            RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),
-            RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
+        const std::array<COLORREF, 20>& system = systemColours();
         for (COLORREF c : system)
             palette->entries.push_back(PALETTEENTRY{GetRValue(c), GetGValue(c), GetBValue(c), 0});
         made[DEFAULT_PALETTE] = palette;

@@ -48,8 +48,11 @@ std::shared_ptr<T> find(const void* handle) {
 constexpr int64_t kMaxSurfaceSide = 1 << 15;
 constexpr int64_t kMaxSurfacePixels = int64_t{1} << 26;
 
-/// Pixels of 1, 24 or 32 bits with rows in either order. Colours travel as COLORREF values
-/// (0x00BBGGRR); a 1-bit surface keeps a two-entry colour table.
+/// Pixels of 1, 4, 8, 16, 24 or 32 bits with rows in either order. Colours travel as COLORREF
+/// values (0x00BBGGRR). A 1-bit surface keeps a two-entry colour table, a 4- or 8-bit one a table
+/// of 16 or 256 entries, and their stored values are indices; a 16-bit one stores its pixels
+/// packed by three channel masks, 5-5-5 unless told otherwise. Raster operations work on the
+/// stored values, as they do on a device of that depth.
 class Surface {
   public:
     /// Null when the size or depth is not one we keep.
@@ -66,14 +69,25 @@ class Surface {
         return storage_.data() + size_t(bottomUp_ ? height_ - 1 - y : y) * size_t(stride_);
     }
 
-    /// The stored value: a colour, or 0 or 1 on a 1-bit surface.
+    /// The stored value: a colour, an index into the colour table, or a packed 16-bit pixel.
     uint32_t raw(int x, int y);
     void setRaw(int x, int y, uint32_t value);
     COLORREF colour(int x, int y);
-    /// The stored value that stands for a colour on this surface.
+    /// The stored value that stands for a colour on this surface: the nearest table entry (the
+    /// first of equals), or the channels cut to the masks' widths.
     uint32_t rawFor(COLORREF colour) const;
     COLORREF colourOf(uint32_t raw) const;
+    /// The bits a stored value may have.
+    uint32_t rawMask() const;
+    /// Whether stored values are indices into a colour table (1, 4 and 8 bits).
+    bool indexed() const { return bpp_ <= 8; }
+    /// Whether values stored here mean the same on other.
+    bool sameFormat(const Surface& other) const;
     std::array<COLORREF, 2> monoColours{RGB(0, 0, 0), RGB(255, 255, 255)};
+    /// The table of a 4- or 8-bit surface, always 16 or 256 entries.
+    std::vector<COLORREF> colourTable;
+    /// Red, green and blue masks of a 16-bit surface.
+    std::array<uint32_t, 3> masks{0x7C00, 0x03E0, 0x001F};
 
   private:
     int width_ = 0;
@@ -182,6 +196,13 @@ struct Palette : Object {
     std::vector<PALETTEENTRY> entries;
 };
 
+/// The twenty colours that every palette device keeps: the first ten and the last ten entries of
+/// its system palette.
+const std::array<COLORREF, 20>& systemColours();
+/// The colour table that a bitmap of 1, 4 or 8 bits gets when it has none of its own: black and
+/// white; the sixteen standard colours; the system colours around a colour cube and greys.
+std::vector<COLORREF> defaultColourTable(int bitsPerPixel);
+
 /// The stock object of an index, null for an index that has none.
 HGDIOBJ stockObject(int index);
 /// The 1-by-1 monochrome bitmap that a memory device context holds at first.
@@ -190,6 +211,10 @@ HBITMAP defaultBitmap();
 // ---- Colour helpers ------------------------------------------------------------------------------
 
 constexpr COLORREF kColourMask = 0x00FFFFFF;
+
+/// The index of the entry of table nearest to c by squared channel distance; the first of
+/// equals, 0 for an empty table.
+size_t nearestColour(const COLORREF* table, size_t count, COLORREF c);
 
 /// Applies a binary raster operation (1 to 16) bit by bit.
 constexpr uint32_t applyRop2(int rop, uint32_t pen, uint32_t dest) {

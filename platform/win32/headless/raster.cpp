@@ -483,7 +483,7 @@ void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop
     if (!surface || coverage.empty() || paint.type == Paint::Type::None) return;
     const PixelSet visible = dc.drawable().intersect(PixelSet(coverage.box));
     const int rop = rop2;
-    const uint32_t mask = surface->bitsPerPixel() == 1 ? 1U : kColourMask;
+    const uint32_t mask = surface->rawMask();
     for (const RECT& r : visible.rects()) {
         for (int y = r.top; y < r.bottom; ++y) {
             const uint8_t* cells = &coverage.cells[size_t(y - coverage.box.top) * size_t(coverage.width)];

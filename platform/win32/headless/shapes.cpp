@@ -453,7 +453,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
                                         LONG(std::clamp<int64_t>(y2, INT32_MIN, INT32_MAX))});
     const PixelSet visible = dc->drawable().intersect(PixelSet(r));
     const Paint* paint = dc->state.brushObject ? &dc->state.brushObject->paint : nullptr;
-    const uint32_t mask = s->bitsPerPixel() == 1 ? 1U : kColourMask;
+    const uint32_t mask = s->rawMask();
     for (const RECT& v : visible.rects())
         for (int py = v.top; py < v.bottom; ++py)
             for (int px = v.left; px < v.right; ++px) {

@@ -279,15 +279,15 @@ LONG toLogicalY(const Dc& dc, double v) {
 
 void blendPixel(Surface& s, int x, int y, COLORREF colour, int alpha) {
     if (alpha <= 0) return;
-    if (s.bitsPerPixel() == 1 || alpha >= 255) {
+    if (s.indexed() || alpha >= 255) {
         if (alpha >= 128) s.setRaw(x, y, s.rawFor(colour));
         return;
     }
     const COLORREF d = s.colour(x, y);
     auto mix = [alpha](int a, int b) { return BYTE((a * (255 - alpha) + b * alpha + 127) / 255); };
     s.setRaw(x, y,
-             RGB(mix(GetRValue(d), GetRValue(colour)), mix(GetGValue(d), GetGValue(colour)),
-                 mix(GetBValue(d), GetBValue(colour))));
+             s.rawFor(RGB(mix(GetRValue(d), GetRValue(colour)), mix(GetGValue(d), GetGValue(colour)),
+                          mix(GetBValue(d), GetBValue(colour)))));
 }
 
 struct Vec {

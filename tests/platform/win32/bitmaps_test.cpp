@@ -11,21 +11,6 @@
 namespace figeng_test {
 namespace {
 
-/// A bitmap header with room for a colour table of 16 entries.
-struct Dib {
-    BITMAPINFOHEADER header{};
-    RGBQUAD colours[16]{};
-    Dib(int width, int height, int bits) {
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = 1;
-        header.biBitCount = WORD(bits);
-        header.biCompression = BI_RGB;
-    }
-    const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(this); }
-};
-
 TEST(Bitmaps, StretchDIBitsReadsEveryDepth) {
     // A 2 by 2 bottom-up image: the first stored row is the bottom one. Top row red, blue;
     // bottom row green, white.
@@ -47,7 +32,7 @@ TEST(Bitmaps, StretchDIBitsReadsEveryDepth) {
         {32, {0, 255, 0, 0, 255, 255, 255, 0, 0, 0, 255, 0, 255, 0, 0, 0}, 0, fourColours},
     };
     for (const Case& k : cases) {
-        Dib dib(2, 2, k.bits);
+        DibInfo dib(2, 2, k.bits);
         const RGBQUAD table[4] = {{0, 0, 255, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}, {255, 255, 255, 0}};
         std::memcpy(dib.colours, table, sizeof table);
         dib.header.biClrUsed = k.colours;
@@ -62,7 +47,7 @@ TEST(Bitmaps, StretchDIBitsReadsEveryDepth) {
 
 // A negative width runs leftwards from the pixel it starts on.
 TEST(Bitmaps, StretchDIBitsScalesAndMirrors) {
-    Dib dib(2, 1, 24);
+    DibInfo dib(2, 1, 24);
     const unsigned char bits[8] = {0, 0, 255, 255, 0, 0, 0, 0};  // red, blue
     Canvas c(4, 2);
     StretchDIBits(c.dc(), 0, 0, 4, 1, 0, 0, 2, 1, bits, dib.info(), DIB_RGB_COLORS, SRCCOPY);

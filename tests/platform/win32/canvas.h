@@ -8,6 +8,25 @@
 
 namespace figeng_test {
 
+/// A bitmap header with room for a full colour table (or the three masks of BI_BITFIELDS).
+struct DibInfo {
+    BITMAPINFOHEADER header{};
+    RGBQUAD colours[256]{};
+    DibInfo(int width, int height, int bits, DWORD compression = BI_RGB) {
+        header.biSize = sizeof header;
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biPlanes = 1;
+        header.biBitCount = WORD(bits);
+        header.biCompression = compression;
+    }
+    BITMAPINFO* info() { return reinterpret_cast<BITMAPINFO*>(this); }
+    const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(this); }
+    COLORREF colour(size_t i) const {
+        return RGB(colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue);
+    }
+};
+
 class Canvas {
   public:
     Canvas(int width, int height) : width_(width), height_(height) {
