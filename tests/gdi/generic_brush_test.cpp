@@ -139,13 +139,21 @@ struct PictureHost {
     }
     static int32_t notify(DisplayRecord* record, uint16_t code, uint32_t, void* data) {
         PictureHost* host = current();
-        const auto* request = static_cast<const HostDrawRequest*>(data);
+        auto* request = static_cast<HostDrawRequest*>(data);
         host->codes.push_back(code);
+        if (code == static_cast<uint16_t>(NotifyCode::PictureSize)) {
+            std::memcpy(request->record + kPictureWidthOffset, &host->pictureWidth, 4);
+            std::memcpy(request->record + kPictureHeightOffset, &host->pictureHeight, 4);
+            return host->sizeAnswer;
+        }
         host->last = *request;
         host->outputDuring = record->duContext->outputContext;
         host->nestingDuring = record->duContext->outputNesting;
         return 0;
     }
+    uint32_t pictureWidth = 30;
+    uint32_t pictureHeight = 20;
+    int32_t sizeAnswer = 0;
     std::vector<uint16_t> codes;
     HostDrawRequest last{};
     HostHandle outputDuring = nullptr;
@@ -197,6 +205,39 @@ TEST_F(GenericBrushes, PictureFillsAskTheHostToDrawIntoTheirHandle) {
     GenericPlayTagBrush orphan(device, nullptr, picture, tiled, 0, 1, false);
     orphan.fillRect(*layer, 10, 20, 60, 50);
     EXPECT_EQ(host.codes.size(), 2U);
+}
+
+TEST_F(GenericBrushes, PictureTilesKeepTheirAspectOrStretchOverTheFill) {
+    PictureHost host;
+    PictureHost::current() = &host;
+    auto context = std::make_unique<DUContext>();
+    DisplayRecord record{};
+    record.duContext = context.get();
+    record.notify = &PictureHost::notify;
+    const Brush::PictureRecord picture{};
+    // The fill is (10, 20)-(60, 50); the picture's own size is 30 by 20.
+    struct Case {
+        Brush::Tile tile;
+        int32_t width, height;
+    };
+    for (const Case& c :
+         {Case{{3, 10, 10, 0, 0}, 30, 20}, Case{{2, 10, 10, 0, 0}, 10, 6}, Case{{1, 10, 10, 0, 0}, 15, 10},
+          Case{{16, 10, 5, 0, 0}, 60, 30}, Case{{32, 10, 5, 0, 0}, 50, 25}, Case{{16, 0, 5, 0, 0}, 50, 30}}) {
+        GenericPlayTagBrush brush(device, &record, picture, c.tile, 0, 1, false);
+        brush.fillRect(*layer, 10, 20, 60, 50);
+        EXPECT_EQ(host.last.rect.right - host.last.rect.left, c.width) << c.tile[0];
+        EXPECT_EQ(host.last.rect.bottom - host.last.rect.top, c.height) << c.tile[0];
+    }
+    // A host that cannot tell the size, or tells a zero one, is not asked to draw.
+    host.codes.clear();
+    host.sizeAnswer = 1;
+    GenericPlayTagBrush aspect(device, &record, picture, {3, 10, 10, 0, 0}, 0, 1, false);
+    aspect.fillRect(*layer, 10, 20, 60, 50);
+    host.sizeAnswer = 0;
+    host.pictureWidth = 0;
+    aspect.fillRect(*layer, 10, 20, 60, 50);
+    const std::vector<uint16_t> asked(2, static_cast<uint16_t>(NotifyCode::PictureSize));
+    EXPECT_EQ(host.codes, asked);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "foundation/error/exception.h"
 #include "gdi/win32v_region.h"
+#include "vector/shape/varc.h"
 #include "vector/style/brush.h"
 #include "vector/style/font.h"
 #include "vector/style/pen.h"
@@ -180,6 +181,64 @@ TEST_F(Layer, TextLinesAreDrawnOneLineHeightApartAndMiddleAlignsAsTop) {
         return b;
     }();
     EXPECT_THROW(layer->drawText(4, 4, u"x", TextHAlign::Left, TextVAlign::Top, font, &hatch), Exception);
+}
+
+TEST_F(Layer, ArcsRunFromTheirStartPointTowardsLargerAnglesForAPositiveSweep) {
+    constexpr float kQuarter = 1.5707964F;
+    const Brush red(kRed, 0);
+    const Pen black(kBlack, 0);
+    // Angles grow from +x towards +y, which points down the device.
+    struct Case {
+        float sweep;
+        POINT inside, outside;
+    };
+    for (const Case& c : {Case{kQuarter, {60, 60}, {60, 40}}, Case{-kQuarter, {60, 40}, {60, 60}}}) {
+        clear(kWhite);
+        const VArc arc(POINT{50, 50}, 0.0F, c.sweep, 20, 20, 0.0F, false, false);
+        layer->drawPie(arc, nullptr, &red);
+        EXPECT_EQ(pixel(c.inside.x, c.inside.y), kRed) << c.sweep;
+        EXPECT_EQ(pixel(c.outside.x, c.outside.y), kWhite) << c.sweep;
+        EXPECT_EQ(pixel(40, 50), kWhite) << c.sweep;
+
+        clear(kWhite);
+        layer->drawChord(arc, &black, &red);
+        EXPECT_EQ(pixel(c.inside.x + 3, c.inside.y + (c.sweep > 0 ? 3 : -3)), kRed) << c.sweep;
+        EXPECT_EQ(pixel(c.inside.x - 5, c.inside.y + (c.sweep > 0 ? -5 : 5)), kWhite) << c.sweep;
+
+        clear(kWhite);
+        layer->drawArc(arc, &black);
+        const auto inkNear = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (pixel(x + dx, y + dy) == kBlack) return true;
+                }
+            }
+            return false;
+        };
+        // The arc passes 45 degrees into its quadrant, about 14 units along each axis.
+        const int towards = c.sweep > 0 ? 14 : -14;
+        EXPECT_TRUE(inkNear(50 + 14, 50 + towards)) << c.sweep;
+        EXPECT_FALSE(inkNear(50 - 14, 50 - towards)) << c.sweep;
+    }
+}
+
+TEST_F(Layer, TextAlignmentTakesTheAnchorParts) {
+    const Font* font = factory->getStockFont(static_cast<int32_t>(StockObject::DefaultGuiFont), false);
+    const Brush black(kBlack, 0);
+    struct Case {
+        TextHAlign h;
+        TextVAlign v;
+        UINT flags;
+    };
+    for (const Case& c : {Case{TextHAlign::Left, TextVAlign::Top, TA_LEFT | TA_TOP},
+                          Case{TextHAlign::Right, TextVAlign::Bottom, TA_RIGHT | TA_BOTTOM},
+                          Case{TextHAlign::Centre, TextVAlign::Baseline, TA_CENTER | TA_BASELINE},
+                          Case{static_cast<TextHAlign>(9), TextVAlign::Middle, TA_LEFT | TA_TOP},
+                          Case{TextHAlign::Centre, static_cast<TextVAlign>(0x40000), TA_CENTER | TA_TOP}}) {
+        layer->drawText(60, 40, u"x", c.h, c.v, font, &black);
+        EXPECT_EQ(GetTextAlign(memory), c.flags)
+            << static_cast<uint32_t>(c.h) << " " << static_cast<uint32_t>(c.v);
+    }
 }
 
 TEST_F(Layer, ClipRegionsCombineWithTheDeviceClip) {
