@@ -146,6 +146,24 @@ TEST_F(DataCells, OutsideTheChartTextScopesACellSendsNothingButStillClearsTheFor
     EXPECT_EQ(chart.styles, (std::vector<std::string>{"200", "300", "300", "200"}));
 }
 
+TEST_F(DataCells, TheValueOfACellIsFoundPastRangesNestedDeeperThanAStackWouldHold) {
+    beginSeriesData();
+    cellAtPoint(9, 9);
+    endSeriesData();
+    run.doc.endOfDocument();
+    run.doc.endSection();
+    run.doc.beginSection();  // the sheet is section 1 here too
+    run.doc.cell(9, 9, DUCellRecord{DU_CELL_TEXT, 0, 0, 0});
+    constexpr uint32_t depth = 100000;
+    for (uint32_t i = 0; i < depth; ++i) run.doc.beginTag(0x20000041, i);
+    run.doc.text(u"inside");
+    for (uint32_t i = depth; i-- > 0;) run.doc.endTag(0x20000041, i);
+    run.doc.text(u"deep");
+    run.doc.endSection();
+    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+    EXPECT_EQ(run.recorders.chart.log.only("pointText"), (Lines{"pointText(\"deep\", given)"}));
+}
+
 TEST_F(DataCells, NumberValuesGiveTheirValueInTheDataScopesOnlyFormattedByTheLabelsFormat) {
     run.doc.beginTag(RangeTag::NumberFormat, 5);
     run.doc.text(u"General");

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                 15},
         BadItem{"UnsupportedDrawingItem",
                 [](DocumentBuilder& d) { d.value(code(ItemType::Unsupported770), 0); }, 18},
+        BadItem{"ShortDataValueReference",
+                [](DocumentBuilder& d) { d.value(code(ItemType::AxisMinimum), 1); }, 15},
         BadItem{"UnknownGraphType", [](DocumentBuilder& d) { d.value(code(ItemType::GraphType), 24); }, 15},
         BadItem{"UnknownSeriesType", [](DocumentBuilder& d) { d.value(code(ItemType::SeriesType), 8); }, 15},
         BadItem{"AxisTextAngleOutsideNinetyDegrees",
