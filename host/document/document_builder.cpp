@@ -333,6 +333,17 @@ uint32_t DocumentBuilder::emptyCell(uint32_t row, uint32_t column) {
     return item(DU_CELL_ITEM, row, column, CH_NO_ID);
 }
 
+uint32_t DocumentBuilder::numberCell(uint32_t row, uint32_t column, double value,
+                                     std::u16string_view formatCode) {
+    const uint32_t id = cell(row, column, DUCellRecord{DU_CELL_NUMBER, 0, 0, 0});
+    const uint32_t format = cellFormats_++;
+    beginTag(FMT_FORMAT_TAG, format);
+    text(formatCode);
+    endTag(FMT_FORMAT_TAG, format);
+    numberValue(doubleValue(value));
+    return id;
+}
+
 // The cell's position is stored column first.
 uint32_t DocumentBuilder::dataCell(uint32_t section, uint32_t row, uint32_t column) {
     return item(uint32_t(ItemType::DataCell), section, column, row);

@@ -203,6 +203,10 @@ class DocumentBuilder {
     uint32_t cell(uint32_t row, uint32_t column, const DUCellRecord& record);
     /// A cell that holds nothing.
     uint32_t emptyCell(uint32_t row, uint32_t column);
+    /// A number cell with its format range (the format code as its text) and its value; the cell's
+    /// format is found right after it, so that no look-up runs on into later cells.
+    uint32_t numberCell(uint32_t row, uint32_t column, double value,
+                        std::u16string_view formatCode = u"General");
     /// A data cell item (112): the chart takes its text or value from the cell of that section.
     uint32_t dataCell(uint32_t section, uint32_t row, uint32_t column);
 
@@ -224,6 +228,7 @@ class DocumentBuilder {
     bool cutPending_ = false;
     uint32_t runLength_ = 0;
     uint32_t itemsInRun_ = 0;
+    uint32_t cellFormats_ = 0;
 };
 
 }  // namespace figeng::host

@@ -102,8 +102,7 @@ void writeSheet(DocumentBuilder& doc) {
     doc.beginSection();
     doc.cell(1, 2, DUCellRecord{DU_CELL_TEXT, 0, 0, 0});
     doc.text(u"Apples");
-    doc.cell(2, 2, DUCellRecord{DU_CELL_NUMBER, 0, 0, 0});
-    doc.numberValue(DocumentBuilder::doubleValue(2.5));
+    doc.numberCell(2, 2, 2.5);
     doc.endSection();
 }
 
