@@ -225,6 +225,8 @@ namespace {
 
 void onBeginChart(ChunkerReader& reader, uint32_t, const RecordReader&, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
+    // The chart is drawn when it ends, and over what was held back before it.
+    s.flushPendingRectangle();
     KSChart* chart = chartOutput(s);
     if (chart == nullptr || chart->beginChart())
         s.beginChart();

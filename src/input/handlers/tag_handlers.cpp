@@ -62,6 +62,7 @@ void onBeginTag(ChunkerReader& reader, uint32_t tag, uint32_t value, uint32_t c,
     switch (tag) {
         case Tag::Diagram: {
             const auto frame = kes::readRecord<figeng::records::DiagramRecord>(tagRecord(reader, tag, c));
+            s.flushPendingRectangle();  // the diagram is drawn over it when it ends
             s.beginDiagram();
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginDiagram(id, frame.frame, &s.currentStyle()); });
             return;

@@ -127,6 +127,20 @@ TEST_F(StateRules, AHeldBackRectangleIsDrawnBeforeLaterDrawingAndBeforeTheSectio
                "rectangle(9, 9, 10, 10, no pen, brush 0 #45, -)", "endSection()", "endDocument()"}));
 }
 
+TEST_F(StateRules, AHeldBackRectangleStaysUnderTheChartsAndDiagramsThatFollowIt) {
+    run.doc.record(code(ItemType::FilledRectangle), r::RectangleWithColour{box(0, 0, 5, 5), 0x44});
+    run.doc.item(code(ItemType::BeginChart));
+    run.doc.item(code(ItemType::EndChart));
+    run.doc.record(code(ItemType::FilledRectangle), r::RectangleWithColour{box(0, 9, 5, 15), 0x44});
+    run.doc.beginDiagram(1, r::DiagramRecord{{0, 0, 10, 10}});
+    run.doc.endDiagram(1);
+    const Lines lines = render();
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line); };
+    EXPECT_LT(at("rectangle(0, 0, 5, 5, no pen, brush 0 #44, -)"), at("beginChart()"));
+    EXPECT_LT(at("rectangle(0, 9, 5, 15, no pen, brush 0 #44, -)"), at("beginDiagram(1, given, given)"));
+    EXPECT_NE(at("beginDiagram(1, given, given)"), lines.end());
+}
+
 TEST_F(StateRules, ALabelAtTheCurrentPositionIsPlacedThereOnceEvenWithRelativeCoordinates) {
     run.recorders.vect.position = {40, 50};
     run.doc.value(code(ItemType::Relative), 1);
