@@ -89,6 +89,32 @@ TEST_F(Layer, TransparentFillsAndOutlinesBlendEveryChannelOfTheirWholeBox) {
     EXPECT_EQ(pixel(40, 31), kWhite);
 }
 
+TEST_F(Layer, BlendsCoverTheShapesBoxInDeviceUnits) {
+    MappingMode doubled(MM_ANISOTROPIC);
+    doubled.setViewportExt(2, 2);
+    layer->setMappingMode(doubled);
+    const Brush red(kRed, 128);
+    layer->drawRectangle(2, 2, 8, 8, nullptr, &red);
+    layer->setMappingMode(MappingMode(MappingMode::kTextMode));  // pixels are read in device units
+    EXPECT_EQ(pixel(4, 4), RGB(254, 127, 127));
+    EXPECT_EQ(pixel(15, 15), RGB(254, 127, 127));
+    EXPECT_EQ(pixel(16, 10), RGB(254, 254, 254));
+    EXPECT_EQ(pixel(17, 10), kWhite);
+    EXPECT_EQ(pixel(3, 10), kWhite);
+}
+
+TEST_F(Layer, AFailingOutlinePutsBackWhatTheFillSelected) {
+    const HGDIOBJ pen = GetCurrentObject(memory, OBJ_PEN);
+    const HGDIOBJ brush = GetCurrentObject(memory, OBJ_BRUSH);
+    Pen hatched(kBlack, 0);
+    hatched.editColorBrush().setHatch(kBlack, HS_CROSS, 0);
+    const Brush red(kRed, 0);
+    EXPECT_THROW(layer->drawRectangle(2, 2, 20, 20, &hatched, &red), Exception);
+    EXPECT_EQ(pixel(10, 10), kRed);
+    EXPECT_EQ(GetCurrentObject(memory, OBJ_PEN), pen);
+    EXPECT_EQ(GetCurrentObject(memory, OBJ_BRUSH), brush);
+}
+
 TEST_F(Layer, InvisibleObjectsDrawNothingButSetTheirDrawMode) {
     Pen invisible(kBlack, 255);
     invisible.setDrawMode(R2_NOT);
