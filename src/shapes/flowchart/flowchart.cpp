@@ -17,7 +17,9 @@ void ellipse(PathBuilder& p, const DrawFrame& f) {
     p.close();
 }
 
-void sharedFigure1(PathBuilder& p, const DrawFrame& /*f*/) {
+/// The figures that several flowchart shapes share, in their path spaces: the diamond of 2000 by
+/// 2000, the square of 1000 by 1000 and the triangle of 2000 by 2000 standing on its tip.
+void diamond(PathBuilder& p, const DrawFrame& /*f*/) {
     p.moveTo(0, 1000);
     p.lnTo(1000, 0);
     p.lnTo(2000, 1000);
@@ -25,7 +27,7 @@ void sharedFigure1(PathBuilder& p, const DrawFrame& /*f*/) {
     p.close();
 }
 
-void sharedFigure2(PathBuilder& p, const DrawFrame& /*f*/) {
+void square(PathBuilder& p, const DrawFrame& /*f*/) {
     p.moveTo(0, 0);
     p.lnTo(1000, 0);
     p.lnTo(1000, 1000);
@@ -33,12 +35,32 @@ void sharedFigure2(PathBuilder& p, const DrawFrame& /*f*/) {
     p.close();
 }
 
-void sharedFigure3(PathBuilder& p, const DrawFrame& /*f*/) {
+void downTriangle(PathBuilder& p, const DrawFrame& /*f*/) {
     p.moveTo(0, 0);
     p.lnTo(2000, 0);
     p.lnTo(1000, 2000);
     p.close();
 }
+
+/// A flowchart shape that fills its outline without a pen, then strokes its inner lines and the
+/// outline: three paths, the outline (filled), the details (stroked) and the outline (stroked).
+class OutlineAndDetailsShape : public PresetShape {
+  protected:
+    OutlineAndDetailsShape(uint32_t id, const kes::DetailLevel* detail, std::span<const PathSpec> paths)
+        : PresetShape(id, detail, {}, paths) {}
+
+    virtual void outline(PathBuilder& p, const DrawFrame& f) = 0;
+    virtual void details(PathBuilder& p, const DrawFrame& f) = 0;
+
+  private:
+    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) final {
+        if (index == 1) {
+            details(p, f);
+        } else {
+            outline(p, f);
+        }
+    }
+};
 
 class FlowChartAlternateProcessShape final : public PresetShape {
   public:
@@ -138,7 +160,7 @@ class FlowChartDecisionShape final : public PresetShape {
         ib = f.h * 3.0f / 4.0f;
     }
 
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { sharedFigure1(p, f); }
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { diamond(p, f); }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd4, f.hd4, ir, ib}; }
 
@@ -273,42 +295,31 @@ class FlowChartInputOutputShape final : public PresetShape {
     float x3 = 0, x4 = 0, x5 = 0, x6 = 0;
 };
 
-class FlowChartInternalStorageShape final : public PresetShape {
+class FlowChartInternalStorageShape final : public OutlineAndDetailsShape {
   public:
     FlowChartInternalStorageShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 1000, 1000},
                                           {PathFillMode::None, true, 8000, 8000},
                                           {PathFillMode::None, true, 1000, 1000}};
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                sharedFigure2(p, f);
-                break;
-            case 1:
-                p.moveTo(1000, 0);
-                p.lnTo(1000, 8000);
-                p.moveTo(0, 1000);
-                p.lnTo(8000, 1000);
-                break;
-            case 2:
-                sharedFigure2(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { square(p, f); }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(1000, 0);
+        p.lnTo(1000, 8000);
+        p.moveTo(0, 1000);
+        p.lnTo(8000, 1000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd8, f.hd8, f.r, f.b}; }
 };
 
-class FlowChartMagneticDiskShape final : public PresetShape {
+class FlowChartMagneticDiskShape final : public OutlineAndDetailsShape {
   public:
     FlowChartMagneticDiskShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 6000, 6000},
@@ -317,29 +328,16 @@ class FlowChartMagneticDiskShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override { y3 = f.h * 5.0f / 6.0f; }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                figure0(p, f);
-                break;
-            case 1:
-                p.moveTo(6000, 1000);
-                p.arcTo(3000, 1000, 0, 10800000);
-                break;
-            case 2:
-                figure0(p, f);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
+    void outline(PathBuilder& p, const DrawFrame& /*f*/) override {
         p.moveTo(0, 1000);
         p.arcTo(3000, 1000, 10800000, 10800000);
         p.lnTo(6000, 5000);
         p.arcTo(3000, 1000, 0, 10800000);
         p.close();
+    }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(6000, 1000);
+        p.arcTo(3000, 1000, 0, 10800000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.l, f.hd3, f.r, y3}; }
@@ -347,10 +345,10 @@ class FlowChartMagneticDiskShape final : public PresetShape {
     float y3 = 0;
 };
 
-class FlowChartMagneticDrumShape final : public PresetShape {
+class FlowChartMagneticDrumShape final : public OutlineAndDetailsShape {
   public:
     FlowChartMagneticDrumShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 6000, 6000},
@@ -359,30 +357,17 @@ class FlowChartMagneticDrumShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override { x2 = f.w * 2.0f / 3.0f; }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                figure0(p, f);
-                break;
-            case 1:
-                p.moveTo(5000, 6000);
-                p.arcTo(1000, 3000, 5400000, 10800000);
-                break;
-            case 2:
-                figure0(p, f);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void figure0(PathBuilder& p, const DrawFrame& /*f*/) const {
+    void outline(PathBuilder& p, const DrawFrame& /*f*/) override {
         p.moveTo(1000, 0);
         p.lnTo(5000, 0);
         p.arcTo(1000, 3000, 16200000, 10800000);
         p.lnTo(1000, 6000);
         p.arcTo(1000, 3000, 5400000, 10800000);
         p.close();
+    }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(5000, 6000);
+        p.arcTo(1000, 3000, 5400000, 10800000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd6, f.t, x2, f.b}; }
@@ -478,7 +463,7 @@ class FlowChartMergeShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override { x2 = f.w * 3.0f / 4.0f; }
 
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { sharedFigure3(p, f); }
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { downTriangle(p, f); }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd4, f.t, x2, f.vc}; }
 
@@ -568,10 +553,10 @@ class FlowChartMultidocumentShape final : public PresetShape {
     float y2 = 0, y8 = 0, x3 = 0, x4 = 0, x5 = 0;
 };
 
-class FlowChartOfflineStorageShape final : public PresetShape {
+class FlowChartOfflineStorageShape final : public OutlineAndDetailsShape {
   public:
     FlowChartOfflineStorageShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 2000, 2000},
@@ -580,21 +565,10 @@ class FlowChartOfflineStorageShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override { x4 = f.w * 3.0f / 4.0f; }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                sharedFigure3(p, f);
-                break;
-            case 1:
-                p.moveTo(2000, 4000);
-                p.lnTo(3000, 4000);
-                break;
-            case 2:
-                sharedFigure3(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { downTriangle(p, f); }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(2000, 4000);
+        p.lnTo(3000, 4000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd4, f.t, x4, f.vc}; }
@@ -650,9 +624,10 @@ class FlowChartOnlineStorageShape final : public PresetShape {
     float x2 = 0;
 };
 
-class FlowChartOrShape final : public PresetShape {
+class FlowChartOrShape final : public OutlineAndDetailsShape {
   public:
-    FlowChartOrShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartOrShape(uint32_t id, const kes::DetailLevel* detail)
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -668,23 +643,12 @@ class FlowChartOrShape final : public PresetShape {
         ib = f.vc + idy;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                ellipse(p, f);
-                break;
-            case 1:
-                p.moveTo(f.hc, f.t);
-                p.lnTo(f.hc, f.b);
-                p.moveTo(f.l, f.vc);
-                p.lnTo(f.r, f.vc);
-                break;
-            case 2:
-                ellipse(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { ellipse(p, f); }
+    void details(PathBuilder& p, const DrawFrame& f) override {
+        p.moveTo(f.hc, f.t);
+        p.lnTo(f.hc, f.b);
+        p.moveTo(f.l, f.vc);
+        p.lnTo(f.r, f.vc);
     }
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
@@ -692,10 +656,10 @@ class FlowChartOrShape final : public PresetShape {
     float idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
-class FlowChartPredefinedProcessShape final : public PresetShape {
+class FlowChartPredefinedProcessShape final : public OutlineAndDetailsShape {
   public:
     FlowChartPredefinedProcessShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 1000, 1000},
@@ -704,23 +668,12 @@ class FlowChartPredefinedProcessShape final : public PresetShape {
 
     void computeGuides(const LayoutFrame& f) override { x2 = f.w * 7.0f / 8.0f; }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                sharedFigure2(p, f);
-                break;
-            case 1:
-                p.moveTo(1000, 0);
-                p.lnTo(1000, 8000);
-                p.moveTo(7000, 0);
-                p.lnTo(7000, 8000);
-                break;
-            case 2:
-                sharedFigure2(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { square(p, f); }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(1000, 0);
+        p.lnTo(1000, 8000);
+        p.moveTo(7000, 0);
+        p.lnTo(7000, 8000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd8, f.t, x2, f.b}; }
@@ -761,7 +714,7 @@ class FlowChartProcessShape final : public PresetShape {
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 1000, 1000}};
 
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { sharedFigure2(p, f); }
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override { square(p, f); }
 };
 
 class FlowChartPunchedCardShape final : public PresetShape {
@@ -812,9 +765,10 @@ class FlowChartPunchedTapeShape final : public PresetShape {
     float y2 = 0, ib = 0;
 };
 
-class FlowChartSortShape final : public PresetShape {
+class FlowChartSortShape final : public OutlineAndDetailsShape {
   public:
-    FlowChartSortShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, {}, kPaths) {}
+    FlowChartSortShape(uint32_t id, const kes::DetailLevel* detail)
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 2000, 2000},
@@ -826,21 +780,10 @@ class FlowChartSortShape final : public PresetShape {
         ib = f.h * 3.0f / 4.0f;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                sharedFigure1(p, f);
-                break;
-            case 1:
-                p.moveTo(0, 1000);
-                p.lnTo(2000, 1000);
-                break;
-            case 2:
-                sharedFigure1(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { diamond(p, f); }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(0, 1000);
+        p.lnTo(2000, 1000);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {f.wd4, f.hd4, ir, ib}; }
@@ -848,10 +791,10 @@ class FlowChartSortShape final : public PresetShape {
     float ir = 0, ib = 0;
 };
 
-class FlowChartSummingJunctionShape final : public PresetShape {
+class FlowChartSummingJunctionShape final : public OutlineAndDetailsShape {
   public:
     FlowChartSummingJunctionShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, {}, kPaths) {}
+        : OutlineAndDetailsShape(id, detail, kPaths) {}
 
   private:
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
@@ -867,23 +810,12 @@ class FlowChartSummingJunctionShape final : public PresetShape {
         ib = f.vc + idy;
     }
 
-    void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
-        switch (index) {
-            case 0:
-                ellipse(p, f);
-                break;
-            case 1:
-                p.moveTo(il, it);
-                p.lnTo(ir, ib);
-                p.moveTo(ir, it);
-                p.lnTo(il, ib);
-                break;
-            case 2:
-                ellipse(p, f);
-                break;
-            default:
-                break;
-        }
+    void outline(PathBuilder& p, const DrawFrame& f) override { ellipse(p, f); }
+    void details(PathBuilder& p, const DrawFrame& /*f*/) override {
+        p.moveTo(il, it);
+        p.lnTo(ir, ib);
+        p.moveTo(ir, it);
+        p.lnTo(il, ib);
     }
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
