@@ -8,34 +8,72 @@ namespace smartarttovect {
 
 namespace {
 
-class LeftArrowCalloutShape final : public PresetShape {
-  public:
-    LeftArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+/// Which way an arrow callout's arrows point: along x (left, right) or along y (up, down).
+enum class Axis { Horizontal, Vertical };
+
+constexpr float kOneHead[] = {25000.0f, 25000.0f, 25000.0f, 64977.0f};
+constexpr float kTwoHeads[] = {25000.0f, 25000.0f, 25000.0f, 48123.0f};
+
+/// The guides that an arrow callout with one or two heads along one axis derives from its adjust
+/// values: adj1 the shaft's width and adj2 the head's, both of the shorter side; adj3 the head's
+/// length of the shorter side, up to the box's length along the axis (half of it per head with
+/// two); adj4 the box's length in 100000ths of the length along the axis.
+struct CalloutArrow {
+    float shaft;       ///< half the shaft's width
+    float head;        ///< half the head's width
+    float headLength;  ///< from the tip to the head's base
+    float box;         ///< the box's length along the axis, halved with two heads
+};
+
+/// An arrow callout: a box with arrows standing out of it along one axis. The base pins the
+/// adjust values and finds the arrow's measures; a class places them and states its outline.
+class ArrowCalloutShape : public PresetShape {
+  protected:
+    ArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail, std::span<const float> defaults, Axis axis,
+                      int32_t heads)
+        : PresetShape(id, detail, defaults, kPaths), axis_(axis), heads_(heads) {}
+
+    virtual void place(const CalloutArrow& arrow, const LayoutFrame& f) = 0;
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 64977.0f};
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.h / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 100000.0f * f.w / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.w;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dy1 = f.ss * a2 / 100000.0f;
-        dy2 = f.ss * a1 / 200000.0f;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc + dy2;
-        y4 = f.vc + dy1;
-        x1 = f.ss * a3 / 100000.0f;
-        dx2 = f.w * a4 / 100000.0f;
-        x2 = f.r - dx2;
+    void computeGuides(const LayoutFrame& f) final {
+        const bool vertical = axis_ == Axis::Vertical;
+        const float along = vertical ? f.h : f.w;
+        const float across = vertical ? f.w : f.h;
+        const bool twoHeads = heads_ == 2;
+        const float maxAdj2 = 50000.0f * across / f.ss;
+        const float a2 = pin(0.0f, adj(1), maxAdj2);
+        const float maxAdj1 = a2 * 2.0f;
+        const float a1 = pin(0.0f, adj(0), maxAdj1);
+        const float maxAdj3 = (twoHeads ? 50000.0f : 100000.0f) * along / f.ss;
+        const float a3 = pin(0.0f, adj(2), maxAdj3);
+        const float q2 = a3 * f.ss / (twoHeads ? along / 2 : along);
+        const float maxAdj4 = 100000.0f - q2;
+        const float a4 = pin(0.0f, adj(3), maxAdj4);
+        place({f.ss * a1 / 200000.0f, f.ss * a2 / 100000.0f, f.ss * a3 / 100000.0f,
+               along * a4 / (twoHeads ? 200000.0f : 100000.0f)},
+              f);
+    }
+
+    Axis axis_;
+    int32_t heads_;
+};
+
+class LeftArrowCalloutShape final : public ArrowCalloutShape {
+  public:
+    LeftArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
+        : ArrowCalloutShape(id, detail, kOneHead, Axis::Horizontal, 1) {}
+
+  private:
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        y1 = f.vc - g.head;
+        y2 = f.vc - g.shaft;
+        y3 = f.vc + g.shaft;
+        y4 = f.vc + g.head;
+        x1 = g.headLength;
+        x2 = f.r - g.box;
         x3 = (x2 + f.r) / 2.0f;
     }
 
@@ -56,38 +94,22 @@ class LeftArrowCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {x2, f.t, f.r, f.b}; }
 
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dy1 = 0,
-          dy2 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, x1 = 0, dx2 = 0, x2 = 0, x3 = 0;
+    float y1 = 0, y2 = 0, y3 = 0, y4 = 0, x1 = 0, x2 = 0, x3 = 0;
 };
 
-class RightArrowCalloutShape final : public PresetShape {
+class RightArrowCalloutShape final : public ArrowCalloutShape {
   public:
     RightArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+        : ArrowCalloutShape(id, detail, kOneHead, Axis::Horizontal, 1) {}
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 64977.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.h / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 100000.0f * f.w / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.w;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dy1 = f.ss * a2 / 100000.0f;
-        dy2 = f.ss * a1 / 200000.0f;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc + dy2;
-        y4 = f.vc + dy1;
-        dx3 = f.ss * a3 / 100000.0f;
-        x3 = f.r - dx3;
-        x2 = f.w * a4 / 100000.0f;
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        y1 = f.vc - g.head;
+        y2 = f.vc - g.shaft;
+        y3 = f.vc + g.shaft;
+        y4 = f.vc + g.head;
+        x3 = f.r - g.headLength;
+        x2 = g.box;
         x1 = x2 / 2.0f;
     }
 
@@ -108,38 +130,22 @@ class RightArrowCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {f.l, f.t, x2, f.b}; }
 
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dy1 = 0,
-          dy2 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, dx3 = 0, x3 = 0, x2 = 0, x1 = 0;
+    float y1 = 0, y2 = 0, y3 = 0, y4 = 0, x3 = 0, x2 = 0, x1 = 0;
 };
 
-class UpArrowCalloutShape final : public PresetShape {
+class UpArrowCalloutShape final : public ArrowCalloutShape {
   public:
     UpArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+        : ArrowCalloutShape(id, detail, kOneHead, Axis::Vertical, 1) {}
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 64977.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 100000.0f * f.h / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.h;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dx1 = f.ss * a2 / 100000.0f;
-        dx2 = f.ss * a1 / 200000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc + dx2;
-        x4 = f.hc + dx1;
-        y1 = f.ss * a3 / 100000.0f;
-        dy2 = f.h * a4 / 100000.0f;
-        y2 = f.b - dy2;
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        x1 = f.hc - g.head;
+        x2 = f.hc - g.shaft;
+        x3 = f.hc + g.shaft;
+        x4 = f.hc + g.head;
+        y1 = g.headLength;
+        y2 = f.b - g.box;
         y3 = (y2 + f.b) / 2.0f;
     }
 
@@ -160,40 +166,60 @@ class UpArrowCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {f.l, y2, f.r, f.b}; }
 
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dx1 = 0,
-          dx2 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0, y1 = 0, dy2 = 0, y2 = 0, y3 = 0;
+    float x1 = 0, x2 = 0, x3 = 0, x4 = 0, y1 = 0, y2 = 0, y3 = 0;
 };
 
-class LeftRightArrowCalloutShape final : public PresetShape {
+class DownArrowCalloutShape final : public ArrowCalloutShape {
   public:
-    LeftRightArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+    DownArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
+        : ArrowCalloutShape(id, detail, kOneHead, Axis::Vertical, 1) {}
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 48123.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        x1 = f.hc - g.head;
+        x2 = f.hc - g.shaft;
+        x3 = f.hc + g.shaft;
+        x4 = f.hc + g.head;
+        y3 = f.b - g.headLength;
+        y2 = g.box;
+        y1 = y2 / 2.0f;
+    }
 
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.h / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 50000.0f * f.w / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.wd2;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dy1 = f.ss * a2 / 100000.0f;
-        dy2 = f.ss * a1 / 200000.0f;
-        y1 = f.vc - dy1;
-        y2 = f.vc - dy2;
-        y3 = f.vc + dy2;
-        y4 = f.vc + dy1;
-        x1 = f.ss * a3 / 100000.0f;
+    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
+        p.moveTo(f.l, f.t);
+        p.lnTo(f.r, f.t);
+        p.lnTo(f.r, y2);
+        p.lnTo(x3, y2);
+        p.lnTo(x3, y3);
+        p.lnTo(x4, y3);
+        p.lnTo(f.hc, f.b);
+        p.lnTo(x1, y3);
+        p.lnTo(x2, y3);
+        p.lnTo(x2, y2);
+        p.lnTo(f.l, y2);
+        p.close();
+    }
+
+    TextBox textBox(const DrawFrame& f) const override { return {f.l, f.t, f.r, y2}; }
+
+    float x1 = 0, x2 = 0, x3 = 0, x4 = 0, y3 = 0, y2 = 0, y1 = 0;
+};
+
+class LeftRightArrowCalloutShape final : public ArrowCalloutShape {
+  public:
+    LeftRightArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
+        : ArrowCalloutShape(id, detail, kTwoHeads, Axis::Horizontal, 2) {}
+
+  private:
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        y1 = f.vc - g.head;
+        y2 = f.vc - g.shaft;
+        y3 = f.vc + g.shaft;
+        y4 = f.vc + g.head;
+        x1 = g.headLength;
         x4 = f.r - x1;
-        dx2 = f.w * a4 / 200000.0f;
-        x2 = f.hc - dx2;
-        x3 = f.hc + dx2;
+        x2 = f.hc - g.box;
+        x3 = f.hc + g.box;
     }
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
@@ -220,40 +246,24 @@ class LeftRightArrowCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {x2, f.t, x3, f.b}; }
 
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dy1 = 0,
-          dy2 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, x1 = 0, x4 = 0, dx2 = 0, x2 = 0, x3 = 0;
+    float y1 = 0, y2 = 0, y3 = 0, y4 = 0, x1 = 0, x4 = 0, x2 = 0, x3 = 0;
 };
 
-class UpDownArrowCalloutShape final : public PresetShape {
+class UpDownArrowCalloutShape final : public ArrowCalloutShape {
   public:
     UpDownArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+        : ArrowCalloutShape(id, detail, kTwoHeads, Axis::Vertical, 2) {}
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 48123.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 50000.0f * f.h / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.hd2;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dx1 = f.ss * a2 / 100000.0f;
-        dx2 = f.ss * a1 / 200000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc + dx2;
-        x4 = f.hc + dx1;
-        y1 = f.ss * a3 / 100000.0f;
+    void place(const CalloutArrow& g, const LayoutFrame& f) override {
+        x1 = f.hc - g.head;
+        x2 = f.hc - g.shaft;
+        x3 = f.hc + g.shaft;
+        x4 = f.hc + g.head;
+        y1 = g.headLength;
         y4 = f.b - y1;
-        dy2 = f.h * a4 / 200000.0f;
-        y2 = f.vc - dy2;
-        y3 = f.vc + dy2;
+        y2 = f.vc - g.box;
+        y3 = f.vc + g.box;
     }
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
@@ -280,8 +290,7 @@ class UpDownArrowCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {f.l, y2, f.r, y3}; }
 
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dx1 = 0,
-          dx2 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0, y1 = 0, y4 = 0, dy2 = 0, y2 = 0, y3 = 0;
+    float x1 = 0, x2 = 0, x3 = 0, x4 = 0, y1 = 0, y4 = 0, y2 = 0, y3 = 0;
 };
 
 class QuadArrowCalloutShape final : public PresetShape {
@@ -370,9 +379,10 @@ class QuadArrowCalloutShape final : public PresetShape {
 
 std::span<const ShapeMaker> arrowCalloutShapes() {
     static constexpr ShapeMaker kMakers[] = {
-        {883, &makeShape<LeftArrowCalloutShape>},    {881, &makeShape<RightArrowCalloutShape>},
-        {884, &makeShape<UpArrowCalloutShape>},      {885, &makeShape<LeftRightArrowCalloutShape>},
-        {1005, &makeShape<UpDownArrowCalloutShape>}, {886, &makeShape<QuadArrowCalloutShape>},
+        {883, &makeShape<LeftArrowCalloutShape>},      {881, &makeShape<RightArrowCalloutShape>},
+        {884, &makeShape<UpArrowCalloutShape>},        {882, &makeShape<DownArrowCalloutShape>},
+        {885, &makeShape<LeftRightArrowCalloutShape>}, {1005, &makeShape<UpDownArrowCalloutShape>},
+        {886, &makeShape<QuadArrowCalloutShape>},
     };
     return kMakers;
 }

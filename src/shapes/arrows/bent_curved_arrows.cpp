@@ -571,67 +571,14 @@ class DownArrowShape final : public PresetShape {
     float maxAdj2 = 0, a1 = 0, a2 = 0, dy1 = 0, y1 = 0, dx1 = 0, x1 = 0, x2 = 0, dy2 = 0, y2 = 0;
 };
 
-class DownArrowCalloutShape final : public PresetShape {
-  public:
-    DownArrowCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {25000.0f, 25000.0f, 25000.0f, 64977.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        maxAdj1 = a2 * 2.0f;
-        a1 = pin(0.0f, adj(0), maxAdj1);
-        maxAdj3 = 100000.0f * f.h / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        q2 = a3 * f.ss / f.h;
-        maxAdj4 = 100000.0f - q2;
-        a4 = pin(0.0f, adj(3), maxAdj4);
-        dx1 = f.ss * a2 / 100000.0f;
-        dx2 = f.ss * a1 / 200000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc - dx2;
-        x3 = f.hc + dx2;
-        x4 = f.hc + dx1;
-        dy3 = f.ss * a3 / 100000.0f;
-        y3 = f.b - dy3;
-        y2 = f.h * a4 / 100000.0f;
-        y1 = y2 / 2.0f;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.t);
-        p.lnTo(f.r, f.t);
-        p.lnTo(f.r, y2);
-        p.lnTo(x3, y2);
-        p.lnTo(x3, y3);
-        p.lnTo(x4, y3);
-        p.lnTo(f.hc, f.b);
-        p.lnTo(x1, y3);
-        p.lnTo(x2, y3);
-        p.lnTo(x2, y2);
-        p.lnTo(f.l, y2);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& f) const override { return {f.l, f.t, f.r, y2}; }
-
-    float maxAdj2 = 0, a2 = 0, maxAdj1 = 0, a1 = 0, maxAdj3 = 0, a3 = 0, q2 = 0, maxAdj4 = 0, a4 = 0, dx1 = 0,
-          dx2 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0, dy3 = 0, y3 = 0, y2 = 0, y1 = 0;
-};
-
 }  // namespace
 
 std::span<const ShapeMaker> bentCurvedArrowShapes() {
     static constexpr ShapeMaker kMakers[] = {
-        {954, &makeShape<BentArrowShape>},        {842, &makeShape<BentUpArrowShape>},
-        {846, &makeShape<ChevronShape>},          {908, &makeShape<CurvedDownArrowShape>},
-        {906, &makeShape<CurvedLeftArrowShape>},  {905, &makeShape<CurvedRightArrowShape>},
-        {907, &makeShape<CurvedUpArrowShape>},    {836, &makeShape<DownArrowShape>},
-        {882, &makeShape<DownArrowCalloutShape>},
+        {954, &makeShape<BentArrowShape>},       {842, &makeShape<BentUpArrowShape>},
+        {846, &makeShape<ChevronShape>},         {908, &makeShape<CurvedDownArrowShape>},
+        {906, &makeShape<CurvedLeftArrowShape>}, {905, &makeShape<CurvedRightArrowShape>},
+        {907, &makeShape<CurvedUpArrowShape>},   {836, &makeShape<DownArrowShape>},
     };
     return kMakers;
 }
