@@ -8,6 +8,62 @@ namespace smartarttovect {
 
 namespace {
 
+/// The guides that the curved arrows share. The arrow bends over the side `across` (w for the up
+/// and down arrows) and runs along the other; adj1 is the shaft's width and adj2 the head's, of
+/// the shorter side, adj3 the head's length. The up and down arrows pin adj1 to 100000 rather than
+/// to adj2, and take the head's length from adj3 unpinned, as the presets have it.
+struct CurvedArrow {
+    float th, aw;
+    float radius;                  ///< of the inner edge's ellipse across the arrow
+    float inner;                   ///< where the shaft's inner edge meets the far side, along the arrow
+    float ah;                      ///< the head's length
+    float p3, p4, p5, p6, p7, p8;  ///< the across coordinates of the shaft's and head's corners
+    float swAng, mswAng;
+    float mid;  ///< across the arrow, halfway through the shaft at its root
+    float dang2;
+};
+
+CurvedArrow curvedArrow(float adj1, float adj2, float adj3, float ss, float across, float acrossHalf,
+                        float along, float farEdge, bool upOrDown) {
+    CurvedArrow g{};
+    const float maxAdj2 = 50000.0f * across / ss;
+    const float a2 = pin(0.0f, adj2, maxAdj2);
+    const float a1 = pin(0.0f, adj1, upOrDown ? 100000.0f : a2);
+    g.th = ss * a1 / 100000.0f;
+    g.aw = ss * a2 / 100000.0f;
+    const float q1 = (g.th + g.aw) / 4.0f;
+    g.radius = acrossHalf - q1;
+    const float q7 = g.radius * 2.0f;
+    const float q8 = q7 * q7;
+    const float q9 = g.th * g.th;
+    const float q10 = q8 - q9;
+    const float q11 = std::sqrt(q10);
+    g.inner = q11 * along / q7;
+    const float maxAdj3 = 100000.0f * g.inner / ss;
+    const float a3 = pin(0.0f, adj3, maxAdj3);
+    g.ah = ss * (upOrDown ? adj3 : a3) / 100000.0f;
+    g.p3 = g.radius + g.th;
+    const float q2 = along * along;
+    const float q3 = g.ah * g.ah;
+    const float q4 = q2 - q3;
+    const float q5 = std::sqrt(q4);
+    const float d = q5 * g.radius / along;
+    g.p5 = g.radius + d;
+    g.p7 = g.p3 + d;
+    const float q6 = g.aw - g.th;
+    const float dh = q6 / 2.0f;
+    g.p4 = g.p5 - dh;
+    g.p8 = g.p7 + dh;
+    const float aw2 = g.aw / 2.0f;
+    g.p6 = farEdge - aw2;
+    g.swAng = at2(g.ah, d);
+    g.mswAng = 0.0f - g.swAng;
+    g.mid = (g.radius + g.p3) / 2.0f;
+    const float q12 = g.th / 2.0f;
+    g.dang2 = at2(g.inner, q12);
+    return g;
+}
+
 class BentArrowShape final : public PresetShape {
   public:
     BentArrowShape(uint32_t id, const kes::DetailLevel* detail)
@@ -156,43 +212,21 @@ class CurvedDownArrowShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        a1 = pin(0.0f, adj(0), 100000.0f);
-        th = f.ss * a1 / 100000.0f;
-        aw = f.ss * a2 / 100000.0f;
-        q1 = (th + aw) / 4.0f;
-        wR = f.wd2 - q1;
-        q7 = wR * 2.0f;
-        q8 = q7 * q7;
-        q9 = th * th;
-        q10 = q8 - q9;
-        q11 = std::sqrt(q10);
-        idy = q11 * f.h / q7;
-        maxAdj3 = 100000.0f * idy / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        ah = f.ss * adj(2) / 100000.0f;
-        x3 = wR + th;
-        q2 = f.h * f.h;
-        q3 = ah * ah;
-        q4 = q2 - q3;
-        q5 = std::sqrt(q4);
-        dx = q5 * wR / f.h;
-        x5 = wR + dx;
-        x7 = x3 + dx;
-        q6 = aw - th;
-        dh = q6 / 2.0f;
-        x4 = x5 - dh;
-        x8 = x7 + dh;
-        aw2 = aw / 2.0f;
-        x6 = f.r - aw2;
-        y1 = f.b - ah;
-        swAng = at2(ah, dx);
-        mswAng = 0.0f - swAng;
-        iy = f.b - idy;
-        ix = (wR + x3) / 2.0f;
-        q12 = th / 2.0f;
-        dang2 = at2(idy, q12);
+        const CurvedArrow g = curvedArrow(adj(0), adj(1), adj(2), f.ss, f.w, f.wd2, f.h, f.r, true);
+        th = g.th;
+        wR = g.radius;
+        x3 = g.p3;
+        x4 = g.p4;
+        x5 = g.p5;
+        x6 = g.p6;
+        x7 = g.p7;
+        x8 = g.p8;
+        swAng = g.swAng;
+        mswAng = g.mswAng;
+        ix = g.mid;
+        dang2 = g.dang2;
+        y1 = f.b - g.ah;
+        iy = f.b - g.inner;
         stAng = threeCd4 + swAng;
         stAng2 = threeCd4 - dang2;
         swAng2 = dang2 - cd4;
@@ -236,10 +270,8 @@ class CurvedDownArrowShape final : public PresetShape {
         }
     }
 
-    float maxAdj2 = 0, a2 = 0, a1 = 0, th = 0, aw = 0, q1 = 0, wR = 0, q7 = 0, q8 = 0, q9 = 0, q10 = 0,
-          q11 = 0, idy = 0, maxAdj3 = 0, a3 = 0, ah = 0, x3 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, dx = 0,
-          x5 = 0, x7 = 0, q6 = 0, dh = 0, x4 = 0, x8 = 0, aw2 = 0, x6 = 0, y1 = 0, swAng = 0, mswAng = 0,
-          iy = 0, ix = 0, q12 = 0, dang2 = 0, stAng = 0, stAng2 = 0, swAng2 = 0, swAng3 = 0;
+    float th = 0, wR = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0, swAng = 0, mswAng = 0, ix = 0,
+          dang2 = 0, y1 = 0, iy = 0, stAng = 0, stAng2 = 0, swAng2 = 0, swAng3 = 0;
 };
 
 class CurvedLeftArrowShape final : public PresetShape {
@@ -254,43 +286,21 @@ class CurvedLeftArrowShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.h / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        a1 = pin(0.0f, adj(0), a2);
-        th = f.ss * a1 / 100000.0f;
-        aw = f.ss * a2 / 100000.0f;
-        q1 = (th + aw) / 4.0f;
-        hR = f.hd2 - q1;
-        q7 = hR * 2.0f;
-        q8 = q7 * q7;
-        q9 = th * th;
-        q10 = q8 - q9;
-        q11 = std::sqrt(q10);
-        idx = q11 * f.w / q7;
-        maxAdj3 = 100000.0f * idx / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        ah = f.ss * a3 / 100000.0f;
-        y3 = hR + th;
-        q2 = f.w * f.w;
-        q3 = ah * ah;
-        q4 = q2 - q3;
-        q5 = std::sqrt(q4);
-        dy = q5 * hR / f.w;
-        y5 = hR + dy;
-        y7 = y3 + dy;
-        q6 = aw - th;
-        dh = q6 / 2.0f;
-        y4 = y5 - dh;
-        y8 = y7 + dh;
-        aw2 = aw / 2.0f;
-        y6 = f.b - aw2;
-        x1 = f.l + ah;
-        swAng = at2(ah, dy);
-        mswAng = 0.0f - swAng;
-        ix = f.l + idx;
-        iy = (hR + y3) / 2.0f;
-        q12 = th / 2.0f;
-        dang2 = at2(idx, q12);
+        const CurvedArrow g = curvedArrow(adj(0), adj(1), adj(2), f.ss, f.h, f.hd2, f.w, f.b, false);
+        th = g.th;
+        hR = g.radius;
+        y3 = g.p3;
+        y4 = g.p4;
+        y5 = g.p5;
+        y6 = g.p6;
+        y7 = g.p7;
+        y8 = g.p8;
+        swAng = g.swAng;
+        mswAng = g.mswAng;
+        iy = g.mid;
+        dang2 = g.dang2;
+        x1 = f.l + g.ah;
+        ix = f.l + g.inner;
         swAng2 = dang2 - swAng;
         swAng3 = swAng + dang2;
         stAng3 = 0.0f - dang2;
@@ -332,10 +342,8 @@ class CurvedLeftArrowShape final : public PresetShape {
         }
     }
 
-    float maxAdj2 = 0, a2 = 0, a1 = 0, th = 0, aw = 0, q1 = 0, hR = 0, q7 = 0, q8 = 0, q9 = 0, q10 = 0,
-          q11 = 0, idx = 0, maxAdj3 = 0, a3 = 0, ah = 0, y3 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, dy = 0,
-          y5 = 0, y7 = 0, q6 = 0, dh = 0, y4 = 0, y8 = 0, aw2 = 0, y6 = 0, x1 = 0, swAng = 0, mswAng = 0,
-          ix = 0, iy = 0, q12 = 0, dang2 = 0, swAng2 = 0, swAng3 = 0, stAng3 = 0;
+    float th = 0, hR = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0, y7 = 0, y8 = 0, swAng = 0, mswAng = 0, iy = 0,
+          dang2 = 0, x1 = 0, ix = 0, swAng2 = 0, swAng3 = 0, stAng3 = 0;
 };
 
 class CurvedRightArrowShape final : public PresetShape {
@@ -350,44 +358,22 @@ class CurvedRightArrowShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.h / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        a1 = pin(0.0f, adj(0), a2);
-        th = f.ss * a1 / 100000.0f;
-        aw = f.ss * a2 / 100000.0f;
-        q1 = (th + aw) / 4.0f;
-        hR = f.hd2 - q1;
-        q7 = hR * 2.0f;
-        q8 = q7 * q7;
-        q9 = th * th;
-        q10 = q8 - q9;
-        q11 = std::sqrt(q10);
-        idx = q11 * f.w / q7;
-        maxAdj3 = 100000.0f * idx / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        ah = f.ss * a3 / 100000.0f;
-        y3 = hR + th;
-        q2 = f.w * f.w;
-        q3 = ah * ah;
-        q4 = q2 - q3;
-        q5 = std::sqrt(q4);
-        dy = q5 * hR / f.w;
-        y5 = hR + dy;
-        y7 = y3 + dy;
-        q6 = aw - th;
-        dh = q6 / 2.0f;
-        y4 = y5 - dh;
-        y8 = y7 + dh;
-        aw2 = aw / 2.0f;
-        y6 = f.b - aw2;
-        x1 = f.r - ah;
-        swAng = at2(ah, dy);
+        const CurvedArrow g = curvedArrow(adj(0), adj(1), adj(2), f.ss, f.h, f.hd2, f.w, f.b, false);
+        th = g.th;
+        hR = g.radius;
+        y3 = g.p3;
+        y4 = g.p4;
+        y5 = g.p5;
+        y6 = g.p6;
+        y7 = g.p7;
+        y8 = g.p8;
+        swAng = g.swAng;
+        mswAng = g.mswAng;
+        iy = g.mid;
+        dang2 = g.dang2;
+        x1 = f.r - g.ah;
         stAng = cd2 - swAng;
-        mswAng = 0.0f - swAng;
-        ix = f.r - idx;
-        iy = (hR + y3) / 2.0f;
-        q12 = th / 2.0f;
-        dang2 = at2(idx, q12);
+        ix = f.r - g.inner;
         swAng2 = dang2 - cd4;
         swAng3 = cd4 + dang2;
         stAng3 = cd2 - dang2;
@@ -429,10 +415,8 @@ class CurvedRightArrowShape final : public PresetShape {
         }
     }
 
-    float maxAdj2 = 0, a2 = 0, a1 = 0, th = 0, aw = 0, q1 = 0, hR = 0, q7 = 0, q8 = 0, q9 = 0, q10 = 0,
-          q11 = 0, idx = 0, maxAdj3 = 0, a3 = 0, ah = 0, y3 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, dy = 0,
-          y5 = 0, y7 = 0, q6 = 0, dh = 0, y4 = 0, y8 = 0, aw2 = 0, y6 = 0, x1 = 0, swAng = 0, stAng = 0,
-          mswAng = 0, ix = 0, iy = 0, q12 = 0, dang2 = 0, swAng2 = 0, swAng3 = 0, stAng3 = 0;
+    float th = 0, hR = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0, y7 = 0, y8 = 0, swAng = 0, mswAng = 0, iy = 0,
+          dang2 = 0, x1 = 0, stAng = 0, ix = 0, swAng2 = 0, swAng3 = 0, stAng3 = 0;
 };
 
 class CurvedUpArrowShape final : public PresetShape {
@@ -447,43 +431,21 @@ class CurvedUpArrowShape final : public PresetShape {
                                           {PathFillMode::None, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 50000.0f * f.w / f.ss;
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        a1 = pin(0.0f, adj(0), 100000.0f);
-        th = f.ss * a1 / 100000.0f;
-        aw = f.ss * a2 / 100000.0f;
-        q1 = (th + aw) / 4.0f;
-        wR = f.wd2 - q1;
-        q7 = wR * 2.0f;
-        q8 = q7 * q7;
-        q9 = th * th;
-        q10 = q8 - q9;
-        q11 = std::sqrt(q10);
-        idy = q11 * f.h / q7;
-        maxAdj3 = 100000.0f * idy / f.ss;
-        a3 = pin(0.0f, adj(2), maxAdj3);
-        ah = f.ss * adj(2) / 100000.0f;
-        x3 = wR + th;
-        q2 = f.h * f.h;
-        q3 = ah * ah;
-        q4 = q2 - q3;
-        q5 = std::sqrt(q4);
-        dx = q5 * wR / f.h;
-        x5 = wR + dx;
-        x7 = x3 + dx;
-        q6 = aw - th;
-        dh = q6 / 2.0f;
-        x4 = x5 - dh;
-        x8 = x7 + dh;
-        aw2 = aw / 2.0f;
-        x6 = f.r - aw2;
-        y1 = f.t + ah;
-        swAng = at2(ah, dx);
-        mswAng = 0.0f - swAng;
-        iy = f.t + idy;
-        ix = (wR + x3) / 2.0f;
-        q12 = th / 2.0f;
-        dang2 = at2(idy, q12);
+        const CurvedArrow g = curvedArrow(adj(0), adj(1), adj(2), f.ss, f.w, f.wd2, f.h, f.r, true);
+        th = g.th;
+        wR = g.radius;
+        x3 = g.p3;
+        x4 = g.p4;
+        x5 = g.p5;
+        x6 = g.p6;
+        x7 = g.p7;
+        x8 = g.p8;
+        swAng = g.swAng;
+        mswAng = g.mswAng;
+        ix = g.mid;
+        dang2 = g.dang2;
+        y1 = f.t + g.ah;
+        iy = f.t + g.inner;
         swAng2 = dang2 - swAng;
         mswAng2 = 0.0f - swAng2;
         stAng3 = cd4 - swAng;
@@ -527,10 +489,8 @@ class CurvedUpArrowShape final : public PresetShape {
         }
     }
 
-    float maxAdj2 = 0, a2 = 0, a1 = 0, th = 0, aw = 0, q1 = 0, wR = 0, q7 = 0, q8 = 0, q9 = 0, q10 = 0,
-          q11 = 0, idy = 0, maxAdj3 = 0, a3 = 0, ah = 0, x3 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, dx = 0,
-          x5 = 0, x7 = 0, q6 = 0, dh = 0, x4 = 0, x8 = 0, aw2 = 0, x6 = 0, y1 = 0, swAng = 0, mswAng = 0,
-          iy = 0, ix = 0, q12 = 0, dang2 = 0, swAng2 = 0, mswAng2 = 0, stAng3 = 0, swAng3 = 0, stAng2 = 0;
+    float th = 0, wR = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0, swAng = 0, mswAng = 0, ix = 0,
+          dang2 = 0, y1 = 0, iy = 0, swAng2 = 0, mswAng2 = 0, stAng3 = 0, swAng3 = 0, stAng2 = 0;
 };
 
 class DownArrowShape final : public PresetShape {
