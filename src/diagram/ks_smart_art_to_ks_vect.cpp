@@ -3,6 +3,7 @@
 #include <new>
 
 #include "diagram/data/data_model.h"
+#include "diagram/definition/layout_tree.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
@@ -95,10 +96,38 @@ void KSSmartArtToKSVect::drawSingleShape(int32_t code, const kes::ShapeRecord& r
 }
 
 void KSSmartArtToKSVect::beginExecute(bool first) {
-    if (first) {
-        dataDiagram_.reset();
-        inShape_ = false;
-    }
+    if (first) dropDiagram();
+}
+
+void KSSmartArtToKSVect::dropDiagram() {
+    current_ = nullptr;
+    algorithm_ = nullptr;
+    constraint_ = nullptr;
+    presOf_ = nullptr;
+    rule_ = nullptr;
+    colorStyle_ = nullptr;
+    layoutShape_ = nullptr;
+    inShape_ = false;
+    layoutDiagram_.reset();
+    dataDiagram_.reset();
+}
+
+LayoutComplexObject& KSSmartArtToKSVect::openComplex() const {
+    auto* complex = dynamic_cast<LayoutComplexObject*>(current_);
+    if (complex == nullptr) refuseState();
+    return *complex;
+}
+
+SelectionLists& KSSmartArtToKSVect::openLists() const {
+    if (current_ == nullptr) refuseMissing();
+    if (presOf_ != nullptr) return presOf_->lists;
+    if (auto* branch = dynamic_cast<LayoutIf*>(current_)) return branch->lists;
+    if (auto* each = dynamic_cast<LayoutForEach*>(current_)) return each->lists;
+    refuseMissing();
+}
+
+void KSSmartArtToKSVect::requireConstraintOrRule() const {
+    if (current_ == nullptr || (constraint_ == nullptr && rule_ == nullptr)) refuseMissing();
 }
 
 DataDiagram& KSSmartArtToKSVect::openDiagram() {
@@ -123,10 +152,22 @@ void KSSmartArtToKSVect::shape(int32_t shapeType, const kes::ShapeRecord* record
         drawSingleShape(shapeType, *record, style, parentTransforms);
         return;
     }
-    // Inside a diagram the shape belongs to the open presentation point, or else to the shape
-    // element of the open layout bracket, of which there is none without a layout definition.
-    if (dataDiagram_->openPoint() == nullptr) refuseState();
-    dataDiagram_->setPresentationShape(shapeType, copy);
+    // Inside a diagram the shape belongs to the open presentation point, or else becomes the shape
+    // element of the open shape bracket.
+    if (dataDiagram_->openPoint() != nullptr) {
+        dataDiagram_->setPresentationShape(shapeType, copy);
+        return;
+    }
+    if (!inShape_ || layoutShape_ != nullptr) refuseState();
+    LayoutShape& element = openComplex().createShape(shapeType);
+    element.rotation = static_cast<float>(pendingRotation_) / 10.0f;
+    element.zOrderOffset = pendingZOrderOffset_;
+    element.hideGeometry = pendingHideGeometry_;
+    for (int32_t i = 0; i < 8; ++i) {
+        const kes::ShapeAdjustValue& adjust = record->adjust[static_cast<size_t>(i)];
+        if (adjust.present != 0) element.setAdjust(i, static_cast<float>(adjust.value));
+    }
+    layoutShape_ = &element;
 }
 
 void KSSmartArtToKSVect::beginDiagram(int32_t id, const int32_t frame[4], const kes::Style* style) {
@@ -134,38 +175,146 @@ void KSSmartArtToKSVect::beginDiagram(int32_t id, const int32_t frame[4], const 
     dataDiagram_ = std::make_unique<DataDiagram>(static_cast<uint32_t>(id), frame, style);
 }
 
-// Without a layout definition a diagram cannot be drawn.
-void KSSmartArtToKSVect::endDiagram() { refuseState(); }
-void KSSmartArtToKSVect::beginLayoutDef(int32_t, int32_t, int32_t, int32_t, const kes::Brush*) {
+void KSSmartArtToKSVect::endDiagram() {
+    if (!dataDiagram_ || !layoutDiagram_) refuseState();
+    // Drawing a diagram is not built: the models go, so that the next diagram is accepted.
+    dropDiagram();
     refuseState();
 }
-void KSSmartArtToKSVect::beginLayoutNode(const kes::LayoutNodeRecord*) { refuseState(); }
-void KSSmartArtToKSVect::beginAlgorithm(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::endAlgorithm() { refuseState(); }
-void KSSmartArtToKSVect::beginChoose() { refuseState(); }
-void KSSmartArtToKSVect::endChoose() { refuseState(); }
-void KSSmartArtToKSVect::beginIf() { refuseState(); }
-void KSSmartArtToKSVect::endIf() { refuseState(); }
-void KSSmartArtToKSVect::beginElse() { refuseState(); }
-void KSSmartArtToKSVect::endElse() { refuseState(); }
-void KSSmartArtToKSVect::beginForEach() { refuseState(); }
-void KSSmartArtToKSVect::endForEach() { refuseState(); }
-void KSSmartArtToKSVect::beginConstraint() { refuseState(); }
-void KSSmartArtToKSVect::endConstraint() { refuseState(); }
-void KSSmartArtToKSVect::beginRule() { refuseState(); }
-void KSSmartArtToKSVect::endRule() { refuseState(); }
-void KSSmartArtToKSVect::beginPresOf() { refuseState(); }
-void KSSmartArtToKSVect::endPresOf() { refuseState(); }
 
-void KSSmartArtToKSVect::beginShape() { refuseState(); }
+void KSSmartArtToKSVect::beginLayoutDef(int32_t definitionId, int32_t layoutId, int32_t defaultColourStyleId,
+                                        int32_t defaultStyleLabelId, const kes::Brush* brush) {
+    if (layoutDiagram_) refuseState();
+    layoutDiagram_ =
+        std::make_unique<LayoutDiagram>(definitionId, layoutId, static_cast<uint32_t>(defaultColourStyleId),
+                                        static_cast<uint32_t>(defaultStyleLabelId), brush);
+}
+
+void KSSmartArtToKSVect::beginLayoutNode(const kes::LayoutNodeRecord* record) {
+    if (record == nullptr) refuseState();
+    LayoutNode* node = nullptr;
+    if (auto* complex = dynamic_cast<LayoutComplexObject*>(current_)) {
+        node = &complex->addLayoutNode(nullptr);
+    } else if (layoutDiagram_) {
+        node = &layoutDiagram_->createRootNode(nullptr);
+    } else {
+        refuseState();
+    }
+    node->colourStyleId = record->colourStyleId;
+    node->styleLabelId = record->styleLabelId;
+    auto setIfGiven = [](kes::SettableValue<int32_t>& variable, uint32_t word) {
+        if (word != kes::kLayoutValueNotSet) variable.set(static_cast<int32_t>(word));
+    };
+    setIfGiven(node->variables.childMax, record->childMax);
+    setIfGiven(node->variables.childPreferred, record->childPreferred);
+    setIfGiven(node->variables.direction, record->direction);
+    setIfGiven(node->variables.hierarchyBranch, record->hierarchyBranch);
+    current_ = node;
+}
+
+void KSSmartArtToKSVect::beginAlgorithm(int32_t algorithmType) {
+    LayoutComplexObject& complex = openComplex();
+    if (algorithm_ != nullptr) refuseState();
+    algorithm_ = &complex.createAlgorithm(algorithmType);
+}
+
+void KSSmartArtToKSVect::endAlgorithm() {
+    if (algorithm_ == nullptr) refuseState();
+    algorithm_ = nullptr;
+}
+
+void KSSmartArtToKSVect::beginChoose() { current_ = &openComplex().addChoose(nullptr); }
+
+void KSSmartArtToKSVect::endChoose() {
+    if (dynamic_cast<LayoutChoose*>(current_) == nullptr) refuseState();
+    current_ = current_->parent();
+}
+
+void KSSmartArtToKSVect::beginIf() {
+    if (dynamic_cast<LayoutChoose*>(current_) == nullptr) refuseState();
+    current_ = &current_->addIf(nullptr);
+}
+
+void KSSmartArtToKSVect::endIf() {
+    if (dynamic_cast<LayoutIf*>(current_) == nullptr) refuseState();
+    current_ = current_->parent();
+}
+
+void KSSmartArtToKSVect::beginElse() {
+    if (dynamic_cast<LayoutChoose*>(current_) == nullptr) refuseState();
+    current_ = &current_->addElse(nullptr);
+}
+
+void KSSmartArtToKSVect::endElse() {
+    if (dynamic_cast<LayoutElse*>(current_) == nullptr) refuseState();
+    current_ = current_->parent();
+}
+
+void KSSmartArtToKSVect::beginForEach() { current_ = &openComplex().addForEach(nullptr); }
+
+void KSSmartArtToKSVect::endForEach() {
+    if (dynamic_cast<LayoutForEach*>(current_) == nullptr) refuseState();
+    current_ = current_->parent();
+}
+
+void KSSmartArtToKSVect::beginConstraint() {
+    LayoutComplexObject& complex = openComplex();
+    if (constraint_ != nullptr) refuseState();
+    constraint_ = &complex.addConstraint();
+}
+
+void KSSmartArtToKSVect::endConstraint() {
+    if (constraint_ == nullptr) refuseState();
+    constraint_ = nullptr;
+}
+
+void KSSmartArtToKSVect::beginRule() {
+    LayoutComplexObject& complex = openComplex();
+    if (rule_ != nullptr) refuseState();
+    rule_ = &complex.addRule();
+}
+
+void KSSmartArtToKSVect::endRule() {
+    if (rule_ == nullptr) refuseState();
+    rule_ = nullptr;
+}
+
+void KSSmartArtToKSVect::beginPresOf() {
+    LayoutComplexObject& complex = openComplex();
+    if (presOf_ != nullptr) refuseState();
+    presOf_ = &complex.createPresOf();
+}
+
+void KSSmartArtToKSVect::endPresOf() {
+    if (presOf_ == nullptr) refuseState();
+    presOf_ = nullptr;
+}
+
+void KSSmartArtToKSVect::beginShape() {
+    openComplex();
+    if (inShape_) refuseState();
+    inShape_ = true;
+    layoutShape_ = nullptr;
+    pendingRotation_ = 0;
+    pendingZOrderOffset_ = 0;
+    pendingHideGeometry_ = false;
+}
 
 void KSSmartArtToKSVect::endShape() {
     if (!inShape_) refuseState();
     inShape_ = false;
 }
 
-void KSSmartArtToKSVect::endLayoutNode() { refuseState(); }
-void KSSmartArtToKSVect::endLayoutDef() { refuseState(); }
+void KSSmartArtToKSVect::endLayoutNode() {
+    if (dynamic_cast<LayoutNode*>(current_) == nullptr) refuseState();
+    LayoutObject* parent = current_->parent();
+    current_ = dynamic_cast<LayoutDiagram*>(parent) != nullptr ? nullptr : parent;
+}
+
+void KSSmartArtToKSVect::endLayoutDef() {
+    if (!layoutDiagram_) refuseState();
+}
+
 void KSSmartArtToKSVect::beginDataPoint(int32_t modelId, const kes::DataPointRecord* record) {
     DataDiagram& diagram = openDiagram();
     if (record == nullptr) refuseState();
@@ -176,47 +325,199 @@ void KSSmartArtToKSVect::endDataPoint(const kes::Style* style) {
     DataDiagram& diagram = openDiagram();
     diagram.endPoint(style, currentItemId());
 }
-void KSSmartArtToKSVect::beginColorStyle(int32_t) { refuseState(); }
-void KSSmartArtToKSVect::setFillColorList(int32_t, const kes::Palette*) { refuseState(); }
-void KSSmartArtToKSVect::setLineColorList(int32_t, const kes::Palette*) { refuseState(); }
-void KSSmartArtToKSVect::endColorStyle() { refuseState(); }
-void KSSmartArtToKSVect::addStyleLabel(int32_t, const kes::Style*) { refuseState(); }
-void KSSmartArtToKSVect::setAlgorithmParam(int32_t, const char16_t*, int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setName(const char16_t*, int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setStyleLabel(const char16_t*, int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addAxis(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addPointType(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addCount(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addStart(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addStep(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::addHideLastTransition(bool) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfArgument(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfFunction(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setOperator(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setValueInfinite() { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueHierBranch(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueDirection(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueInt(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueBool(bool) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueAnimOne(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setIfValueAnimLevel(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setValue(float) { refuseMissing(); }
-void KSSmartArtToKSVect::setFor(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setForName(const char16_t*, int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setRefFor(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setRefForName(const char16_t*, int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setRefPointType(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setRefType(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setType(int32_t) { refuseMissing(); }
-void KSSmartArtToKSVect::setFactor(float) { refuseMissing(); }
-void KSSmartArtToKSVect::setMax(float) { refuseMissing(); }
+void KSSmartArtToKSVect::beginColorStyle(int32_t styleLabelId) {
+    if (!layoutDiagram_ || colorStyle_ != nullptr) refuseState();
+    colorStyle_ = &layoutDiagram_->addColorStyle(static_cast<uint32_t>(styleLabelId));
+}
+
+// A list without colours arrives as no palette; it stays not given, so the nodes keep their colours.
+void KSSmartArtToKSVect::setFillColorList(int32_t method, const kes::Palette* colors) {
+    if (colorStyle_ == nullptr) refuseState();
+    if (colors != nullptr) colorStyle_->setFillColors(method, *colors);
+}
+
+void KSSmartArtToKSVect::setLineColorList(int32_t method, const kes::Palette* colors) {
+    if (colorStyle_ == nullptr) refuseState();
+    if (colors != nullptr) colorStyle_->setLineColors(method, *colors);
+}
+
+void KSSmartArtToKSVect::endColorStyle() {
+    if (colorStyle_ == nullptr) refuseState();
+    colorStyle_ = nullptr;
+}
+
+void KSSmartArtToKSVect::addStyleLabel(int32_t styleLabelId, const kes::Style* style) {
+    if (!layoutDiagram_) refuseState();
+    kes::BasicStyle& label = layoutDiagram_->addStyleLabel(static_cast<uint32_t>(styleLabelId));
+    if (style != nullptr) label.copyFrom(*style, false);
+}
+
+namespace {
+
+std::u16string textOf(const char16_t* text, int32_t length) {
+    return text != nullptr && length > 0 ? std::u16string(text, static_cast<size_t>(length))
+                                         : std::u16string();
+}
+
+}  // namespace
+
+void KSSmartArtToKSVect::setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) {
+    if (algorithm_ == nullptr) refuseMissing();
+    const kes::WString wide = text != nullptr && length > 0 ? kes::WString(text, 0, length) : kes::WString();
+    algorithm_->setParam(static_cast<uint32_t>(paramId), wide.toNarrow().data());
+}
+
+void KSSmartArtToKSVect::setName(const char16_t* text, int32_t length) {
+    if (current_ == nullptr) refuseMissing();
+    current_->setName(textOf(text, length));
+}
+
+void KSSmartArtToKSVect::setStyleLabel(const char16_t* text, int32_t length) {
+    auto* node = dynamic_cast<LayoutNode*>(current_);
+    if (node == nullptr) refuseMissing();
+    node->styleLabelName = textOf(text, length);
+}
+
+void KSSmartArtToKSVect::addAxis(int32_t axis) { openLists().axes.push_back(axis); }
+
+void KSSmartArtToKSVect::addPointType(int32_t pointType) {
+    if (current_ == nullptr) refuseMissing();
+    if (constraint_ != nullptr) {
+        constraint_->pointType = pointType;
+    } else if (rule_ != nullptr) {
+        rule_->pointType = pointType;
+    } else {
+        openLists().pointTypes.push_back(pointType);
+    }
+}
+
+void KSSmartArtToKSVect::addCount(int32_t count) { openLists().counts.push_back(count); }
+void KSSmartArtToKSVect::addStart(int32_t start) { openLists().starts.push_back(std::max(start, 1)); }
+void KSSmartArtToKSVect::addStep(int32_t step) { openLists().steps.push_back(std::max(step, 1)); }
+void KSSmartArtToKSVect::addHideLastTransition(bool hide) { openLists().hideLastTransition.push_back(hide); }
+
+namespace {
+
+LayoutIf& openIf(LayoutObject* current) {
+    auto* branch = dynamic_cast<LayoutIf*>(current);
+    if (branch == nullptr) refuseMissing();
+    return *branch;
+}
+
+}  // namespace
+
+void KSSmartArtToKSVect::setIfArgument(int32_t argument) { openIf(current_).argument = argument; }
+void KSSmartArtToKSVect::setIfFunction(int32_t function) { openIf(current_).function = function; }
+
+void KSSmartArtToKSVect::setOperator(int32_t op) {
+    if (current_ == nullptr) refuseMissing();
+    if (constraint_ != nullptr) {
+        constraint_->op = op;
+        return;
+    }
+    openIf(current_).op = op;
+}
+
+void KSSmartArtToKSVect::setValueInfinite() { setValue(kInfiniteConstraintValue); }
+
+void KSSmartArtToKSVect::setIfValueHierBranch(int32_t value) {
+    openIf(current_).value =
+        DataFunctionValue(DataFunctionValue::HierarchyBranch, static_cast<uint32_t>(value));
+}
+void KSSmartArtToKSVect::setIfValueDirection(int32_t value) {
+    openIf(current_).value = DataFunctionValue(DataFunctionValue::Direction, static_cast<uint32_t>(value));
+}
+void KSSmartArtToKSVect::setIfValueInt(int32_t value) {
+    openIf(current_).value = DataFunctionValue(DataFunctionValue::Integer, static_cast<uint32_t>(value));
+}
+void KSSmartArtToKSVect::setIfValueBool(bool value) {
+    openIf(current_).value = DataFunctionValue(DataFunctionValue::Boolean, value ? 1u : 0u);
+}
+void KSSmartArtToKSVect::setIfValueAnimOne(int32_t value) {
+    openIf(current_).value = DataFunctionValue(DataFunctionValue::AnimOne, static_cast<uint32_t>(value));
+}
+void KSSmartArtToKSVect::setIfValueAnimLevel(int32_t value) {
+    openIf(current_).value = DataFunctionValue(DataFunctionValue::AnimLevel, static_cast<uint32_t>(value));
+}
+
+void KSSmartArtToKSVect::setValue(float value) {
+    requireConstraintOrRule();
+    if (constraint_ != nullptr) {
+        constraint_->value = value;
+        constraint_->hasValue = true;
+        constraint_->updateValue();
+    } else {
+        rule_->setValue(value);
+    }
+}
+
+void KSSmartArtToKSVect::setFor(int32_t relation) {
+    requireConstraintOrRule();
+    (constraint_ != nullptr ? constraint_->forAxis : rule_->forAxis) = relation;
+}
+
+void KSSmartArtToKSVect::setForName(const char16_t* text, int32_t length) {
+    requireConstraintOrRule();
+    (constraint_ != nullptr ? constraint_->forName : rule_->forName) = textOf(text, length);
+}
+
+namespace {
+
+LayoutConstraint& openConstraint(LayoutConstraint* constraint) {
+    if (constraint == nullptr) refuseMissing();
+    return *constraint;
+}
+
+}  // namespace
+
+void KSSmartArtToKSVect::setRefFor(int32_t relation) { openConstraint(constraint_).refForAxis = relation; }
+void KSSmartArtToKSVect::setRefForName(const char16_t* text, int32_t length) {
+    openConstraint(constraint_).refForName = textOf(text, length);
+}
+void KSSmartArtToKSVect::setRefPointType(int32_t pointType) {
+    openConstraint(constraint_).refPointType = pointType;
+}
+void KSSmartArtToKSVect::setRefType(int32_t type) { openConstraint(constraint_).refType = type; }
+
+void KSSmartArtToKSVect::setType(int32_t type) {
+    requireConstraintOrRule();
+    (constraint_ != nullptr ? constraint_->type : rule_->type) = type;
+}
+
+void KSSmartArtToKSVect::setFactor(float factor) {
+    requireConstraintOrRule();
+    if (constraint_ != nullptr) {
+        constraint_->factor = factor;
+        constraint_->updateValue();
+    } else {
+        rule_->factor = factor;
+    }
+}
+
+void KSSmartArtToKSVect::setMax(float value) {
+    requireConstraintOrRule();
+    if (constraint_ != nullptr)
+        constraint_->max = value;
+    else
+        rule_->setMax(value);
+}
 
 void KSSmartArtToKSVect::setShapeIntAttribute(int32_t) {}
 
-// The shape attributes are never refused: they wait for the shape element of the bracket.
-void KSSmartArtToKSVect::setShapeRotation(int32_t tenths) { pendingRotation_ = tenths; }
-void KSSmartArtToKSVect::setShapeZOrderOffset(int32_t offset) { pendingZOrderOffset_ = offset; }
-void KSSmartArtToKSVect::setShapeHideGeometry(bool hide) { pendingHideGeometry_ = hide; }
+// The shape attributes are never refused: they wait for the shape element of the bracket, or
+// change the one the latest bracket made.
+void KSSmartArtToKSVect::setShapeRotation(int32_t tenths) {
+    pendingRotation_ = tenths;
+    if (layoutShape_ != nullptr) layoutShape_->rotation = static_cast<float>(tenths) / 10.0f;
+}
+void KSSmartArtToKSVect::setShapeZOrderOffset(int32_t offset) {
+    pendingZOrderOffset_ = offset;
+    if (layoutShape_ != nullptr) layoutShape_->zOrderOffset = offset;
+}
+void KSSmartArtToKSVect::setShapeHideGeometry(bool hide) {
+    pendingHideGeometry_ = hide;
+    if (layoutShape_ != nullptr) layoutShape_->hideGeometry = hide;
+}
 
 // The presentation attributes go to the open presentation point; three of them carry nothing.
 void KSSmartArtToKSVect::setPresentationInt1(int32_t) { openDiagram().openPresentation(); }

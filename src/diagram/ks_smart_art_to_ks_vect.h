@@ -20,16 +20,25 @@ class KSVect;
 namespace smartarttovect {
 
 class DataDiagram;
+class LayoutAlgorithm;
+class LayoutColorStyle;
+class LayoutComplexObject;
+class LayoutConstraint;
+class LayoutDiagram;
+class LayoutObject;
+class LayoutPresOf;
+class LayoutRule;
+class LayoutShape;
 class SmartArtShape;
+struct SelectionLists;
 
 /// Implements KSSmartArt towards the chunk source and draws on the next stage's KSVect and KSText.
 /// Outside a diagram a preset shape is drawn at once through one cached shape object per type code,
 /// set up afresh for every call.
 ///
-/// A diagram's data model is collected between beginDiagram and endDiagram. Layout definitions and
-/// the render tree are not part of this stage yet: beginLayoutDef is refused with kes::Exception
-/// 15, so every call that needs a definition or one of its elements is refused as it is without
-/// one, and so is endDiagram.
+/// A diagram's data model and layout definition are collected between beginDiagram and
+/// endDiagram. Drawing a diagram is not part of this stage yet: endDiagram drops both models and
+/// refuses with kes::Exception 15.
 class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
   public:
     KSSmartArtToKSVect(kes::Log* owner, const kes::ComponentInfo* info);
@@ -50,6 +59,8 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     const kes::DetailLevel& detail() const { return detail_; }
     /// The data model of the open diagram, or null.
     const DataDiagram* dataDiagram() const { return dataDiagram_.get(); }
+    /// The layout definition being received, or null.
+    const LayoutDiagram* layoutDiagram() const { return layoutDiagram_.get(); }
 
     // KSSmartArt.
     void shape(int32_t shapeType, const kes::ShapeRecord* record, const kes::Style* style,
@@ -142,6 +153,15 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     DataDiagram& openDiagram();
     /// The chunk item current in the source, or none without a source.
     uint32_t currentItemId() const;
+    /// The open element when it is a layout node, if, else or forEach; kes::Exception 15 otherwise.
+    LayoutComplexObject& openComplex() const;
+    /// The selection lists that the list messages fill: the open presOf's, else the open if's or
+    /// forEach's; kes::Exception 18 when there are none.
+    SelectionLists& openLists() const;
+    /// The open constraint, else the open rule, one of which must be open (kes::Exception 18).
+    void requireConstraintOrRule() const;
+    /// Forgets both models and every open element.
+    void dropDiagram();
 
     kes::DetailLevel detail_{100};
     kes::KSChunkerInfo* chunkerInfo_ = nullptr;
@@ -150,6 +170,16 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     std::array<std::unique_ptr<SmartArtShape>, LastPresetCode - FirstPresetCode + 1> presetShapes_;
     std::unique_ptr<SmartArtShape> rectangleShape_;
     std::unique_ptr<DataDiagram> dataDiagram_;
+    std::unique_ptr<LayoutDiagram> layoutDiagram_;
+    /// The open elements of the layout definition; not owned.
+    LayoutObject* current_ = nullptr;
+    LayoutAlgorithm* algorithm_ = nullptr;
+    LayoutConstraint* constraint_ = nullptr;
+    LayoutPresOf* presOf_ = nullptr;
+    LayoutRule* rule_ = nullptr;
+    LayoutColorStyle* colorStyle_ = nullptr;
+    /// The shape element made in the latest shape bracket.
+    LayoutShape* layoutShape_ = nullptr;
     bool inShape_ = false;
     /// Shape attributes of the open shape bracket, kept for the shape element it makes.
     int32_t pendingRotation_ = 0;
