@@ -10,6 +10,7 @@
 
 #include "bitmap_formats.h"
 #include "dc.h"
+#include "metafile_recorder.h"
 #include "raster.h"
 
 using namespace headless;
@@ -295,11 +296,17 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bit
 
 BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
                    DWORD rop) {
+    if (auto* m = meta::recorderOf(dest))
+        m->blit(meta::Emr::BitBlt, RECT{x, y, x + width, y + height}, source,
+                RECT{xSource, ySource, xSource + width, ySource + height}, rop);
     return stretch(dest, x, y, width, height, source, xSource, ySource, width, height, rop);
 }
 
 BOOL WINAPI StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
                        int widthSource, int heightSource, DWORD rop) {
+    if (auto* m = meta::recorderOf(dest))
+        m->blit(meta::Emr::StretchBlt, RECT{x, y, x + width, y + height}, source,
+                RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, rop);
     return stretch(dest, x, y, width, height, source, xSource, ySource, widthSource, heightSource, rop);
 }
 
@@ -310,6 +317,10 @@ int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSour
     DibLayout layout;
     if (!dc || !bits || !readDibLayout(info, usage, layout)) return 0;
     if (widthSource == 0 || heightSource == 0) return 0;
+    if (auto* m = meta::recorderOf(hdc))
+        m->stretchDib(RECT{x, y, x + width, y + height},
+                      RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, info, bits,
+                      usage, rop);
     // The source rectangle counts rows from the bottom of a bottom-up image.
     // A negative extent runs backwards from the pixel it starts on.
     const int64_t backX = widthSource < 0 ? 1 : 0, backY = heightSource < 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "metafile_recorder.h"
 #include "window.h"
 
 namespace headless {
@@ -100,6 +101,7 @@ BOOL WINAPI DeleteDC(HDC hdc) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     if (!dc->memory) return FALSE;  // window contexts go back through ReleaseDC
+    meta::forget(hdc);
     return removeObject(hdc);
 }
 
@@ -108,6 +110,7 @@ int WINAPI SaveDC(HDC hdc) {
     if (!dc) return 0;
     // Deep nesting is a fault of the caller; it is refused rather than grown without end.
     if (dc->saved.size() >= 4096) return 0;
+    if (auto* m = meta::recorderOf(hdc)) m->saveDc();
     dc->saved.push_back(dc->state);
     return int(dc->saved.size());
 }
@@ -115,6 +118,7 @@ int WINAPI SaveDC(HDC hdc) {
 BOOL WINAPI RestoreDC(HDC hdc, int savedDC) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->restoreDc(savedDC);
     const int depth = int(dc->saved.size());
     const int level = savedDC < 0 ? depth + 1 + savedDC : savedDC;
     if (level < 1 || level > depth) return FALSE;
@@ -203,6 +207,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ object) {
     auto dc = findDc(hdc);
     auto o = findObject(object);
     if (!dc || !o) return nullptr;
+    if (auto* m = meta::recorderOf(hdc)) m->selectObject(object);
     DcState& s = dc->state;
     HGDIOBJ previous = nullptr;
     switch (o->kind) {
@@ -268,6 +273,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
     auto o = findObject(object);
     if (!o || o->kind == Kind::Dc || o->kind == Kind::Window || o->kind == Kind::Global) return FALSE;
     if (o->stock) return TRUE;
+    meta::noteDeleted(object);
     // A context that still holds the object keeps it alive until it lets go.
     return removeObject(object);
 }
@@ -383,6 +389,7 @@ extern "C" {
 int WINAPI SetMapMode(HDC hdc, int mode) {
     auto dc = findDc(hdc);
     if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetMapMode, uint32_t(mode));
     Mapping& m = dc->state.mapping;
     const int previous = m.mode;
     // The metric and English modes fix the scale from the screen's size in millimetres, with y
@@ -461,18 +468,22 @@ LONG addSaturated(LONG a, int b) { return LONG(std::clamp<int64_t>(int64_t{a} + 
 extern "C" {
 
 BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetWindowOrgEx, POINT{x, y});
     return exchange(hdc, &Mapping::windowOrg, POINT{x, y}, previous, false);
 }
 BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT out) { return read(hdc, &Mapping::windowOrg, out); }
 BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->size(meta::Emr::SetWindowExtEx, SIZE{x, y});
     return exchange(hdc, &Mapping::windowExt, SIZE{x, y}, previous, true);
 }
 BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE out) { return read(hdc, &Mapping::windowExt, out); }
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetViewportOrgEx, POINT{x, y});
     return exchange(hdc, &Mapping::viewportOrg, POINT{x, y}, previous, false);
 }
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT out) { return read(hdc, &Mapping::viewportOrg, out); }
 BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->size(meta::Emr::SetViewportExtEx, SIZE{x, y});
     return exchange(hdc, &Mapping::viewportExt, SIZE{x, y}, previous, true);
 }
 BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE out) { return read(hdc, &Mapping::viewportExt, out); }
@@ -483,6 +494,7 @@ BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT previous) {
     POINT& o = dc->state.mapping.viewportOrg;
     if (previous) *previous = o;
     o = POINT{addSaturated(o.x, dx), addSaturated(o.y, dy)};
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetViewportOrgEx, o);
     return TRUE;
 }
 
@@ -492,6 +504,7 @@ BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT previous) {
     POINT& o = dc->state.mapping.windowOrg;
     if (previous) *previous = o;
     o = POINT{addSaturated(o.x, dx), addSaturated(o.y, dy)};
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetWindowOrgEx, o);
     return TRUE;
 }
 
@@ -552,30 +565,37 @@ BOOL getPoint(HDC hdc, POINT DcState::*field, LPPOINT out) {
 extern "C" {
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetBkColor, color & kColourMask);
     return swapState(hdc, &DcState::bkColour, COLORREF(color & kColourMask), COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetBkColor(HDC hdc) { return readState(hdc, &DcState::bkColour, COLORREF(CLR_INVALID)); }
 int WINAPI SetBkMode(HDC hdc, int mode) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetBkMode, uint32_t(mode));
     return swapState(hdc, &DcState::bkMode, mode, 0, mode == TRANSPARENT || mode == OPAQUE);
 }
 int WINAPI GetBkMode(HDC hdc) { return readState(hdc, &DcState::bkMode, 0); }
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetTextColor, color & kColourMask);
     return swapState(hdc, &DcState::textColour, COLORREF(color & kColourMask), COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetTextColor(HDC hdc) { return readState(hdc, &DcState::textColour, COLORREF(CLR_INVALID)); }
 int WINAPI SetROP2(HDC hdc, int mode) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetRop2, uint32_t(mode));
     return swapState(hdc, &DcState::rop2, mode, 0, mode >= R2_BLACK && mode <= R2_WHITE);
 }
 int WINAPI GetROP2(HDC hdc) { return readState(hdc, &DcState::rop2, 0); }
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetPolyFillMode, uint32_t(mode));
     return swapState(hdc, &DcState::polyFillMode, mode, 0, mode == ALTERNATE || mode == WINDING);
 }
 int WINAPI GetPolyFillMode(HDC hdc) { return readState(hdc, &DcState::polyFillMode, 0); }
 int WINAPI SetStretchBltMode(HDC hdc, int mode) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetStretchBltMode, uint32_t(mode));
     return swapState(hdc, &DcState::stretchMode, mode, 0, mode >= BLACKONWHITE && mode <= HALFTONE);
 }
 int WINAPI GetStretchBltMode(HDC hdc) { return readState(hdc, &DcState::stretchMode, 0); }
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetTextAlign, align);
     return swapState(hdc, &DcState::textAlign, align, GDI_ERROR);
 }
 UINT WINAPI GetTextAlign(HDC hdc) { return readState(hdc, &DcState::textAlign, GDI_ERROR); }
@@ -585,10 +605,12 @@ int WINAPI SetTextCharacterExtra(HDC hdc, int extra) {
 int WINAPI GetTextCharacterExtra(HDC hdc) { return readState(hdc, &DcState::charExtra, int(0x80000000)); }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetBrushOrgEx, POINT{x, y});
     return setPoint(hdc, &DcState::brushOrg, x, y, previous);
 }
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT out) { return getPoint(hdc, &DcState::brushOrg, out); }
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::MoveToEx, POINT{x, y});
     return setPoint(hdc, &DcState::position, x, y, previous);
 }
 BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT out) { return getPoint(hdc, &DcState::position, out); }

@@ -16,7 +16,21 @@
 
 namespace headless {
 
-enum class Kind : uint8_t { Pen, ExtPen, Brush, Font, Bitmap, Region, Palette, Dc, Window, Cursor, Global };
+enum class Kind : uint8_t {
+    Pen,
+    ExtPen,
+    Brush,
+    Font,
+    Bitmap,
+    Region,
+    Palette,
+    Dc,
+    Window,
+    Cursor,
+    Global,
+    EnhMetafile,
+    Metafile
+};
 
 /// Anything a handle may stand for.
 struct Object {

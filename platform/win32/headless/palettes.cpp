@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "dc.h"
+#include "metafile_recorder.h"
 
 using namespace headless;
 
@@ -21,13 +22,17 @@ HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE palette, BOOL) {
     auto dc = findDc(hdc);
     auto p = find<Palette>(palette);
     if (!dc || !p) return nullptr;
+    if (auto* m = meta::recorderOf(hdc)) m->selectObject(palette);
     auto previous = static_cast<HPALETTE>(dc->state.palette);
     dc->state.palette = palette;
     dc->state.paletteObject = p;
     return previous;
 }
 
-UINT WINAPI RealizePalette(HDC hdc) { return findDc(hdc) ? 0 : GDI_ERROR; }
+UINT WINAPI RealizePalette(HDC hdc) {
+    if (auto* m = meta::recorderOf(hdc)) m->realizePalette();
+    return findDc(hdc) ? 0 : GDI_ERROR;
+}
 
 UINT WINAPI GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries) {
     auto p = find<Palette>(palette);

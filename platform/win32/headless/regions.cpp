@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "metafile_recorder.h"
 #include "raster.h"
 
 using namespace headless;
@@ -205,6 +206,7 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN region) { return ExtSelectClipRgn(hdc, re
 int WINAPI ExtSelectClipRgn(HDC hdc, HRGN region, int mode) {
     auto dc = findDc(hdc);
     if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    if (auto* m = meta::recorderOf(hdc)) m->clipRegion(region, mode);
     auto r = find<Region>(region);
     if (!region) {
         if (mode != RGN_COPY) return ERROR;
@@ -243,6 +245,8 @@ int WINAPI GetClipBox(HDC hdc, LPRECT box) {
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     auto dc = findDc(hdc);
     if (!dc) return ERROR;
+    if (auto* m = meta::recorderOf(hdc))
+        m->clipRect(meta::Emr::IntersectClipRect, RECT{left, top, right, bottom});
     const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
     dc->state.clip = dc->state.clip.value_or(everything()).intersect(rect);
     return clipResult(*dc);
@@ -251,6 +255,8 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     auto dc = findDc(hdc);
     if (!dc) return ERROR;
+    if (auto* m = meta::recorderOf(hdc))
+        m->clipRect(meta::Emr::ExcludeClipRect, RECT{left, top, right, bottom});
     const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
     dc->state.clip = PixelSet::combine(dc->state.clip.value_or(everything()), rect, RGN_DIFF);
     return clipResult(*dc);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "curves.h"
+#include "metafile_recorder.h"
 #include "raster.h"
 
 using namespace headless;
@@ -267,6 +268,7 @@ extern "C" {
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->lineTo(POINT{x, y});
     render(*dc, openFigure(Ring{deviceDPoint(*dc, dc->state.position), deviceDPoint(*dc, POINT{x, y})}));
     dc->state.position = POINT{x, y};
     return TRUE;
@@ -275,6 +277,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::Polyline, points, count);
     render(*dc, openFigure(deviceRing(*dc, points, count)));
     return TRUE;
 }
@@ -282,6 +285,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
 BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     auto dc = findDc(hdc);
     if (!dc || count == 0 || !points || count > (1U << 28)) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::PolylineTo, points, int(count));
     Ring ring{deviceDPoint(*dc, dc->state.position)};
     Ring rest = deviceRing(*dc, points, int(count));
     ring.insert(ring.end(), rest.begin(), rest.end());
@@ -293,6 +297,7 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
 BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::Polygon, points, count);
     render(*dc, closedFigure(deviceRing(*dc, points, count), dc->state.polyFillMode));
     return TRUE;
 }
@@ -302,6 +307,7 @@ BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int pol
     if (!dc || polygons < 0) return FALSE;
     if (polygons == 0) return TRUE;
     if (!points || !counts) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->polyPolygon(points, counts, polygons);
     Figure f;
     f.fillMode = dc->state.polyFillMode;
     const POINT* p = points;
@@ -319,6 +325,7 @@ BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int pol
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Rectangle, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
@@ -328,6 +335,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    if (auto* m = meta::recorderOf(hdc)) m->roundRect(RECT{left, top, right, bottom}, SIZE{width, height});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
@@ -336,6 +344,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
 }
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Ellipse, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
@@ -351,22 +360,29 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 
 BOOL WINAPI Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                 int yEnd) {
+    if (auto* m = meta::recorderOf(hdc))
+        m->arc(meta::Emr::Arc, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd});
     return arcShape(hdc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Open);
 }
 
 BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                 int yEnd) {
+    if (auto* m = meta::recorderOf(hdc))
+        m->arc(meta::Emr::Pie, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd});
     return arcShape(hdc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Pie);
 }
 
 BOOL WINAPI Chord(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                   int yEnd) {
+    if (auto* m = meta::recorderOf(hdc))
+        m->arc(meta::Emr::Chord, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd});
     return arcShape(hdc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Chord);
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     auto dc = findDc(hdc);
     if (!dc) return CLR_INVALID;
+    if (auto* m = meta::recorderOf(hdc)) m->pixel(POINT{x, y}, color & kColourMask);
     const POINT d = dc->state.mapping.toDevice(POINT{x, y});
     Surface* s = dc->surface();
     if (!s || !dc->drawable().contains(d.x, d.y)) return CLR_INVALID;
@@ -387,6 +403,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
     auto dc = findDc(hdc);
     if (!dc || !brushFills(*dc)) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->floodFill(POINT{x, y}, border);
     const POINT start = dc->state.mapping.toDevice(POINT{x, y});
     Surface* s = dc->surface();
     const PixelSet visible = dc->drawable();
@@ -426,6 +443,7 @@ int WINAPI FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     auto dc = findDc(hdc);
     auto b = find<Brush>(brush);
     if (!dc || !rect || !b) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->fillRect(*rect, brush);
     fillDeviceRect(*dc, deviceRect(*dc, *rect), b->paint);
     return TRUE;
 }
@@ -434,6 +452,13 @@ int WINAPI FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     auto dc = findDc(hdc);
     auto b = find<Brush>(brush);
     if (!dc || !rect || !b) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) {
+        const RECT& f = *rect;
+        for (const RECT& edge :
+             {RECT{f.left, f.top, f.right, f.top + 1}, RECT{f.left, f.bottom - 1, f.right, f.bottom},
+              RECT{f.left, f.top, f.left + 1, f.bottom}, RECT{f.right - 1, f.top, f.right, f.bottom}})
+            m->fillRect(edge, brush);
+    }
     const RECT r = deviceRect(*dc, *rect);
     if (r.left >= r.right || r.top >= r.bottom) return TRUE;
     fillDeviceRect(*dc, RECT{r.left, r.top, r.right, r.top + 1}, b->paint);
@@ -446,6 +471,10 @@ int WINAPI FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (auto* m = meta::recorderOf(hdc))
+        m->patBlt(RECT{x, y, LONG(std::clamp<int64_t>(int64_t{x} + width, INT32_MIN, INT32_MAX)),
+                       LONG(std::clamp<int64_t>(int64_t{y} + height, INT32_MIN, INT32_MAX))},
+                  rop);
     Surface* s = dc->surface();
     if (!s) return FALSE;
     const int64_t x2 = int64_t{x} + width, y2 = int64_t{y} + height;

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "dc.h"
+#include "metafile_recorder.h"
 #include "raster.h"
 
 using namespace headless;
@@ -560,17 +561,26 @@ HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation,
 
 BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count) {
     if (count < 0 || (count > 0 && !text)) return FALSE;
+    if (auto* m = meta::recorderOf(hdc))
+        m->text(x, y, 0, nullptr, text, UINT(std::min(count, kMaxRun)), nullptr);
     return textOut(hdc, x, y, 0, nullptr, codePoints(text, size_t(std::min(count, kMaxRun))), nullptr);
 }
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
     if (count < 0 || (count > 0 && !text)) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) {
+        const std::vector<char32_t> points = narrowText(text, std::min(count, kMaxRun));
+        const std::u16string wide(points.begin(), points.end());
+        m->text(x, y, 0, nullptr, wide.data(), UINT(wide.size()), nullptr);
+    }
     return textOut(hdc, x, y, 0, nullptr, narrowText(text, std::min(count, kMaxRun)), nullptr);
 }
 
 BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                         const INT* dx) {
     if (count > 0 && !text) return FALSE;
+    if (auto* m = meta::recorderOf(hdc))
+        m->text(x, y, options, rect, text, std::min<UINT>(count, kMaxRun), dx);
     // Advances given per character follow UTF-16 units; a surrogate pair takes its first.
     std::vector<char32_t> points = codePoints(text, std::min<size_t>(count, kMaxRun));
     std::vector<INT> steps;
@@ -586,6 +596,11 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, L
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                         const INT* dx) {
     if (count > 0 && !text) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) {
+        const std::vector<char32_t> points = narrowText(text, int(std::min<UINT>(count, kMaxRun)));
+        const std::u16string wide(points.begin(), points.end());
+        m->text(x, y, options, rect, wide.data(), UINT(wide.size()), dx);
+    }
     return textOut(hdc, x, y, options, rect, narrowText(text, int(std::min<UINT>(count, kMaxRun))), dx);
 }
 

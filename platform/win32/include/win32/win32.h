@@ -26,6 +26,7 @@
 #include "win32/headless/gdi32.h"
 #include "win32/headless/kernel32.h"
 #include "win32/headless/kernel32_time.h"
+#include "win32/headless/metafile.h"
 #include "win32/headless/types.h"
 #include "win32/headless/user32.h"
 #endif

@@ -423,6 +423,8 @@ BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE previous);
 BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE out);
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT previous);
 BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI ScaleViewportExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous);
+BOOL WINAPI ScaleWindowExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous);
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT points, int count);
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT points, int count);
 

@@ -1,0 +1,809 @@
+#include "metafile_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dc.h"
+#include "metafile_recorder.h"
+
+namespace headless::meta {
+namespace {
+
+LONG roundToLong(double v) {
+    if (!(v == v)) return 0;
+    return LONG(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX)));
+}
+
+POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
+
+/// A scaled length that stays at least one unit when it was not zero.
+LONG scaledLength(LONG length, double scale) {
+    if (length == 0) return 0;
+    const LONG scaled = roundToLong(std::fabs(double(length) * scale));
+    return (length < 0 ? -1 : 1) * std::max<LONG>(scaled, 1);
+}
+
+const Mapping& mappingOf(HDC hdc) {
+    static const Mapping identity;
+    auto dc = findDc(hdc);
+    return dc ? dc->state.mapping : identity;
+}
+
+HGDIOBJ stockOf(uint32_t index) {
+    const uint32_t n = index & ~kStockObjectFlag;
+    return n <= uint32_t(DEFAULT_GUI_FONT) ? stockObject(int(n)) : nullptr;
+}
+
+/// Which point-record family a type belongs to, and whether its points are 16-bit.
+struct PolyKind {
+    Emr base;
+    bool small;
+};
+PolyKind polyKind(Emr type) {
+    switch (type) {
+        case Emr::PolyBezier16:
+            return {Emr::PolyBezier, true};
+        case Emr::Polygon16:
+            return {Emr::Polygon, true};
+        case Emr::Polyline16:
+            return {Emr::Polyline, true};
+        case Emr::PolyBezierTo16:
+            return {Emr::PolyBezierTo, true};
+        case Emr::PolylineTo16:
+            return {Emr::PolylineTo, true};
+        case Emr::PolyPolyline16:
+            return {Emr::PolyPolyline, true};
+        case Emr::PolyPolygon16:
+            return {Emr::PolyPolygon, true};
+        default:
+            return {type, false};
+    }
+}
+
+std::vector<POINT> readPoints(Reader& r, size_t offset, uint32_t count, bool small) {
+    std::vector<POINT> points;
+    points.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (small)
+            points.push_back(POINT{r.i16(offset + i * 4), r.i16(offset + i * 4 + 2)});
+        else
+            points.push_back(r.point(offset + size_t(i) * 8));
+    }
+    return points;
+}
+
+}  // namespace
+
+Ring flattenBeziers(const Ring& points) {
+    Ring out;
+    if (points.empty()) return out;
+    out.push_back(points[0]);
+    for (size_t i = 1; i + 2 < points.size(); i += 3) {
+        const DPoint p0 = points[i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[i + 2];
+        const double reach = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
+                             std::hypot(p3.x - p2.x, p3.y - p2.y);
+        const int steps = std::clamp(int(reach / 2), 4, 256);
+        for (int s = 1; s <= steps; ++s) {
+            const double t = double(s) / steps, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            out.push_back(
+                DPoint{a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+        }
+    }
+    return out;
+}
+
+EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) : hdc_(hdc), file_(bits) {
+    const RECT frame = file_.rect(24);
+    const double pixelsX = file_.i32(72), pixelsY = file_.i32(76);
+    const double millimetresX = std::max(1, file_.i32(80)), millimetresY = std::max(1, file_.i32(84));
+    // The frame in the reference device's pixels, mapped onto the rectangle.
+    const double left = frame.left * pixelsX / (millimetresX * 100),
+                 right = frame.right * pixelsX / (millimetresX * 100);
+    const double top = frame.top * pixelsY / (millimetresY * 100),
+                 bottom = frame.bottom * pixelsY / (millimetresY * 100);
+    sx_ = right != left ? (rect.right - rect.left) / (right - left) : 1;
+    sy_ = bottom != top ? (rect.bottom - rect.top) / (bottom - top) : 1;
+    ox_ = rect.left - left * sx_;
+    oy_ = rect.top - top * sy_;
+    // Every object the metafile makes takes an entry; no more can be needed than it has records.
+    const size_t handles = std::min<size_t>(file_.u16(56), bits.size() / 8);
+    table_.assign(std::max<size_t>(handles, 1), nullptr);
+    scratch_ = CreateCompatibleDC(nullptr);
+    saved_ = SaveDC(hdc_);
+    outerClip_ = CreateRectRgn(0, 0, 0, 0);
+    if (GetClipRgn(hdc_, outerClip_) != 1) {
+        DeleteObject(outerClip_);
+        outerClip_ = nullptr;
+    }
+}
+
+EnhPlayer::~EnhPlayer() {
+    if (saved_) RestoreDC(hdc_, saved_);
+    for (HGDIOBJ object : table_)
+        if (object) DeleteObject(object);
+    if (outerClip_) DeleteObject(outerClip_);
+    if (scratch_) DeleteDC(scratch_);
+}
+
+bool EnhPlayer::play() {
+    if (!scratch_ || !saved_) return false;
+    const size_t total = std::min<size_t>(file_.u32(48), file_.size());
+    size_t offset = 0;
+    while (offset + 8 <= total) {
+        const uint32_t type = file_.u32(offset), size = file_.u32(offset + 4);
+        if (size < 8 || size % 4 != 0 || size > total - offset) return false;
+        const auto bytes = file_.slice(offset, size);
+        if (!bytes) return false;
+        Reader record(*bytes);
+        const Step step = playRecord(Emr(type), record, size);
+        if (step == Step::End) return true;
+        if (step == Step::Stop || !record.ok()) return false;
+        offset += size;
+    }
+    return true;
+}
+
+// ---- Coordinates ---------------------------------------------------------------------------------
+
+DPoint EnhPlayer::map(POINT p) const {
+    const Mapping& m = mappingOf(scratch_);
+    return DPoint{m.toDeviceX(p.x) * sx_ + ox_, m.toDeviceY(p.y) * sy_ + oy_};
+}
+
+POINT EnhPlayer::mapRounded(POINT p) const { return rounded(map(p)); }
+
+RECT EnhPlayer::mapRect(const RECT& r) const {
+    const POINT a = mapRounded(POINT{r.left, r.top}), b = mapRounded(POINT{r.right, r.bottom});
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+double EnhPlayer::scaleX() const { return std::fabs(mappingOf(scratch_).scaleX() * sx_); }
+double EnhPlayer::scaleY() const { return std::fabs(mappingOf(scratch_).scaleY() * sy_); }
+
+bool EnhPlayer::mirrored() const {
+    // Turning is judged on the devices: the metafile's as recorded, the target's as drawn.
+    const Mapping& target = mappingOf(hdc_);
+    return (sx_ * sy_ * target.scaleX() * target.scaleY()) < 0;
+}
+
+RECT EnhPlayer::deviceToTargetDevice(const RECT& r) const {
+    POINT corners[] = {rounded(DPoint{r.left * sx_ + ox_, r.top * sy_ + oy_}),
+                       rounded(DPoint{r.right * sx_ + ox_, r.bottom * sy_ + oy_})};
+    LPtoDP(hdc_, corners, 2);
+    return RECT{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
+                std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+}
+
+HGDIOBJ* EnhPlayer::slot(uint32_t index) {
+    if (index == 0 || index >= table_.size()) return nullptr;
+    return &table_[index];
+}
+
+void EnhPlayer::keep(uint32_t index, HGDIOBJ object) {
+    HGDIOBJ* entry = slot(index);
+    if (!entry) {
+        if (object) DeleteObject(object);
+        return;
+    }
+    if (*entry) DeleteObject(*entry);
+    *entry = object;
+}
+
+void EnhPlayer::restrictClip() {
+    if (outerClip_) ExtSelectClipRgn(hdc_, outerClip_, RGN_AND);
+}
+
+// ---- Paths ---------------------------------------------------------------------------------------
+
+void EnhPlayer::addFigure(Ring points, bool closed) { path_.push_back(Figure{std::move(points), closed}); }
+
+void EnhPlayer::extendFigure(const Ring& points) {
+    if (path_.empty() || path_.back().closed) path_.push_back(Figure{Ring{map(position_)}, false});
+    path_.back().points.insert(path_.back().points.end(), points.begin(), points.end());
+}
+
+void EnhPlayer::drawPolyline(const std::vector<POINT>& points) {
+    if (points.size() >= 2) Polyline(hdc_, points.data(), int(points.size()));
+}
+
+void EnhPlayer::usePath(Emr type, int mode) {
+    std::vector<POINT> points;
+    std::vector<INT> counts;
+    for (const Figure& f : path_) {
+        if (f.points.empty()) continue;
+        for (const DPoint& p : f.points) points.push_back(rounded(p));
+        counts.push_back(INT(f.points.size()));
+    }
+    const bool fill = type == Emr::FillPath || type == Emr::StrokeAndFillPath;
+    const bool stroke = type == Emr::StrokePath || type == Emr::StrokeAndFillPath;
+    if (fill && !counts.empty()) {
+        const HGDIOBJ pen = SelectObject(hdc_, GetStockObject(NULL_PEN));
+        PolyPolygon(hdc_, points.data(), counts.data(), int(counts.size()));
+        SelectObject(hdc_, pen);
+    }
+    if (stroke) {
+        for (const Figure& f : path_) {
+            std::vector<POINT> line;
+            for (const DPoint& p : f.points) line.push_back(rounded(p));
+            if (f.closed && !line.empty()) line.push_back(line.front());
+            drawPolyline(line);
+        }
+    }
+    if (type == Emr::SelectClipPath && !counts.empty()) {
+        LPtoDP(hdc_, points.data(), int(points.size()));
+        const HRGN region =
+            CreatePolyPolygonRgn(points.data(), counts.data(), int(counts.size()), GetPolyFillMode(hdc_));
+        ExtSelectClipRgn(hdc_, region, mode);
+        DeleteObject(region);
+        restrictClip();
+    }
+    path_.clear();
+    inPath_ = false;
+}
+
+// ---- Records -------------------------------------------------------------------------------------
+
+EnhPlayer::Step EnhPlayer::playPoly(Emr type, Reader& r, uint32_t size) {
+    const PolyKind kind = polyKind(type);
+    const uint32_t count = r.u32(24);
+    const size_t each = kind.small ? 4 : 8;
+    if (size < 28 || count > (size - 28) / each) return Step::Stop;
+    const std::vector<POINT> source = readPoints(r, 28, count, kind.small);
+    Ring points;
+    for (const POINT& p : source) points.push_back(map(p));
+    const bool to = kind.base == Emr::PolylineTo || kind.base == Emr::PolyBezierTo;
+    if (kind.base == Emr::PolyBezier || kind.base == Emr::PolyBezierTo) {
+        if (to) points.insert(points.begin(), map(position_));
+        points = flattenBeziers(points);
+        if (to) points.erase(points.begin());
+    }
+    const POINT from = mapRounded(position_);
+    if (inPath_) {
+        if (to)
+            extendFigure(points);
+        else
+            addFigure(points, kind.base == Emr::Polygon);
+    }
+    if (to && !source.empty()) position_ = source.back();
+    if (inPath_) return Step::Next;
+    if (to) MoveToEx(hdc_, from.x, from.y, nullptr);
+    std::vector<POINT> device;
+    for (const DPoint& p : points) device.push_back(rounded(p));
+    switch (kind.base) {
+        case Emr::Polygon:
+            if (device.size() >= 2) Polygon(hdc_, device.data(), int(device.size()));
+            break;
+        case Emr::PolylineTo:
+        case Emr::PolyBezierTo:
+            if (!device.empty()) PolylineTo(hdc_, device.data(), DWORD(device.size()));
+            break;
+        default:
+            drawPolyline(device);
+            break;
+    }
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playPolyPoly(Emr type, Reader& r, uint32_t size) {
+    const PolyKind kind = polyKind(type);
+    const uint32_t polygons = r.u32(24), total = r.u32(28);
+    const size_t each = kind.small ? 4 : 8;
+    if (size < 32 || polygons > (size - 32) / 4) return Step::Stop;
+    const size_t pointsAt = 32 + size_t(polygons) * 4;
+    if (total > (size - pointsAt) / each) return Step::Stop;
+    std::vector<INT> counts;
+    uint64_t sum = 0;
+    for (uint32_t i = 0; i < polygons; ++i) {
+        const uint32_t n = r.u32(32 + size_t(i) * 4);
+        sum += n;
+        if (sum > total) return Step::Stop;
+        counts.push_back(INT(n));
+    }
+    const std::vector<POINT> source = readPoints(r, pointsAt, uint32_t(sum), kind.small);
+    std::vector<POINT> device;
+    Ring all;
+    for (const POINT& p : source) {
+        all.push_back(map(p));
+        device.push_back(rounded(all.back()));
+    }
+    const bool polygon = kind.base == Emr::PolyPolygon;
+    size_t first = 0;
+    for (INT n : counts) {
+        if (inPath_) {
+            addFigure(Ring(all.begin() + long(first), all.begin() + long(first + size_t(n))), polygon);
+        } else if (!polygon) {
+            drawPolyline(
+                std::vector<POINT>(device.begin() + long(first), device.begin() + long(first + size_t(n))));
+        }
+        first += size_t(n);
+    }
+    if (polygon && !inPath_ && !counts.empty())
+        PolyPolygon(hdc_, device.data(), counts.data(), int(counts.size()));
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
+    const RECT source = r.rect(8);
+    const RECT box = mapRect(source);
+    if (inPath_ && (type == Emr::Rectangle || type == Emr::Ellipse)) {
+        const DPoint a = map(POINT{source.left, source.top}), b = map(POINT{source.right, source.bottom});
+        if (type == Emr::Rectangle) {
+            addFigure(Ring{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, true);
+        } else {
+            Ring ring;
+            const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = std::fabs(b.x - a.x) / 2,
+                         ry = std::fabs(b.y - a.y) / 2;
+            for (int i = 0; i < 64; ++i) {
+                const double t = i * 2 * 3.14159265358979323846 / 64;
+                ring.push_back(DPoint{cx + rx * std::cos(t), cy - ry * std::sin(t)});
+            }
+            addFigure(std::move(ring), true);
+        }
+        return Step::Next;
+    }
+    switch (type) {
+        case Emr::Rectangle:
+            Rectangle(hdc_, box.left, box.top, box.right, box.bottom);
+            break;
+        case Emr::Ellipse:
+            Ellipse(hdc_, box.left, box.top, box.right, box.bottom);
+            break;
+        case Emr::RoundRect:
+            RoundRect(hdc_, box.left, box.top, box.right, box.bottom, roundToLong(r.i32(24) * scaleX()),
+                      roundToLong(r.i32(28) * scaleY()));
+            break;
+        default: {
+            POINT start = mapRounded(r.point(24)), finish = mapRounded(r.point(32));
+            if (mirrored()) std::swap(start, finish);
+            auto draw = type == Emr::Arc ? Arc : type == Emr::Chord ? Chord : Pie;
+            draw(hdc_, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
+            break;
+        }
+    }
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
+    const bool blit = type == Emr::BitBlt || type == Emr::StretchBlt;
+    const uint32_t fixed = type == Emr::BitBlt          ? 100
+                           : type == Emr::StretchBlt    ? 108
+                           : type == Emr::StretchDiBits ? 80
+                                                        : 76;
+    if (size < fixed) return Step::Stop;
+    RECT dest{}, source{};
+    uint32_t infoAt = 0, infoSize = 0, bitsAt = 0, bitsSize = 0, usage = DIB_RGB_COLORS;
+    DWORD rop = SRCCOPY;
+    if (blit) {
+        dest = RECT{r.i32(24), r.i32(28), r.i32(24) + r.i32(32), r.i32(28) + r.i32(36)};
+        rop = r.u32(40);
+        const int cx = type == Emr::StretchBlt ? r.i32(100) : r.i32(32);
+        const int cy = type == Emr::StretchBlt ? r.i32(104) : r.i32(36);
+        source = RECT{r.i32(44), r.i32(48), r.i32(44) + cx, r.i32(48) + cy};
+        usage = r.u32(76);
+        infoAt = r.u32(80);
+        infoSize = r.u32(84);
+        bitsAt = r.u32(88);
+        bitsSize = r.u32(92);
+    } else {
+        dest = RECT{r.i32(24), r.i32(28), 0, 0};
+        source = RECT{r.i32(32), r.i32(36), r.i32(32) + r.i32(40), r.i32(36) + r.i32(44)};
+        infoAt = r.u32(48);
+        infoSize = r.u32(52);
+        bitsAt = r.u32(56);
+        bitsSize = r.u32(60);
+        usage = r.u32(64);
+        if (type == Emr::StretchDiBits) {
+            rop = r.u32(68);
+            dest.right = dest.left + r.i32(72);
+            dest.bottom = dest.top + r.i32(76);
+        } else {
+            // Only a whole bitmap set at once is played.
+            if (r.u32(68) != 0) return Step::Next;
+            dest.right = dest.left + (source.right - source.left);
+            dest.bottom = dest.top + (source.bottom - source.top);
+        }
+    }
+    const RECT target = mapRect(dest);
+    if (blit && infoSize == 0) {
+        PatBlt(hdc_, target.left, target.top, target.right - target.left, target.bottom - target.top, rop);
+        return Step::Next;
+    }
+    const auto info = r.slice(infoAt, infoSize);
+    const auto bits = r.slice(bitsAt, bitsSize);
+    if (!info || !bits) return Step::Stop;
+    if (usage != DIB_RGB_COLORS || !checkedDib(*info, bits->size())) return Step::Next;
+    // The header is copied out so that it is read at its own alignment.
+    std::vector<uint8_t> header(info->begin(), info->end());
+    StretchDIBits(hdc_, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                  source.left, source.top, source.right - source.left, source.bottom - source.top,
+                  bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop);
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
+    if (size < 76) return Step::Stop;
+    const POINT at = r.point(36);
+    const uint32_t count = r.u32(44), textAt = r.u32(48), options = r.u32(52), dxAt = r.u32(72);
+    const size_t unit = type == Emr::ExtTextOutW ? 2 : 1;
+    const auto text = r.slice(textAt, size_t(count) * unit);
+    if (!text) return Step::Stop;
+    std::u16string chars(count, u'\0');
+    for (uint32_t i = 0; i < count; ++i)
+        chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
+    // Advances are placed from their running sums, so that rounding never drifts along a line.
+    std::vector<INT> dx;
+    if (dxAt && r.slice(dxAt, size_t(count) * 4)) {
+        const double scale = scaleX();
+        double sum = 0;
+        LONG placed = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            sum += r.i32(dxAt + size_t(i) * 4) * scale;
+            const LONG next = roundToLong(sum);
+            dx.push_back(next - placed);
+            placed = next;
+        }
+    }
+    const RECT clip = mapRect(r.rect(56));
+    const POINT p = mapRounded(at);
+    const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+    ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
+                reinterpret_cast<LPCWSTR>(chars.data()), count, dx.empty() ? nullptr : dx.data());
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::makeObject(Emr type, Reader& r, uint32_t size) {
+    const uint32_t index = r.u32(8);
+    switch (type) {
+        case Emr::CreatePen: {
+            if (size < 28) return Step::Stop;
+            const UINT style = r.u32(12);
+            const int width = r.i32(16);
+            keep(index, CreatePen(int(style), scaledLength(width, scaleX()), r.u32(24)));
+            return Step::Next;
+        }
+        case Emr::ExtCreatePen: {
+            if (size < 52) return Step::Stop;
+            const DWORD style = r.u32(28), entries = r.u32(48);
+            if (entries > (size - 52) / 4) return Step::Stop;
+            const bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
+            const double scale = geometric ? scaleX() : 1;
+            std::vector<DWORD> pattern;
+            for (DWORD i = 0; i < entries; ++i)
+                pattern.push_back(DWORD(scaledLength(LONG(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF), scale)));
+            UINT brushStyle = r.u32(36);
+            if (brushStyle != BS_SOLID && brushStyle != BS_HATCHED && brushStyle != BS_NULL)
+                brushStyle = BS_SOLID;
+            const LOGBRUSH brush{brushStyle, r.u32(40), r.u32(44)};
+            const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
+            keep(index, ExtCreatePen(style, DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), scale)), &brush,
+                                     user ? DWORD(pattern.size()) : 0,
+                                     user && !pattern.empty() ? pattern.data() : nullptr));
+            return Step::Next;
+        }
+        case Emr::CreateBrushIndirect: {
+            if (size < 24) return Step::Stop;
+            UINT style = r.u32(12);
+            if (style != BS_SOLID && style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
+            const LOGBRUSH brush{style, r.u32(16), r.u32(20)};
+            keep(index, CreateBrushIndirect(&brush));
+            return Step::Next;
+        }
+        case Emr::CreateDibPatternBrushPt:
+        case Emr::CreateMonoBrush: {
+            if (size < 32) return Step::Stop;
+            const auto info = r.slice(r.u32(16), r.u32(20));
+            const auto bits = r.slice(r.u32(24), r.u32(28));
+            if (!info || !bits) return Step::Stop;
+            const auto dib = checkedDib(*info, bits->size());
+            if (!dib) return Step::Next;
+            std::vector<uint8_t> packed(info->begin(), info->begin() + long(dib->headerBytes));
+            packed.insert(packed.end(), bits->begin(), bits->begin() + long(dib->imageBytes));
+            if (type == Emr::CreateMonoBrush) {
+                // A two-colour pattern drawn in the text and background colours.
+                const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(packed.data());
+                BITMAPINFOHEADER h;
+                std::memcpy(&h, header, sizeof h);
+                if (h.biBitCount != 1) return Step::Next;
+                const int w = h.biWidth, height = std::abs(h.biHeight);
+                auto surface = Surface::make(w, height, 1, false);
+                if (!surface) return Step::Next;
+                const size_t stride = size_t((w + 31) / 32) * 4;
+                const uint8_t* rows = packed.data() + dib->headerBytes;
+                for (int y = 0; y < height; ++y) {
+                    const uint8_t* row = rows + size_t(h.biHeight > 0 ? height - 1 - y : y) * stride;
+                    for (int x = 0; x < w; ++x) surface->setRaw(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
+                }
+                auto brush = std::make_shared<Brush>();
+                brush->log = LOGBRUSH{BS_PATTERN, 0, 0};
+                brush->paint.type = Paint::Type::Pattern;
+                brush->paint.pattern = std::move(surface);
+                brush->paint.patternUsesDcColours = true;
+                keep(index, addObject(std::move(brush)));
+                return Step::Next;
+            }
+            keep(index, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS));
+            return Step::Next;
+        }
+        case Emr::ExtCreateFontIndirectW: {
+            if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
+            LOGFONTW font = r.at<LOGFONTW>(12);
+            font.lfFaceName[LF_FACESIZE - 1] = 0;
+            font.lfHeight = scaledLength(font.lfHeight, scaleY());
+            font.lfWidth = scaledLength(font.lfWidth, scaleX());
+            keep(index, CreateFontIndirectW(&font));
+            return Step::Next;
+        }
+        case Emr::CreatePalette: {
+            if (size < 16) return Step::Stop;
+            const uint32_t count = r.u16(14);
+            if (count > (size - 16) / 4 || count == 0) return count ? Step::Stop : Step::Next;
+            std::vector<uint8_t> log(4 + size_t(count) * 4);
+            const auto entries = r.slice(16, size_t(count) * 4);
+            if (!entries) return Step::Stop;
+            const uint16_t header[2] = {0x300, uint16_t(count)};
+            std::memcpy(log.data(), header, 4);
+            std::memcpy(log.data() + 4, entries->data(), entries->size());
+            keep(index, CreatePalette(reinterpret_cast<const LOGPALETTE*>(log.data())));
+            return Step::Next;
+        }
+        default:
+            return Step::Next;
+    }
+}
+
+EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
+    const uint32_t index = r.u32(8);
+    HGDIOBJ object = (index & kStockObjectFlag) ? stockOf(index) : nullptr;
+    if (!(index & kStockObjectFlag)) {
+        HGDIOBJ* entry = slot(index);
+        object = entry ? *entry : nullptr;
+    }
+    if (!object) return Step::Next;
+    if (palette)
+        SelectPalette(hdc_, static_cast<HPALETTE>(object), TRUE);
+    else
+        SelectObject(hdc_, object);
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
+    const uint32_t bytes = r.u32(8);
+    const int mode = r.i32(12);
+    if (bytes > size - 16) return Step::Stop;
+    if (mode < RGN_AND || mode > RGN_COPY) return Step::Next;
+    if (bytes == 0) {
+        if (mode == RGN_COPY) SelectClipRgn(hdc_, outerClip_);
+        return Step::Next;
+    }
+    if (bytes < 32) return Step::Stop;
+    const uint32_t count = r.u32(24);
+    if (count > (bytes - 32) / 16) return Step::Stop;
+    std::vector<pixman_box32_t> boxes;
+    for (uint32_t i = 0; i < count; ++i) {
+        const RECT d = deviceToTargetDevice(r.rect(48 + size_t(i) * 16));
+        if (d.right > d.left && d.bottom > d.top)
+            boxes.push_back(pixman_box32_t{d.left, d.top, d.right, d.bottom});
+    }
+    auto region = std::make_shared<Region>();
+    region->pixels = PixelSet::fromBoxes(boxes);
+    const HRGN handle = static_cast<HRGN>(addObject(std::move(region)));
+    ExtSelectClipRgn(hdc_, handle, mode);
+    DeleteObject(handle);
+    restrictClip();
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
+    // Records of one value.
+    auto value = [&]() { return r.u32(8); };
+    if (size < 12) {
+        switch (type) {
+            case Emr::SaveDc:
+            case Emr::RealizePalette:
+            case Emr::BeginPath:
+            case Emr::EndPath:
+            case Emr::CloseFigure:
+            case Emr::AbortPath:
+                break;
+            default:
+                return Step::Stop;
+        }
+    }
+    switch (type) {
+        case Emr::Header:
+            return Step::Next;
+        case Emr::Eof:
+            return Step::End;
+        case Emr::PolyBezier:
+        case Emr::Polygon:
+        case Emr::Polyline:
+        case Emr::PolyBezierTo:
+        case Emr::PolylineTo:
+        case Emr::PolyBezier16:
+        case Emr::Polygon16:
+        case Emr::Polyline16:
+        case Emr::PolyBezierTo16:
+        case Emr::PolylineTo16:
+            return playPoly(type, r, size);
+        case Emr::PolyPolyline:
+        case Emr::PolyPolygon:
+        case Emr::PolyPolyline16:
+        case Emr::PolyPolygon16:
+            return playPolyPoly(type, r, size);
+        case Emr::SetWindowExtEx:
+        case Emr::SetWindowOrgEx:
+        case Emr::SetViewportExtEx:
+        case Emr::SetViewportOrgEx: {
+            if (size < 16) return Step::Stop;
+            const int x = r.i32(8), y = r.i32(12);
+            if (type == Emr::SetWindowExtEx) SetWindowExtEx(scratch_, x, y, nullptr);
+            if (type == Emr::SetWindowOrgEx) SetWindowOrgEx(scratch_, x, y, nullptr);
+            if (type == Emr::SetViewportExtEx) SetViewportExtEx(scratch_, x, y, nullptr);
+            if (type == Emr::SetViewportOrgEx) SetViewportOrgEx(scratch_, x, y, nullptr);
+            return Step::Next;
+        }
+        case Emr::ScaleViewportExtEx:
+        case Emr::ScaleWindowExtEx: {
+            if (size < 24) return Step::Stop;
+            const int xn = r.i32(8), xd = r.i32(12), yn = r.i32(16), yd = r.i32(20);
+            if (type == Emr::ScaleViewportExtEx)
+                ScaleViewportExtEx(scratch_, xn, xd, yn, yd, nullptr);
+            else
+                ScaleWindowExtEx(scratch_, xn, xd, yn, yd, nullptr);
+            return Step::Next;
+        }
+        case Emr::SetMapMode:
+            SetMapMode(scratch_, int(value()));
+            return Step::Next;
+        case Emr::SetBkMode:
+            SetBkMode(hdc_, int(value()));
+            return Step::Next;
+        case Emr::SetPolyFillMode:
+            SetPolyFillMode(hdc_, int(value()));
+            return Step::Next;
+        case Emr::SetRop2:
+            SetROP2(hdc_, int(value()));
+            return Step::Next;
+        case Emr::SetStretchBltMode:
+            SetStretchBltMode(hdc_, int(value()));
+            return Step::Next;
+        case Emr::SetTextAlign:
+            SetTextAlign(hdc_, value());
+            return Step::Next;
+        case Emr::SetTextColor:
+            SetTextColor(hdc_, value());
+            return Step::Next;
+        case Emr::SetBkColor:
+            SetBkColor(hdc_, value());
+            return Step::Next;
+        case Emr::MoveToEx: {
+            if (size < 16) return Step::Stop;
+            position_ = r.point(8);
+            if (inPath_) {
+                addFigure(Ring{map(position_)}, false);
+            } else {
+                const POINT p = mapRounded(position_);
+                MoveToEx(hdc_, p.x, p.y, nullptr);
+            }
+            return Step::Next;
+        }
+        case Emr::LineTo: {
+            if (size < 16) return Step::Stop;
+            const POINT to = r.point(8);
+            if (inPath_) {
+                extendFigure(Ring{map(to)});
+            } else {
+                const POINT from = mapRounded(position_), p = mapRounded(to);
+                MoveToEx(hdc_, from.x, from.y, nullptr);
+                LineTo(hdc_, p.x, p.y);
+            }
+            position_ = to;
+            return Step::Next;
+        }
+        case Emr::SetPixelV: {
+            if (size < 20) return Step::Stop;
+            const POINT p = mapRounded(r.point(8));
+            SetPixel(hdc_, p.x, p.y, r.u32(16));
+            return Step::Next;
+        }
+        case Emr::ExtFloodFill: {
+            if (size < 24) return Step::Stop;
+            const POINT p = mapRounded(r.point(8));
+            if (r.u32(20) == 0) FloodFill(hdc_, p.x, p.y, r.u32(16));
+            return Step::Next;
+        }
+        case Emr::ExcludeClipRect:
+        case Emr::IntersectClipRect: {
+            if (size < 24) return Step::Stop;
+            const RECT c = mapRect(r.rect(8));
+            if (type == Emr::IntersectClipRect)
+                IntersectClipRect(hdc_, c.left, c.top, c.right, c.bottom);
+            else
+                ExcludeClipRect(hdc_, c.left, c.top, c.right, c.bottom);
+            return Step::Next;
+        }
+        case Emr::ExtSelectClipRgn:
+            return playClipRegion(r, size);
+        case Emr::SaveDc:
+            if (SaveDC(hdc_)) {
+                SaveDC(scratch_);
+                ++depth_;
+            }
+            return Step::Next;
+        case Emr::RestoreDc: {
+            const int relative = r.i32(8);
+            // Only levels that this metafile saved can be restored.
+            if (relative >= 0 || -relative > depth_) return Step::Next;
+            RestoreDC(hdc_, relative);
+            RestoreDC(scratch_, relative);
+            depth_ += relative;
+            return Step::Next;
+        }
+        case Emr::SelectObject:
+            return selectObject(r, false);
+        case Emr::SelectPalette:
+            return selectObject(r, true);
+        case Emr::RealizePalette:
+            RealizePalette(hdc_);
+            return Step::Next;
+        case Emr::DeleteObject:
+            if (HGDIOBJ* entry = slot(value()); entry && *entry) {
+                DeleteObject(*entry);
+                *entry = nullptr;
+            }
+            return Step::Next;
+        case Emr::CreatePen:
+        case Emr::ExtCreatePen:
+        case Emr::CreateBrushIndirect:
+        case Emr::CreateDibPatternBrushPt:
+        case Emr::CreateMonoBrush:
+        case Emr::ExtCreateFontIndirectW:
+        case Emr::CreatePalette:
+            return makeObject(type, r, size);
+        case Emr::Ellipse:
+        case Emr::Rectangle:
+            return size < 24 ? Step::Stop : playBox(type, r);
+        case Emr::RoundRect:
+            return size < 32 ? Step::Stop : playBox(type, r);
+        case Emr::Arc:
+        case Emr::Chord:
+        case Emr::Pie:
+            return size < 40 ? Step::Stop : playBox(type, r);
+        case Emr::BeginPath:
+            path_.clear();
+            inPath_ = true;
+            return Step::Next;
+        case Emr::EndPath:
+            inPath_ = false;
+            return Step::Next;
+        case Emr::CloseFigure:
+            if (!path_.empty()) path_.back().closed = true;
+            return Step::Next;
+        case Emr::AbortPath:
+            path_.clear();
+            inPath_ = false;
+            return Step::Next;
+        case Emr::FillPath:
+        case Emr::StrokeAndFillPath:
+        case Emr::StrokePath:
+            usePath(type, RGN_COPY);
+            return Step::Next;
+        case Emr::SelectClipPath:
+            usePath(type, int(value()));
+            return Step::Next;
+        case Emr::BitBlt:
+        case Emr::StretchBlt:
+        case Emr::StretchDiBits:
+        case Emr::SetDiBitsToDevice:
+            return playBitmap(type, r, size);
+        case Emr::ExtTextOutA:
+        case Emr::ExtTextOutW:
+            return playText(type, r, size);
+        default:
+            // Records we do not draw are passed over.
+            return Step::Next;
+    }
+}
+
+}  // namespace headless::meta

@@ -1,0 +1,79 @@
+#pragma once
+// Playing an enhanced metafile into a device context. The metafile's own mapping is kept on a
+// scratch context of its own, so that its records never change the target's; each coordinate
+// goes from the metafile's logical units to its device pixels, then by the frame-to-rectangle
+// scale into the target's logical units. Objects the metafile makes live only while it plays.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "metafile_format.h"
+#include "raster.h"
+
+namespace headless::meta {
+
+class EnhPlayer {
+  public:
+    EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect);
+    ~EnhPlayer();
+    EnhPlayer(const EnhPlayer&) = delete;
+    EnhPlayer& operator=(const EnhPlayer&) = delete;
+
+    /// Plays every record; false when a record that does not fit stopped the play early.
+    bool play();
+
+  private:
+    enum class Step { Next, Stop, End };
+    struct Figure {
+        Ring points;
+        bool closed = false;
+    };
+
+    Step playRecord(Emr type, Reader& r, uint32_t size);
+    Step playPoly(Emr type, Reader& r, uint32_t size);
+    Step playPolyPoly(Emr type, Reader& r, uint32_t size);
+    Step playBox(Emr type, Reader& r);
+    Step playBitmap(Emr type, Reader& r, uint32_t size);
+    Step playText(Emr type, Reader& r, uint32_t size);
+    Step makeObject(Emr type, Reader& r, uint32_t size);
+    Step selectObject(Reader& r, bool palette);
+    Step playClipRegion(Reader& r, uint32_t size);
+    void usePath(Emr type, int mode);
+
+    /// A point of the metafile in the target's logical units.
+    DPoint map(POINT p) const;
+    POINT mapRounded(POINT p) const;
+    RECT mapRect(const RECT& r) const;
+    /// A metafile length along x or y in the target's logical units, never negative.
+    double scaleX() const;
+    double scaleY() const;
+    /// A metafile device rectangle in the target's device pixels.
+    RECT deviceToTargetDevice(const RECT& r) const;
+    /// Whether drawing in the target reverses the metafile's sense of turning.
+    bool mirrored() const;
+
+    HGDIOBJ* slot(uint32_t index);
+    void keep(uint32_t index, HGDIOBJ object);
+    void restrictClip();
+    void drawPolyline(const std::vector<POINT>& points);
+    void addFigure(Ring points, bool closed);
+    void extendFigure(const Ring& points);
+
+    HDC hdc_;
+    Reader file_;
+    HDC scratch_ = nullptr;
+    int saved_ = 0;
+    int depth_ = 0;
+    double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
+    std::vector<HGDIOBJ> table_;
+    HRGN outerClip_ = nullptr;
+    POINT position_{0, 0};
+    bool inPath_ = false;
+    std::vector<Figure> path_;
+};
+
+/// A cubic Bezier run (start, then three points per curve) as a polyline.
+Ring flattenBeziers(const Ring& points);
+
+}  // namespace headless::meta

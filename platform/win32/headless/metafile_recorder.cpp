@@ -1,0 +1,637 @@
+#include "metafile_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "bitmap_formats.h"
+#include "dc.h"
+
+namespace headless::meta {
+namespace {
+
+std::map<HDC, std::unique_ptr<Recorder>>& recorders() {
+    static std::map<HDC, std::unique_ptr<Recorder>> all;
+    return all;
+}
+
+constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
+
+uint32_t stockIndex(HGDIOBJ object) {
+    for (int i = 0; i < kStockCount; ++i)
+        if (object && stockObject(i) == object) return kStockObjectFlag | uint32_t(i);
+    return 0;
+}
+
+RECT join(const std::optional<RECT>& a, const RECT& b) {
+    if (!a) return b;
+    return RECT{std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right),
+                std::max(a->bottom, b.bottom)};
+}
+
+/// A surface's pixels as a top-down 32-bit image of one rectangle, black outside it.
+std::vector<uint8_t> pixelsOf(Surface& s, const RECT& r) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = r.left + x, sy = r.top + y;
+            if (sx < 0 || sy < 0 || sx >= s.width() || sy >= s.height()) continue;
+            const COLORREF c = s.colour(sx, sy);
+            uint8_t* p = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = GetBValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetRValue(c);
+        }
+    return out;
+}
+
+void writeInfoHeader(Writer& w, int width, int height, int bits, uint32_t colours) {
+    const uint32_t stride = uint32_t(((width * bits + 31) / 32) * 4);
+    w.u32(40);
+    w.i32(width);
+    w.i32(height);
+    w.u16(1);
+    w.u16(uint16_t(bits));
+    w.u32(BI_RGB);
+    w.u32(stride * uint32_t(std::abs(height)));
+    w.i32(0);
+    w.i32(0);
+    w.u32(colours);
+    w.u32(0);
+}
+
+}  // namespace
+
+Recorder::Recorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description, std::string file)
+    : hdc_(hdc), description_(std::move(description)), file_(std::move(file)) {
+    HDC ref = reference ? reference : hdc;
+    devicePixels_ = SIZE{GetDeviceCaps(ref, HORZRES), GetDeviceCaps(ref, VERTRES)};
+    deviceMillimetres_ = SIZE{GetDeviceCaps(ref, HORZSIZE), GetDeviceCaps(ref, VERTSIZE)};
+    if (frame) frame_ = *frame;
+}
+
+Writer& Recorder::begin(Emr type) {
+    current_ = Writer();
+    current_.u32(uint32_t(type));
+    current_.u32(0);
+    return current_;
+}
+
+void Recorder::end() {
+    current_.padTo4();
+    current_.patch32(4, uint32_t(current_.size()));
+    records_.bytes(current_.data().data(), current_.size());
+    ++recordCount_;
+}
+
+std::vector<uint8_t> Recorder::finish() {
+    begin(Emr::Eof);
+    current_.u32(0);   // palette entries
+    current_.u32(16);  // where they would start
+    current_.u32(20);  // this record's size, read backwards by players
+    end();
+
+    const RECT bounds = bounds_.value_or(RECT{0, 0, -1, -1});
+    // Device pixels to 0.01 mm, from the reference device's size.
+    auto toFrame = [&](LONG v, LONG pixels, LONG millimetres) {
+        return LONG(std::lround(double(v) * millimetres * 100.0 / double(std::max<LONG>(pixels, 1))));
+    };
+    const RECT frame = frame_.value_or(RECT{toFrame(bounds.left, devicePixels_.cx, deviceMillimetres_.cx),
+                                            toFrame(bounds.top, devicePixels_.cy, deviceMillimetres_.cy),
+                                            toFrame(bounds.right, devicePixels_.cx, deviceMillimetres_.cx),
+                                            toFrame(bounds.bottom, devicePixels_.cy, deviceMillimetres_.cy)});
+
+    Writer header;
+    const size_t descriptionBytes = description_.size() * 2;
+    const uint32_t headerSize = uint32_t((kEnhHeaderSize + descriptionBytes + 3) & ~size_t{3});
+    header.u32(EMR_HEADER);
+    header.u32(headerSize);
+    header.rect(bounds);
+    header.rect(frame);
+    header.u32(ENHMETA_SIGNATURE);
+    header.u32(0x10000);
+    header.u32(uint32_t(headerSize + records_.size()));
+    header.u32(recordCount_ + 1);
+    header.u16(uint16_t(std::min<size_t>(slots_.size(), 0xFFFF)));
+    header.u16(0);
+    header.u32(uint32_t(description_.size()));
+    header.u32(description_.empty() ? 0 : kEnhHeaderSize);
+    header.u32(0);
+    header.i32(devicePixels_.cx);
+    header.i32(devicePixels_.cy);
+    header.i32(deviceMillimetres_.cx);
+    header.i32(deviceMillimetres_.cy);
+    header.u32(0);
+    header.u32(0);
+    header.u32(0);
+    header.i32(deviceMillimetres_.cx * 1000);
+    header.i32(deviceMillimetres_.cy * 1000);
+    header.bytes(description_.data(), descriptionBytes);
+    header.padTo4();
+    header.bytes(records_.data().data(), records_.size());
+    return std::move(header.data());
+}
+
+RECT Recorder::bounds(std::span<const POINT> points, bool stroked, bool exclusiveEdges) {
+    if (points.empty()) return RECT{0, 0, -1, -1};
+    std::vector<POINT> device(points.begin(), points.end());
+    LPtoDP(hdc_, device.data(), int(device.size()));
+    RECT box{device[0].x, device[0].y, device[0].x, device[0].y};
+    for (const POINT& p : device) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    if (exclusiveEdges) {
+        box.right = std::max(box.left, box.right - 1);
+        box.bottom = std::max(box.top, box.bottom - 1);
+    }
+    auto dc = findDc(hdc_);
+    if (stroked && dc && dc->state.penObject && dc->state.penObject->lineStyle() != PS_NULL) {
+        const int half = int(std::ceil(dc->state.mapping.lengthX(dc->state.penObject->width) / 2.0));
+        box.left -= half;
+        box.top -= half;
+        box.right += half;
+        box.bottom += half;
+    }
+    bounds_ = join(bounds_, box);
+    return box;
+}
+
+RECT Recorder::textBounds(int x, int y, int width) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(hdc_, &tm);
+    const UINT align = GetTextAlign(hdc_);
+    int left = x, top = y;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (align & TA_RIGHT)
+        left = x - width;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        top = y - tm.tmAscent;
+    else if (align & TA_BOTTOM)
+        top = y - tm.tmHeight;
+    LOGFONTW font{};
+    GetObjectW(GetCurrentObject(hdc_, OBJ_FONT), sizeof font, &font);
+    if (font.lfEscapement != 0) {
+        // Turned text may reach as far as its length on every side.
+        const int reach = std::max(width, int(tm.tmHeight));
+        const POINT corners[] = {{x - reach, y - reach}, {x + reach, y + reach}};
+        return bounds(corners, false);
+    }
+    const POINT corners[] = {{left, top}, {left + width, top + tm.tmHeight}};
+    return bounds(corners, false, true);
+}
+
+// ---- State ---------------------------------------------------------------------------------------
+
+void Recorder::value(Emr type, uint32_t v) {
+    begin(type).u32(v);
+    end();
+}
+
+void Recorder::point(Emr type, POINT p) {
+    begin(type).point(p);
+    end();
+}
+
+void Recorder::size(Emr type, SIZE s) {
+    Writer& w = begin(type);
+    w.i32(s.cx);
+    w.i32(s.cy);
+    end();
+}
+
+void Recorder::saveDc() {
+    begin(Emr::SaveDc);
+    end();
+}
+
+void Recorder::restoreDc(int saved) {
+    auto dc = findDc(hdc_);
+    if (!dc) return;
+    const int depth = int(dc->saved.size());
+    const int level = saved < 0 ? depth + 1 + saved : saved;
+    if (level < 1 || level > depth) return;
+    // Players take the level relative to the current one.
+    value(Emr::RestoreDc, uint32_t(level - depth - 1));
+}
+
+uint32_t Recorder::freeSlot(HGDIOBJ object) {
+    auto free = std::find(slots_.begin() + 1, slots_.end(), nullptr);
+    const auto slot = uint32_t(free - slots_.begin());
+    if (free == slots_.end())
+        slots_.push_back(object);
+    else
+        *free = object;
+    handles_[object] = slot;
+    return slot;
+}
+
+void Recorder::writeBrush(uint32_t slot, const Brush& brush) {
+    const Paint& paint = brush.paint;
+    if (paint.type != Paint::Type::Pattern || !paint.pattern) {
+        Writer& w = begin(Emr::CreateBrushIndirect);
+        w.u32(slot);
+        w.u32(paint.type == Paint::Type::None ? BS_NULL : brush.log.lbStyle);
+        w.u32(brush.log.lbColor);
+        w.u32(uint32_t(brush.log.lbHatch));
+        end();
+        return;
+    }
+    // A two-colour pattern that takes the context's colours stays a two-colour one; others are
+    // written in full colour.
+    Surface& s = *paint.pattern;
+    const bool mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
+    const int bits = mono ? 1 : 32;
+    const uint32_t colours = mono ? 2 : 0;
+    const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
+    const uint32_t infoSize = 40 + colours * 4;
+    const uint32_t imageSize = stride * uint32_t(s.height());
+    Writer& w = begin(mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
+    w.u32(slot);
+    w.u32(DIB_RGB_COLORS);
+    w.u32(32);
+    w.u32(infoSize);
+    w.u32(32 + infoSize);
+    w.u32(imageSize);
+    writeInfoHeader(w, s.width(), -s.height(), bits, colours);
+    if (mono) {
+        w.u32(0x000000);
+        w.u32(0xFFFFFF);
+        for (int y = 0; y < s.height(); ++y) {
+            std::vector<uint8_t> row(stride, 0);
+            for (int x = 0; x < s.width(); ++x)
+                if (s.raw(x, y)) row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+            w.bytes(row.data(), row.size());
+        }
+    } else {
+        const std::vector<uint8_t> pixels = pixelsOf(s, RECT{0, 0, s.width(), s.height()});
+        w.bytes(pixels.data(), pixels.size());
+    }
+    end();
+}
+
+uint32_t Recorder::handleFor(HGDIOBJ object) {
+    if (const uint32_t stock = stockIndex(object)) return stock;
+    if (auto found = handles_.find(object); found != handles_.end()) return found->second;
+    auto o = findObject(object);
+    if (!o) return 0;
+    switch (o->kind) {
+        case Kind::Pen: {
+            const auto& pen = static_cast<Pen&>(*o);
+            const uint32_t slot = freeSlot(object);
+            Writer& w = begin(Emr::CreatePen);
+            w.u32(slot);
+            w.u32(pen.style);
+            w.i32(pen.width);
+            w.i32(0);
+            w.u32(pen.colour);
+            end();
+            return slot;
+        }
+        case Kind::ExtPen: {
+            const auto& pen = static_cast<Pen&>(*o);
+            const uint32_t slot = freeSlot(object);
+            Writer& w = begin(Emr::ExtCreatePen);
+            w.u32(slot);
+            for (int i = 0; i < 4; ++i) w.u32(0);  // no pattern bitmap
+            w.u32(pen.style);
+            w.u32(uint32_t(pen.width));
+            w.u32(pen.brushStyle == BS_HATCHED || pen.brushStyle == BS_NULL ? pen.brushStyle : BS_SOLID);
+            w.u32(pen.colour);
+            w.u32(uint32_t(pen.hatch));
+            w.u32(uint32_t(pen.userStyle.size()));
+            for (DWORD entry : pen.userStyle) w.u32(entry);
+            end();
+            return slot;
+        }
+        case Kind::Brush: {
+            const uint32_t slot = freeSlot(object);
+            writeBrush(slot, static_cast<Brush&>(*o));
+            return slot;
+        }
+        case Kind::Font: {
+            const auto& font = static_cast<Font&>(*o);
+            const uint32_t slot = freeSlot(object);
+            Writer& w = begin(Emr::ExtCreateFontIndirectW);
+            w.u32(slot);
+            w.bytes(&font.log, sizeof font.log);
+            // The full name, style, script and the rest of the extended record, all empty.
+            const std::vector<uint8_t> rest(320 - sizeof font.log, 0);
+            w.bytes(rest.data(), rest.size());
+            end();
+            return slot;
+        }
+        case Kind::Palette: {
+            const auto& palette = static_cast<Palette&>(*o);
+            const uint32_t slot = freeSlot(object);
+            Writer& w = begin(Emr::CreatePalette);
+            w.u32(slot);
+            w.u16(0x300);
+            w.u16(uint16_t(std::min<size_t>(palette.entries.size(), 0xFFFF)));
+            for (size_t i = 0; i < palette.entries.size() && i < 0xFFFF; ++i)
+                w.bytes(&palette.entries[i], sizeof(PALETTEENTRY));
+            end();
+            return slot;
+        }
+        default:
+            return 0;
+    }
+}
+
+void Recorder::selectObject(HGDIOBJ object) {
+    auto o = findObject(object);
+    if (!o || o->kind == Kind::Region || o->kind == Kind::Bitmap) return;
+    const uint32_t index = handleFor(object);
+    if (!index) return;
+    value(o->kind == Kind::Palette ? Emr::SelectPalette : Emr::SelectObject, index);
+}
+
+void Recorder::realizePalette() {
+    begin(Emr::RealizePalette);
+    end();
+}
+
+void Recorder::objectDeleted(HGDIOBJ object) {
+    auto found = handles_.find(object);
+    if (found == handles_.end()) return;
+    value(Emr::DeleteObject, found->second);
+    slots_[found->second] = nullptr;
+    handles_.erase(found);
+}
+
+void Recorder::clipRegion(HRGN region, int mode) {
+    auto r = find<Region>(region);
+    if (!region && mode != RGN_COPY) return;
+    if (region && !r) return;
+    Writer& w = begin(Emr::ExtSelectClipRgn);
+    if (!r) {
+        w.u32(0);
+        w.u32(uint32_t(mode));
+        end();
+        return;
+    }
+    const std::vector<RECT> rects = r->pixels.rects();
+    const RECT box = r->pixels.box();
+    w.u32(uint32_t(32 + rects.size() * 16));
+    w.u32(uint32_t(mode));
+    w.u32(32);
+    w.u32(1);  // rectangles
+    w.u32(uint32_t(rects.size()));
+    w.u32(uint32_t(rects.size() * 16));
+    w.rect(box);
+    for (const RECT& rect : rects) w.rect(rect);
+    end();
+}
+
+void Recorder::clipRect(Emr type, const RECT& r) {
+    begin(type).rect(r);
+    end();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void Recorder::lineTo(POINT p) {
+    POINT from{};
+    GetCurrentPositionEx(hdc_, &from);
+    const POINT ends[] = {from, p};
+    bounds(ends, true);
+    point(Emr::LineTo, p);
+}
+
+void Recorder::poly(Emr type, const POINT* points, int count) {
+    std::vector<POINT> all(points, points + count);
+    if (type == Emr::PolylineTo) {
+        POINT from{};
+        GetCurrentPositionEx(hdc_, &from);
+        all.push_back(from);
+    }
+    Writer& w = begin(type);
+    w.rect(bounds(all, true));
+    w.u32(uint32_t(count));
+    for (int i = 0; i < count; ++i) w.point(points[i]);
+    end();
+}
+
+void Recorder::polyPolygon(const POINT* points, const INT* counts, int polygons) {
+    uint64_t total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 0) return;
+        total += uint64_t(counts[i]);
+    }
+    if (total > (1U << 24)) return;
+    Writer& w = begin(Emr::PolyPolygon);
+    w.rect(bounds(std::span<const POINT>(points, size_t(total)), true));
+    w.u32(uint32_t(polygons));
+    w.u32(uint32_t(total));
+    for (int i = 0; i < polygons; ++i) w.u32(uint32_t(counts[i]));
+    for (uint64_t i = 0; i < total; ++i) w.point(points[i]);
+    end();
+}
+
+void Recorder::box(Emr type, const RECT& r) {
+    const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
+    bounds(corners, true, true);
+    begin(type).rect(r);
+    end();
+}
+
+void Recorder::roundRect(const RECT& r, SIZE corner) {
+    const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
+    bounds(corners, true, true);
+    Writer& w = begin(Emr::RoundRect);
+    w.rect(r);
+    w.i32(corner.cx);
+    w.i32(corner.cy);
+    end();
+}
+
+void Recorder::arc(Emr type, const RECT& r, POINT start, POINT endPoint) {
+    const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
+    bounds(corners, true, true);
+    Writer& w = begin(type);
+    w.rect(r);
+    w.point(start);
+    w.point(endPoint);
+    end();
+}
+
+void Recorder::pixel(POINT p, COLORREF colour) {
+    const POINT at[] = {p};
+    bounds(at, false);
+    Writer& w = begin(Emr::SetPixelV);
+    w.point(p);
+    w.u32(colour);
+    end();
+}
+
+void Recorder::floodFill(POINT p, COLORREF border) {
+    // The fill may reach anywhere on the device.
+    bounds_ = join(bounds_, RECT{0, 0, devicePixels_.cx - 1, devicePixels_.cy - 1});
+    Writer& w = begin(Emr::ExtFloodFill);
+    w.point(p);
+    w.u32(border);
+    w.u32(0);  // up to the border colour
+    end();
+}
+
+Writer& Recorder::beginBlit(Emr type, const RECT& dest, DWORD rop) {
+    const POINT corners[] = {{dest.left, dest.top}, {dest.right, dest.bottom}};
+    const RECT box = bounds(corners, false, true);
+    Writer& w = begin(type);
+    w.rect(box);
+    w.i32(dest.left);
+    w.i32(dest.top);
+    w.i32(dest.right - dest.left);
+    w.i32(dest.bottom - dest.top);
+    w.u32(rop);
+    // The source starts at its origin, with no transform of its own.
+    w.i32(0);
+    w.i32(0);
+    for (float f : {1.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F}) w.f32(f);
+    return w;
+}
+
+void Recorder::patBlt(const RECT& r, DWORD rop) {
+    Writer& w = beginBlit(Emr::BitBlt, r, rop);
+    for (int i = 0; i < 6; ++i) w.u32(0);  // no source colour, usage or bitmap
+    end();
+}
+
+void Recorder::fillRect(const RECT& r, HBRUSH brush) {
+    const HGDIOBJ previous = GetCurrentObject(hdc_, OBJ_BRUSH);
+    selectObject(brush);
+    patBlt(r, PATCOPY);
+    selectObject(previous);
+}
+
+void Recorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
+                    const INT* dx) {
+    // Each character's advance is written, so that players lay the text out as measured here.
+    std::vector<INT> steps(count, 0);
+    if (dx) {
+        std::copy(dx, dx + count, steps.begin());
+    } else if (count) {
+        std::vector<INT> extents(count, 0);
+        SIZE size{};
+        GetTextExtentExPointW(hdc_, text, int(count), -1, nullptr, extents.data(), &size);
+        for (UINT i = 0; i < count; ++i) steps[i] = extents[i] - (i ? extents[i - 1] : 0);
+    }
+    int width = 0;
+    for (INT step : steps) width += step;
+    const RECT box = textBounds(x, y, width);
+    if (clip && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
+        const POINT corners[] = {{clip->left, clip->top}, {clip->right, clip->bottom}};
+        bounds(corners, false, true);
+    }
+    const uint32_t textOffset = 76;
+    const uint32_t textBytes = (count * 2 + 3) & ~3U;
+    Writer& w = begin(Emr::ExtTextOutW);
+    w.rect(box);
+    w.u32(1);  // compatible graphics mode
+    const float scaleX = float(deviceMillimetres_.cx) * 100.0F / float(std::max<LONG>(devicePixels_.cx, 1));
+    const float scaleY = float(deviceMillimetres_.cy) * 100.0F / float(std::max<LONG>(devicePixels_.cy, 1));
+    w.f32(scaleX);
+    w.f32(scaleY);
+    w.point(POINT{x, y});
+    w.u32(count);
+    w.u32(textOffset);
+    w.u32(options);
+    w.rect(clip && (options & (ETO_OPAQUE | ETO_CLIPPED)) ? *clip : RECT{0, 0, -1, -1});
+    w.u32(textOffset + textBytes);
+    w.bytes(text, size_t(count) * 2);
+    w.padTo4();
+    for (INT step : steps) w.i32(step);
+    end();
+}
+
+void Recorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
+                          UINT usage, DWORD rop) {
+    DibLayout layout;
+    if (!bits || !readDibLayout(info, usage, layout)) return;
+    const auto infoSize = uint32_t(layout.headerBytes);
+    const auto imageSize = uint32_t(size_t(layout.stride) * size_t(layout.height));
+    const POINT corners[] = {{dest.left, dest.top}, {dest.right, dest.bottom}};
+    Writer& w = begin(Emr::StretchDiBits);
+    w.rect(bounds(corners, false, true));
+    w.i32(dest.left);
+    w.i32(dest.top);
+    w.i32(source.left);
+    w.i32(source.top);
+    w.i32(source.right - source.left);
+    w.i32(source.bottom - source.top);
+    w.u32(80);
+    w.u32(infoSize);
+    w.u32(80 + infoSize);
+    w.u32(imageSize);
+    w.u32(usage);
+    w.u32(rop);
+    w.i32(dest.right - dest.left);
+    w.i32(dest.bottom - dest.top);
+    w.bytes(info, infoSize);
+    w.bytes(bits, imageSize);
+    end();
+}
+
+void Recorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {
+    auto src = findDc(source);
+    Surface* surface = src ? src->surface() : nullptr;
+    if (!surface) {
+        patBlt(dest, rop);
+        return;
+    }
+    // The source's pixels are taken in its device units.
+    POINT corners[] = {{sourceRect.left, sourceRect.top}, {sourceRect.right, sourceRect.bottom}};
+    LPtoDP(source, corners, 2);
+    const RECT area{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
+                    std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (w <= 0 || h <= 0 || int64_t{w} * h > kMaxSurfacePixels) return;
+    const std::vector<uint8_t> pixels = pixelsOf(*surface, area);
+    const uint32_t fixed = type == Emr::StretchBlt ? 108 : 100;
+    Writer& out = beginBlit(type, dest, rop);
+    out.u32(GetBkColor(source));
+    out.u32(DIB_RGB_COLORS);
+    out.u32(fixed);
+    out.u32(40);
+    out.u32(fixed + 40);
+    out.u32(uint32_t(pixels.size()));
+    if (type == Emr::StretchBlt) {
+        out.i32(w);
+        out.i32(h);
+    }
+    writeInfoHeader(out, w, -h, 32, 0);
+    out.bytes(pixels.data(), pixels.size());
+    end();
+}
+
+// ---- The recordings ------------------------------------------------------------------------------
+
+Recorder* recorderOf(HDC hdc) {
+    auto& all = recorders();
+    if (all.empty()) return nullptr;
+    auto found = all.find(hdc);
+    return found == all.end() ? nullptr : found->second.get();
+}
+
+void noteDeleted(HGDIOBJ object) {
+    for (auto& [hdc, recorder] : recorders()) recorder->objectDeleted(object);
+}
+
+void forget(HDC hdc) { recorders().erase(hdc); }
+
+void adopt(HDC hdc, std::unique_ptr<Recorder> recorder) { recorders()[hdc] = std::move(recorder); }
+
+std::unique_ptr<Recorder> release(HDC hdc) {
+    auto& all = recorders();
+    auto found = all.find(hdc);
+    if (found == all.end()) return nullptr;
+    std::unique_ptr<Recorder> recorder = std::move(found->second);
+    all.erase(found);
+    return recorder;
+}
+
+}  // namespace headless::meta

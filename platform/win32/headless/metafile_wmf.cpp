@@ -1,0 +1,449 @@
+// Windows metafiles: handles, the record scan, playing one record straight into a context, and
+// turning a Windows metafile into an enhanced one by playing it on a recording context.
+// Parameters of a record are 16-bit words, most of them in reverse order of the call's
+// arguments (y before x, bottom before top).
+
+#include <algorithm>
+#include <functional>
+
+#include "dc.h"
+#include "metafile_recorder.h"
+#include "win32/headless/metafile.h"
+
+using namespace headless;
+using namespace headless::meta;
+
+namespace {
+
+/// Whether bytes begin with a Windows-metafile header that we play.
+bool validHeader(std::span<const uint8_t> bytes) {
+    Reader r(bytes);
+    if (bytes.size() < kMetaHeaderSize) return false;
+    const uint16_t type = r.u16(0), words = r.u16(2), version = r.u16(4);
+    return (type == 1 || type == 2) && words == kMetaHeaderWords && (version == 0x100 || version == 0x300);
+}
+
+/// Calls `visit` with each whole record after the header until the end record, a record below
+/// its minimum size or one past the end; false when the scan stopped on a bad record.
+bool scanRecords(std::span<const uint8_t> bytes, const std::function<bool(const uint8_t*, size_t)>& visit) {
+    Reader r(bytes);
+    size_t offset = kMetaHeaderSize;
+    while (offset + 6 <= bytes.size()) {
+        const uint32_t words = r.u32(offset);
+        if (words < 3 || words > (bytes.size() - offset) / 2) return false;
+        if (r.u16(offset + 4) == uint16_t(Meta::Eof)) return true;
+        if (!visit(bytes.data() + offset, size_t(words) * 2)) return true;
+        offset += size_t(words) * 2;
+    }
+    return true;
+}
+
+/// How many objects a metafile may make: its header's count, but never more than it has records.
+size_t handleCount(std::span<const uint8_t> bytes) {
+    return std::min<size_t>(Reader(bytes).u16(10), bytes.size() / 6);
+}
+
+/// One record's parameters, read by word index; a read past the record reads as 0.
+class Params {
+  public:
+    Params(const uint8_t* record, size_t bytes)
+        : r_(std::span<const uint8_t>(record, bytes)), count_((bytes - 6) / 2) {}
+    size_t count() const { return count_; }
+    int16_t operator[](size_t i) { return i < count_ ? r_.i16(6 + i * 2) : 0; }
+    uint16_t word(size_t i) { return uint16_t((*this)[i]); }
+    uint32_t dword(size_t i) { return uint32_t(word(i)) | (uint32_t(word(i + 1)) << 16); }
+    /// The bytes from word `i` to the end of the record.
+    std::span<const uint8_t> tail(size_t i) {
+        if (i > count_) return {};
+        return r_.slice(6 + i * 2, count_ * 2 - i * 2).value_or(std::span<const uint8_t>());
+    }
+    /// Points stored as x, y word pairs from word `i`; nothing when they do not fit.
+    std::optional<std::vector<POINT>> points(size_t i, size_t n) {
+        if (i > count_ || n > (count_ - i) / 2) return std::nullopt;
+        std::vector<POINT> out;
+        out.reserve(n);
+        for (size_t k = 0; k < n; ++k) out.push_back(POINT{(*this)[i + 2 * k], (*this)[i + 2 * k + 1]});
+        return out;
+    }
+
+  private:
+    Reader r_;
+    size_t count_;
+};
+
+/// A packed bitmap from word `i` to the end of the record, checked; nothing when it does not fit.
+struct PackedDib {
+    const BITMAPINFO* info;
+    const void* bits;
+};
+std::optional<PackedDib> packedDib(std::span<const uint8_t> bytes, std::vector<uint8_t>& copy) {
+    const auto dib = checkedPackedDib(bytes);
+    if (!dib) return std::nullopt;
+    // Read from a copy, at the alignment the header asks.
+    copy.assign(bytes.begin(), bytes.begin() + long(dib->headerBytes + dib->imageBytes));
+    return PackedDib{reinterpret_cast<const BITMAPINFO*>(copy.data()), copy.data() + dib->headerBytes};
+}
+
+/// Puts a new object in the first free entry; without one it is let go.
+void keepObject(HANDLETABLE* table, UINT objects, HGDIOBJ object) {
+    if (!object) return;
+    for (UINT i = 0; table && i < objects; ++i) {
+        if (!table->objectHandle[i]) {
+            table->objectHandle[i] = object;
+            return;
+        }
+    }
+    DeleteObject(object);
+}
+
+HGDIOBJ tableEntry(HANDLETABLE* table, UINT objects, uint16_t index) {
+    return table && index < objects ? table->objectHandle[index] : nullptr;
+}
+
+HFONT fontOf(Params& p) {
+    LOGFONTW font{};
+    font.lfHeight = p[0];
+    font.lfWidth = p[1];
+    font.lfEscapement = p[2];
+    font.lfOrientation = p[3];
+    font.lfWeight = p[4];
+    const std::span<const uint8_t> rest = p.tail(5);
+    auto byteAt = [&](size_t i) { return i < rest.size() ? rest[i] : uint8_t{0}; };
+    font.lfItalic = byteAt(0);
+    font.lfUnderline = byteAt(1);
+    font.lfStrikeOut = byteAt(2);
+    font.lfCharSet = byteAt(3);
+    font.lfOutPrecision = byteAt(4);
+    font.lfClipPrecision = byteAt(5);
+    font.lfQuality = byteAt(6);
+    font.lfPitchAndFamily = byteAt(7);
+    for (size_t i = 0; i + 1 < size_t(LF_FACESIZE) && byteAt(8 + i); ++i) font.lfFaceName[i] = byteAt(8 + i);
+    return CreateFontIndirectW(&font);
+}
+
+void textOut(HDC hdc, int x, int y, UINT options, const RECT* clip, std::span<const uint8_t> text,
+             const INT* dx) {
+    std::u16string wide(text.begin(), text.end());
+    ExtTextOutW(hdc, x, y, options, clip, reinterpret_cast<LPCWSTR>(wide.data()), UINT(wide.size()), dx);
+}
+
+/// The bitmap records: source and destination by word index, the bitmap from `dibAt`.
+void playDib(HDC hdc, Params& p, DWORD rop, RECT dest, RECT source, size_t dibAt) {
+    std::vector<uint8_t> copy;
+    const auto dib = packedDib(p.tail(dibAt), copy);
+    if (!dib) return;
+    StretchDIBits(hdc, dest.left, dest.top, dest.right, dest.bottom, source.left, source.top, source.right,
+                  source.bottom, dib->bits, dib->info, DIB_RGB_COLORS, rop);
+}
+
+BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes, UINT objects) {
+    Params p(record, bytes);
+    const auto function = Meta(Reader(std::span<const uint8_t>(record, bytes)).u16(4));
+    const size_t n = p.count();
+    // The parameters a record needs before it can be played.
+    auto needs = [&](size_t words) { return n >= words; };
+    switch (function) {
+        case Meta::SetBkColor:
+            return needs(2) && SetBkColor(hdc, p.dword(0)) != CLR_INVALID;
+        case Meta::SetTextColor:
+            return needs(2) && SetTextColor(hdc, p.dword(0)) != CLR_INVALID;
+        case Meta::SetBkMode:
+            return needs(1) && SetBkMode(hdc, p[0]);
+        case Meta::SetMapMode:
+            return needs(1) && SetMapMode(hdc, p[0]);
+        case Meta::SetRop2:
+            return needs(1) && SetROP2(hdc, p[0]);
+        case Meta::SetPolyFillMode:
+            return needs(1) && SetPolyFillMode(hdc, p[0]);
+        case Meta::SetStretchBltMode:
+            return needs(1) && SetStretchBltMode(hdc, p[0]);
+        case Meta::SetTextCharExtra:
+            return needs(1) && (SetTextCharacterExtra(hdc, p[0]), TRUE);
+        case Meta::SetTextAlign:
+            return needs(1) && (SetTextAlign(hdc, p.word(0)), TRUE);
+        case Meta::SetWindowOrg:
+            return needs(2) && SetWindowOrgEx(hdc, p[1], p[0], nullptr);
+        case Meta::SetWindowExt:
+            return needs(2) && SetWindowExtEx(hdc, p[1], p[0], nullptr);
+        case Meta::SetViewportOrg:
+            return needs(2) && SetViewportOrgEx(hdc, p[1], p[0], nullptr);
+        case Meta::SetViewportExt:
+            return needs(2) && SetViewportExtEx(hdc, p[1], p[0], nullptr);
+        case Meta::OffsetWindowOrg:
+            return needs(2) && OffsetWindowOrgEx(hdc, p[1], p[0], nullptr);
+        case Meta::OffsetViewportOrg:
+            return needs(2) && OffsetViewportOrgEx(hdc, p[1], p[0], nullptr);
+        case Meta::ScaleWindowExt:
+            return needs(4) && ScaleWindowExtEx(hdc, p[3], p[2], p[1], p[0], nullptr);
+        case Meta::ScaleViewportExt:
+            return needs(4) && ScaleViewportExtEx(hdc, p[3], p[2], p[1], p[0], nullptr);
+        case Meta::LineTo:
+            return needs(2) && LineTo(hdc, p[1], p[0]);
+        case Meta::MoveTo:
+            return needs(2) && MoveToEx(hdc, p[1], p[0], nullptr);
+        case Meta::ExcludeClipRect:
+            return needs(4) && ExcludeClipRect(hdc, p[3], p[2], p[1], p[0]) != ERROR;
+        case Meta::IntersectClipRect:
+            return needs(4) && IntersectClipRect(hdc, p[3], p[2], p[1], p[0]) != ERROR;
+        case Meta::Arc:
+        case Meta::Pie:
+        case Meta::Chord: {
+            if (!needs(8)) return FALSE;
+            auto draw = function == Meta::Arc ? Arc : function == Meta::Pie ? Pie : Chord;
+            return draw(hdc, p[7], p[6], p[5], p[4], p[3], p[2], p[1], p[0]);
+        }
+        case Meta::Ellipse:
+            return needs(4) && Ellipse(hdc, p[3], p[2], p[1], p[0]);
+        case Meta::Rectangle:
+            return needs(4) && Rectangle(hdc, p[3], p[2], p[1], p[0]);
+        case Meta::RoundRect:
+            return needs(6) && RoundRect(hdc, p[5], p[4], p[3], p[2], p[1], p[0]);
+        case Meta::SetPixel:
+            return needs(4) && SetPixel(hdc, p[3], p[2], p.dword(0)) != CLR_INVALID;
+        case Meta::FloodFill:
+            return needs(4) && FloodFill(hdc, p[3], p[2], p.dword(0));
+        case Meta::ExtFloodFill:
+            // Only the fill up to a border colour is drawn.
+            return needs(5) && p[0] == 0 && FloodFill(hdc, p[4], p[3], p.dword(1));
+        case Meta::PatBlt:
+            return needs(6) && PatBlt(hdc, p[5], p[4], p[3], p[2], p.dword(0));
+        case Meta::SaveDc:
+            return SaveDC(hdc) != 0;
+        case Meta::RestoreDc:
+            return needs(1) && RestoreDC(hdc, p[0]);
+        case Meta::TextOut: {
+            if (!needs(1) || p[0] < 0) return FALSE;
+            const size_t count = size_t(p[0]), words = (count + 1) / 2;
+            if (!needs(1 + words + 2)) return FALSE;
+            textOut(hdc, p[1 + words + 1], p[1 + words], 0, nullptr, p.tail(1).first(count), nullptr);
+            return TRUE;
+        }
+        case Meta::ExtTextOut: {
+            if (!needs(4) || p[2] < 0) return FALSE;
+            const UINT options = p.word(3);
+            const size_t count = size_t(p[2]);
+            const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+            const size_t textAt = withRect ? 8 : 4, words = (count + 1) / 2;
+            if (!needs(textAt + words)) return FALSE;
+            const RECT clip{p[4], p[5], p[6], p[7]};
+            std::vector<INT> dx;
+            if (needs(textAt + words + count))
+                for (size_t i = 0; i < count; ++i) dx.push_back(p[textAt + words + i]);
+            textOut(hdc, p[1], p[0], options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
+                    p.tail(textAt).first(count), dx.empty() ? nullptr : dx.data());
+            return TRUE;
+        }
+        case Meta::Polygon:
+        case Meta::Polyline: {
+            if (!needs(1) || p[0] < 0) return FALSE;
+            const auto points = p.points(1, size_t(p[0]));
+            if (!points) return FALSE;
+            const int count = int(points->size());
+            return function == Meta::Polygon ? Polygon(hdc, points->data(), count)
+                                             : Polyline(hdc, points->data(), count);
+        }
+        case Meta::PolyPolygon: {
+            if (!needs(1) || p[0] < 0) return FALSE;
+            const size_t polygons = size_t(p[0]);
+            if (!needs(1 + polygons)) return FALSE;
+            std::vector<INT> counts;
+            size_t total = 0;
+            for (size_t i = 0; i < polygons; ++i) {
+                if (p[1 + i] < 0) return FALSE;
+                counts.push_back(p[1 + i]);
+                total += size_t(p[1 + i]);
+            }
+            const auto points = p.points(1 + polygons, total);
+            return points && PolyPolygon(hdc, points->data(), counts.data(), int(counts.size()));
+        }
+        case Meta::SelectObject:
+        case Meta::SelectPalette: {
+            if (!needs(1)) return FALSE;
+            HGDIOBJ object = tableEntry(table, objects, p.word(0));
+            if (!object) return FALSE;
+            if (function == Meta::SelectPalette)
+                return SelectPalette(hdc, static_cast<HPALETTE>(object), TRUE) != nullptr;
+            return SelectObject(hdc, object) != nullptr;
+        }
+        case Meta::SelectClipRegion: {
+            if (!needs(1)) return FALSE;
+            // Index 0 of a region-less table, or a missing region, clears the clip.
+            HGDIOBJ region = tableEntry(table, objects, p.word(0));
+            return SelectClipRgn(hdc, GetObjectType(region) == OBJ_REGION ? static_cast<HRGN>(region)
+                                                                          : nullptr) != ERROR;
+        }
+        case Meta::DeleteObject: {
+            if (!needs(1) || !table || p.word(0) >= objects) return FALSE;
+            HGDIOBJ& entry = table->objectHandle[p.word(0)];
+            if (!entry) return FALSE;
+            DeleteObject(entry);
+            entry = nullptr;
+            return TRUE;
+        }
+        case Meta::RealizePalette:
+            RealizePalette(hdc);
+            return TRUE;
+        case Meta::CreatePenIndirect:
+            if (!needs(5)) return FALSE;
+            keepObject(table, objects, CreatePen(p.word(0), p[1], p.dword(3)));
+            return TRUE;
+        case Meta::CreateBrushIndirect: {
+            if (!needs(4)) return FALSE;
+            UINT style = p.word(0);
+            if (style != BS_SOLID && style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
+            const LOGBRUSH brush{style, p.dword(1), ULONG_PTR(p.word(3))};
+            keepObject(table, objects, CreateBrushIndirect(&brush));
+            return TRUE;
+        }
+        case Meta::CreateFontIndirect:
+            if (!needs(9)) return FALSE;
+            keepObject(table, objects, fontOf(p));
+            return TRUE;
+        case Meta::CreatePalette: {
+            if (!needs(2)) return FALSE;
+            const size_t count = p.word(1);
+            if (count == 0 || !needs(2 + count * 2)) return FALSE;
+            std::vector<uint8_t> log(4 + count * 4);
+            const uint16_t header[2] = {0x300, uint16_t(count)};
+            std::memcpy(log.data(), header, 4);
+            std::memcpy(log.data() + 4, p.tail(2).data(), count * 4);
+            keepObject(table, objects, CreatePalette(reinterpret_cast<const LOGPALETTE*>(log.data())));
+            return TRUE;
+        }
+        case Meta::DibCreatePatternBrush: {
+            std::vector<uint8_t> copy;
+            const auto dib = needs(2) ? packedDib(p.tail(2), copy) : std::nullopt;
+            // A pattern that cannot be made still takes its entry, so that later indices hold.
+            HGDIOBJ brush = dib ? CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS) : nullptr;
+            keepObject(table, objects, brush ? brush : CreateSolidBrush(0));
+            return brush != nullptr;
+        }
+        case Meta::CreateRegion:
+            // Regions are not drawn from; an empty one keeps the table's indices in step.
+            keepObject(table, objects, CreateRectRgn(0, 0, 0, 0));
+            return TRUE;
+        case Meta::StretchDib:
+            if (!needs(11)) return FALSE;
+            playDib(hdc, p, p.dword(0), RECT{p[10], p[9], p[8], p[7]}, RECT{p[6], p[5], p[4], p[3]}, 11);
+            return TRUE;
+        case Meta::DibStretchBlt: {
+            if (!needs(10)) return FALSE;
+            // Without a bitmap a reserved word stands before the destination.
+            if (n <= 11) return needs(11) && PatBlt(hdc, p[10], p[9], p[8], p[7], p.dword(0));
+            playDib(hdc, p, p.dword(0), RECT{p[9], p[8], p[7], p[6]}, RECT{p[5], p[4], p[3], p[2]}, 10);
+            return TRUE;
+        }
+        case Meta::DibBitBlt: {
+            if (!needs(8)) return FALSE;
+            if (n <= 9) return needs(9) && PatBlt(hdc, p[8], p[7], p[6], p[5], p.dword(0));
+            playDib(hdc, p, p.dword(0), RECT{p[7], p[6], p[5], p[4]}, RECT{p[3], p[2], p[5], p[4]}, 8);
+            return TRUE;
+        }
+        case Meta::SetDibToDev:
+            if (!needs(9) || p[2] != 0) return FALSE;
+            playDib(hdc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9);
+            return TRUE;
+        default:
+            // Records we do not draw are passed over.
+            return TRUE;
+    }
+}
+
+std::shared_ptr<WinMetafile> metafileOf(HMETAFILE handle) { return find<WinMetafile>(handle); }
+
+/// Runs every record of a metafile with a handle table of its own, freed afterwards.
+BOOL enumerate(HDC hdc, const std::shared_ptr<WinMetafile>& m,
+               const std::function<bool(HANDLETABLE*, METARECORD*, UINT)>& visit) {
+    const size_t objects = handleCount(m->bits);
+    std::vector<HGDIOBJ> handles(std::max<size_t>(objects, 1), nullptr);
+    auto* table = reinterpret_cast<HANDLETABLE*>(handles.data());
+    const int saved = SaveDC(hdc);
+    std::vector<uint8_t> record;
+    const bool whole = scanRecords(m->bits, [&](const uint8_t* bytes, size_t size) {
+        // Each record is handed out in storage of its own, aligned as the record type asks.
+        record.assign(bytes, bytes + size);
+        record.resize(std::max(size, sizeof(METARECORD)), 0);
+        return visit(table, reinterpret_cast<METARECORD*>(record.data()), UINT(objects));
+    });
+    if (saved) RestoreDC(hdc, saved);
+    for (HGDIOBJ object : handles)
+        if (object) DeleteObject(object);
+    return whole ? TRUE : FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+
+HMETAFILE WINAPI SetMetaFileBitsEx(UINT size, const BYTE* data) {
+    if (!data || !validHeader(std::span<const uint8_t>(data, size))) return nullptr;
+    auto metafile = std::make_shared<WinMetafile>();
+    metafile->bits.assign(data, data + size);
+    return static_cast<HMETAFILE>(addObject(std::move(metafile)));
+}
+
+UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID data) {
+    auto m = metafileOf(metafile);
+    if (!m) return 0;
+    if (!data) return UINT(m->bits.size());
+    const size_t n = std::min<size_t>(size, m->bits.size());
+    std::memcpy(data, m->bits.data(), n);
+    return UINT(n);
+}
+
+BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) {
+    return metafileOf(metafile) ? removeObject(metafile) : FALSE;
+}
+
+BOOL WINAPI PlayMetaFileRecord(HDC hdc, LPHANDLETABLE table, LPMETARECORD record, UINT objects) {
+    if (!record || record->rdSize < 3 || !findDc(hdc)) return FALSE;
+    return playRecord(hdc, table, reinterpret_cast<const uint8_t*>(record), size_t(record->rdSize) * 2,
+                      objects);
+}
+
+BOOL WINAPI PlayMetaFile(HDC hdc, HMETAFILE metafile) {
+    auto m = metafileOf(metafile);
+    if (!m || !findDc(hdc)) return FALSE;
+    return enumerate(hdc, m, [&](HANDLETABLE* table, METARECORD* record, UINT objects) {
+        PlayMetaFileRecord(hdc, table, record, objects);
+        return true;
+    });
+}
+
+BOOL WINAPI EnumMetaFile(HDC hdc, HMETAFILE metafile, MFENUMPROC callback, LPARAM data) {
+    auto m = metafileOf(metafile);
+    if (!m || !callback) return FALSE;
+    return enumerate(hdc, m, [&](HANDLETABLE* table, METARECORD* record, UINT objects) {
+        return callback(hdc, table, record, int(objects), data) != 0;
+    });
+}
+
+HENHMETAFILE WINAPI SetWinMetaFileBits(UINT size, const BYTE* data, HDC reference,
+                                       const METAFILEPICT* picture) {
+    if (!data || !validHeader(std::span<const uint8_t>(data, size))) return nullptr;
+    const bool sized = picture && (picture->mm == MM_ISOTROPIC || picture->mm == MM_ANISOTROPIC) &&
+                       picture->xExt > 0 && picture->yExt > 0;
+    const RECT frame{0, 0, sized ? picture->xExt : 0, sized ? picture->yExt : 0};
+    const HDC hdc = CreateEnhMetaFileW(reference, nullptr, sized ? &frame : nullptr, nullptr);
+    if (!hdc) return nullptr;
+    if (picture && picture->mm >= MM_TEXT && picture->mm <= MM_ANISOTROPIC) SetMapMode(hdc, picture->mm);
+    if (sized) {
+        // The picture's size in the reference device's pixels.
+        auto pixels = [&](LONG hundredths, int resolution, int millimetres) {
+            return int(std::clamp<int64_t>(
+                int64_t{hundredths} * resolution / (int64_t{std::max(millimetres, 1)} * 100), 1, INT32_MAX));
+        };
+        SetViewportExtEx(
+            hdc, pixels(picture->xExt, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, HORZSIZE)),
+            pixels(picture->yExt, GetDeviceCaps(hdc, VERTRES), GetDeviceCaps(hdc, VERTSIZE)), nullptr);
+    }
+    auto m = std::make_shared<WinMetafile>();
+    m->bits.assign(data, data + size);
+    enumerate(hdc, m, [&](HANDLETABLE* table, METARECORD* record, UINT objects) {
+        PlayMetaFileRecord(hdc, table, record, objects);
+        return true;
+    });
+    return CloseEnhMetaFile(hdc);
+}
+
+}  // extern "C"
