@@ -21,6 +21,8 @@ struct Handle {
 
 struct Device {
     RXTable table;
+    /// What the device-kind escape answers; a host that shows stored metafiles sets it.
+    RXDeviceKind kind = RXDeviceKind::Display;
 };
 
 std::unordered_set<Handle*>& handles() {
@@ -135,10 +137,12 @@ int outGetObjectInfo(RXDEVICE, HGDIOBJ object, int size, void* out) {
 HGDIOBJ outGetStockObject(RXDEVICE, int index) { return GetStockObject(index); }
 RXHANDLE outWrapDeviceContext(RXDEVICE, HDC dc) { return wrap(RXHandleKind::DeviceContext, dc, false); }
 RXHANDLE outWrapWindow(RXDEVICE, HWND window) { return wrap(RXHandleKind::Window, window, false); }
-intptr_t outEscape(RXDEVICE, int32_t code, intptr_t value, void* first, void* second) {
+intptr_t outEscape(RXDEVICE device, int32_t code, intptr_t value, void* first, void* second) {
     switch (RXEscape(code)) {
-        case RXEscape::DeviceKind:
-            return intptr_t(RXDeviceKind::Display);
+        case RXEscape::DeviceKind: {
+            auto* d = static_cast<Device*>(device);
+            return intptr_t(devices().count(d) ? d->kind : RXDeviceKind::Display);
+        }
         case RXEscape::PatternForeground: {
             const auto* colour = static_cast<const COLORREF*>(first);
             if (!colour || !second) return 0;
@@ -475,6 +479,11 @@ RXDEVICE RXCreateOutputDevice() {
     auto* device = new (std::nothrow) Device{outputTable()};
     if (device) devices().insert(device);
     return device;
+}
+
+void RXSetOutputDeviceKind(RXDEVICE device, RXDeviceKind kind) {
+    auto* d = static_cast<Device*>(device);
+    if (devices().count(d)) d->kind = kind;
 }
 
 void RXDestroyOutputDevice(RXDEVICE device) {

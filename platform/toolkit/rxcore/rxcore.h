@@ -156,6 +156,9 @@ RXCORE_API uint32_t SNTranslateException(uint32_t exceptionCode);
 // For the host.
 RXCORE_API RXDEVICE RXCreateOutputDevice();
 RXCORE_API void RXDestroyOutputDevice(RXDEVICE device);
+/// What the device-kind escape of the device answers from now on (Display at first);
+/// MetafilePlayback has the engine play a document's stored metafile.
+RXCORE_API void RXSetOutputDeviceKind(RXDEVICE device, RXDeviceKind kind);
 /// Live handles of all kinds, for tests that check that nothing leaks.
 RXCORE_API uint32_t RXGetLiveHandleCount();
 }

@@ -324,7 +324,10 @@ EnhPlayer::Step EnhPlayer::playPolyPoly(Emr type, Reader& r, uint32_t size) {
 }
 
 EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
-    const RECT source = r.rect(8);
+    // The box holds its right and bottom edge; drawing calls leave them out.
+    RECT source = r.rect(8);
+    source.right = LONG(std::min<int64_t>(int64_t{source.right} + 1, INT32_MAX));
+    source.bottom = LONG(std::min<int64_t>(int64_t{source.bottom} + 1, INT32_MAX));
     const RECT box = mapRect(source);
     if (inPath_ && (type == Emr::Rectangle || type == Emr::Ellipse)) {
         const DPoint a = map(POINT{source.left, source.top}), b = map(POINT{source.right, source.bottom});

@@ -23,6 +23,9 @@ uint32_t stockIndex(HGDIOBJ object) {
     return 0;
 }
 
+/// Boxes of shapes are written with their right and bottom edge inside, one unit in.
+RECT inclusive(const RECT& r) { return RECT{r.left, r.top, r.right - 1, r.bottom - 1}; }
+
 RECT join(const std::optional<RECT>& a, const RECT& b) {
     if (!a) return b;
     return RECT{std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right),
@@ -435,7 +438,7 @@ void Recorder::polyPolygon(const POINT* points, const INT* counts, int polygons)
 void Recorder::box(Emr type, const RECT& r) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
-    begin(type).rect(r);
+    begin(type).rect(inclusive(r));
     end();
 }
 
@@ -443,7 +446,7 @@ void Recorder::roundRect(const RECT& r, SIZE corner) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
     Writer& w = begin(Emr::RoundRect);
-    w.rect(r);
+    w.rect(inclusive(r));
     w.i32(corner.cx);
     w.i32(corner.cy);
     end();
@@ -453,7 +456,7 @@ void Recorder::arc(Emr type, const RECT& r, POINT start, POINT endPoint) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
     Writer& w = begin(type);
-    w.rect(r);
+    w.rect(inclusive(r));
     w.point(start);
     w.point(endPoint);
     end();

@@ -351,13 +351,15 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
 
 std::shared_ptr<WinMetafile> metafileOf(HMETAFILE handle) { return find<WinMetafile>(handle); }
 
-/// Runs every record of a metafile with a handle table of its own, freed afterwards.
+/// Runs every record of a metafile with a handle table of its own, freed afterwards. The
+/// context's objects are selected back; its mapping and colours stay as the records left them.
 BOOL enumerate(HDC hdc, const std::shared_ptr<WinMetafile>& m,
                const std::function<bool(HANDLETABLE*, METARECORD*, UINT)>& visit) {
     const size_t objects = handleCount(m->bits);
     std::vector<HGDIOBJ> handles(std::max<size_t>(objects, 1), nullptr);
     auto* table = reinterpret_cast<HANDLETABLE*>(handles.data());
-    const int saved = SaveDC(hdc);
+    const HGDIOBJ pen = GetCurrentObject(hdc, OBJ_PEN), brush = GetCurrentObject(hdc, OBJ_BRUSH);
+    const HGDIOBJ font = GetCurrentObject(hdc, OBJ_FONT), palette = GetCurrentObject(hdc, OBJ_PAL);
     std::vector<uint8_t> record;
     const bool whole = scanRecords(m->bits, [&](const uint8_t* bytes, size_t size) {
         // Each record is handed out in storage of its own, aligned as the record type asks.
@@ -365,7 +367,9 @@ BOOL enumerate(HDC hdc, const std::shared_ptr<WinMetafile>& m,
         record.resize(std::max(size, sizeof(METARECORD)), 0);
         return visit(table, reinterpret_cast<METARECORD*>(record.data()), UINT(objects));
     });
-    if (saved) RestoreDC(hdc, saved);
+    for (HGDIOBJ object : {pen, brush, font})
+        if (object) SelectObject(hdc, object);
+    if (palette) SelectPalette(hdc, static_cast<HPALETTE>(palette), TRUE);
     for (HGDIOBJ object : handles)
         if (object) DeleteObject(object);
     return whole ? TRUE : FALSE;

@@ -15,6 +15,16 @@ constexpr uint32_t kCreatePen = 38;
 constexpr uint32_t kSelectObject = 37;
 constexpr uint32_t kDeleteObject = 40;
 
+// On our device a recording plays back exactly as drawn, curves within a pixel; the system's own
+// device, which maps the frame by its own rounding, is allowed a pixel more.
+#if defined(FIGENG_WIN32_NATIVE)
+constexpr int kStraightReach = 1;
+constexpr int kCurvedReach = 2;
+#else
+constexpr int kStraightReach = 0;
+constexpr int kCurvedReach = 1;
+#endif
+
 struct Played {
     Canvas direct{kSceneWidth, kSceneHeight};
     Canvas played{kSceneWidth, kSceneHeight};
@@ -40,7 +50,7 @@ void drawBothWays(void (*scene)(HDC), Played& out, const char* name) {
 TEST(MetafileRecording, StraightEdgesPlayBackPixelForPixel) {
     Played p;
     drawBothWays(straightScene, p, "straight");
-    EXPECT_EQ(differing(p.direct, p.played), 0) << p.played.art(0, 0, 100, 50);
+    EXPECT_EQ(misplaced(p.direct, p.played, kStraightReach), 0) << p.played.art(0, 0, 100, 50);
     // The scene reached the picture at all: the red box and the clipped green band.
     EXPECT_EQ(p.played.at(30, 25), RGB(255, 0, 0));
     EXPECT_EQ(p.played.at(175, 15), RGB(0, 255, 0));
@@ -50,7 +60,7 @@ TEST(MetafileRecording, StraightEdgesPlayBackPixelForPixel) {
 TEST(MetafileRecording, CurvesAndTextPlayBackWithinAPixel) {
     Played p;
     drawBothWays(curvedScene, p, "curved");
-    EXPECT_EQ(misplaced(p.direct, p.played, 1), 0);
+    EXPECT_EQ(misplaced(p.direct, p.played, kCurvedReach), 0);
     EXPECT_GT(p.played.count(RGB(0, 0, 255)), 2000);
     EXPECT_GT(p.played.count(RGB(0, 0, 0)), 60);  // the text's ink
 }

@@ -1,0 +1,156 @@
+// Playing Windows metafiles record by record, converting them into enhanced ones, and playing
+// enhanced metafiles recorded on the other system.
+
+#include <gtest/gtest.h>
+
+#include "metafile_builders.h"
+#include "metafile_fixtures.h"
+#include "metafile_scenes.h"
+#include "metafile_support.h"
+
+namespace figeng_test {
+namespace {
+
+/// Ten units to twenty pixels, then a red box from (10, 10) to (50, 40) in units.
+WmfBuilder scaledBox() {
+    WmfBuilder b;
+    b.record(0x0103, {MM_ANISOTROPIC});
+    b.record(0x020C, {50, 100});   // window extent: y, x
+    b.record(0x020E, {100, 200});  // viewport extent: y, x
+    b.redBox(10, 10, 50, 40);
+    b.record(0x01F0, {0});  // the brush deleted after use
+    return b;
+}
+
+HMETAFILE load(const std::vector<uint8_t>& bytes) {
+    return SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+}
+
+void expectScaledBox(const Canvas& c) {
+    EXPECT_EQ(c.at(21, 21), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(98, 78), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(18, 50), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(102, 50), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(60, 82), RGB(255, 255, 255));
+}
+
+TEST(WindowsMetafile, PlaysItsRecordsAsTheCallsWouldDraw) {
+    const std::vector<uint8_t> bytes = scaledBox().bytes();
+    const HMETAFILE metafile = load(bytes);
+    ASSERT_NE(metafile, nullptr);
+    Canvas played(kSceneWidth, kSceneHeight);
+    const HGDIOBJ brushBefore = GetCurrentObject(played.dc(), OBJ_BRUSH);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), metafile));
+    expectScaledBox(played);
+    // The mapping stays as the records left it; the objects are the context's own again.
+    SIZE window{};
+    GetWindowExtEx(played.dc(), &window);
+    EXPECT_EQ(GetMapMode(played.dc()), MM_ANISOTROPIC);
+    EXPECT_EQ(window.cx, 100);
+    EXPECT_EQ(GetCurrentObject(played.dc(), OBJ_BRUSH), brushBefore);
+
+    Canvas direct(kSceneWidth, kSceneHeight);
+    SetMapMode(direct.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(direct.dc(), 100, 50, nullptr);
+    SetViewportExtEx(direct.dc(), 200, 100, nullptr);
+    {
+        const Selected brush(direct.dc(), CreateSolidBrush(RGB(255, 0, 0)));
+        const Selected pen(direct.dc(), CreatePen(PS_NULL, 0, 0));
+        Rectangle(direct.dc(), 10, 10, 50, 40);
+    }
+    EXPECT_EQ(differing(direct, played), 0);
+
+    // The bits come back as they were given.
+    std::vector<uint8_t> back(GetMetaFileBitsEx(metafile, 0, nullptr));
+    EXPECT_EQ(GetMetaFileBitsEx(metafile, UINT(back.size()), back.data()), bytes.size());
+    EXPECT_EQ(back, bytes);
+    EXPECT_TRUE(DeleteMetaFile(metafile));
+}
+
+struct Visit {
+    int records = 0;
+    int stopAfter = 1000;
+};
+
+int CALLBACK playAndCount(HDC hdc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM data) {
+    auto* visit = reinterpret_cast<Visit*>(data);
+    ++visit->records;
+    PlayMetaFileRecord(hdc, table, record, UINT(objects));
+    return visit->records < visit->stopAfter;
+}
+
+TEST(WindowsMetafile, EnumerationHandsEachRecordWithTheHandleTable) {
+    const HMETAFILE metafile = load(scaledBox().bytes());
+    ASSERT_NE(metafile, nullptr);
+    Canvas c(kSceneWidth, kSceneHeight);
+    Visit all;
+    EXPECT_TRUE(EnumMetaFile(c.dc(), metafile, playAndCount, reinterpret_cast<LPARAM>(&all)));
+    EXPECT_EQ(all.records, 9);
+    expectScaledBox(c);
+
+    // A callback that answers 0 ends the enumeration there: nothing is drawn.
+    Canvas early(kSceneWidth, kSceneHeight);
+    Visit two{0, 2};
+    EnumMetaFile(early.dc(), metafile, playAndCount, reinterpret_cast<LPARAM>(&two));
+    EXPECT_EQ(two.records, 2);
+    EXPECT_EQ(early.count(RGB(255, 255, 255)), kSceneWidth * kSceneHeight);
+    DeleteMetaFile(metafile);
+}
+
+TEST(WindowsMetafile, ConvertsToAnEnhancedMetafileOfThePictureSize) {
+    WmfBuilder b;
+    b.record(0x020C, {50, 100});  // window extent (100, 50)
+    b.redBox(0, 0, 50, 25);
+    const std::vector<uint8_t> bytes = b.bytes();
+    // The picture is 0.01 mm sized; its left half in x and top half in y is the box.
+    const RECT frame = frameOfPixels(100, 50);
+    const METAFILEPICT picture{MM_ANISOTROPIC, frame.right, frame.bottom, nullptr};
+    const HENHMETAFILE converted = SetWinMetaFileBits(UINT(bytes.size()), bytes.data(), nullptr, &picture);
+    ASSERT_NE(converted, nullptr);
+    ENHMETAHEADER h{};
+    ASSERT_TRUE(GetEnhMetaFileHeader(converted, sizeof h, &h));
+    EXPECT_NEAR(h.rclFrame.right, frame.right, 2);
+    EXPECT_NEAR(h.rclFrame.bottom, frame.bottom, 2);
+
+    Canvas c(kSceneWidth, kSceneHeight);
+    const RECT target{0, 0, kSceneWidth, kSceneHeight};
+    ASSERT_TRUE(PlayEnhMetaFile(c.dc(), converted, &target));
+    savePicture(c, "converted");
+    EXPECT_EQ(c.at(5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(95, 45), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(105, 25), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(50, 55), RGB(255, 255, 255));
+    DeleteEnhMetaFile(converted);
+}
+
+TEST(WindowsMetafile, HeadersOfOtherVersionsAndTypesAreRefused) {
+    const std::vector<uint8_t> good = scaledBox().bytes();
+    EXPECT_EQ(load(scaledBox().bytes(0x200)), nullptr);
+    std::vector<uint8_t> wrongType = good;
+    wrongType[0] = 3;
+    EXPECT_EQ(load(wrongType), nullptr);
+}
+
+/// Plays a stream recorded elsewhere and holds it against the scene drawn here.
+void expectSceneFrom(const std::vector<uint8_t>& bits, void (*scene)(HDC), int reach, const char* name) {
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas played(kSceneWidth, kSceneHeight), direct(kSceneWidth, kSceneHeight);
+    const RECT target{0, 0, kSceneWidth, kSceneHeight};
+    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &target));
+    scene(direct.dc());
+    savePicture(played, name);
+    EXPECT_EQ(misplaced(direct, played, reach), 0);
+    DeleteEnhMetaFile(metafile);
+}
+
+TEST(ForeignMetafile, RecordedOnTheHeadlessDevicePlaysToTheSamePicture) {
+    expectSceneFrom(straightSceneRecordedHeadless(), straightScene, 1, "straight-from-headless");
+}
+
+TEST(ForeignMetafile, RecordedUnderWindowsPlaysToTheSamePicture) {
+    expectSceneFrom(straightSceneRecordedWindows(), straightScene, 1, "straight-from-windows");
+}
+
+}  // namespace
+}  // namespace figeng_test
