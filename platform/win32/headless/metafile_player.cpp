@@ -74,15 +74,20 @@ std::vector<POINT> readPoints(Reader& r, size_t offset, uint32_t count, bool sma
 
 }  // namespace
 
+constexpr size_t kMostFlattenedPoints = size_t{1} << 20;
+
 Ring flattenBeziers(const Ring& points) {
     Ring out;
     if (points.empty()) return out;
     out.push_back(points[0]);
+    // However many curves a record holds, the line that follows them stays of bounded length.
+    const size_t curves = std::max<size_t>((points.size() - 1) / 3, 1);
+    const int most = int(std::clamp<size_t>(kMostFlattenedPoints / curves, 1, 256));
     for (size_t i = 1; i + 2 < points.size(); i += 3) {
         const DPoint p0 = points[i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[i + 2];
         const double reach = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
                              std::hypot(p3.x - p2.x, p3.y - p2.y);
-        const int steps = std::clamp(int(reach / 2), 4, 256);
+        const int steps = std::clamp(int(std::min(reach / 2, 256.0)), std::min(4, most), most);
         for (int s = 1; s <= steps; ++s) {
             const double t = double(s) / steps, u = 1 - t;
             const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -102,8 +107,8 @@ EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) :
                  right = frame.right * pixelsX / (millimetresX * 100);
     const double top = frame.top * pixelsY / (millimetresY * 100),
                  bottom = frame.bottom * pixelsY / (millimetresY * 100);
-    sx_ = right != left ? (rect.right - rect.left) / (right - left) : 1;
-    sy_ = bottom != top ? (rect.bottom - rect.top) / (bottom - top) : 1;
+    sx_ = right != left ? (double(rect.right) - rect.left) / (right - left) : 1;
+    sy_ = bottom != top ? (double(rect.bottom) - rect.top) / (bottom - top) : 1;
     ox_ = rect.left - left * sx_;
     oy_ = rect.top - top * sy_;
     // Every object the metafile makes takes an entry; no more can be needed than it has records.

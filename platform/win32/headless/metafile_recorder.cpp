@@ -72,7 +72,11 @@ Recorder::Recorder(HDC hdc, HDC reference, const RECT* frame, std::u16string des
     devicePixels_ = SIZE{GetDeviceCaps(ref, HORZRES), GetDeviceCaps(ref, VERTRES)};
     deviceMillimetres_ = SIZE{GetDeviceCaps(ref, HORZSIZE), GetDeviceCaps(ref, VERTSIZE)};
     if (frame) frame_ = *frame;
+    surface_ = CreateBitmap(1, 1, 1, 32, nullptr);
+    SelectObject(hdc_, surface_);
 }
+
+Recorder::~Recorder() { DeleteObject(surface_); }
 
 Writer& Recorder::begin(Emr type) {
     current_ = Writer();
@@ -98,7 +102,9 @@ std::vector<uint8_t> Recorder::finish() {
     const RECT bounds = bounds_.value_or(RECT{0, 0, -1, -1});
     // Device pixels to 0.01 mm, from the reference device's size.
     auto toFrame = [&](LONG v, LONG pixels, LONG millimetres) {
-        return LONG(std::lround(double(v) * millimetres * 100.0 / double(std::max<LONG>(pixels, 1))));
+        const double hundredths =
+            std::round(double(v) * millimetres * 100.0 / double(std::max<LONG>(pixels, 1)));
+        return LONG(std::clamp(hundredths, double(INT32_MIN), double(INT32_MAX)));
     };
     const RECT frame = frame_.value_or(RECT{toFrame(bounds.left, devicePixels_.cx, deviceMillimetres_.cx),
                                             toFrame(bounds.top, devicePixels_.cy, deviceMillimetres_.cy),

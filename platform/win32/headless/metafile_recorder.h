@@ -33,6 +33,9 @@ struct WinMetafile : Object {
 class Recorder {
   public:
     Recorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description, std::string file);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
 
     /// The finished stream: header, records, end of file.
     std::vector<uint8_t> finish();
@@ -84,6 +87,9 @@ class Recorder {
     RECT textBounds(int x, int y, int width);
 
     HDC hdc_;
+    /// A colour pixel held by the context in place of a memory context's monochrome one, so that
+    /// what is made compatible with it has the reference device's colours.
+    HBITMAP surface_ = nullptr;
     SIZE devicePixels_{};
     SIZE deviceMillimetres_{};
     std::optional<RECT> frame_;

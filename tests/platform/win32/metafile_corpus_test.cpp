@@ -70,6 +70,11 @@ std::vector<Case> enhancedCases() {
     cases.push_back({"header claims more bytes than there are", emfWithHeader(48, 100000), Outcome::Refused});
     cases.push_back({"header record below its least size", emfWithHeader(4, 40), Outcome::Refused});
     cases.push_back({"first record not a header", emfWithHeader(0, 2), Outcome::Refused});
+    cases.push_back({"frame of no width", emfWithHeader(32, 0), Outcome::BothBoxes});
+    cases.push_back({"curves out at the ends of the plane",
+                     emfAround(2, {0, 0, 9, 9, 4, 0x80000000, 0x80000000, 0x7FFFFFFF, 0, 0, 0x7FFFFFFF,
+                                   0x7FFFFFFF, 0x7FFFFFFF}),
+                     Outcome::BothBoxes});
     cases.push_back({"record of size 0", emfAround(Bytes().u32(43).u32(0)), Outcome::FirstBoxOnly});
     cases.push_back({"record of size 4", emfAround(Bytes().u32(43).u32(4)), Outcome::FirstBoxOnly});
     cases.push_back(
@@ -134,6 +139,17 @@ TEST(MalformedEnhancedMetafile, ShortBytesAreRefusedAtEveryLength) {
     for (size_t n = 0; n < whole.size(); ++n)
         EXPECT_EQ(SetEnhMetaFileBits(UINT(n), whole.data()), nullptr) << n;
     EXPECT_EQ(SetEnhMetaFileBits(UINT(whole.size()), nullptr), nullptr);
+}
+
+TEST(MalformedEnhancedMetafile, DeviceOfNoSizePlaysWithoutFault) {
+    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({70, 12, 0}));
+    std::memset(bytes.data() + 72, 0, 16);  // no pixels and no millimetres
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas canvas(60, 30);
+    const RECT target{0, 0, 60, 30};
+    EXPECT_TRUE(PlayEnhMetaFile(canvas.dc(), metafile, &target));
+    DeleteEnhMetaFile(metafile);
 }
 
 TEST(MalformedEnhancedMetafile, HugeHandleCountAsksForNoMoreThanTheStream) {

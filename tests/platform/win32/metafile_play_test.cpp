@@ -131,6 +131,42 @@ TEST(WindowsMetafile, HeadersOfOtherVersionsAndTypesAreRefused) {
     EXPECT_EQ(load(wrongType), nullptr);
 }
 
+constexpr uint32_t packed(int x, int y) { return uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16); }
+
+TEST(EnhancedMetafile, PathsFillStrokeAndClip) {
+    EmfBuilder b(60, 40);
+    // A red box filled through a path, with no pen.
+    b.record(39, {1, 0, 0x0000FF, 0}).record(37, {1}).record(37, {0x80000000 | NULL_PEN});
+    b.record(59, {}).record(27, {10, 5}).record(54, {50, 5}).record(54, {50, 25}).record(54, {10, 25});
+    b.record(61, {}).record(60, {}).record(62, {0, 0, 59, 39});
+    // A straight Bezier curve along y = 30 in the black pen.
+    b.record(37, {0x80000000 | BLACK_PEN});
+    b.record(85, {0, 0, 59, 39, 4, packed(5, 30), packed(20, 30), packed(40, 30), packed(55, 30)});
+    // A clip path over the left quarter, then a blue box over everything.
+    b.record(59, {}).record(27, {0, 0}).record(54, {15, 0}).record(54, {15, 40}).record(54, {0, 40});
+    b.record(61, {}).record(60, {}).record(67, {RGN_COPY});
+    b.record(39, {2, 0, 0xFF0000, 0}).record(37, {2}).record(37, {0x80000000 | NULL_PEN});
+    b.record(43, {0, 35, 60, 40});
+    const std::vector<uint8_t> bits = b.bytes();
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas c(60, 40);
+    const RECT target{0, 0, 60, 40};
+    EXPECT_TRUE(PlayEnhMetaFile(c.dc(), metafile, &target));
+    savePicture(c, "paths");
+    for (const auto& [x, y, colour] :
+         {std::tuple{30, 15, RGB(255, 0, 0)}, std::tuple{12, 7, RGB(255, 0, 0)},
+          std::tuple{5, 15, RGB(255, 255, 255)}, std::tuple{55, 15, RGB(255, 255, 255)},
+          std::tuple{30, 30, RGB(0, 0, 0)}, std::tuple{30, 33, RGB(255, 255, 255)},
+          std::tuple{5, 37, RGB(0, 0, 255)}, std::tuple{30, 37, RGB(255, 255, 255)}})
+        EXPECT_EQ(c.at(x, y), colour) << x << "," << y;
+    // The clip was the metafile's own: the context is as free as before.
+    RECT box{};
+    EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
+    EXPECT_EQ(box.right, 60);
+    DeleteEnhMetaFile(metafile);
+}
+
 /// Plays a stream recorded elsewhere and holds it against the scene drawn here.
 void expectSceneFrom(const std::vector<uint8_t>& bits, void (*scene)(HDC), int reach, const char* name) {
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());

@@ -92,6 +92,12 @@ TEST(MetafileRecording, HeaderDescribesTheStream) {
     HDC dc = CreateEnhMetaFileW(screen, nullptr, nullptr, wide(u"figeng\0test\0"));
     ASSERT_NE(dc, nullptr);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSX));
+    // What is made compatible with the recording has the reference device's colours.
+    const HBITMAP compatible = CreateCompatibleBitmap(dc, 4, 4);
+    BITMAP bm{};
+    ASSERT_TRUE(GetObjectA(compatible, sizeof bm, &bm));
+    EXPECT_GT(bm.bmBitsPixel, 1);
+    DeleteObject(compatible);
     {
         const Selected brush(dc, CreateSolidBrush(RGB(1, 2, 3)));
         Rectangle(dc, 10, 20, 50, 60);
