@@ -240,10 +240,15 @@ class LayoutNode final : public LayoutComplexObject {
     uint32_t styleLabelId = kNoItem;
 };
 
+/// Picks, for each data object walked, the first if branch whose condition holds, else its last
+/// branch that is not an if.
 class LayoutChoose final : public LayoutObject {
   public:
     using LayoutObject::LayoutObject;
     const char* tagName() const override { return "choose"; }
+
+    /// The branch to walk for the data object, or null.
+    LayoutObject* select(const SmartArtNode* dataObject) const;
 };
 
 /// A branch of a choose that holds when its condition does.
@@ -251,6 +256,11 @@ class LayoutIf final : public LayoutComplexObject {
   public:
     using LayoutComplexObject::LayoutComplexObject;
     const char* tagName() const override { return "if"; }
+
+    /// Whether the condition holds for the data object: a layout variable of the nearest
+    /// enclosing layout node, or the count of, or the object's position in, a node set selected
+    /// from it, compared with the value. A missing value, function, argument or operator is false.
+    bool evaluate(const SmartArtNode* dataObject) const;
 
     /// A variable or function argument code.
     int32_t argument = 0;
