@@ -85,8 +85,8 @@ void PageMapping::compute(int32_t margin, bool fullScreen) {
     if (!fullScreen) {
         area.left = addSaturated(area.left, margin);
         area.top = addSaturated(area.top, margin);
-        area.right = std::max(area.left, subtractSaturated(area.right, margin));
-        area.bottom = std::max(area.top, subtractSaturated(area.bottom, margin));
+        area.right = std::max<int32_t>(area.left, subtractSaturated(area.right, margin));
+        area.bottom = std::max<int32_t>(area.top, subtractSaturated(area.bottom, margin));
     }
     const int32_t width = saturateToInt32(int64_t(area.right) - area.left);
     const int32_t height = saturateToInt32(int64_t(area.bottom) - area.top);
