@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/text_recorder.h"
+#include "support/recorders/text_recorder.h"
 
 namespace kes {
 namespace {
 
-using testing::TextRecorder;
+using figeng::testing::TextRecorder;
+using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 TEST(TextGlyph, ReportsTheLabelsMeasuredSize) {
-    TextRecorder out;
+    TextOut out;
     TextGlyph glyph(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
     EXPECT_EQ(glyph.getPrefWidth(0), 50);
     EXPECT_EQ(glyph.getHeight(), 20);
@@ -31,7 +32,7 @@ TEST(TextGlyph, AGivenSizeBoundsTheLabelAlongOrAcrossTheText) {
         {-1.5707964f, true, 20, 100}, {0.3f, false, 0, 0},
     };
     for (const Case& c : cases) {
-        TextRecorder out;
+        TextOut out;
         TextGlyph glyph(0x2A, &out, 1, 1, 1.0f, 0, 0);
         glyph.label().setAngle(c.angle);
         glyph.setSize(100, 20);
@@ -46,7 +47,7 @@ TEST(TextGlyph, AGivenSizeBoundsTheLabelAlongOrAcrossTheText) {
 }
 
 TEST(TextGlyph, TheSameSizeTwiceKeepsTheMeasurement) {
-    TextRecorder out;
+    TextOut out;
     TextGlyph glyph(u"Hello world", 11, &out, 1, 1, 1.0f, 0, 0);
     glyph.label().setWrap();
     glyph.setWidth(60);
@@ -60,24 +61,24 @@ TEST(TextGlyph, TheSameSizeTwiceKeepsTheMeasurement) {
 }
 
 TEST(TextGlyph, DrawsTheLabelCentredOnTheGlyphsBox) {
-    TextRecorder out;
+    TextOut out;
     TextGlyph glyph(u"Hello", 5, &out, -1, 1, 1.0f, 0, 0);
     glyph.draw(100, 100, 0x10001);  // top-left of a 50 x 20 box, always with direction +1
-    ASSERT_EQ(out.drawn.size(), 1u);
-    EXPECT_EQ(out.drawn[0].origin.x, 125);
-    EXPECT_EQ(out.drawn[0].origin.y, 110);
-    EXPECT_EQ(out.drawn[0].anchor, 0x30003u);
+    ASSERT_EQ(out.drawnBoxes.size(), 1u);
+    EXPECT_EQ(out.drawnBoxes[0].origin().x, 125);
+    EXPECT_EQ(out.drawnBoxes[0].origin().y, 110);
+    EXPECT_EQ(out.drawnBoxes[0].anchor(), 0x30003u);
 
     TextGlyph frame(0x2A, &out, 1, 1, 1.0f, 0, 0);
     frame.setWidth(300);  // a frame is as wide as its bound
     frame.draw(0, 0, 0x20002);
-    EXPECT_EQ(out.drawn.back().origin.x, -150);
-    EXPECT_EQ(out.drawn.back().origin.y, -10);
-    EXPECT_EQ(out.drawn.back().width, 300);
+    EXPECT_EQ(out.drawnBoxes.back().origin().x, -150);
+    EXPECT_EQ(out.drawnBoxes.back().origin().y, -10);
+    EXPECT_EQ(out.drawnBoxes.back().width(), 300);
 }
 
 TEST(TextGlyph, RotateToFitStartsEveryMeasurementFlat) {
-    TextRecorder out;
+    TextOut out;
     TextGlyph glyph(0x2A, &out, 1, 1, 1.0f, 0, 0);
     glyph.label().setRotateToFit();
     glyph.label().setAngle(1.0f);

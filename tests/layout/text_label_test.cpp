@@ -3,26 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "foundation/error/code_of.h"
-#include "layout/text_recorder.h"
+#include "support/recorders/text_recorder.h"
 #include "vector/style/font.h"
 #include "vector/transform/transform_stack.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::TextRecorder;
 using testing::codeOf;
-using testing::TextRecorder;
+using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 constexpr float kUpright = 4.712389f;
 
 std::vector<float> scalesAsked(const TextRecorder& out) {
     std::vector<float> scales;
-    for (const auto& frame : out.frames) scales.push_back(frame.scaleX);
+    for (const auto& frame : out.frameRequests) scales.push_back(frame.scaleX);
     return scales;
 }
 
 TEST(TextLabel, ALabelWithoutMaximaLaysOutOnceAndNeverShrinks) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
     label.setShrinkToFit();
     label.draw(100, 50, 0x30003, nullptr);
@@ -30,10 +31,10 @@ TEST(TextLabel, ALabelWithoutMaximaLaysOutOnceAndNeverShrinks) {
     EXPECT_EQ(out.wrapWidths.size(), 1u);
     EXPECT_EQ(label.box().width(), 50);
     EXPECT_EQ(label.box().height(), 20);
-    ASSERT_EQ(out.drawn.size(), 2u);
-    EXPECT_EQ(out.drawn[0].origin.x, 100);
-    EXPECT_EQ(out.drawn[0].anchor, 0x30003u);
-    EXPECT_EQ(out.drawn[1].anchor, 0x10001u);
+    ASSERT_EQ(out.drawnBoxes.size(), 2u);
+    EXPECT_EQ(out.drawnBoxes[0].origin().x, 100);
+    EXPECT_EQ(out.drawnBoxes[0].anchor(), 0x30003u);
+    EXPECT_EQ(out.drawnBoxes[1].anchor(), 0x10001u);
 }
 
 TEST(TextLabel, TextIdLabelsShrinkBothScalesByTheOverflow) {
@@ -49,7 +50,7 @@ TEST(TextLabel, TextIdLabelsShrinkBothScalesByTheOverflow) {
         {199, {1.0f}, 200},             // 0.995 is near enough
     };
     for (const Case& c : cases) {
-        TextRecorder out;
+        TextOut out;
         TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
         label.setMaxWidth(c.maxWidth);
         label.setShrinkToFit();
@@ -57,36 +58,37 @@ TEST(TextLabel, TextIdLabelsShrinkBothScalesByTheOverflow) {
         EXPECT_EQ(scalesAsked(out), c.scales) << "max " << c.maxWidth;
         EXPECT_EQ(label.box().width(), c.width) << "max " << c.maxWidth;
         EXPECT_EQ(label.getScaleX(), label.getScaleY());
-        EXPECT_EQ(out.framesDestroyed, static_cast<int>(c.scales.size()) - 1);  // each pass measures anew
+        EXPECT_EQ(static_cast<int>(out.log.only("destroyFrame").size()),
+                  static_cast<int>(c.scales.size()) - 1);  // each pass measures anew
     }
 }
 
 TEST(TextLabel, WithoutShrinkingATooWideFrameStaysWrapped) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
     label.setMaxWidth(100);
     label.setWrap();
     label.layout(nullptr);
-    EXPECT_EQ(out.frames.size(), 1u);
-    EXPECT_EQ(out.frames[0].flags & 2, 0u);  // wrapping allowed
-    EXPECT_EQ(out.frames[0].boxWidth, 100);
+    EXPECT_EQ(out.frameRequests.size(), 1u);
+    EXPECT_EQ(out.frameRequests[0].flags & 2, 0u);  // wrapping allowed
+    EXPECT_EQ(out.frameRequests[0].boxWidth, 100);
     EXPECT_EQ(label.box().height(), 40);
 }
 
 TEST(TextLabel, WrapWithoutAMaximumWidthMeasuresUnwrappedAndStaysSet) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
     label.setWrap();
     label.setFixedBox();
     label.layout(nullptr);
-    ASSERT_EQ(out.frames.size(), 1u);
-    EXPECT_EQ(out.frames[0].flags, 2u | 4u);
+    ASSERT_EQ(out.frameRequests.size(), 1u);
+    EXPECT_EQ(out.frameRequests[0].flags, 2u | 4u);
     EXPECT_TRUE(label.wraps());
     EXPECT_TRUE(label.isDirty() == false);
 }
 
 TEST(TextLabel, StringLabelsWrapAtTheirMaximumWidthAndAreNotShrunk) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(u"Hello world", 11, &out, 1, 1, 1.0f, 0, 0);
     label.setMaxWidth(60);
     label.setWrap();
@@ -104,7 +106,7 @@ TEST(TextLabel, StringLabelsWrapAtTheirMaximumWidthAndAreNotShrunk) {
 }
 
 TEST(TextLabel, MaximaAreSetAgainAfterAClear) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
     label.layout(nullptr);
     label.setMaxSize(0, 0);
@@ -127,7 +129,7 @@ TEST(TextLabel, MaximaAreSetAgainAfterAClear) {
 }
 
 TEST(TextLabel, DescriptionNamesTheTextOrTheItem) {
-    TextRecorder out;
+    TextOut out;
     WString text;
     EXPECT_TRUE(TextLabel(0x2A, &out, 1, 1, 1.0f, 0, 0).getDescription(text));
     EXPECT_EQ(text.toNarrow(), String("Change Item 0x2A"));
@@ -139,43 +141,43 @@ TEST(TextLabel, DescriptionNamesTheTextOrTheItem) {
 }
 
 TEST(TextLabel, AnInvisibleLabelNeitherLaysOutNorDraws) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(u"abc", 3, &out, 1, 1, 1.0f, 0, 0);
     label.setVisible(false);
     label.draw(0, 0, 0x10001, nullptr);
     EXPECT_TRUE(out.wrapWidths.empty());
-    EXPECT_TRUE(out.drawn.empty());
+    EXPECT_TRUE(out.drawnBoxes.empty());
     TextLabel empty(&out, 1, 1, 1.0f, 0, 0);
     empty.draw(0, 0, 0x10001, nullptr);
-    EXPECT_TRUE(out.drawn.empty());  // no text, no handle
+    EXPECT_TRUE(out.drawnBoxes.empty());  // no text, no handle
     EXPECT_EQ(empty.box().width(), 0);
 }
 
 TEST(TextLabel, RotateToFitTurnsWhenTheUprightFitMatchesTheBoxBetter) {
-    TextRecorder out;
+    TextOut out;
     out.frameMetric = [](const VRect& box) {
-        return box.rotation() != 0.0f ? TextRecorder::Size{150, 15} : TextRecorder::Size{20, 100};
+        return box.rotation() != 0.0f ? TextRecorder::Extent{150, 15} : TextRecorder::Extent{20, 100};
     };
     TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
     label.setMaxSize(20, 200);
     label.setRotateToFit();
     label.draw(10, 10, 0x10001, nullptr);
     EXPECT_EQ(label.angle(), kUpright);
-    ASSERT_EQ(out.drawn.size(), 1u);
-    EXPECT_EQ(out.drawn[0].width, 200);
-    ASSERT_EQ(out.frames.size(), 3u);  // upright, flat, upright again
-    EXPECT_FLOAT_EQ(out.frames[2].rotation, -kUpright);
+    ASSERT_EQ(out.drawnBoxes.size(), 1u);
+    EXPECT_EQ(out.drawnBoxes[0].width(), 200);
+    ASSERT_EQ(out.frameRequests.size(), 3u);  // upright, flat, upright again
+    EXPECT_FLOAT_EQ(out.frameRequests[2].rotation, -kUpright);
 
-    TextRecorder flat;
+    TextOut flat;
     flat.frameMetric = [](const VRect& box) {
-        return box.rotation() != 0.0f ? TextRecorder::Size{15, 150} : TextRecorder::Size{20, 150};
+        return box.rotation() != 0.0f ? TextRecorder::Extent{15, 150} : TextRecorder::Extent{20, 150};
     };
     TextLabel stays(0x2A, &flat, 1, 1, 1.0f, 0, 0);
     stays.setMaxSize(20, 200);
     stays.setRotateToFit();
     stays.draw(10, 10, 0x10001, nullptr);
     EXPECT_EQ(stays.angle(), 0.0f);
-    EXPECT_EQ(flat.drawn[0].width, 20);
+    EXPECT_EQ(flat.drawnBoxes[0].width(), 20);
 }
 
 TEST(TextLabel, AnglesFollowTheDirectionsAndTheFontEscapement) {
@@ -188,7 +190,7 @@ TEST(TextLabel, AnglesFollowTheDirectionsAndTheFontEscapement) {
     const Case cases[] = {
         {1, 1, 0, -0.5f}, {-1, 1, 0, 0.5f}, {1, -1, 0, 0.5f}, {1, 1, 900, -(0.5f + 1.5707964f)}};
     for (const Case& c : cases) {
-        TextRecorder out;
+        TextOut out;
         TextLabel label(0x2A, &out, c.xDirection, c.yDirection, 1.0f, 0, 0);
         label.setAngle(0.5f);
         if (c.escapement != 0) {
@@ -197,13 +199,13 @@ TEST(TextLabel, AnglesFollowTheDirectionsAndTheFontEscapement) {
             label.style().setFont(font);
         }
         label.layout(nullptr);
-        ASSERT_EQ(out.frames.size(), 1u);
-        EXPECT_FLOAT_EQ(out.frames[0].rotation, c.expected);
+        ASSERT_EQ(out.frameRequests.size(), 1u);
+        EXPECT_FLOAT_EQ(out.frameRequests[0].rotation, c.expected);
     }
 }
 
 TEST(TextLabel, SharedScalesShrinkTogether) {
-    TextRecorder out;
+    TextOut out;
     DynamicValue<float> zero(0.0f);
     TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
     EXPECT_EQ(codeOf([&] { label.bindScaleX(zero); }), ERROR_INVALID_STATE);
@@ -231,38 +233,38 @@ TEST(TextLabel, SharedScalesShrinkTogether) {
 }
 
 TEST(TextLabel, HandlesGoBackThroughTheKindThatMadeThem) {
-    TextRecorder out;
+    TextOut out;
     {
         TextLabel label(0x2A, &out, 1, 1, 1.0f, 0, 0);
         label.layout(nullptr);
         label.init(1, 1, 1.0f, 0, 0);  // still a text-id label's frame: destroyed, not released
-        EXPECT_EQ(out.framesDestroyed, 1);
-        EXPECT_EQ(out.textsReleased, 0);
+        EXPECT_EQ(static_cast<int>(out.log.only("destroyFrame").size()), 1);
+        EXPECT_EQ(static_cast<int>(out.log.only("releaseText").size()), 0);
         EXPECT_FALSE(label.isTextIdLabel());
         label.setText(u"ab", 2);
         label.layout(nullptr);
         label.setTextId(7);
-        EXPECT_EQ(out.textsReleased, 1);
+        EXPECT_EQ(static_cast<int>(out.log.only("releaseText").size()), 1);
         EXPECT_TRUE(label.text().isEmpty());
         label.layout(nullptr);
     }
-    EXPECT_EQ(out.framesDestroyed, 2);
+    EXPECT_EQ(static_cast<int>(out.log.only("destroyFrame").size()), 2);
 }
 
 TEST(TextLabel, FramesAreShownWithPlainDirectionsAndTheMaximumWidth) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(0x2A, &out, -1, -1, 1.0f, 0, 0);
     label.setMaxWidth(300);
     label.draw(40, 30, 0x20002, nullptr);
-    ASSERT_EQ(out.drawn.size(), 1u);
-    EXPECT_EQ(out.drawn[0].width, 300);
-    EXPECT_EQ(out.drawn[0].origin.x, 40);
-    EXPECT_EQ(out.drawn[0].anchor, 0x20002u);
+    ASSERT_EQ(out.drawnBoxes.size(), 1u);
+    EXPECT_EQ(out.drawnBoxes[0].width(), 300);
+    EXPECT_EQ(out.drawnBoxes[0].origin().x, 40);
+    EXPECT_EQ(out.drawnBoxes[0].anchor(), 0x20002u);
     EXPECT_EQ(label.box().width(), 200);
 }
 
 TEST(TextLabel, BoundsAndRotatedSizesComeFromTheBox) {
-    TextRecorder out;
+    TextOut out;
     TextLabel label(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
     label.layout(nullptr);
     RECT r;

@@ -4,24 +4,25 @@
 
 #include "foundation/error/code_of.h"
 #include "layout/text_label.h"
-#include "layout/text_recorder.h"
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/figure_set3d.h"
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
+#include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::TextRecorder;
 using testing::codeOf;
-using testing::TextRecorder;
+using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 struct LabelTest : ::testing::Test {
     Scene3D scene;
     Factory3D& factory = scene.factory();
-    TextRecorder text;
+    TextOut text;
     TextLabel label{u"Hello", 5, &text, 1, 1, 1.0f, 0, 0};  // 50 x 20
 
     LabelTest() { label.layout(nullptr); }
@@ -60,10 +61,10 @@ TEST_F(LabelTest, DrawsThroughItsOwnTextOutputAtTheMappedPoint) {
     const RECT rect{0, 0, 50, 20};  // the label's own box: no scale
     set.draw(&rect, &shapes, nullptr);
     EXPECT_TRUE(shapes.pointLists.empty());
-    ASSERT_EQ(text.drawn.size(), 1u);
-    EXPECT_EQ(text.drawn[0].origin.x, 3);  // (10 - 10) + 3
-    EXPECT_EQ(text.drawn[0].origin.y, -4);
-    EXPECT_EQ(text.drawn[0].anchor, 0x10001u);
+    ASSERT_EQ(text.drawnBoxes.size(), 1u);
+    EXPECT_EQ(text.drawnBoxes[0].origin().x, 3);  // (10 - 10) + 3
+    EXPECT_EQ(text.drawnBoxes[0].origin().y, -4);
+    EXPECT_EQ(text.drawnBoxes[0].anchor(), 0x10001u);
 }
 
 TEST_F(LabelTest, EdgesOfTheLabelsBoxByAnchor) {

@@ -103,6 +103,7 @@ TextHandle* TextRecorder::createText(uint32_t wrapWidth, const char16_t* text, u
                                      const CharStyle* style, uint32_t extra) {
     log.add("createText", wrapWidth, CallLog::text(text, static_cast<uint32_t>(length)),
             CallLog::present(box), CallLog::present(style), extra);
+    wrapWidths.push_back(wrapWidth);
     auto handle = std::make_unique<Handle>();
     for (uint32_t i = 0; text != nullptr && i < length; ++i) {
         if (text[i] != u'\r') handle->text += text[i];
@@ -126,6 +127,7 @@ TextHandle* TextRecorder::createText(uint32_t wrapWidth, const char16_t* text, u
 void TextRecorder::drawText(TextHandle* text, const VRect* box, const CharStyle* style) {
     log.add("drawText", CallLog::present(text), CallLog::present(box), CallLog::present(style));
     handleOf(text);
+    if (box != nullptr) drawnBoxes.push_back(*box);
 }
 
 void TextRecorder::releaseText(TextHandle* text) {
@@ -139,6 +141,8 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
                                            const VRect* box, VRect* result, const CharStyle* style) {
     log.add("createFrame", textId, frameFlags, scaleX, scaleY, unitsX, unitsY, lineScale,
             CallLog::present(box), CallLog::present(result), CallLog::present(style));
+    frameRequests.push_back({textId, frameFlags, scaleX, scaleY, box != nullptr ? box->width() : 0,
+                             box != nullptr ? box->rotation() : 0.0f});
     if (unitsX == 0) unitsX = sectionUnitsX_;
     if (unitsY == 0) unitsY = sectionUnitsY_;
     if (scaleX < 0.0f || scaleY < 0.0f || unitsX < 1 || unitsY < 1) throwError(ERROR_INVALID_STATE);
@@ -149,8 +153,10 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
     if (it != frameTexts_.end()) frame->text = it->second;
     const int32_t wrapWidth = (frameFlags & 2) == 0 && box != nullptr ? box->width() : 0;
     // A scale of 0 or 1 keeps the size.
-    const Extent extent =
-        measure(frame->text, wrapWidth, scaleX == 0.0f ? 1.0f : scaleX, scaleY == 0.0f ? 1.0f : scaleY);
+    const float sx = scaleX == 0.0f ? 1.0f : scaleX;
+    const float sy = scaleY == 0.0f ? 1.0f : scaleY;
+    const Extent extent = frameMetric && box != nullptr ? metricExtent(*box, wrapWidth, sx, sy)
+                                                        : measure(frame->text, wrapWidth, sx, sy);
     if (result != nullptr) result->setSize(extent.width, extent.height);
     frame->record.marker = kTextFrameMarker;
     frame->record.textId = textId;
@@ -160,10 +166,26 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
     return &frames_.emplace_back(std::move(frame))->record;
 }
 
+TextRecorder::Extent TextRecorder::metricExtent(const VRect& box, int32_t wrapWidth, float scaleX,
+                                                float scaleY) const {
+    const Extent natural = frameMetric(box);
+    Extent extent;
+    extent.width = kes::truncToInt32(static_cast<float>(natural.width) * scaleX);
+    extent.height = kes::truncToInt32(static_cast<float>(natural.height) * scaleY);
+    extent.lines = 1;
+    if (wrapWidth > 0 && extent.width > wrapWidth) {
+        extent.lines = (extent.width + wrapWidth - 1) / wrapWidth;
+        extent.height *= extent.lines;
+        extent.width = wrapWidth;
+    }
+    return extent;
+}
+
 void TextRecorder::displayFrame(TextFrameRecord* frame, const VRect* box, const CharStyle* style) {
     log.add("displayFrame", CallLog::present(frame), CallLog::present(box), CallLog::present(style));
     frameOf(frame);
     if (box != nullptr) displayedBoxes.push_back(*box);
+    if (box != nullptr) drawnBoxes.push_back(*box);
 }
 
 void TextRecorder::destroyFrame(TextFrameRecord* frame) {

@@ -3,6 +3,7 @@
 // hand.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,20 @@ class TextRecorder : public KSText {
     void refuseFrame(uint32_t textId) { refused_.push_back(textId); }
     /// The boxes that displayFrame received, in order.
     std::vector<VRect> displayedBoxes;
+    /// The boxes that drawText and displayFrame received, in order.
+    std::vector<VRect> drawnBoxes;
+    /// The wrap width of every createText, in order.
+    std::vector<uint32_t> wrapWidths;
+    /// What every createFrame asked for, in order.
+    struct FrameRequest {
+        uint32_t textId;
+        uint32_t flags;
+        float scaleX;
+        float scaleY;
+        int32_t boxWidth;  ///< 0 without a box
+        float rotation;    ///< of the box; 0 without one
+    };
+    std::vector<FrameRequest> frameRequests;
     /// Handles and frames made and not yet given back.
     int32_t liveHandles() const { return liveHandles_; }
     int32_t liveFrames() const { return liveFrames_; }
@@ -51,6 +66,12 @@ class TextRecorder : public KSText {
         int32_t height = 0;
         int32_t lines = 0;
     };
+    /// When set, frames are not measured by their text: a frame's size is what this gives for its
+    /// box, times the frame's scales (0 counting as 1) and truncated; a frame that may wrap and is
+    /// wider than a box of positive width takes the box's width and as many times its height as it
+    /// needs lines of that width.
+    std::function<Extent(const VRect& box)> frameMetric;
+
     /// The size of text under these metrics, wrapped at wrapWidth (0: at line feeds only); a wrap
     /// turns the breaking space into LF.
     Extent measure(std::u16string& text, int32_t wrapWidth, float scaleX = 1.0f, float scaleY = 1.0f) const;
@@ -69,6 +90,7 @@ class TextRecorder : public KSText {
     struct Handle;
     struct Frame;
     Handle& handleOf(TextHandle* text);
+    Extent metricExtent(const VRect& box, int32_t wrapWidth, float scaleX, float scaleY) const;
     Frame& frameOf(TextFrameRecord* frame);
 
     CallLog own_;
@@ -82,6 +104,14 @@ class TextRecorder : public KSText {
     std::vector<std::unique_ptr<Frame>> frames_;
     int32_t liveHandles_ = 0;
     int32_t liveFrames_ = 0;
+};
+
+/// Text whose frames all measure width by height before scaling and wrapping, whatever their text.
+class FixedFrameTextRecorder : public TextRecorder {
+  public:
+    explicit FixedFrameTextRecorder(int32_t width = 200, int32_t height = 20) {
+        frameMetric = [width, height](const VRect&) { return Extent{width, height, 1}; };
+    }
 };
 
 }  // namespace figeng::testing
