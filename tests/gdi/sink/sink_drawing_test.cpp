@@ -12,6 +12,7 @@
 #include "vector/hotspot/vector_hotspot.h"
 #include "vector/shape/styled_poly.h"
 #include "vector/shape/varc.h"
+#include "vector/style/line_end_style.h"
 
 namespace figeng::testing {
 namespace {
@@ -86,6 +87,28 @@ TEST_F(SinkTest, PrimitivesReachTheLayerWithOrderedCornersAndPensOnlyWhereGiven)
               (std::vector<std::string>{"drawLine 1 2 3 4 pen", "drawRectangle 10 20 50 60 pen brush",
                                         "drawPolyline 3 pen", "drawCircle 5 6 7 brush", "setPixel 3 4 255",
                                         "drawPolyPolygon 6 2 brush"}));
+}
+
+TEST_F(SinkTest, ALineWithAnEndDecorationDrawsTheLineThenTheDecorationFilledInThePenColour) {
+    kes::Pen pen;
+    pen.set(0x0000FF, 0, 30, 30, 0, 0, 0);
+    kes::LineEndRecord arrow;
+    arrow.kind = 1;
+    pen.setEndLineEnd(arrow);
+    ASSERT_NE(pen.endLineEnd()->getProgram(), nullptr);
+    sink->drawLine(0, 0, 3000, 0, &pen);
+    ASSERT_EQ(layer->calls.size(), 2u);
+    EXPECT_EQ(layer->calls[0], "drawPolyline 2 pen");
+    EXPECT_EQ(layer->calls[1].rfind("drawPolygon ", 0), 0u) << layer->calls[1];
+    EXPECT_NE(layer->calls[1].find(" pen brush"), std::string::npos) << layer->calls[1];
+    // The decoration is made solid, in the pen's colour.
+    EXPECT_EQ(layer->lastPen.style(), 0u);
+    EXPECT_EQ(layer->lastPen.paint().getColor(), 0x0000FFu);
+    // A line without line ends goes to the layer as it is.
+    layer->calls.clear();
+    const kes::Pen plain(0, 0);
+    sink->drawLine(0, 0, 3000, 0, &plain);
+    EXPECT_EQ(layer->calls, std::vector<std::string>{"drawLine 0 0 3000 0 pen"});
 }
 
 TEST_F(SinkTest, ARotatedArcIsFlattenedAtTheDetailLevelAndDrawnAsAPolyline) {

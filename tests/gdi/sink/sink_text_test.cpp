@@ -155,6 +155,44 @@ TEST_F(SinkText, LinesOfADrawnTextFollowTheTurnOfTheBoxWithoutOverprinting) {
     EXPECT_THROW(sink->releaseText(&released), kes::Exception);
 }
 
+TEST_F(SinkText, ASectionWithItsOwnPaletteDrawsPaletteColoursFromItAndCanHandItOver) {
+    kes::Palette colours;
+    std::vector<uint32_t> table(16, 0x000000);
+    table[3] = 0x00FF00;
+    colours.setColors(table.data(), 16);
+    kes::BasicStyle indexed;
+    indexed.setFont(*style.getFont());
+    indexed.setTextBrush(kes::Brush(0x01000003, 0));  // palette entry 3
+    DrawRequest request{};
+    struct Case {
+        uint32_t flags;
+        bool handOver;
+        COLORREF ink;
+    };
+    // Flags 0x2 take the document's palette; with 0x1 as well the default one, where an index is
+    // read as a plain colour.
+    for (const Case& c : {Case{0x2, false, RGB(0, 255, 0)}, Case{0x3, true, RGB(3, 0, 0)}}) {
+        SCOPED_TRACE(c.flags);
+        sink->stop();
+        sink->setRequiredInterface(kes::KSCHUNKERINFO_INTERFACE_ID, kes::INTERFACE_VERSION, &facts);
+        facts.sectionFlags = c.flags;
+        facts.palette = &colours;
+        block->paletteHandOver = c.handOver ? 1 : 0;
+        setPointer(kes::SINK_POINTER_PROPERTY, &request);
+        sink->beginSection();
+        PatBlt(canvas.dc(), 0, 0, canvas.width() * 15, canvas.height() * 15, WHITENESS);
+        kes::VRect box(1440, 1440, 0, 0, 0x10001);
+        kes::TextHandle* text = sink->createText(0, u"MMMM", 4, &box, &indexed, 0);
+        sink->drawText(text, &box, &indexed);
+        sink->releaseText(text);
+        EXPECT_GT(canvas.count(c.ink), 0);
+        EXPECT_EQ(request.palette != nullptr, c.handOver);
+    }
+    // The handed-over palette is the request's: the sink's stop leaves it alive.
+    sink->stop();
+    EXPECT_EQ(DUDeletePalette(record.get(), request.palette), DU_OK);
+}
+
 TEST_F(SinkText, FontsTakeTheStyleFaceCutToTheRequestAndANullStyleSetsNothing) {
     kes::Font font;
     const std::u16string longFace(70, u'x');
