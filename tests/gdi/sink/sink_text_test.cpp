@@ -417,5 +417,46 @@ TEST_F(SinkText, ObjectQuestionsAreAnsweredByKindAndFromTheSymbolCache) {
     EXPECT_EQ(out[0], 0u);
 }
 
+TEST_F(SinkText, AnEmbeddedSymbolIsDrawnAtItsPlaceInTheFrameAndBackFromAFlippedEdge) {
+    const kes::Brush fill(0x00FF00, 0);
+    kes::Symbol symbol;
+    symbol.setBeginItemId(40);
+    symbol.setBounds(0, 0, 99, 49);
+    symbol.useBrush(&fill);
+    symbol.addPoint(0, 0, true);
+    symbol.addPoint(99, 0, true);
+    symbol.addPoint(0, 49, true);
+    symbol.endFigure(true);
+    sink->defineSymbol(symbol);
+    simpletogdi::TextWrapper& wrapper = *sink->textWrapper();
+    wrapper.setCurrentBox(kes::VRect(1000, 2000, 500, 500, 0x10001));
+    uint32_t in[DU_OBJECT_WORDS]{};
+    uint32_t out[DU_OBJECT_WORDS]{};
+    in[0] = 40;
+    in[8] = 10;
+    in[9] = 20;
+    struct Case {
+        uint32_t sectionFlags;
+        POINT firstPoint;
+    };
+    // The symbol is 100 by 50; a section flipped horizontally (0x8) or vertically (0x4) places it
+    // back from its right or bottom edge.
+    for (const Case& c : {Case{0, {1010, 2020}}, Case{0x8, {910, 2020}}, Case{0x4, {1010, 1970}}}) {
+        SCOPED_TRACE(c.sectionFlags);
+        facts.sectionFlags = c.sectionFlags;
+        layer->calls.clear();
+        EXPECT_EQ(wrapper.answerObject(DU_OBJECT_DRAW, in, out), 0);
+        ASSERT_EQ(layer->calls.size(), 1u);
+        EXPECT_EQ(layer->calls[0].rfind("drawPolygon", 0), 0u);
+        ASSERT_FALSE(layer->lastPoints.empty());
+        EXPECT_EQ(layer->lastPoints[0].x, c.firstPoint.x);
+        EXPECT_EQ(layer->lastPoints[0].y, c.firstPoint.y);
+    }
+    in[0] = 41;
+    layer->calls.clear();
+    EXPECT_EQ(wrapper.answerObject(DU_OBJECT_DRAW, in, out), -1);
+    EXPECT_TRUE(layer->calls.empty());
+}
+
 }  // namespace
 }  // namespace figeng::testing
