@@ -207,37 +207,68 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     if (!dc) return FALSE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     const DPoint s = deviceDPoint(*dc, POINT{xs, ys}), t = deviceDPoint(*dc, POINT{xe, ye});
-    // The radial points give directions from the centre; on the ellipse they become eccentric
-    // angles, and the arc runs counterclockwise from the first to the second.
-    auto angle = [&](const DPoint& p) {
-        const double theta = std::atan2(-(p.y - e.cy), p.x - e.cx);
+    // The straight edges meet at the rectangle's own centre, halves rounded down, and the radial
+    // points give directions from there.
+    const DPoint a = deviceDPoint(*dc, POINT{left, top}), b = deviceDPoint(*dc, POINT{right, bottom});
+    const DPoint centre{std::floor((a.x + b.x) / 2), std::floor((a.y + b.y) / 2)};
+    auto direction = [&](double x, double y) { return std::atan2(-(y - centre.y), x - centre.x); };
+    const double startDirection = direction(s.x, s.y);
+    double sweepDirection = direction(t.x, t.y) - startDirection;
+    while (sweepDirection <= 0) sweepDirection += 2 * kPi;
+    // The arc holds the outline pixels from the first direction up to, not including, the second.
+    auto offset = [=](int x, int y) {
+        double d = std::fmod(direction(x, y) - startDirection, 2 * kPi);
+        if (d < 0) d += 2 * kPi;
+        return d > 2 * kPi - 1e-9 ? 0.0 : d;
+    };
+    auto onArc = [=](int x, int y) { return offset(x, y) < sweepDirection - 1e-9; };
+
+    // The same directions as eccentric angles of the ellipse, for the outline that fills follow.
+    auto angle = [&](double theta) {
         return std::atan2(std::max(e.rx, 1e-9) * std::sin(theta), std::max(e.ry, 1e-9) * std::cos(theta));
     };
-    const double start = angle(s);
-    double sweep = angle(t) - start;
+    const double start = angle(startDirection);
+    double sweep = angle(startDirection + sweepDirection) - start;
     while (sweep <= 0) sweep += 2 * kPi;
+    // The first and the last pixel of the arc lie near where its ends meet the curve.
+    auto endPixel = [&](double at, bool first) {
+        const POINT near = ellipsePoint(e, at);
+        POINT found = near;
+        double best = first ? 1e9 : -1;
+        const RECT around{near.x - 3, near.y - 3, near.x + 3, near.y + 3};
+        ellipsePixels(e, AngleRange{}, around, [&](int x, int y) {
+            if (!onArc(x, y)) return;
+            const double d = offset(x, y);
+            if (first ? d < best : d > best) {
+                best = d;
+                found = POINT{x, y};
+            }
+        });
+        return found;
+    };
+    const POINT first = endPixel(start, true), last = endPixel(start + sweep, false);
+    const POINT pixelCentre{LONG(std::clamp(centre.x, double(INT32_MIN), double(INT32_MAX))),
+                            LONG(std::clamp(centre.y, double(INT32_MIN), double(INT32_MAX)))};
     const Ring arc = ellipsePath(e, start, sweep);
-    const POINT first = ellipsePoint(e, start), last = ellipsePoint(e, start + sweep);
-    const POINT centre{nearest(e.cx), nearest(e.cy)};
     Figure f;
     if (kind == ArcKind::Open) {
         f = openFigure(arc);
     } else {
         Ring ring = arc;
-        if (kind == ArcKind::Pie) ring.push_back(DPoint{e.cx, e.cy});
+        if (kind == ArcKind::Pie) ring.push_back(centre);
         f = closedFigure(ring);
     }
     f.curvePixels = [=](const RECT& box, const std::function<void(int, int)>& emit) {
-        ellipsePixels(e, AngleRange{start, sweep}, box, emit);
-        auto line = [&](POINT a, POINT b) {
-            linePixels(a, b, box, [&](int64_t, int x, int y) { emit(x, y); });
-            emit(int(b.x), int(b.y));
+        ellipsePixels(e, AngleRange{}, box, [&](int x, int y) {
+            if (onArc(x, y)) emit(x, y);
+        });
+        auto line = [&](POINT from, POINT to) {
+            linePixels(from, to, box, [&](int64_t, int x, int y) { emit(x, y); });
+            emit(int(to.x), int(to.y));
         };
-        emit(int(first.x), int(first.y));
-        emit(int(last.x), int(last.y));
         if (kind == ArcKind::Pie) {
-            line(last, centre);
-            line(centre, first);
+            line(last, pixelCentre);
+            line(pixelCentre, first);
         } else if (kind == ArcKind::Chord) {
             line(last, first);
         }

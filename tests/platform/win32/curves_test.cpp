@@ -74,6 +74,38 @@ TEST(Curves, PartsFollowTheRadialPointsCounterclockwise) {
     EXPECT_TRUE(anyIn(arc, RGB(0, 0, 0), 5, 9, 9, 11));
 }
 
+TEST(Curves, PieEdgesMeetAtTheRectangleCentreAndEndOnTheArc) {
+    // The edges meet at ((left + right) / 2, (top + bottom) / 2), halves rounded down: (5, 4).
+    // The arc runs from the east direction, which takes the outline pixel (w - 1, 4), up to the
+    // north one, which leaves out the pixel straight above the centre: the north edge goes to
+    // (6, 0) and steps over one column half way.
+    const struct {
+        int width;
+        const char* art;
+    } cases[] = {
+        {10,
+         "......#.....\n"
+         "......##....\n"
+         ".....#..#...\n"
+         ".....#...#..\n"
+         ".....#####..\n"},
+        {11,
+         "......##....\n"
+         "......#.#...\n"
+         ".....#...#..\n"
+         ".....#....#.\n"
+         ".....######.\n"},
+    };
+    for (const auto& k : cases) {
+        Canvas c(12, 9);
+        SelectObject(c.dc(), GetStockObject(NULL_BRUSH));
+        Pie(c.dc(), 0, 0, k.width, 9, 60, 4, 5, -50);
+        EXPECT_EQ(c.art(0, 0, 12, 5), k.art) << k.width;
+        EXPECT_FALSE(anyIn(c, RGB(0, 0, 0), 0, 5, 12, 9));
+        EXPECT_FALSE(anyIn(c, RGB(0, 0, 0), 0, 0, 5, 5));
+    }
+}
+
 TEST(Curves, DegenerateBoxesDrawALineOrNothing) {
     Canvas c(10, 10);
     SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
