@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "curve_detail.h"
@@ -203,6 +205,31 @@ TEST(DiagramOnlyShapes, BevelledOctagonTakesItsProportionsFromTheLongerSide) {
     const Drawn square = drawShape(923, 100, 100);
     const std::vector<POINT> face = figure(square, 0);
     EXPECT_TRUE(samePoints(std::vector<POINT>(face.begin(), face.begin() + 2), {{65, 12}, {88, 27}}));
+}
+
+TEST(DiagramOnlyShapes, TheWaxingMoonRunsUpTheOuterEllipseAndBackDownTheInnerOne) {
+    // 100 by 100 at 50000 (k = 50): both ellipses are centred on (0, 50) with a vertical radius of
+    // 50; the outer box runs from x = -100 to 100, the inner one k inside it, from -50 to 50.
+    const Drawn moon = drawShape(927, 100, 100, {{0, 50000}});
+    ASSERT_EQ(moon.calls.size(), 1u);
+    const std::vector<POINT> crescent = figure(moon, 0);
+    EXPECT_TRUE(samePoints({crescent.front()}, {{0, 100}}));  // from the bottom, closed there
+    EXPECT_TRUE(samePoints({crescent.back()}, {{0, 100}}));
+    size_t top = 0;
+    for (size_t i = 0; i < crescent.size(); ++i) {
+        if (crescent[i].y < crescent[top].y) top = i;
+    }
+    EXPECT_LE(crescent[top].y, 1);
+    // Up the outer ellipse to the top, back down the inner one: at mid-height 100, then 50.
+    const auto xAtMidHeight = [&](size_t from, size_t to) {
+        int32_t x = -1;
+        for (size_t i = from; i < to; ++i) {
+            if (std::abs(crescent[i].y - 50) <= 2) x = std::max<int32_t>(x, crescent[i].x);
+        }
+        return x;
+    };
+    EXPECT_NEAR(xAtMidHeight(0, top), 100, 1);
+    EXPECT_NEAR(xAtMidHeight(top, crescent.size()), 50, 1);
 }
 
 TEST(DiagramOnlyShapes, AdjustValuesAreBoundedWhenSet) {
