@@ -493,44 +493,6 @@ class CurvedUpArrowShape final : public PresetShape {
           dang2 = 0, y1 = 0, iy = 0, swAng2 = 0, mswAng2 = 0, stAng3 = 0, swAng3 = 0, stAng2 = 0;
 };
 
-class DownArrowShape final : public PresetShape {
-  public:
-    DownArrowShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {50000.0f, 50000.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        maxAdj2 = 100000.0f * f.h / f.ss;
-        a1 = pin(0.0f, adj(0), 100000.0f);
-        a2 = pin(0.0f, adj(1), maxAdj2);
-        dy1 = f.ss * a2 / 100000.0f;
-        y1 = f.b - dy1;
-        dx1 = f.w * a1 / 200000.0f;
-        x1 = f.hc - dx1;
-        x2 = f.hc + dx1;
-        dy2 = x1 * dy1 / f.wd2;
-        y2 = y1 + dy2;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, y1);
-        p.lnTo(x1, y1);
-        p.lnTo(x1, f.t);
-        p.lnTo(x2, f.t);
-        p.lnTo(x2, y1);
-        p.lnTo(f.r, y1);
-        p.lnTo(f.hc, f.b);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& f) const override { return {x1, f.t, x2, y2}; }
-
-    float maxAdj2 = 0, a1 = 0, a2 = 0, dy1 = 0, y1 = 0, dx1 = 0, x1 = 0, x2 = 0, dy2 = 0, y2 = 0;
-};
-
 }  // namespace
 
 std::span<const ShapeMaker> bentCurvedArrowShapes() {
@@ -538,7 +500,7 @@ std::span<const ShapeMaker> bentCurvedArrowShapes() {
         {954, &makeShape<BentArrowShape>},       {842, &makeShape<BentUpArrowShape>},
         {846, &makeShape<ChevronShape>},         {908, &makeShape<CurvedDownArrowShape>},
         {906, &makeShape<CurvedLeftArrowShape>}, {905, &makeShape<CurvedRightArrowShape>},
-        {907, &makeShape<CurvedUpArrowShape>},   {836, &makeShape<DownArrowShape>},
+        {907, &makeShape<CurvedUpArrowShape>},
     };
     return kMakers;
 }
