@@ -1,0 +1,94 @@
+// figview: lists the sample documents and draws them through the engine into PNG files.
+//
+// Every failure ends with one line on the standard error stream and a non-zero exit status:
+// 2 for a command line that cannot be used, 1 for a sample that could not be drawn or saved.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "samples/rendering.h"
+#include "samples/samples.h"
+
+namespace {
+
+using figeng::host::RenderOptions;
+
+constexpr int kUsageError = 2;
+
+int fail(const std::string& message, int status = 1) {
+    std::fprintf(stderr, "figview: %s\n", message.c_str());
+    return status;
+}
+
+int list() {
+    for (const figeng::host::Sample& sample : figeng::host::allSamples())
+        std::printf("%-26s %.*s\n", sample.id().c_str(), int(sample.title.size()), sample.title.data());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the sample documents through the figeng engine."};
+    app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "Show the help of every command");
+
+    app.add_subcommand("list", "List the samples by their ids");
+
+    CLI::App* render = app.add_subcommand("render", "Draw one sample into a PNG file");
+    std::string sampleName, output, size;
+    std::optional<uint32_t> zoom;
+    uint32_t section = 1;
+    bool draft = false;
+    render->add_option("SAMPLE", sampleName, "A sample id (as figview list shows) or its name")->required();
+    render->add_option("-o,--output", output, "The PNG file to write")->required();
+    render->add_option("--size", size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
+    render->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
+        ->check(CLI::Range(1u, 5000u));
+    render->add_flag("--draft", draft, "Draw in draft quality");
+    render->add_option("--section", section, "The section to draw, from 1")->check(CLI::PositiveNumber);
+
+    CLI::App* gallery = app.add_subcommand("gallery", "Draw every sample into DIR/<group>-<name>.png");
+    std::string folder;
+    gallery->add_option("DIR", folder, "The folder for the pictures; made when missing")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        std::printf("%s", app.help("", CLI::AppFormatMode::All).c_str());
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return fail(std::string(error.what()) + " (see figview --help)", kUsageError);
+    }
+
+    try {
+        if (app.got_subcommand("list")) return list();
+        if (app.got_subcommand("render")) {
+            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
+            if (!sample)
+                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
+                            kUsageError);
+            RenderOptions options;
+            if (!size.empty() && !figeng::host::parseSize(size, options.width, options.height))
+                return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600",
+                            kUsageError);
+            options.zoomPercent = zoom;
+            options.draft = draft;
+            options.section = section - 1;
+            const std::string problem = figeng::host::renderSample(*sample, options, output);
+            return problem.empty() ? 0 : fail(problem);
+        }
+        const std::string problem = figeng::host::renderGallery(folder);
+        return problem.empty() ? 0 : fail(problem);
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
+}

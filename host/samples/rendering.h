@@ -1,0 +1,34 @@
+#pragma once
+// Drawing samples into PNG files through the viewer, for figview's commands.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "samples/samples.h"
+
+namespace figeng::host {
+
+struct RenderOptions {
+    int width = 880;
+    int height = 680;
+    /// Shown at this percent of its size; fitted whole without one.
+    std::optional<uint32_t> zoomPercent;
+    bool draft = false;
+    /// From 0.
+    uint32_t section = 0;
+};
+
+/// Reads "WIDTHxHEIGHT", each from 16 to 4096.
+bool parseSize(std::string_view text, int& width, int& height);
+
+/// Draws one section of a sample into a PNG file; empty on success, else what went wrong in one
+/// line.
+std::string renderSample(const Sample& sample, const RenderOptions& options, const std::string& path);
+
+/// Draws every section of every sample into the folder: the first as <group>-<name>.png, later
+/// ones as <group>-<name>-<n>.png. Empty on success, else the first problem.
+std::string renderGallery(const std::string& folder);
+
+}  // namespace figeng::host

@@ -1,0 +1,41 @@
+#pragma once
+// The sample documents: real-looking pages in groups, each written into a chunk store as an import
+// filter would.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "document/document_builder.h"
+
+namespace figeng::host {
+
+struct Sample {
+    /// "drawing" or "text".
+    std::string_view group;
+    std::string_view name;
+    /// What the page shows, in a line.
+    std::string_view title;
+    void (*write)(DocumentBuilder& doc);
+
+    /// "group-name", the name of its picture in the gallery.
+    std::string id() const { return std::string(group) + "-" + std::string(name); }
+};
+
+/// Every sample, grouped, in the order of the gallery.
+std::span<const Sample> allSamples();
+
+/// The sample of that id ("drawing-floor-plan") or name ("floor-plan"); null when none has it.
+const Sample* findSample(std::string_view idOrName);
+
+namespace samples {
+void floorPlan(DocumentBuilder& doc);
+void flowSketch(DocumentBuilder& doc);
+void poster(DocumentBuilder& doc);
+void transformsAndClips(DocumentBuilder& doc);
+void letterhead(DocumentBuilder& doc);
+void rotatedLabels(DocumentBuilder& doc);
+void handbook(DocumentBuilder& doc);
+}  // namespace samples
+
+}  // namespace figeng::host

@@ -1,0 +1,360 @@
+#include "viewer/viewer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "rxcore/rxcore.h"
+#include "viewer/host_content.h"
+#include "win32/png.h"
+
+namespace figeng::host {
+namespace {
+
+constexpr const char* kViewerClass = "FigengViewer";
+constexpr const char* kNavigationClass = "FigengViewerFrame";
+/// The grey that the engine paints around the page.
+constexpr uint32_t kSurround = 0x404040;
+/// Background steps beyond one per run, for the page's start and end.
+constexpr uint32_t kExtraSteps = 3;
+
+void registerClass(const char* name, WNDPROC procedure) {
+    WNDCLASSA existing{};
+    if (GetClassInfoA(nullptr, name, &existing)) return;
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+}
+
+HWND createWindow(const char* className, int width, int height) {
+    const HWND window = CreateWindowExA(0, className, "figview", WS_POPUP, 0, 0, width, height, nullptr,
+                                        nullptr, nullptr, nullptr);
+    if (!window) throw std::runtime_error("the viewer window could not be created");
+#if defined(FIGENG_WIN32_NATIVE)
+    // A window of the system keeps its pixels only while it is shown.
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+#endif
+    return window;
+}
+
+template <class Value>
+void writeOption(void* out, uint32_t size, const Value& value) {
+    if (out && size >= sizeof value) std::memcpy(out, &value, sizeof value);
+}
+
+}  // namespace
+
+Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings)
+    : entry_(entry),
+      store_(store),
+      width_(width),
+      height_(height),
+      settings_(settings),
+      context_(std::make_unique<DUContext>()) {
+    if (!entry_) throw std::invalid_argument("no engine entry");
+    registerClass(kViewerClass, DefWindowProcA);
+    registerClass(kNavigationClass, navigationProc);
+    window_ = createWindow(kViewerClass, width, height);
+    navigationWindow_ = createWindow(kNavigationClass, 1, 1);
+    SetWindowLongPtrA(navigationWindow_, GWLP_USERDATA, LONG_PTR(this));
+    device_ = RXCreateOutputDevice();
+    windowHandle_ = RXCallOutput<RXOutput::WrapWindow>(device_, window_);
+    navigationHandle_ = RXCallOutput<RXOutput::WrapWindow>(device_, navigationWindow_);
+    referenceDc_ = CreateCompatibleDC(nullptr);
+    referenceHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, referenceDc_);
+
+    context_->fontCache = &fontCache_;
+    context_->outputDevice = device_;
+    context_->referenceContext = referenceHandle_;
+
+    DisplayRecord& r = display_.record;
+    display_.viewer = this;
+    r.hostBlock = &hostBlock_;
+    r.chunkStore = store_;
+    r.documentType = uint16_t(DocumentType::AsksStartItem);
+    r.beginDrawing = beginDrawing;
+    r.endDrawing = endDrawing;
+    r.getOption = getOption;
+    r.setOption = setOption;
+    r.queryAnnotation = queryAnnotation;
+    r.notify = notify;
+    r.duContext = context_.get();
+    r.viewerWindow = windowHandle_;
+    r.notifyWindow = navigationHandle_;
+    r.thumbTrackStart = 0xFFFFFFFF;
+    r.skipInitialisedMessage = 0;
+    uint16_t sections = 0;
+    for (CHSectionInfo info{}; CHGetSectionInfo(store_, sections, &info) == CH_OK && sections < 0xFFFF;)
+        ++sections;
+    r.sectionCount = sections;
+}
+
+Viewer::~Viewer() {
+    try {
+        close();
+    } catch (...) {
+        // The engine failed while going away; what it owned is lost with it.
+    }
+    if (DisplayRecord& r = display_.record; r.sectionTable) {
+        HeapFree(GetProcessHeap(), 0, r.sectionTable);
+        r.sectionTable = r.sectionTableCopy = nullptr;
+    }
+    SPDestroyHandle(referenceHandle_);
+    SPDestroyHandle(navigationHandle_);
+    SPDestroyHandle(windowHandle_);
+    DeleteDC(referenceDc_);
+    DestroyWindow(navigationWindow_);
+    DestroyWindow(window_);
+    RXDestroyOutputDevice(device_);
+}
+
+Viewer& Viewer::of(DisplayRecord* record) { return *reinterpret_cast<Display*>(record)->viewer; }
+
+void Viewer::open(uint16_t section) {
+    close();
+    display_.record.section = section;
+    display_.record.newSectionNumber = section;
+    send(HostMessage::Create);
+}
+
+void Viewer::close() {
+    if (hasEngine()) entry_(uint16_t(HostMessage::Destroy), 0, 0, &display_.record);
+}
+
+int64_t Viewer::send(HostMessage message, uint64_t wParam, int64_t lParam) {
+    return sendWindowMessage(uint32_t(message), wParam, lParam);
+}
+
+int64_t Viewer::sendWindowMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
+    ++dispatching_;
+    int64_t result = 0;
+    try {
+        result = entry_(uint16_t(message), wParam, lParam, &display_.record);
+    } catch (...) {
+        --dispatching_;
+        throw;
+    }
+    --dispatching_;
+    if (dispatching_ == 0) makePendingSectionChange();
+    return result;
+}
+
+void Viewer::update(const RECT* rect) {
+    RECT client{0, 0, width_, height_};
+    send(HostMessage::Update, 0, reinterpret_cast<int64_t>(rect ? rect : &client));
+    ValidateRect(window_, nullptr);
+}
+
+void Viewer::backgroundStep() { send(HostMessage::BackgroundStep); }
+
+bool Viewer::paintInvalidated() {
+    RECT invalid{};
+    if (!GetUpdateRect(window_, &invalid, FALSE) || IsRectEmpty(&invalid)) return false;
+    update(&invalid);
+    return true;
+}
+
+void Viewer::paintPage() {
+    if (!hasEngine()) return;
+    update();
+    const uint32_t steps = runsOf(section()) + kExtraSteps;
+    for (uint32_t i = 0; i < steps && hasEngine(); ++i) {
+        backgroundStep();
+        paintInvalidated();
+    }
+}
+
+void Viewer::setViewMode(uint32_t mode) {
+    settings_.viewMode = mode;
+    optionChanged(OptionId::ViewMode);
+}
+
+void Viewer::setZoom(uint32_t percent) {
+    settings_.zoomPercent = percent;
+    optionChanged(OptionId::Zoom);
+}
+
+void Viewer::setDraft(bool draft) {
+    settings_.draft = draft;
+    optionChanged(OptionId::Draft);
+}
+
+void Viewer::sendViewCommand(ViewCommand command) {
+    viewCommand_ = uint32_t(command);
+    optionChanged(OptionId::ViewCommand);
+}
+
+void Viewer::optionChanged(OptionId id) {
+    if (hasEngine()) send(HostMessage::OptionChanged, 0, int64_t(id));
+}
+
+std::vector<uint32_t> Viewer::capture() const {
+    std::vector<uint32_t> out(size_t(width_) * size_t(height_));
+#if defined(FIGENG_WIN32_NATIVE)
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC windowDc = GetDC(window_);
+    const HDC memory = CreateCompatibleDC(windowDc);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory && bitmap && bits) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width_, height_, windowDc, 0, 0, SRCCOPY);
+        GdiFlush();
+        std::memcpy(out.data(), bits, out.size() * sizeof(uint32_t));
+        SelectObject(memory, old);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    if (memory) DeleteDC(memory);
+    ReleaseDC(window_, windowDc);
+#else
+    const uint32_t* pixels = nullptr;
+    int w = 0, h = 0, stride = 0;
+    if (!HeadlessGetWindowPixels(window_, &pixels, &w, &h, &stride)) return out;
+    for (int y = 0; y < std::min(h, height_); ++y)
+        for (int x = 0; x < std::min(w, width_); ++x)
+            out[size_t(y) * size_t(width_) + size_t(x)] = pixels[size_t(y) * size_t(stride / 4) + size_t(x)];
+#endif
+    for (uint32_t& p : out) p &= 0xFFFFFF;
+    return out;
+}
+
+bool Viewer::savePng(const std::string& path) const { return figeng_png::saveWindow(window_, path.c_str()); }
+
+bool Viewer::showsPage() const {
+    for (uint32_t p : capture())
+        if (p != kSurround) return true;
+    return false;
+}
+
+uint32_t Viewer::startItemOf(uint16_t section) const {
+    CHSectionInfo info{};
+    return CHGetSectionInfo(store_, section, &info) == CH_OK ? info.startItemId : 0;
+}
+
+uint32_t Viewer::runsOf(uint16_t section) const {
+    CHSectionInfo info{};
+    uint32_t first = 0, last = 0;
+    if (CHGetSectionInfo(store_, section, &info) != CH_OK ||
+        CHGetRunFromItemId(store_, info.startItemId, &first) != CH_OK ||
+        CHGetRunFromItemId(store_, info.lastItemId, &last) != CH_OK || last < first)
+        return 1;
+    return last - first + 1;
+}
+
+// ---- Callbacks ------------------------------------------------------------------------------------
+
+void Viewer::beginDrawing(DisplayRecord* record) {
+    of(record).events_.push_back({HostEvent::Kind::BeginDrawing});
+}
+
+void Viewer::endDrawing(DisplayRecord* record) {
+    of(record).events_.push_back({HostEvent::Kind::EndDrawing});
+}
+
+void Viewer::getOption(DisplayRecord* record, uint32_t id, uint32_t size, void* value) {
+    const Viewer& viewer = of(record);
+    const ViewSettings& s = viewer.settings_;
+    switch (OptionId(id)) {
+        case OptionId::ViewMode:
+            writeOption(value, size, s.viewMode);
+            return;
+        case OptionId::Zoom: {
+            const uint32_t zoom[4] = {s.zoomPercent, 100, s.zoomPercent, 100};
+            writeOption(value, size, zoom);
+            return;
+        }
+        case OptionId::ViewCommand:
+            writeOption(value, size, viewer.viewCommand_);
+            return;
+        case OptionId::Draft:
+            writeOption(value, size, uint32_t(s.draft ? 1 : 0));
+            return;
+        default:
+            // Full screen, page setup and font options: the sample host has none, so they stay 0.
+            return;
+    }
+}
+
+void Viewer::setOption(DisplayRecord* record, uint32_t id, uint32_t /*size*/, const void* value) {
+    Viewer& viewer = of(record);
+    uint32_t written = 0;
+    if (value) std::memcpy(&written, value, sizeof written);
+    if (OptionId(id) == OptionId::ViewCommand) viewer.viewCommand_ = written;
+    viewer.events_.push_back({HostEvent::Kind::SetOption, id, written});
+}
+
+int32_t Viewer::notify(DisplayRecord* record, uint16_t code, uint32_t argument, void* data) {
+    return of(record).onNotify(code, argument, data);
+}
+
+int32_t Viewer::queryAnnotation(DisplayRecord* /*record*/, void* /*annotation*/, AnnotationQuery* query) {
+    // The sample host keeps no annotations: none is active.
+    if (query) query->answer = 0;
+    return 0;
+}
+
+LRESULT CALLBACK Viewer::navigationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == UINT(ViewerMessage::Initialised) || message == UINT(ViewerMessage::Navigation)) {
+        if (auto* viewer = reinterpret_cast<Viewer*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
+            viewer->events_.push_back({HostEvent::Kind::WindowMessage, message, uint64_t(lParam)});
+            return 0;
+        }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int32_t Viewer::onNotify(uint16_t code, uint32_t argument, void* data) {
+    events_.push_back({HostEvent::Kind::Notify, code, argument, uint64_t(reinterpret_cast<uintptr_t>(data))});
+    switch (NotifyCode(code)) {
+        case NotifyCode::StartItem:
+            if (data) {
+                const uint32_t start = startItemOf(uint16_t(argument));
+                std::memcpy(data, &start, sizeof start);
+            }
+            return 0;
+        case NotifyCode::StepSection:
+            if (SectionStep(argument) == SectionStep::Next) requestSection(int32_t(section()) + 1);
+            if (SectionStep(argument) == SectionStep::Previous) requestSection(int32_t(section()) - 1);
+            return 0;
+        case NotifyCode::GotoSection:
+            requestSection(int32_t(reinterpret_cast<uintptr_t>(data)));
+            return 0;
+        case NotifyCode::PictureSize: {
+            const int32_t result = data ? answerPictureSize(*static_cast<HostDrawRequest*>(data)) : 1;
+            if (result != 0) ++contentFailures_;
+            return result;
+        }
+        case NotifyCode::DrawContent: {
+            const int32_t result =
+                data ? drawContent(display_.record, *static_cast<const HostDrawRequest*>(data)) : 1;
+            if (result != 0) ++contentFailures_;
+            return result;
+        }
+        default:
+            return 0;
+    }
+}
+
+void Viewer::requestSection(int32_t section) {
+    if (section < 0 || section >= int32_t(sectionCount()) || section == int32_t(this->section())) return;
+    pendingSection_ = section;
+    if (sectionChange_ == SectionChange::AtOnce) makePendingSectionChange();
+}
+
+void Viewer::makePendingSectionChange() {
+    if (pendingSection_ < 0) return;
+    const auto section = uint16_t(pendingSection_);
+    pendingSection_ = -1;
+    open(section);
+    // The new engine paints when the window is painted next.
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+}  // namespace figeng::host

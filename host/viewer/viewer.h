@@ -1,0 +1,169 @@
+#pragma once
+// The sample host's viewer: one display of a document, driven through DEProc alone.
+//
+// The viewer owns what a viewer gives the engine: the DisplayRecord with its display-utilities
+// block, font cache and host block, an output device, the window that the engine paints (an
+// in-memory window of the platform) and the window that receives the engine's navigation
+// messages. It answers the engine's option questions from its settings, keeps a log of what the
+// engine told it, draws text-frame contents and picture fills when asked, and changes sections by
+// replacing the engine, as the engine expects of its host.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "figeng/display_record.h"
+#include "figeng/messages.h"
+#include "figeng/requests.h"
+#include "viewer/engine_library.h"
+#include "vmkch/vmkch.h"
+#include "win32/win32.h"
+
+namespace figeng::host {
+
+/// What the viewer answers when the engine reads its options.
+struct ViewSettings {
+    /// A ViewMode value.
+    uint32_t viewMode = uint32_t(ViewMode::FitPage);
+    /// Percent on both axes; the engine uses it once the view mode is ActualSize.
+    uint32_t zoomPercent = 100;
+    bool draft = false;
+};
+
+/// Something the engine told or asked the viewer, in the order it happened.
+struct HostEvent {
+    enum class Kind : uint8_t {
+        /// DisplayRecord::notify: code, argument and the data pointer as a number.
+        Notify,
+        /// A message sent to the navigation window: code is the message, argument its lParam.
+        WindowMessage,
+        /// DisplayRecord::setOption: code is the option id, argument the value written.
+        SetOption,
+        BeginDrawing,
+        EndDrawing,
+    };
+    Kind kind;
+    uint32_t code = 0;
+    uint64_t argument = 0;
+    uint64_t data = 0;
+
+    bool operator==(const HostEvent&) const = default;
+};
+
+/// When the viewer replaces the engine for another section.
+enum class SectionChange : uint8_t {
+    /// Inside the notification that asks for it, as a viewer does when it acts at once.
+    AtOnce,
+    /// Once the DEProc call that sent the notification has returned.
+    AfterMessage,
+};
+
+class Viewer {
+  public:
+    /// A viewer of the sections of store in a client area of width by height pixels. No engine
+    /// exists until open.
+    Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings = {});
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    /// Creates the engine for a section (HostMessage::Create). An engine that exists is destroyed
+    /// first. Engine errors pass through.
+    void open(uint16_t section = 0);
+    /// Destroys the engine (HostMessage::Destroy), if there is one.
+    void close();
+    bool hasEngine() const { return display_.record.engine != nullptr; }
+    uint16_t section() const { return display_.record.section; }
+    uint16_t sectionCount() const { return display_.record.sectionCount; }
+    void setSectionChange(SectionChange when) { sectionChange_ = when; }
+
+    /// One display message; pending section changes are made afterwards.
+    int64_t send(HostMessage message, uint64_t wParam = 0, int64_t lParam = 0);
+    /// A window message of the viewer window, forwarded as the window procedure of a viewer does.
+    int64_t sendWindowMessage(uint32_t message, uint64_t wParam = 0, int64_t lParam = 0);
+
+    /// Paints the given client rectangle (the whole client area when null).
+    void update(const RECT* rect = nullptr);
+    void backgroundStep();
+    /// Paints what the window has had invalidated since the last paint; false when nothing was.
+    bool paintInvalidated();
+    /// Paints the page and sends background steps until the whole section has been drawn: each
+    /// step reads at least one run of the store, so a bounded number of steps always suffices.
+    void paintPage();
+
+    /// Changes a setting and tells the engine (HostMessage::OptionChanged) when one exists.
+    void setViewMode(uint32_t mode);
+    void setZoom(uint32_t percent);
+    void setDraft(bool draft);
+    /// Issues a one-shot view command; the engine resets it.
+    void sendViewCommand(ViewCommand command);
+    const ViewSettings& settings() const { return settings_; }
+
+    HWND window() const { return window_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// The client area as it shows now: rows from the top, 0x00RRGGBB each.
+    std::vector<uint32_t> capture() const;
+    /// Writes the client area as a PNG file.
+    bool savePng(const std::string& path) const;
+    /// Whether anything but the engine's grey surround was painted.
+    bool showsPage() const;
+
+    const std::vector<HostEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    /// Requests to draw text frames and pictures that could not be met.
+    uint32_t contentFailures() const { return contentFailures_; }
+
+    DisplayRecord& record() { return display_.record; }
+    DUContext& context() { return *context_; }
+
+  private:
+    /// The record with the viewer behind it, so that a callback finds the viewer from its record.
+    struct Display {
+        DisplayRecord record{};
+        Viewer* viewer = nullptr;
+    };
+    static_assert(offsetof(Display, record) == 0);
+
+    static Viewer& of(DisplayRecord* record);
+    static void beginDrawing(DisplayRecord* record);
+    static void endDrawing(DisplayRecord* record);
+    static void getOption(DisplayRecord* record, uint32_t id, uint32_t size, void* value);
+    static void setOption(DisplayRecord* record, uint32_t id, uint32_t size, const void* value);
+    static int32_t notify(DisplayRecord* record, uint16_t code, uint32_t argument, void* data);
+    static int32_t queryAnnotation(DisplayRecord* record, void* annotation, AnnotationQuery* query);
+    static LRESULT CALLBACK navigationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    int32_t onNotify(uint16_t code, uint32_t argument, void* data);
+    void requestSection(int32_t section);
+    void makePendingSectionChange();
+    uint32_t startItemOf(uint16_t section) const;
+    uint32_t runsOf(uint16_t section) const;
+    void optionChanged(OptionId id);
+
+    EngineEntry entry_;
+    CHSTORE store_;
+    int width_;
+    int height_;
+    ViewSettings settings_;
+    uint32_t viewCommand_ = 0;
+    Display display_;
+    std::unique_ptr<DUContext> context_;
+    FontCache fontCache_{};
+    HostBlock hostBlock_{};
+    void* device_ = nullptr;
+    HWND window_ = nullptr;
+    HWND navigationWindow_ = nullptr;
+    HDC referenceDc_ = nullptr;
+    void* windowHandle_ = nullptr;
+    void* navigationHandle_ = nullptr;
+    void* referenceHandle_ = nullptr;
+    std::vector<HostEvent> events_;
+    uint32_t contentFailures_ = 0;
+    SectionChange sectionChange_ = SectionChange::AtOnce;
+    int32_t pendingSection_ = -1;
+    int dispatching_ = 0;
+};
+
+}  // namespace figeng::host
