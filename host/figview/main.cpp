@@ -57,6 +57,14 @@ int main(int argc, char** argv) {
     std::string folder;
     gallery->add_option("DIR", folder, "The folder for the pictures; made when missing")->required();
 
+    const auto isCommand = [&](const std::string& name) {
+        for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+            if (command->get_name() == name) return true;
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1]))
+        return fail(std::string("no command is called \"") + argv[1] + "\" (see figview --help)",
+                    kUsageError);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

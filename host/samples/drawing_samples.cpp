@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "samples/samples.h"
@@ -23,7 +24,7 @@ using r::PolyKind;
 std::vector<r::Point> star(int cx, int cy, int ro, int ri, int n) {
     std::vector<r::Point> points;
     for (int i = 0; i < 2 * n; ++i) {
-        const double a = M_PI / 2 + i * M_PI / n;
+        const double a = std::numbers::pi / 2 + i * std::numbers::pi / n;
         const int radius = i % 2 == 0 ? ro : ri;
         points.push_back(
             {cx + int(std::lround(radius * std::cos(a))), cy - int(std::lround(radius * std::sin(a)))});
@@ -35,7 +36,7 @@ std::vector<r::Point> star(int cx, int cy, int ro, int ri, int n) {
 std::vector<r::Point> pentagram(int cx, int cy, int radius) {
     std::vector<r::Point> points;
     for (int i = 0; i < 5; ++i) {
-        const double a = M_PI / 2 + i * 4 * M_PI / 5;
+        const double a = std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
         points.push_back(
             {cx + int(std::lround(radius * std::cos(a))), cy - int(std::lround(radius * std::sin(a)))});
     }
@@ -46,7 +47,7 @@ void door(Sketch& s, int hingeX, int hingeY, int width, int startAngle) {
     // The leaf stands open at the end angle; its swing is a dotted quarter circle.
     s.pen(kInk, 1, Line::Dot);
     s.arc({hingeX - width, hingeY - width, hingeX + width, hingeY + width}, startAngle, startAngle + 900);
-    const double a = (startAngle + 900) * M_PI / 1800;
+    const double a = (startAngle + 900) * std::numbers::pi / 1800;
     s.pen(kInk, 3);
     s.line(hingeX, hingeY, hingeX + int(std::lround(width * std::cos(a))),
            hingeY - int(std::lround(width * std::sin(a))));

@@ -140,6 +140,32 @@ int64_t Viewer::sendWindowMessage(uint32_t message, uint64_t wParam, int64_t lPa
     return result;
 }
 
+namespace {
+constexpr uint32_t kKeyDown = 256;
+constexpr uint32_t kHorizontalScroll = 276;
+constexpr uint32_t kVerticalScroll = 277;
+constexpr uint32_t kMouseWheel = 522;
+
+/// Two 16-bit halves in one message parameter, low first.
+int64_t halves(uint32_t low, uint32_t high) {
+    return int64_t(uint32_t(low & 0xFFFF) | (high & 0xFFFF) << 16);
+}
+}  // namespace
+
+void Viewer::mouse(uint32_t message, int x, int y, uint16_t keys) {
+    sendWindowMessage(message, keys, halves(uint32_t(x), uint32_t(y)));
+}
+
+void Viewer::wheel(int16_t delta, int x, int y, uint16_t keys) {
+    sendWindowMessage(kMouseWheel, uint64_t(halves(keys, uint16_t(delta))), halves(uint32_t(x), uint32_t(y)));
+}
+
+void Viewer::key(uint32_t virtualKey, uint16_t repeat) { sendWindowMessage(kKeyDown, virtualKey, repeat); }
+
+void Viewer::scroll(bool vertical, uint16_t code, uint32_t position) {
+    sendWindowMessage(vertical ? kVerticalScroll : kHorizontalScroll, code, int64_t(position));
+}
+
 void Viewer::update(const RECT* rect) {
     RECT client{0, 0, width_, height_};
     send(HostMessage::Update, 0, reinterpret_cast<int64_t>(rect ? rect : &client));

@@ -83,6 +83,15 @@ class Viewer {
     /// A window message of the viewer window, forwarded as the window procedure of a viewer does.
     int64_t sendWindowMessage(uint32_t message, uint64_t wParam = 0, int64_t lParam = 0);
 
+    // Window messages as the viewer window would forward them; coordinates are client pixels.
+    /// A mouse message (move, button down, up or double click) with the key and button bits.
+    void mouse(uint32_t message, int x, int y, uint16_t keys = 0);
+    /// A wheel turn: delta in wheel units (120 a notch), positive away from the user.
+    void wheel(int16_t delta, int x, int y, uint16_t keys = 0);
+    void key(uint32_t virtualKey, uint16_t repeat = 1);
+    /// A scroll-bar message with its code and, for the thumb codes, the position.
+    void scroll(bool vertical, uint16_t code, uint32_t position = 0);
+
     /// Paints the given client rectangle (the whole client area when null).
     void update(const RECT* rect = nullptr);
     void backgroundStep();

@@ -45,6 +45,13 @@ struct Observed {
     /// A scroll message found its engine replaced when the notification returned.
     bool replacedInsideNotification = false;
     uint32_t lastOptionChanged = 0;
+    /// The last message that the stand-in engine does not handle itself.
+    struct Message {
+        uint16_t message;
+        uint64_t wParam;
+        int64_t lParam;
+        bool operator==(const Message&) const = default;
+    } last{};
 };
 Observed observed;
 
@@ -114,6 +121,7 @@ int64_t fakeEntry(uint16_t message, uint64_t wParam, int64_t lParam, DisplayReco
                            reinterpret_cast<void*>(uintptr_t(2)));
             return 0;
         default:
+            observed.last = {message, wParam, lParam};
             return DefWindowProcA(windowOf(record->viewerWindow), message, WPARAM(wParam), LPARAM(lParam));
     }
 }
@@ -251,6 +259,20 @@ TEST_F(ViewerTest, RecordsNavigationMessages) {
     EXPECT_EQ(viewer.events()[0],
               (HostEvent{HostEvent::Kind::WindowMessage, uint32_t(ViewerMessage::Navigation),
                          NavigationFlag::Always | NavigationFlag::HasNextSection}));
+}
+
+TEST_F(ViewerTest, ForwardsInputAsTheWindowMessagesCarryIt) {
+    Viewer viewer(fakeEntry, doc.store(), 100, 100);
+    viewer.open();
+    using Message = Observed::Message;
+    viewer.mouse(513, 5, 6, 1);
+    EXPECT_EQ(observed.last, (Message{513, 1, 6 << 16 | 5}));
+    viewer.wheel(-120, 30, 40, 8);
+    EXPECT_EQ(observed.last, (Message{522, uint64_t(0xFF88) << 16 | 8, 40 << 16 | 30}));
+    viewer.key(0x28);
+    EXPECT_EQ(observed.last, (Message{256, 0x28, 1}));
+    viewer.scroll(false, 5, 300);
+    EXPECT_EQ(observed.last, (Message{276, 5, 300}));
 }
 
 TEST_F(ViewerTest, PassesEngineErrorsToItsCaller) {
