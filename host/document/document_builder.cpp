@@ -277,6 +277,13 @@ void DocumentBuilder::chart(const ChartSpec& chart) {
         }
         marker(ItemType::EndSeries);
     }
+    if (chart.pieSplit) {
+        record(
+            uint32_t(ItemType::BeginPieSplit),
+            figeng::records::PieSplitRecord{chart.pieSplit->type, doubleValue(chart.pieSplit->value), 0, 0});
+        for (const uint32_t point : chart.pieSplit->points) value(uint32_t(ItemType::PieSplitPoint), point);
+        marker(ItemType::EndPieSplit);
+    }
     marker(ItemType::EndChart);
 }
 
@@ -303,6 +310,13 @@ void DocumentBuilder::axisValues(const ChartSpec::Axis& axis) {
             const IdSpan span = itemData.vector(std::as_bytes(std::span(&reference, 1)));
             return CHChangeItem{type32, span.first, span.count, 0};
         });
+    }
+    if (axis.displayUnits) {
+        figeng::records::DisplayUnitsRecord units{};
+        units.divisor = doubleValue(*axis.displayUnits);
+        units.unitsFlags = 1;
+        units.labelStyle = CH_NO_ID;
+        record(uint32_t(ItemType::AxisDisplayUnits), units);
     }
 }
 

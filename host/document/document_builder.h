@@ -58,6 +58,14 @@ struct ChartSpec {
         std::optional<double> maximum;
         std::optional<double> majorInterval;
         std::optional<double> minorInterval;
+        /// Display units of this divisor (not automatic, no label style).
+        std::optional<double> displayUnits;
+    };
+    /// A pie-of-pie split: its type, its value and the points it moves.
+    struct PieSplit {
+        uint32_t type = 0;
+        double value = 0;
+        std::vector<uint32_t> points;
     };
     struct Series {
         uint32_t number = 0;
@@ -83,6 +91,8 @@ struct ChartSpec {
     /// Category names, one text at point each.
     std::vector<std::u16string> categories;
     std::vector<Series> series;
+    /// After the series.
+    std::optional<PieSplit> pieSplit;
 };
 
 class DocumentBuilder {
@@ -215,7 +225,7 @@ class DocumentBuilder {
 
   private:
     void prepareRun(uint32_t type);
-    /// The minimum, maximum and intervals that the axis gives.
+    /// The minimum, maximum, intervals and display units that the axis gives.
     void axisValues(const ChartSpec::Axis& axis);
     /// A text at point around a data cell.
     void cellAtPoint(const CellRef& cell);

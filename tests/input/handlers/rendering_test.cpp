@@ -88,6 +88,8 @@ void writeMixedDocument(DocumentBuilder& doc) {
     numbers.axes[0].minimum = 0;
     numbers.axes[0].maximum = 100;
     numbers.axes[0].majorInterval = 25;
+    numbers.axes[0].displayUnits = 1000;
+    numbers.pieSplit = ChartSpec::PieSplit{3, 0.5, {1, 2}};
     numbers.series.resize(1);
     numbers.series[0].number = 5;
     numbers.series[0].nameCell = figeng::host::CellRef{1, 1, 2};
@@ -173,12 +175,15 @@ TEST(Rendering, ChartsAndDiagramsReachTheirInterfacesWithTheValuesHeldBackUntilT
         "shape(777, box 10 20 30 40, given, -)", "endDiagram()",
         // The second chart: graph type 1 without flags turns into type 2.
         "beginChart()", "chartBorder(border none)", "beginAxis(1)", "axisClass(2)", "axisMinimum(0)",
-        "axisMaximum(100)", "axisMajorInterval(25)", "endAxis()", "beginSeries(5)", "beginSeriesData()",
-        "beginDataPoint()", "seriesName(\"Apples\")", "endDataPoint()", "endSeriesData()",
-        "beginSeriesData()", "beginDataPoint()", "pointValue(12.5, \"\", -)", "endDataPoint()",
-        "beginDataPoint()", "pointValue(2.5, \"2.5\", given)", "endDataPoint()", "endSeriesData()",
-        "endSeries()", "chartType(2)", "chartSubtype(33)", "chartForm(0)", "plotAreaBorder(border none)",
-        "endChart()", "endSection()", "endDocument()"};
+        "axisMaximum(100)", "axisMajorInterval(25)",
+        // A zeroed frame has solid sides and a black fill.
+        "axisDisplayUnits(1000, false, 0, border brush 0 #0, false, false, false, 0, -)", "endAxis()",
+        "beginSeries(5)", "beginSeriesData()", "beginDataPoint()", "seriesName(\"Apples\")", "endDataPoint()",
+        "endSeriesData()", "beginSeriesData()", "beginDataPoint()", "pointValue(12.5, \"\", -)",
+        "endDataPoint()", "beginDataPoint()", "pointValue(2.5, \"2.5\", given)", "endDataPoint()",
+        "endSeriesData()", "endSeries()", "beginPieSplit(3, 0.5, 0, 0)", "pieSplitPoint(1)",
+        "pieSplitPoint(2)", "endPieSplit()", "chartType(2)", "chartSubtype(33)", "chartForm(0)",
+        "plotAreaBorder(border none)", "endChart()", "endSection()", "endDocument()"};
     EXPECT_EQ(tail, expected);
 }
 
