@@ -1,0 +1,103 @@
+#pragma once
+// A small viewer for the engine's tests: it owns a DisplayRecord and its DUContext, a window of
+// its own on a core-library output device, and a memory context that the engine paints into, and
+// it answers options and records what the engine tells it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "document/document_builder.h"
+#include "figeng/display_record.h"
+#include "figeng/entry.h"
+#include "figeng/messages.h"
+#include "figeng/records/document.h"
+#include "figeng/requests.h"
+#include "rxcore/rxcore.h"
+#include "win32/win32.h"
+
+namespace figeng::testing {
+
+struct Notification {
+    uint16_t code;
+    uint32_t argument;
+    uintptr_t data;
+    bool operator==(const Notification&) const = default;
+};
+
+/// One display as a viewer holds it. The document is built into `doc` before create().
+class TestDisplay {
+  public:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 150;
+
+    TestDisplay();
+    ~TestDisplay();
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
+
+    int64_t send(uint16_t message, uint64_t wParam = 0, int64_t lParam = 0) {
+        return DEProc(message, wParam, lParam, &record);
+    }
+    int64_t send(HostMessage message, uint64_t wParam = 0, int64_t lParam = 0) {
+        return send(uint16_t(message), wParam, lParam);
+    }
+    void create() { send(HostMessage::Create); }
+    void destroy() { send(HostMessage::Destroy); }
+    void update() { send(HostMessage::Update); }
+    /// Background steps until the page is complete (at most `limit`).
+    void finish(int limit = 200);
+
+    void setOption(OptionId id, uint32_t value) { options[uint32_t(id)] = {value, 0, 0, 0}; }
+    void setZoomOption(uint32_t xn, uint32_t xd, uint32_t yn, uint32_t yd) {
+        options[uint32_t(OptionId::Zoom)] = {xn, xd, yn, yd};
+    }
+    void changeOption(OptionId id) { send(HostMessage::OptionChanged, 0, int64_t(id)); }
+
+    COLORREF pixel(int x, int y) const { return GetPixel(memory_, x, y) & 0xFFFFFF; }
+    /// Every pixel of the painted picture, row by row.
+    std::vector<COLORREF> pixels() const;
+    void savePicture(const char* path) const;
+    /// Paints the picture white, so that what the engine copies shows.
+    void clearPicture();
+    std::vector<Notification> notificationsOf(uint16_t code) const;
+
+    host::DocumentBuilder doc;
+    DisplayRecord record{};
+    DUContext context{};
+    HostBlock hostBlock{};
+    RXDEVICE device = nullptr;
+    HWND window = nullptr;
+    RXHANDLE windowHandle = nullptr;
+    RXHANDLE outputHandle = nullptr;
+
+    std::map<uint32_t, std::vector<uint32_t>> options;
+    std::vector<std::pair<uint32_t, uint32_t>> optionResets;
+    std::vector<Notification> notifications;
+    /// Runs after a notification is recorded; may destroy the engine.
+    std::function<void(const Notification&)> onNotify;
+    /// The start item the host names at engine creation.
+    uint32_t startItem = 0;
+    int beginDrawings = 0;
+    int endDrawings = 0;
+    /// Messages the window received from the engine: (message, lParam).
+    static std::vector<std::pair<UINT, LPARAM>>& windowMessages();
+
+  private:
+    HDC memory_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+/// A section header of the given bounds at the given units per inch on a white background.
+records::SectionHeaderRecord pageHeader(int32_t right, int32_t bottom, uint32_t unitsPerInch);
+
+/// A filled rectangle of one colour in page units.
+void filledRectangle(host::DocumentBuilder& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                     uint32_t colour);
+
+}  // namespace figeng::testing
