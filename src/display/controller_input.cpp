@@ -148,10 +148,10 @@ void VectorDisplayController::zoomOneStepAt(const POINT& point) {
     const int32_t halfWidth = view_.toLogicalX(m.client.right - m.client.left) / 2;
     const int32_t halfHeight = view_.toLogicalY(m.client.bottom - m.client.top) / 2;
     const RECT& page = m.pageBounds;
-    const int32_t x =
-        std::clamp(subtractSaturated(point.x, halfWidth), page.left, std::max(page.left, page.right));
-    const int32_t y =
-        std::clamp(subtractSaturated(point.y, halfHeight), page.top, std::max(page.top, page.bottom));
+    const int32_t x = std::clamp<int32_t>(subtractSaturated(point.x, halfWidth), page.left,
+                                          std::max(page.left, page.right));
+    const int32_t y = std::clamp<int32_t>(subtractSaturated(point.y, halfHeight), page.top,
+                                          std::max(page.top, page.bottom));
     view_.scrollTo(x, y);
     setScrollBars();
 }

@@ -77,6 +77,8 @@ void VectorDisplayController::updateRect(const RECT* rect) {
     runStart_ = GetTickCount();
     runSteps(kUpdateSteps);
     view_.copyToWindow(rect ? *rect : view_.mapping().client);
+    // A page-track mark carried over from the engine before shows the section of this one.
+    if (scrollBarsDirty_ && !view_.geometryPending()) computeScrollRanges();
     resumeOverlays();
     firstPaintPending_ = false;
 }

@@ -47,10 +47,7 @@ void recordEvent(void* context, uint32_t kind, uint16_t id, const void*) {
 class Hotspots : public ::testing::Test {
   protected:
     void SetUp() override {
-        display.doc.beginSection();
-        display.doc.sectionHeader(pageHeader(99, 74, 100));
-        display.doc.endOfDocument();
-        display.doc.endSection();
+        blankPage(display.doc, 99, 74, 100);
         display.create();
         display.update();
         mapping.client = RECT{0, 0, TestDisplay::kWidth, TestDisplay::kHeight};

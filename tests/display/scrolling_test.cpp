@@ -17,6 +17,16 @@ constexpr uint16_t kNotifyGoto = uint16_t(NotifyCode::GotoSection);
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
+/// Whether the pictures differ where the page-track mark stands: at the right edge, 20 pixels
+/// down.
+bool pageTrackMarkShown(const std::vector<COLORREF>& before, const std::vector<COLORREF>& after) {
+    for (int y = 18; y < 50; ++y)
+        for (int x = 120; x < TestDisplay::kWidth; ++x)
+            if (after[size_t(y) * TestDisplay::kWidth + x] != before[size_t(y) * TestDisplay::kWidth + x])
+                return true;
+    return false;
+}
+
 /// A page of 5 by 10 inches at 100 units per inch, with a red band from page y 100 to 199.
 /// At 100 % it is 480 by 960 pixels from (15, 15): the vertical scroll extent is 30 + 959.
 class Scrolling : public ::testing::Test {
@@ -148,15 +158,40 @@ TEST_F(Scrolling, AThumbDragAcrossSectionsShowsThePageTrackMarkAtItsFirstPositio
     EXPECT_EQ(display.record.pageTrackPending, 1u);
     vertical(5, 2000);
     EXPECT_EQ(display.record.thumbTrackStart, 1000u);
-    // The mark stands at the right edge, 20 pixels down.
-    const std::vector<COLORREF> after = display.pixels();
-    bool marked = false;
-    for (int y = 18; y < 50; ++y)
-        for (int x = 120; x < TestDisplay::kWidth; ++x)
-            marked = marked || after[size_t(y) * TestDisplay::kWidth + x] != before[size_t(y) * TestDisplay::kWidth + x];
-    EXPECT_TRUE(marked);
+    EXPECT_TRUE(pageTrackMarkShown(before, display.pixels()));
     vertical(8);
     EXPECT_EQ(display.record.thumbTrackStart, 0xFFFFFFFFu);
+}
+
+TEST_F(Scrolling, ANewEngineAfterATrackedSectionChangeShowsTheMarkAfterItsFirstPaint) {
+    TestDisplay plain;
+    blankPage(plain.doc, 499, 999, 100);
+    plain.record.sectionCount = 3;
+    plain.create();
+    plain.update();
+    display.record.pageTrackPending = 1;
+    start(3, 0);
+    display.update();
+    // The red band lies below the mark's place, so only the mark can tell the pictures apart.
+    EXPECT_TRUE(pageTrackMarkShown(plain.pixels(), display.pixels()));
+}
+
+TEST_F(Scrolling, DraggingPastTheWindowScrollsAtOnceAndAtEachBackgroundMessage) {
+    start();
+    key(35);
+    const int32_t end = 509 - 201;
+    EXPECT_EQ(bar(0).position, end * 32768 / 509);
+    auto at = [](int16_t x, int16_t y) {
+        return int64_t(uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16));
+    };
+    display.send(513, 0, at(100, 75));
+    display.send(512, 1, at(-30, 75));
+    EXPECT_EQ(bar(0).position, (end - 30) * 32768 / 509);
+    display.send(HostMessage::BackgroundStep);
+    EXPECT_EQ(bar(0).position, (end - 60) * 32768 / 509);
+    display.send(514, 0, at(-30, 75));
+    display.send(HostMessage::BackgroundStep);
+    EXPECT_EQ(bar(0).position, (end - 60) * 32768 / 509);
 }
 
 TEST_F(Scrolling, APageThatFitsTheWindowHasNoBars) {

@@ -25,10 +25,7 @@ constexpr int64_t at(int16_t x, int16_t y) {
 class Selection : public ::testing::Test {
   protected:
     void SetUp() override {
-        display.doc.beginSection();
-        display.doc.sectionHeader(pageHeader(99, 74, 100));
-        display.doc.endOfDocument();
-        display.doc.endSection();
+        blankPage(display.doc, 99, 74, 100);
         display.create();
         display.update();
         display.finish(2);

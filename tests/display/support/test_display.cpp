@@ -150,6 +150,13 @@ records::SectionHeaderRecord pageHeader(int32_t right, int32_t bottom, uint32_t 
     return header;
 }
 
+void blankPage(host::DocumentBuilder& doc, int32_t right, int32_t bottom, uint32_t unitsPerInch) {
+    doc.beginSection();
+    doc.sectionHeader(pageHeader(right, bottom, unitsPerInch));
+    doc.endOfDocument();
+    doc.endSection();
+}
+
 void filledRectangle(host::DocumentBuilder& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      uint32_t colour) {
     doc.record(uint32_t(ItemType::FilledRectangle),

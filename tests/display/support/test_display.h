@@ -96,6 +96,9 @@ class TestDisplay {
 /// A section header of the given bounds at the given units per inch on a white background.
 records::SectionHeaderRecord pageHeader(int32_t right, int32_t bottom, uint32_t unitsPerInch);
 
+/// A section of one empty page of the given bounds.
+void blankPage(host::DocumentBuilder& doc, int32_t right, int32_t bottom, uint32_t unitsPerInch);
+
 /// A filled rectangle of one colour in page units.
 void filledRectangle(host::DocumentBuilder& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      uint32_t colour);
