@@ -118,7 +118,7 @@ void floorPlan(DocumentBuilder& doc) {
     // Stairs down in the store, and the direction of travel.
     s.pen(kInk, 1);
     for (int x = 600; x <= 860; x += 26) s.line(x, 660, x, 740);
-    s.lineEnds(0, 1);
+    s.lineEnds(0, 1, 40);
     s.pen(kInk, 2);
     s.poly(PolyKind::Polyline, {{600, 700}, {760, 700}, {860, 700}});
     s.lineEnds(0, 0);
@@ -164,7 +164,7 @@ void floorPlan(DocumentBuilder& doc) {
     s.pen(kInk, 1);
     s.line(100, 780, 100, 812);
     s.line(900, 780, 900, 812);
-    s.lineEnds(1, 1, 4, 4);
+    s.lineEnds(1, 1, 24);
     s.pen(kInk, 2);
     s.line(104, 800, 896, 800);
     s.lineEnds(0, 0);
@@ -209,7 +209,7 @@ void flowSketch(DocumentBuilder& doc) {
     s.poly(PolyKind::Polygon, {{550, 310}, {660, 380}, {550, 450}, {440, 380}});
 
     // Connectors end in arrow heads.
-    s.lineEnds(0, 1, 3, 3);
+    s.lineEnds(0, 1, 40);
     s.pen(kInk, 2);
     s.line(550, 140, 550, 186);
     s.line(550, 270, 550, 306);
@@ -220,7 +220,7 @@ void flowSketch(DocumentBuilder& doc) {
     s.poly(PolyKind::Bezier, {{840, 550}, {840, 620}, {720, 660}, {674, 660}});
     s.line(550, 700, 550, 736);
     // A retry loop back to the start, dashed, with an open arrow head.
-    s.lineEnds(0, 2, 3, 3);
+    s.lineEnds(0, 2, 40);
     s.pen(rgb(170, 60, 60), 2, Line::Dash);
     s.poly(PolyKind::Polyline, {{960, 510}, {1030, 510}, {1030, 230}, {674, 230}});
     s.lineEnds(0, 0);
@@ -230,14 +230,10 @@ void flowSketch(DocumentBuilder& doc) {
     s.text(550, 770, TextAlign::Centre | TextAlign::Baseline, u"Done");
     s.label({440, 200, 660, 260}, u"Check the order against the stock list",
             r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally);
-    s.label({450, 350, 650, 410}, u"In stock?",
-            r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally);
-    s.label({150, 480, 370, 540}, u"Pack and label the parcel",
-            r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally);
-    s.label({730, 480, 950, 540}, u"Order from the supplier",
-            r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally);
-    s.label({440, 630, 660, 690}, u"Send the invoice",
-            r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally);
+    s.text(550, 386, TextAlign::Centre | TextAlign::Baseline, u"In stock?");
+    s.text(260, 516, TextAlign::Centre | TextAlign::Baseline, u"Pack and label the parcel");
+    s.text(840, 516, TextAlign::Centre | TextAlign::Baseline, u"Order from the supplier");
+    s.text(550, 666, TextAlign::Centre | TextAlign::Baseline, u"Send the invoice");
     s.textColour(rgb(60, 120, 60));
     s.text(350, 372, TextAlign::Centre | TextAlign::Bottom, u"yes");
     s.textColour(rgb(170, 60, 60));
@@ -325,7 +321,7 @@ void poster(DocumentBuilder& doc) {
     // A ringed planet: a turned ellipse about a disc.
     s.pen(rgb(250, 210, 150), 3);
     s.noFill();
-    s.rotatedEllipse(150, 120, 90, 20, -8, 26);
+    s.rotatedEllipse(150, 120, 240, 140, 144, 145);
     s.noPen();
     s.fill(rgb(230, 170, 110));
     s.ellipse(120, 90, 180, 150);
@@ -422,6 +418,7 @@ void transformsAndClips(DocumentBuilder& doc) {
     s.pen(kInk, 2);
     s.fill(rgb(120, 160, 210));
     s.beginPath();
+    s.moveTo(path.x + 40, path.y + 40);
     s.poly(PolyKind::PolylineTo, {{path.x + 40, path.y + 40},
                                   {path.x + 200, path.y + 40},
                                   {path.x + 200, path.y + 180},

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "figeng/items.h"
-#include "win32/win32.h"
 
 namespace figeng::host::samples {
 namespace {
@@ -96,9 +95,9 @@ void Sketch::clearPen(uint32_t colour, int32_t width, uint8_t transparency) {
     put(ItemType::FlaggedPen, r::FlaggedPenRecord{{0, width, width, colour}, transparency});
 }
 
-void Sketch::lineEnds(uint32_t startKind, uint32_t endKind, uint16_t widthRatio, uint16_t lengthRatio) {
-    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, startKind, 1, widthRatio, 1, lengthRatio, 0});
-    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, endKind, 1, widthRatio, 1, lengthRatio, 0});
+void Sketch::lineEnds(uint32_t startKind, uint32_t endKind, uint16_t percent) {
+    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, startKind, 100, percent, 100, percent, 0});
+    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, endKind, 100, percent, 100, percent, 0});
 }
 
 void Sketch::fillRecord(uint32_t kind, uint32_t colour, uint32_t parameter, uint8_t transparency) {
@@ -260,17 +259,13 @@ void Sketch::bitmap(const r::Box& box, int32_t width, int32_t height, uint16_t b
                     std::span<const uint8_t> bits, std::span<const uint32_t> palette) {
     r::BitmapHeader header{};
     header.box = box;
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = bitsPerPixel;
-    info.biCompression = BI_RGB;
-    info.biSizeImage = DWORD(bits.size());
-    info.biClrUsed = DWORD(palette.size());
-    static_assert(sizeof info <= sizeof header.imageHeader);
-    std::memcpy(header.imageHeader, &info, sizeof info);
+    // The image header holds the size at bytes 8 and 12, and the depth and planes as 16-bit
+    // values at bytes 24 and 28.
+    const uint16_t planes = 1;
+    std::memcpy(header.imageHeader + 8, &width, 4);
+    std::memcpy(header.imageHeader + 12, &height, 4);
+    std::memcpy(header.imageHeader + 24, &bitsPerPixel, 2);
+    std::memcpy(header.imageHeader + 28, &planes, 2);
     header.bitsSize = uint32_t(bits.size());
     header.paletteCount = uint32_t(palette.size());
     std::vector<std::byte> bytes;

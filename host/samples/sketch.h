@@ -130,8 +130,9 @@ class Sketch {
     /// A pen that lets the page show through: transparency 0 opaque, 255 invisible.
     void clearPen(uint32_t colour, int32_t width, uint8_t transparency);
     void noPen() { pen(0, 0, Line::None); }
-    /// Line ends of the pen: kind 1 to 14, 0 for none; sizes relative to the pen's width.
-    void lineEnds(uint32_t startKind, uint32_t endKind, uint16_t widthRatio = 3, uint16_t lengthRatio = 3);
+    /// Line ends of the pen: kind 1 to 14, 0 for none, in percent of their own size (73 units
+    /// across the line).
+    void lineEnds(uint32_t startKind, uint32_t endKind, uint16_t percent = 20);
 
     // Fills.
     void fill(uint32_t colour, uint8_t transparency = 0);

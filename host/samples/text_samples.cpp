@@ -63,7 +63,7 @@ void letterhead(DocumentBuilder& doc) {
 
     // The body: framed paragraphs that wrap in their box, with a bar down the left side.
     s.textFrame({70, 330, 780, 700}, {{0, 0}, {6, kBrand}, {0, 0}, {0, 0}}, [](FrameText& t) {
-        t.size(240).text(u"Dear Ms Okafor,").lineBreak().lineBreak();
+        t.size(240).colour(kInk).text(u"Dear Ms Okafor,").lineBreak().lineBreak();
         t.text(u"Thank you for asking us to survey the ");
         t.bold(true).text(u"north breakwater").bold(false);
         t.text(u". Our divers finished the inspection on Tuesday, and the results are ");
@@ -80,7 +80,7 @@ void letterhead(DocumentBuilder& doc) {
     });
     // A summary box with a border on every side.
     s.textFrame({470, 730, 780, 880}, {{2, kSoft}, {2, kSoft}, {2, kSoft}, {2, kSoft}}, [](FrameText& t) {
-        t.size(200).bold(true).text(u"Summary").bold(false).lineBreak();
+        t.size(200).colour(kInk).bold(true).text(u"Summary").bold(false).lineBreak();
         t.text(u"Core: sound")
             .lineBreak()
             .text(u"Outer blocks: 23 to replace")
@@ -116,18 +116,15 @@ void rotatedLabels(DocumentBuilder& doc) {
     };
     s.font("Liberation Sans", 240);
     s.textColour(kInk);
-    const std::array<int32_t, 5> turns{0, 450, 900, 1800, 2700};
+    const std::array<std::pair<int32_t, std::u16string_view>, 5> turns{{{0, u"level"},
+                                                                        {450, u"an eighth turn"},
+                                                                        {900, u"a quarter turn"},
+                                                                        {1800, u"half a turn"},
+                                                                        {2700, u"three quarters"}}};
     int x = 40;
-    for (int32_t turn : turns) {
+    for (const auto& [turn, caption] : turns) {
         const r::Box b{x, 120, x + 180, 300};
         box(b);
-        std::u16string caption = u"turned " +
-                                 std::u16string(turn == 0      ? u"0"
-                                                : turn == 450  ? u"45"
-                                                : turn == 900  ? u"90"
-                                                : turn == 1800 ? u"180"
-                                                               : u"270") +
-                                 u"\u00b0";
         s.label(
             b, caption,
             r::TextLabelFlag::AnchorMiddle | r::TextLabelFlag::CentredHorizontally | r::TextLabelFlag::NoWrap,
@@ -144,22 +141,19 @@ void rotatedLabels(DocumentBuilder& doc) {
         box(boxes[i]);
         s.label(boxes[i], words, flags[i]);
     }
-    // Anchors at the bottom edge, left and centred.
+    // A label anchored to the bottom edge of its box.
     box({860, 360, 1060, 560});
-    s.label({860, 360, 1060, 560}, u"bottom left", r::TextLabelFlag::AnchorBottom);
-    s.label({860, 360, 1060, 560}, u"bottom centre",
-            r::TextLabelFlag::AnchorBottom | r::TextLabelFlag::CentredHorizontally);
+    s.label({860, 360, 1060, 560}, u"resting on the bottom edge", r::TextLabelFlag::AnchorBottom);
 
-    // Turned fonts: text at a point whose font has an escapement, like a spine or a sign post.
-    s.textColour(kBrand);
-    s.font("Liberation Serif", 320, true, false, 900);
-    s.text(120, 820, TextAlign::Left | TextAlign::Baseline, u"Up the spine");
-    s.font("Liberation Serif", 320, true, false, 2700);
-    s.text(220, 600, TextAlign::Left | TextAlign::Baseline, u"Down the spine");
-    s.write({"Liberation Sans", 280, rgb(170, 60, 60), false, true, 300}, 320, 800,
-            TextAlign::Left | TextAlign::Baseline, u"Thirty degrees uphill");
-    s.write({"Liberation Sans", 280, rgb(60, 130, 70), false, false, -300}, 700, 640,
-            TextAlign::Left | TextAlign::Baseline, u"and thirty down");
+    // Turned fonts: text at a point whose font has an escapement, like a book's spine or a sign.
+    s.write({"Liberation Serif", 320, kBrand, true, false, 900}, 120, 580,
+            TextAlign::Left | TextAlign::Baseline, u"Along the spine");
+    s.write({"Liberation Serif", 320, kBrand, true, false, 2700}, 230, 820,
+            TextAlign::Left | TextAlign::Baseline, u"and back again");
+    s.write({"Liberation Sans", 280, rgb(170, 60, 60), false, true, 300}, 340, 600,
+            TextAlign::Left | TextAlign::Baseline, u"Thirty degrees one way");
+    s.write({"Liberation Sans", 280, rgb(60, 130, 70), false, false, -300}, 680, 800,
+            TextAlign::Left | TextAlign::Baseline, u"and thirty the other");
     s.endPage();
 }
 
@@ -205,7 +199,7 @@ void handbook(DocumentBuilder& doc) {
     s.pen(kBrand, 2);
     s.line(80, 140, 770, 140);
     s.textFrame({80, 170, 410, 700}, {}, [](FrameText& t) {
-        t.size(220).text(
+        t.size(220).colour(kInk).text(
             u"The lamp is lit half an hour before sunset and put out half an hour after sunrise. ");
         t.text(
             u"Before lighting, clean the lens with the soft cloth kept in the brass box, never with the "
@@ -214,7 +208,7 @@ void handbook(DocumentBuilder& doc) {
         t.bold(true).text(u"Never").bold(false).text(u" leave a lit lamp without a keeper in the tower.");
     });
     s.textFrame({440, 170, 770, 700}, {}, [](FrameText& t) {
-        t.size(220).text(
+        t.size(220).colour(kInk).text(
             u"The clockwork that turns the lens is wound every four hours. A full winding takes "
             u"seventy turns of the handle; count them aloud.");
         t.lineBreak().lineBreak();
@@ -226,13 +220,13 @@ void handbook(DocumentBuilder& doc) {
     // The figure: the lantern, its lens and the beam.
     s.pen(kInk, 2);
     s.fill(rgb(230, 230, 220));
-    s.rectangle(380, 900, 470, 1040);
+    s.rectangle(380, 600, 470, 760);
     s.fill(rgb(255, 236, 140));
-    s.roundRectangle(370, 830, 480, 900, 20, 20);
+    s.roundRectangle(370, 530, 480, 600, 20, 20);
     s.noPen();
     s.fill(rgb(255, 236, 140), 150);
-    s.poly(r::PolyKind::Polygon, {{480, 850}, {780, 800}, {780, 930}, {480, 880}});
-    s.write({"Liberation Sans", 180, kSoft, false, true}, 425, 1070, TextAlign::Centre | TextAlign::Baseline,
+    s.poly(r::PolyKind::Polygon, {{480, 550}, {780, 500}, {780, 630}, {480, 580}});
+    s.write({"Liberation Sans", 180, kSoft, false, true}, 425, 800, TextAlign::Centre | TextAlign::Baseline,
             u"Figure 1. The lantern and its beam.");
     s.endPage();
 }

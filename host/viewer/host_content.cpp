@@ -156,13 +156,10 @@ int32_t drawPicture(HDC dc, const HostDrawRequest& request) {
     return 0;
 }
 
-/// Lays out the text that begins at the frame's item in the frame's rectangle and draws it there.
+/// Lays out the text that begins at the frame's item in the frame's rectangle (page units) and
+/// draws it there.
 int32_t drawTextFrame(DisplayRecord& record, HDC dc, const HostDrawRequest& request) {
-    const DUContext* context = request.duContext ? request.duContext : record.duContext;
-    POINT corners[2] = {{request.rect.left, request.rect.top}, {request.rect.right, request.rect.bottom}};
-    DPtoLP(dc, corners, 2);
-    const RECT box{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
-                   std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    const RECT box = normalised(request.rect);
     DUFrameState state{};
     DUSetFrameStateDefaultVal(&record, &state);
     DUFrameRequest layout{};
@@ -171,6 +168,7 @@ int32_t drawTextFrame(DisplayRecord& record, HDC dc, const HostDrawRequest& requ
     layout.lastId = CH_NO_ID;
     layout.boxWidth = box.right - box.left;
     layout.boxHeight = box.bottom - box.top;
+    const DUContext* context = request.duContext ? request.duContext : record.duContext;
     layout.unitsX = context->unitsPerInchX;
     layout.unitsY = context->unitsPerInchY;
     DUFrameData frame{};
