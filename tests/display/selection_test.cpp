@@ -81,6 +81,20 @@ TEST_F(Selection, SelectAllCoversThePage) {
     EXPECT_EQ(selectionNotices(), (std::vector<uint32_t>{1, 0}));
 }
 
+#if !defined(FIGENG_WIN32_NATIVE)
+// The headless screen lets the test place the cursor; the window stands at the screen's origin.
+TEST_F(Selection, TheCursorShowsWhetherItIsOverTheSelection) {
+    ASSERT_NE(LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+    display.send(HostMessage::SelectAll);
+    SetCursorPos(100, 80);
+    EXPECT_EQ(display.send(32, 0, 0), 1);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)));
+    SetCursorPos(10, 10);
+    EXPECT_EQ(display.send(32, 0, 0), 1);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+}
+#endif
+
 TEST_F(Selection, ControlClickZoomsInAndShiftClickReturnsToTheViewMode) {
     display.setOption(OptionId::ViewMode, uint32_t(ViewMode::ActualSize));
     DUScrollBar bar{};
