@@ -8,7 +8,9 @@ namespace smartarttovect {
 
 namespace {
 
-void sharedFigure0(PathBuilder& p, const DrawFrame& /*f*/) {
+/// The cloud's outline and the short arcs of its creases, in a path space of 43200 by 43200, and
+/// its text rectangle: the cloud and the cloud callout share them.
+void cloudOutline(PathBuilder& p, const DrawFrame& /*f*/) {
     p.moveTo(3900, 14370);
     p.arcTo(6753, 9190, -11429249, 7426832);
     p.arcTo(5333, 7267, -8646143, 5396714);
@@ -22,6 +24,40 @@ void sharedFigure0(PathBuilder& p, const DrawFrame& /*f*/) {
     p.arcTo(4360, 5918, -16496525, 8804134);
     p.arcTo(4345, 5945, -14809710, 9151131);
     p.close();
+}
+
+void cloudCreases(PathBuilder& p) {
+    p.moveTo(4693, 26177);
+    p.arcTo(4345, 5945, 5204520, 1585770);
+    p.moveTo(6928, 34899);
+    p.arcTo(4360, 5918, 4416628, 686848);
+    p.moveTo(16478, 39090);
+    p.arcTo(6752, 9215, 8257449, 844866);
+    p.moveTo(28827, 34751);
+    p.arcTo(6752, 9215, 387196, 959901);
+    p.moveTo(34129, 22954);
+    p.arcTo(5785, 7867, -4217541, 4255042);
+    p.moveTo(41798, 15354);
+    p.arcTo(5333, 7273, 1819082, 1665090);
+    p.moveTo(38324, 5426);
+    p.arcTo(4857, 6595, -824660, 891534);
+    p.moveTo(29078, 3952);
+    p.arcTo(4857, 6595, -8950887, 1091722);
+    p.moveTo(22141, 4720);
+    p.arcTo(4365, 5945, -9809656, 1061181);
+    p.moveTo(14000, 5192);
+    p.arcTo(6753, 9190, -4002417, 739161);
+    p.moveTo(4127, 15789);
+    p.arcTo(6753, 9190, 9459261, 711490);
+}
+
+struct CloudText {
+    float l, t, r, b;
+};
+
+CloudText cloudText(const LayoutFrame& f) {
+    return {f.w * 2977.0f / 21600.0f, f.h * 3262.0f / 21600.0f, f.w * 17087.0f / 21600.0f,
+            f.h * 17337.0f / 21600.0f};
 }
 
 class BracePairShape final : public PresetShape {
@@ -155,54 +191,24 @@ class CloudShape final : public PresetShape {
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 43200, 43200},
                                           {PathFillMode::None, true, 43200, 43200}};
 
-    void computeGuides(const LayoutFrame& f) override {
-        il = f.w * 2977.0f / 21600.0f;
-        it = f.h * 3262.0f / 21600.0f;
-        ir = f.w * 17087.0f / 21600.0f;
-        ib = f.h * 17337.0f / 21600.0f;
-        g27 = f.w * 67.0f / 21600.0f;
-        g28 = f.h * 21577.0f / 21600.0f;
-        g29 = f.w * 21582.0f / 21600.0f;
-        g30 = f.h * 1235.0f / 21600.0f;
-    }
+    void computeGuides(const LayoutFrame& f) override { text = cloudText(f); }
 
     void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
         switch (index) {
             case 0:
-                sharedFigure0(p, f);
+                cloudOutline(p, f);
                 break;
             case 1:
-                p.moveTo(4693, 26177);
-                p.arcTo(4345, 5945, 5204520, 1585770);
-                p.moveTo(6928, 34899);
-                p.arcTo(4360, 5918, 4416628, 686848);
-                p.moveTo(16478, 39090);
-                p.arcTo(6752, 9215, 8257449, 844866);
-                p.moveTo(28827, 34751);
-                p.arcTo(6752, 9215, 387196, 959901);
-                p.moveTo(34129, 22954);
-                p.arcTo(5785, 7867, -4217541, 4255042);
-                p.moveTo(41798, 15354);
-                p.arcTo(5333, 7273, 1819082, 1665090);
-                p.moveTo(38324, 5426);
-                p.arcTo(4857, 6595, -824660, 891534);
-                p.moveTo(29078, 3952);
-                p.arcTo(4857, 6595, -8950887, 1091722);
-                p.moveTo(22141, 4720);
-                p.arcTo(4365, 5945, -9809656, 1061181);
-                p.moveTo(14000, 5192);
-                p.arcTo(6753, 9190, -4002417, 739161);
-                p.moveTo(4127, 15789);
-                p.arcTo(6753, 9190, 9459261, 711490);
+                cloudCreases(p);
                 break;
             default:
                 break;
         }
     }
 
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
+    TextBox textBox(const DrawFrame& /*f*/) const override { return {text.l, text.t, text.r, text.b}; }
 
-    float il = 0, it = 0, ir = 0, ib = 0, g27 = 0, g28 = 0, g29 = 0, g30 = 0;
+    CloudText text{};
 };
 
 class CloudCalloutShape final : public PresetShape {
@@ -253,21 +259,14 @@ class CloudCalloutShape final : public PresetShape {
         x23 = xPos + g26;
         x24 = g16 + g25;
         x25 = g23 + g12;
-        il = f.w * 2977.0f / 21600.0f;
-        it = f.h * 3262.0f / 21600.0f;
-        ir = f.w * 17087.0f / 21600.0f;
-        ib = f.h * 17337.0f / 21600.0f;
-        g27 = f.w * 67.0f / 21600.0f;
-        g28 = f.h * 21577.0f / 21600.0f;
-        g29 = f.w * 21582.0f / 21600.0f;
-        g30 = f.h * 1235.0f / 21600.0f;
+        text = cloudText(f);
         pang = at2(dxPos, dyPos);
     }
 
     void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
         switch (index) {
             case 0:
-                sharedFigure0(p, f);
+                cloudOutline(p, f);
                 break;
             case 1:
                 p.moveTo(x23, yPos);
@@ -285,40 +284,20 @@ class CloudCalloutShape final : public PresetShape {
                 p.close();
                 break;
             case 4:
-                p.moveTo(4693, 26177);
-                p.arcTo(4345, 5945, 5204520, 1585770);
-                p.moveTo(6928, 34899);
-                p.arcTo(4360, 5918, 4416628, 686848);
-                p.moveTo(16478, 39090);
-                p.arcTo(6752, 9215, 8257449, 844866);
-                p.moveTo(28827, 34751);
-                p.arcTo(6752, 9215, 387196, 959901);
-                p.moveTo(34129, 22954);
-                p.arcTo(5785, 7867, -4217541, 4255042);
-                p.moveTo(41798, 15354);
-                p.arcTo(5333, 7273, 1819082, 1665090);
-                p.moveTo(38324, 5426);
-                p.arcTo(4857, 6595, -824660, 891534);
-                p.moveTo(29078, 3952);
-                p.arcTo(4857, 6595, -8950887, 1091722);
-                p.moveTo(22141, 4720);
-                p.arcTo(4365, 5945, -9809656, 1061181);
-                p.moveTo(14000, 5192);
-                p.arcTo(6753, 9190, -4002417, 739161);
-                p.moveTo(4127, 15789);
-                p.arcTo(6753, 9190, 9459261, 711490);
+                cloudCreases(p);
                 break;
             default:
                 break;
         }
     }
 
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
+    TextBox textBox(const DrawFrame& /*f*/) const override { return {text.l, text.t, text.r, text.b}; }
 
+    CloudText text{};
     float dxPos = 0, dyPos = 0, xPos = 0, yPos = 0, ht = 0, wt = 0, g2 = 0, g3 = 0, g4 = 0, g5 = 0, g6 = 0,
           g7 = 0, g8 = 0, g9 = 0, g10 = 0, g11 = 0, g12 = 0, g13 = 0, g14 = 0, g15 = 0, g16 = 0, g17 = 0,
           g18 = 0, g19 = 0, g20 = 0, g21 = 0, g22 = 0, g23 = 0, g24 = 0, g25 = 0, g26 = 0, x23 = 0, x24 = 0,
-          x25 = 0, il = 0, it = 0, ir = 0, ib = 0, g27 = 0, g28 = 0, g29 = 0, g30 = 0, pang = 0;
+          x25 = 0, pang = 0;
 };
 
 class DoubleWaveShape final : public PresetShape {
