@@ -205,9 +205,8 @@ HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bm) {
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height) {
     auto dc = findDc(hdc);
-    if (!dc || width == INT_MIN || height == INT_MIN) return nullptr;
-    width = std::abs(width);
-    height = std::abs(height);
+    // Unlike CreateBitmap, a negative size is refused rather than taken as its magnitude.
+    if (!dc || width < 0 || height < 0) return nullptr;
     if (width == 0 || height == 0) return defaultBitmap();
     Surface* s = dc->surface();
     const bool mono = dc->memory && s && s->bitsPerPixel() == 1;

@@ -54,6 +54,8 @@ TEST(Handles, HugeSizesAreRefused) {
     Canvas c(4, 4);
     EXPECT_EQ(CreateCompatibleBitmap(c.dc(), 1 << 30, 1 << 30), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(c.dc(), INT_MAX, 2), nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(c.dc(), -3, 4), nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(c.dc(), 3, INT_MIN), nullptr);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = 1 << 30;
