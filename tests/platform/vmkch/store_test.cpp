@@ -108,6 +108,18 @@ TEST_F(ChunkStore, LocksAreContiguousMayOverlapAndAreCounted) {
     EXPECT_EQ(openLocks(), 0u);
 }
 
+#if defined(FIGENG_SANITIZE)
+// Under the sanitizers a range that has been unlocked is gone, so a record pointer kept past its
+// unlock is reported where it is read.
+TEST_F(ChunkStore, ReadingThroughAPointerKeptPastItsUnlockIsCaught) {
+    void* entries = nullptr;
+    ASSERT_EQ(CHLockItemRange(store, CH_LIST_TEXT, 0, 5, &entries), CH_OK);
+    ASSERT_EQ(CHUnlockItemRange(store, CH_LIST_TEXT, 0, 5), CH_OK);
+    const auto* stale = static_cast<const volatile char16_t*>(entries);
+    EXPECT_DEATH((void)stale[1], "use-after-free");
+}
+#endif
+
 TEST_F(ChunkStore, BadHandlesIdsAndRangesFail) {
     void* entries = &entries;
     char16_t out[8];
