@@ -15,8 +15,6 @@ struct Handle {
     /// Device contexts made by CreateCompatibleDC and regions are deleted with their handle;
     /// wrapped windows and device contexts belong to whoever wrapped them.
     bool ownsRaw;
-    /// Set by the transparency escape for the next shape drawn on the handle.
-    intptr_t transparency = 0;
 };
 
 struct Device {
@@ -33,6 +31,13 @@ std::unordered_set<Handle*>& handles() {
 std::unordered_set<Device*>& devices() {
     static std::unordered_set<Device*> live;
     return live;
+}
+
+/// The transparency escape's value for the next shape, by raw object, so that every handle that
+/// wraps the same context sees it.
+std::unordered_map<void*, intptr_t>& transparencies() {
+    static std::unordered_map<void*, intptr_t> values;
+    return values;
 }
 
 /// Foreground colours given to pattern brushes; put into the text colour when the brush is selected.
@@ -90,6 +95,7 @@ void destroy(Handle* handle) {
     if (!handle) return;
     handles().erase(handle);
     if (handle->ownsRaw) {
+        transparencies().erase(handle->raw);
         if (handle->kind == RXHandleKind::DeviceContext) DeleteDC(static_cast<HDC>(handle->raw));
         if (handle->kind == RXHandleKind::Region) DeleteObject(static_cast<HGDIOBJ>(handle->raw));
     }
@@ -152,8 +158,10 @@ intptr_t outEscape(RXDEVICE device, int32_t code, intptr_t value, void* first, v
         case RXEscape::ShapeTransparency: {
             Handle* handle = live(first);
             if (!handle) return 0;
-            const intptr_t previous = handle->transparency;
-            handle->transparency = value;
+            intptr_t& current = transparencies()[handle->raw];
+            const intptr_t previous = current;
+            current = value;
+            if (current == 0) transparencies().erase(handle->raw);
             return previous;
         }
     }

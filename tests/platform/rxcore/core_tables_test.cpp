@@ -111,7 +111,14 @@ TEST_F(CoreTables, EscapesAnswerKindAndCarryTransparency) {
                                               nullptr);
     };
     EXPECT_EQ(transparency(128), 0);
-    EXPECT_EQ(transparency(0), 128);
+    // A second handle on the same context shares its state.
+    RXHANDLE again = RXCallOutput<RXOutput::WrapDeviceContext>(device, memory);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(RXCallOutput<RXOutput::Escape>(device, int32_t(RXEscape::ShapeTransparency), intptr_t(64),
+                                             again, nullptr),
+              128);
+    SPDestroyHandle(again);
+    EXPECT_EQ(transparency(0), 64);
 }
 
 TEST_F(CoreTables, NullStaleAndWrongKindHandlesGetFailureValues) {
