@@ -88,9 +88,11 @@ void drawBricks(HDC dc, const RECT& t, COLORREF brick, COLORREF mortar) {
         const int top = t.top + course * h / 4 + joint, bottom = t.top + (course + 1) * h / 4 - joint;
         const int shift = course % 2 == 0 ? 0 : w / 4;
         for (int b = -1; b < 2; ++b) {
-            const int left = t.left + shift + b * w / 2 + joint,
-                      right = t.left + shift + (b + 1) * w / 2 - joint;
-            fill(dc, std::max(left, int(t.left)), top, std::min(right, int(t.right)), bottom, brick);
+            // Each brick has its joint on its right; one cut by the tile's edge runs on into the
+            // next tile.
+            const int start = t.left + shift + b * w / 2, end = t.left + shift + (b + 1) * w / 2 - 2 * joint;
+            const int left = std::max(start, int(t.left)), right = std::min(end, int(t.right));
+            if (left < right) fill(dc, left, top, right, bottom, brick);
         }
     }
 }

@@ -15,6 +15,8 @@ constexpr const char* kViewerClass = "FigengViewer";
 constexpr const char* kNavigationClass = "FigengViewerFrame";
 /// The grey that the engine paints around the page.
 constexpr uint32_t kSurround = 0x404040;
+/// The colour of the picture before the engine first paints it.
+constexpr uint32_t kUntouched = 0x000000;
 /// Background steps beyond one per run, for the page's start and end.
 constexpr uint32_t kExtraSteps = 3;
 
@@ -31,10 +33,6 @@ HWND createWindow(const char* className, int width, int height) {
     const HWND window = CreateWindowExA(0, className, "figview", WS_POPUP, 0, 0, width, height, nullptr,
                                         nullptr, nullptr, nullptr);
     if (!window) throw std::runtime_error("the viewer window could not be created");
-#if defined(FIGENG_WIN32_NATIVE)
-    // A window of the system keeps its pixels only while it is shown.
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-#endif
     return window;
 }
 
@@ -63,9 +61,11 @@ Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSett
     navigationHandle_ = RXCallOutput<RXOutput::WrapWindow>(device_, navigationWindow_);
     referenceDc_ = CreateCompatibleDC(nullptr);
     referenceHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, referenceDc_);
+    makePicture();
 
     context_->fontCache = &fontCache_;
     context_->outputDevice = device_;
+    context_->outputContext = pictureHandle_;
     context_->referenceContext = referenceHandle_;
 
     DisplayRecord& r = display_.record;
@@ -100,6 +100,10 @@ Viewer::~Viewer() {
         HeapFree(GetProcessHeap(), 0, r.sectionTable);
         r.sectionTable = r.sectionTableCopy = nullptr;
     }
+    SPDestroyHandle(pictureHandle_);
+    SelectObject(pictureDc_, previousBitmap_);
+    DeleteObject(picture_);
+    DeleteDC(pictureDc_);
     SPDestroyHandle(referenceHandle_);
     SPDestroyHandle(navigationHandle_);
     SPDestroyHandle(windowHandle_);
@@ -107,6 +111,23 @@ Viewer::~Viewer() {
     DestroyWindow(navigationWindow_);
     DestroyWindow(window_);
     RXDestroyOutputDevice(device_);
+}
+
+void Viewer::makePicture() {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    pictureDc_ = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    picture_ = CreateDIBSection(pictureDc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!pictureDc_ || !picture_ || !bits) throw std::runtime_error("the viewer's picture could not be made");
+    pictureBits_ = static_cast<const uint32_t*>(bits);
+    previousBitmap_ = SelectObject(pictureDc_, picture_);
+    pictureHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, pictureDc_);
 }
 
 Viewer& Viewer::of(DisplayRecord* record) { return *reinterpret_cast<Display*>(record)->viewer; }
@@ -216,46 +237,21 @@ void Viewer::optionChanged(OptionId id) {
 }
 
 std::vector<uint32_t> Viewer::capture() const {
-    std::vector<uint32_t> out(size_t(width_) * size_t(height_));
-#if defined(FIGENG_WIN32_NATIVE)
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const HDC windowDc = GetDC(window_);
-    const HDC memory = CreateCompatibleDC(windowDc);
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory && bitmap && bits) {
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width_, height_, windowDc, 0, 0, SRCCOPY);
-        GdiFlush();
-        std::memcpy(out.data(), bits, out.size() * sizeof(uint32_t));
-        SelectObject(memory, old);
-    }
-    if (bitmap) DeleteObject(bitmap);
-    if (memory) DeleteDC(memory);
-    ReleaseDC(window_, windowDc);
-#else
-    const uint32_t* pixels = nullptr;
-    int w = 0, h = 0, stride = 0;
-    if (!HeadlessGetWindowPixels(window_, &pixels, &w, &h, &stride)) return out;
-    for (int y = 0; y < std::min(h, height_); ++y)
-        for (int x = 0; x < std::min(w, width_); ++x)
-            out[size_t(y) * size_t(width_) + size_t(x)] = pixels[size_t(y) * size_t(stride / 4) + size_t(x)];
-#endif
+    GdiFlush();
+    std::vector<uint32_t> out(pictureBits_, pictureBits_ + size_t(width_) * size_t(height_));
     for (uint32_t& p : out) p &= 0xFFFFFF;
     return out;
 }
 
-bool Viewer::savePng(const std::string& path) const { return figeng_png::saveWindow(window_, path.c_str()); }
+bool Viewer::savePng(const std::string& path) const {
+    return figeng_png::saveRect(pictureDc_, RECT{0, 0, width_, height_}, path.c_str());
+}
 
 bool Viewer::showsPage() const {
-    for (uint32_t p : capture())
-        if (p != kSurround) return true;
+    const std::vector<uint32_t> pixels = capture();
+    // Untouched, the picture is all one colour; the engine's surround alone is no page either.
+    for (uint32_t p : pixels)
+        if (p != pixels.front() || (p != kSurround && p != kUntouched)) return true;
     return false;
 }
 

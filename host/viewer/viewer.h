@@ -2,11 +2,12 @@
 // The sample host's viewer: one display of a document, driven through DEProc alone.
 //
 // The viewer owns what a viewer gives the engine: the DisplayRecord with its display-utilities
-// block, font cache and host block, an output device, the window that the engine paints (an
-// in-memory window of the platform) and the window that receives the engine's navigation
-// messages. It answers the engine's option questions from its settings, keeps a log of what the
-// engine told it, draws text-frame contents and picture fills when asked, and changes sections by
-// replacing the engine, as the engine expects of its host.
+// block, font cache and host block, an output device, the window that the engine paints for (an
+// in-memory window of the platform), the window that receives the engine's navigation messages,
+// and the picture of the client area: a bitmap that stands as the display's output context, so
+// that the engine paints into it and what the window would show can be read back. It answers the engine's
+// option questions from its settings, keeps a log of what the engine told it, draws text-frame contents and
+// picture fills when asked, and changes sections by replacing the engine, as the engine expects of its host.
 
 #include <cstdint>
 #include <memory>
@@ -112,7 +113,7 @@ class Viewer {
     HWND window() const { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// The client area as it shows now: rows from the top, 0x00RRGGBB each.
+    /// The client area as it was painted: rows from the top, 0x00RRGGBB each.
     std::vector<uint32_t> capture() const;
     /// Writes the client area as a PNG file.
     bool savePng(const std::string& path) const;
@@ -150,6 +151,7 @@ class Viewer {
     uint32_t startItemOf(uint16_t section) const;
     uint32_t runsOf(uint16_t section) const;
     void optionChanged(OptionId id);
+    void makePicture();
 
     EngineEntry entry_;
     CHSTORE store_;
@@ -168,6 +170,11 @@ class Viewer {
     void* windowHandle_ = nullptr;
     void* navigationHandle_ = nullptr;
     void* referenceHandle_ = nullptr;
+    HDC pictureDc_ = nullptr;
+    HBITMAP picture_ = nullptr;
+    HGDIOBJ previousBitmap_ = nullptr;
+    const uint32_t* pictureBits_ = nullptr;
+    void* pictureHandle_ = nullptr;
     std::vector<HostEvent> events_;
     uint32_t contentFailures_ = 0;
     SectionChange sectionChange_ = SectionChange::AtOnce;

@@ -169,7 +169,8 @@ TEST_F(ViewerTest, GivesTheEngineItsRecordWindowsAndStartItem) {
     EXPECT_EQ(client.right - client.left, 320);
     EXPECT_EQ(client.bottom - client.top, 200);
     EXPECT_NE(Win32VGetOutputVtable(record.duContext->outputDevice), nullptr);
-    EXPECT_EQ(record.duContext->outputContext, nullptr) << "the engine takes the window's own context";
+    // The engine paints into the viewer's picture of the client area.
+    EXPECT_EQ(RXGetHandleKind(record.duContext->outputContext), RXHandleKind::DeviceContext);
     EXPECT_NE(record.duContext->fontCache, nullptr);
     EXPECT_EQ(record.thumbTrackStart, 0xFFFFFFFFu);
     // The engine's first message reached the navigation window.

@@ -1,0 +1,90 @@
+// Every section of every sample drawn through DEProc into a small window, against the reference
+// picture kept in tests/host/reference. A failure leaves the actual picture and the difference in
+// the build folder; FIGENG_UPDATE_PICTURES=1 writes new references, to be looked at before they
+// are kept.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "picture_compare.h"
+#include "samples/samples.h"
+#include "viewer/engine_library.h"
+#include "viewer/viewer.h"
+
+namespace figeng::host {
+void PrintTo(const Sample& sample, std::ostream* out);
+}
+
+namespace {
+
+using figeng::host::Sample;
+using figeng_test::Picture;
+
+constexpr int kWidth = 440;
+constexpr int kHeight = 340;
+#if defined(_WIN32)
+// The system's rasteriser and fonts draw edges and glyphs a little differently.
+constexpr int kTolerance = 400;
+#else
+constexpr int kTolerance = 12;
+#endif
+
+const figeng::host::EngineLibrary& engine() {
+    static const figeng::host::EngineLibrary library;
+    return library;
+}
+
+Picture pictureOf(const figeng::host::Viewer& viewer) {
+    Picture p;
+    p.width = viewer.width();
+    p.height = viewer.height();
+    for (uint32_t pixel : viewer.capture())
+        p.rgb.insert(p.rgb.end(), {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)});
+    return p;
+}
+
+class GalleryPicture : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(GalleryPicture, MatchesItsReference) {
+    ASSERT_NE(engine().entry(), nullptr) << engine().error();
+    const Sample& sample = GetParam();
+    figeng::host::DocumentBuilder doc;
+    sample.write(doc);
+    figeng::host::Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
+    for (uint16_t section = 0; section < viewer.sectionCount(); ++section) {
+        const std::string name = sample.id() + (section ? "-" + std::to_string(section + 1) : "");
+        viewer.open(section);
+        viewer.paintPage();
+        const Picture actual = pictureOf(viewer);
+        const std::string reference =
+            std::string(FIGENG_SOURCE_DIR) + "/tests/host/reference/" + name + ".png";
+        const std::string output = std::string(FIGENG_BINARY_DIR) + "/gallery-" + name;
+        if (std::getenv("FIGENG_UPDATE_PICTURES")) {
+            ASSERT_TRUE(figeng_test::writePng(reference, actual));
+        }
+        const std::optional<Picture> expected = figeng_test::readPng(reference);
+        ASSERT_TRUE(expected.has_value()) << "no reference picture " << reference;
+        const figeng_test::Comparison comparison = figeng_test::comparePictures(*expected, actual);
+        if (comparison.differingPixels != 0) {
+            figeng_test::writePng(output + "-actual.png", actual);
+            figeng_test::writePng(output + "-difference.png", comparison.difference);
+        }
+        EXPECT_GE(comparison.differingPixels, 0) << name << ": the picture has another size";
+        EXPECT_LE(comparison.differingPixels, kTolerance) << name << ": see " << output << "-difference.png";
+        EXPECT_EQ(viewer.contentFailures(), 0u) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GalleryPicture,
+                         ::testing::ValuesIn(figeng::host::allSamples().begin(),
+                                             figeng::host::allSamples().end()),
+                         [](const ::testing::TestParamInfo<Sample>& info) {
+                             std::string name = info.param.id();
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
