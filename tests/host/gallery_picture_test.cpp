@@ -1,7 +1,7 @@
 // Every section of every sample drawn through DEProc into a small window, against the reference
-// picture kept in tests/host/reference. A failure leaves the actual picture and the difference in
-// the build folder; FIGENG_UPDATE_PICTURES=1 writes new references, to be looked at before they
-// are kept.
+// picture kept in tests/host/reference (and reference/windows for the Windows build). A failure leaves the
+// actual picture and the difference in the build folder; FIGENG_UPDATE_PICTURES=1 writes new references, to
+// be looked at before they are kept.
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,14 @@ using figeng_test::Picture;
 
 constexpr int kWidth = 440;
 constexpr int kHeight = 340;
+/// Each system's rasteriser and fonts draw edges and glyphs a little differently, so each has its
+/// own references; within one, a few pixels may still differ.
 #if defined(_WIN32)
-// The system's rasteriser and fonts draw edges and glyphs a little differently.
-constexpr int kTolerance = 400;
+constexpr const char* kReferences = "/tests/host/reference/windows/";
 #else
-constexpr int kTolerance = 12;
+constexpr const char* kReferences = "/tests/host/reference/";
 #endif
+constexpr int kTolerance = 12;
 
 const figeng::host::EngineLibrary& engine() {
     static const figeng::host::EngineLibrary library;
@@ -58,21 +60,20 @@ TEST_P(GalleryPicture, MatchesItsReference) {
         viewer.open(section);
         viewer.paintPage();
         const Picture actual = pictureOf(viewer);
-        const std::string reference =
-            std::string(FIGENG_SOURCE_DIR) + "/tests/host/reference/" + name + ".png";
+        const std::string reference = std::string(FIGENG_SOURCE_DIR) + kReferences + name + ".png";
         const std::string output = std::string(FIGENG_BINARY_DIR) + "/gallery-" + name;
         if (std::getenv("FIGENG_UPDATE_PICTURES")) {
             ASSERT_TRUE(figeng_test::writePng(reference, actual));
         }
         const std::optional<Picture> expected = figeng_test::readPng(reference);
         ASSERT_TRUE(expected.has_value()) << "no reference picture " << reference;
-        const figeng_test::Comparison comparison = figeng_test::comparePictures(*expected, actual);
-        if (comparison.differingPixels != 0) {
+        const figeng_test::Comparison comparison = figeng_test::comparePictures(*expected, actual, 1);
+        if (comparison.differingCells != 0) {
             figeng_test::writePng(output + "-actual.png", actual);
             figeng_test::writePng(output + "-difference.png", comparison.difference);
         }
-        EXPECT_GE(comparison.differingPixels, 0) << name << ": the picture has another size";
-        EXPECT_LE(comparison.differingPixels, kTolerance) << name << ": see " << output << "-difference.png";
+        EXPECT_GE(comparison.differingCells, 0) << name << ": the picture has another size";
+        EXPECT_LE(comparison.differingCells, kTolerance) << name << ": see " << output << "-difference.png";
         EXPECT_EQ(viewer.contentFailures(), 0u) << name;
     }
 }
