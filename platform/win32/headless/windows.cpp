@@ -195,17 +195,18 @@ bool nextMessage(MSG& msg, HWND hwnd, UINT first, UINT last, bool remove) {
         if (remove) d.queue.erase(it);
         return true;
     }
+    // A posted quit comes before the paint of any window that still has an update area.
+    if (d.quitPosted && (first == 0 && last == 0 ? true : WM_QUIT >= first && WM_QUIT <= last)) {
+        msg = MSG{nullptr, WM_QUIT, WPARAM(d.quitCode), 0, GetTickCount(), d.cursorPos, 0};
+        if (remove) d.quitPosted = false;
+        return true;
+    }
     for (HWND h : d.windows) {
         auto w = findWindow(h);
         if (!w || w->destroyed || !w->visible || w->update.empty()) continue;
         MSG paint{h, WM_PAINT, 0, 0, GetTickCount(), d.cursorPos, 0};
         if (!matches(paint)) continue;
         msg = paint;
-        return true;
-    }
-    if (d.quitPosted && (first == 0 && last == 0 ? true : WM_QUIT >= first && WM_QUIT <= last)) {
-        msg = MSG{nullptr, WM_QUIT, WPARAM(d.quitCode), 0, GetTickCount(), d.cursorPos, 0};
-        if (remove) d.quitPosted = false;
         return true;
     }
     return false;

@@ -122,6 +122,20 @@ TEST_F(Windows, PostedMessagesComeBackInOrderAndQuitEndsTheLoop) {
     EXPECT_EQ(seen().back(), WM_USER + 3);
 }
 
+TEST_F(Windows, QuitComesBeforeAPendingPaint) {
+    HWND w = create();
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    InvalidateRect(w, nullptr, FALSE);
+    PostQuitMessage(5);
+    MSG msg;
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, UINT(WM_QUIT));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_PAINT));
+    EXPECT_EQ(msg.hwnd, w);
+}
+
 TEST_F(Windows, InvalidatedAreaIsPaintedOnceThroughBeginPaint) {
     HWND w = create();
     ShowWindow(w, SW_SHOW);
