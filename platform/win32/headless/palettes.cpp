@@ -12,7 +12,8 @@ using namespace headless;
 extern "C" {
 
 HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) {
-    if (!palette || palette->palNumEntries == 0) return nullptr;
+    // A palette without entries is kept too, as the system keeps it.
+    if (!palette) return nullptr;
     auto p = std::make_shared<Palette>();
     p->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
     return static_cast<HPALETTE>(addObject(std::move(p)));

@@ -223,10 +223,12 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN region, int mode) {
 
 int WINAPI GetClipRgn(HDC hdc, HRGN region) {
     auto dc = findDc(hdc);
-    auto r = find<Region>(region);
-    if (!dc || !r) return -1;
+    if (!dc) return -1;
+    // Without a clip the region is not looked at, as the system does.
     const std::optional<PixelSet>& clip = dc->state.clip;
     if (!clip.has_value()) return 0;
+    auto r = find<Region>(region);
+    if (!r) return -1;
     r->pixels = *clip;
     return 1;
 }
