@@ -235,7 +235,9 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
         const POINT near = ellipsePoint(e, at);
         POINT found = near;
         double best = first ? 1e9 : -1;
-        const RECT around{near.x - 3, near.y - 3, near.x + 3, near.y + 3};
+        auto clamped = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+        const RECT around{clamped(int64_t{near.x} - 3), clamped(int64_t{near.y} - 3),
+                          clamped(int64_t{near.x} + 3), clamped(int64_t{near.y} + 3)};
         ellipsePixels(e, AngleRange{}, around, [&](int x, int y) {
             if (!onArc(x, y)) return;
             const double d = offset(x, y);
