@@ -92,6 +92,13 @@ TEST_F(DocumentItems, FontRecordsAndFontItemsEditTheCurrentStylesFont) {
         d.fontEntry(4, u"Sans");
         d.item(code(ItemType::FontFace), 4);
         d.item(code(ItemType::FontFace), 99);  // not in the list: the face stays
+        r::FontEntry nameless{};
+        nameless.fontId = 5;
+        d.add(code(ItemType::DrawingFlags), [&](DocumentBuilder::ItemData& data) {
+            data.entries(CH_LIST_KEYED, std::as_bytes(std::span(&nameless, 1)));
+            return CHChangeItem{};
+        });
+        d.item(code(ItemType::FontFace), 5);  // an entry without a name: the face stays too
     };
     render(pageHeader(0, 0, 10, 10));
     const kes::Font* font = state().currentStyle().getFont();

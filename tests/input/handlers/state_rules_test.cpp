@@ -141,6 +141,22 @@ TEST_F(StateRules, AHeldBackRectangleStaysUnderTheChartsAndDiagramsThatFollowIt)
     EXPECT_NE(at("beginDiagram(1, given, given)"), lines.end());
 }
 
+TEST_F(StateRules, ARenderingStoppedInsideAPolyElementLeavesNoPointsToTheNextOne) {
+    run.doc.cutRun();
+    run.doc.value(code(ItemType::BeginPoly), 1);
+    const r::Point points[] = {{1, 1}, {2, 2}};
+    run.doc.record(code(ItemType::PolyPoints), std::as_bytes(std::span(points)));
+    run.doc.cutRun();
+    run.doc.item(code(ItemType::EndPoly));
+    run.doc.endOfDocument();
+    run.doc.endSection();
+    EXPECT_EQ(run.render(0, 2), (std::vector<uint32_t>{0, 0}));  // stopped after the poly's points
+    run.recorders.log.clear();
+    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED);
+    EXPECT_EQ(run.recorders.log.only("line"), (Lines{"line(1, 1, 2, 2, pen 0 0x0 #0, -)"}));
+    EXPECT_TRUE(run.recorders.log.only("polyline").empty());
+}
+
 TEST_F(StateRules, ALabelAtTheCurrentPositionIsPlacedThereOnceEvenWithRelativeCoordinates) {
     run.recorders.vect.position = {40, 50};
     run.doc.value(code(ItemType::Relative), 1);
