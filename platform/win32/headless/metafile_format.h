@@ -171,6 +171,7 @@ class Reader {
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     size_t size() const { return bytes_.size(); }
+    std::span<const uint8_t> bytes() const { return bytes_; }
     bool ok() const { return ok_; }
     bool fits(size_t offset, size_t count) const {
         return offset <= bytes_.size() && count <= bytes_.size() - offset;

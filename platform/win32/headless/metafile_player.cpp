@@ -114,6 +114,7 @@ EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) :
     // Every object the metafile makes takes an entry; no more can be needed than it has records.
     const size_t handles = std::min<size_t>(file_.u16(56), bits.size() / 8);
     table_.assign(std::max<size_t>(handles, 1), nullptr);
+    scaled_.resize(table_.size());
     scratch_ = CreateCompatibleDC(nullptr);
     saved_ = SaveDC(hdc_);
     outerClip_ = CreateRectRgn(0, 0, 0, 0);
@@ -388,11 +389,12 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
         const int cx = type == Emr::StretchBlt ? r.i32(100) : r.i32(32);
         const int cy = type == Emr::StretchBlt ? r.i32(104) : r.i32(36);
         source = RECT{r.i32(44), r.i32(48), r.i32(44) + cx, r.i32(48) + cy};
-        usage = r.u32(76);
-        infoAt = r.u32(80);
-        infoSize = r.u32(84);
-        bitsAt = r.u32(88);
-        bitsSize = r.u32(92);
+        // The source's background colour at 76 is not needed for a colour bitmap.
+        usage = r.u32(80);
+        infoAt = r.u32(84);
+        infoSize = r.u32(88);
+        bitsAt = r.u32(92);
+        bitsSize = r.u32(96);
     } else {
         dest = RECT{r.i32(24), r.i32(28), 0, 0};
         source = RECT{r.i32(32), r.i32(36), r.i32(32) + r.i32(40), r.i32(36) + r.i32(44)};
@@ -460,8 +462,33 @@ EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
     return Step::Next;
 }
 
+void EnhPlayer::noteSelected(uint32_t index, HGDIOBJ object) {
+    const DWORD kind = GetObjectType(object);
+    const uint32_t ours = (index & kStockObjectFlag) ? 0 : index;
+    if (kind == OBJ_PEN || kind == OBJ_EXTPEN) selection_.pen = ours;
+    if (kind == OBJ_FONT) selection_.font = ours;
+}
+
+void EnhPlayer::refreshScaled() {
+    for (uint32_t index : {selection_.pen, selection_.font}) {
+        if (index == 0 || index >= scaled_.size() || scaled_[index].record.empty()) continue;
+        if (scaled_[index].x == scaleX() && scaled_[index].y == scaleY()) continue;
+        const Scaled made = scaled_[index];
+        Reader again(made.record);
+        makeObject(made.type, again, uint32_t(made.record.size()));
+        if (HGDIOBJ* entry = slot(index); entry && *entry) SelectObject(hdc_, *entry);
+    }
+}
+
 EnhPlayer::Step EnhPlayer::makeObject(Emr type, Reader& r, uint32_t size) {
     const uint32_t index = r.u32(8);
+    if (index < scaled_.size()) {
+        const bool scales =
+            type == Emr::CreatePen || type == Emr::ExtCreatePen || type == Emr::ExtCreateFontIndirectW;
+        scaled_[index] = scales ? Scaled{type, std::vector<uint8_t>(r.bytes().begin(), r.bytes().end()),
+                                         scaleX(), scaleY()}
+                                : Scaled{};
+    }
     switch (type) {
         case Emr::CreatePen: {
             if (size < 28) return Step::Stop;
@@ -568,10 +595,12 @@ EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
         object = entry ? *entry : nullptr;
     }
     if (!object) return Step::Next;
-    if (palette)
+    if (palette) {
         SelectPalette(hdc_, static_cast<HPALETTE>(object), TRUE);
-    else
+    } else {
         SelectObject(hdc_, object);
+        noteSelected(index, object);
+    }
     return Step::Next;
 }
 
@@ -618,6 +647,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
                 return Step::Stop;
         }
     }
+    refreshScaled();
     switch (type) {
         case Emr::Header:
             return Step::Next;
@@ -736,6 +766,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
         case Emr::SaveDc:
             if (SaveDC(hdc_)) {
                 SaveDC(scratch_);
+                savedSelections_.push_back(selection_);
                 ++depth_;
             }
             return Step::Next;
@@ -746,6 +777,8 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
             RestoreDC(hdc_, relative);
             RestoreDC(scratch_, relative);
             depth_ += relative;
+            selection_ = savedSelections_[size_t(depth_)];
+            savedSelections_.resize(size_t(depth_));
             return Step::Next;
         }
         case Emr::SelectObject:
@@ -759,6 +792,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
             if (HGDIOBJ* entry = slot(value()); entry && *entry) {
                 DeleteObject(*entry);
                 *entry = nullptr;
+                scaled_[value()] = Scaled{};
             }
             return Step::Next;
         case Emr::CreatePen:

@@ -29,6 +29,19 @@ class EnhPlayer {
         Ring points;
         bool closed = false;
     };
+    /// A pen or font made at the scale of the moment, with the record that made it, so that it
+    /// can be made again when the mapping has changed by the time it draws.
+    struct Scaled {
+        Emr type = Emr::Header;
+        std::vector<uint8_t> record;
+        double x = 0;
+        double y = 0;
+    };
+    /// The entries of the pen and the font selected now, 0 for any not made by the metafile.
+    struct Selection {
+        uint32_t pen = 0;
+        uint32_t font = 0;
+    };
 
     Step playRecord(Emr type, Reader& r, uint32_t size);
     Step playPoly(Emr type, Reader& r, uint32_t size);
@@ -56,6 +69,9 @@ class EnhPlayer {
     HGDIOBJ* slot(uint32_t index);
     void keep(uint32_t index, HGDIOBJ object);
     void restrictClip();
+    void noteSelected(uint32_t index, HGDIOBJ object);
+    /// Makes the selected pen and font again when the scale has changed since they were made.
+    void refreshScaled();
     void drawPolyline(const std::vector<POINT>& points);
     void addFigure(Ring points, bool closed);
     void extendFigure(const Ring& points);
@@ -67,6 +83,9 @@ class EnhPlayer {
     int depth_ = 0;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
     std::vector<HGDIOBJ> table_;
+    std::vector<Scaled> scaled_;
+    Selection selection_;
+    std::vector<Selection> savedSelections_;
     HRGN outerClip_ = nullptr;
     POINT position_{0, 0};
     bool inPath_ = false;

@@ -87,6 +87,36 @@ TEST(MetafileRecording, FrameIsMappedOntoTheTargetRectangle) {
     DeleteEnhMetaFile(metafile);
 }
 
+TEST(MetafileRecording, BlitsCarryTheSourcePixels) {
+    // A source with a red left half and a green right half, copied whole and stretched.
+    Canvas source(8, 4);
+    {
+        const Selected red(source.dc(), CreateSolidBrush(RGB(255, 0, 0)));
+        PatBlt(source.dc(), 0, 0, 4, 4, PATCOPY);
+    }
+    {
+        const Selected green(source.dc(), CreateSolidBrush(RGB(0, 255, 0)));
+        PatBlt(source.dc(), 4, 0, 4, 4, PATCOPY);
+    }
+    const auto scene = [&](HDC dc) {
+        BitBlt(dc, 10, 10, 8, 4, source.dc(), 0, 0, SRCCOPY);
+        StretchBlt(dc, 30, 10, 32, 16, source.dc(), 0, 0, 8, 4, SRCCOPY);
+    };
+    Canvas direct(kSceneWidth, kSceneHeight), played(kSceneWidth, kSceneHeight);
+    scene(direct.dc());
+    const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
+    const HENHMETAFILE metafile = record(scene, &frame);
+    ASSERT_NE(metafile, nullptr);
+    const RECT target{0, 0, kSceneWidth, kSceneHeight};
+    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &target));
+    EXPECT_EQ(misplaced(direct, played, kStraightReach), 0);
+    EXPECT_EQ(played.at(11, 11), RGB(255, 0, 0));
+    EXPECT_EQ(played.at(16, 13), RGB(0, 255, 0));
+    EXPECT_EQ(played.at(45, 12), RGB(255, 0, 0));
+    EXPECT_EQ(played.at(50, 24), RGB(0, 255, 0));
+    DeleteEnhMetaFile(metafile);
+}
+
 TEST(MetafileRecording, HeaderDescribesTheStream) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateEnhMetaFileW(screen, nullptr, nullptr, wide(u"figeng\0test\0"));
