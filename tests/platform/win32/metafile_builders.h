@@ -17,6 +17,7 @@ class Bytes {
     Bytes& u16(uint16_t v) { return put(&v, 2); }
     Bytes& u32(uint32_t v) { return put(&v, 4); }
     Bytes& i32(int32_t v) { return put(&v, 4); }
+    Bytes& f32(float v) { return put(&v, 4); }
     Bytes& words(std::initializer_list<int> values) {
         for (int v : values) u16(uint16_t(v));
         return *this;

@@ -92,6 +92,21 @@ std::vector<Case> enhancedCases() {
         {"bitmap bits past the record", emfAround(stretchDib(80, 40, 120, 4096, 2)), Outcome::FirstBoxOnly});
     cases.push_back({"bitmap header past the record", emfAround(stretchDib(80, 0x10000, 120, 16, 2)),
                      Outcome::FirstBoxOnly});
+    {
+        // A blit whose source bitmap lies past the record's end.
+        Bytes blit;
+        blit.u32(76)
+            .u32(100)
+            .dwords({0, 0, 0, 0, 0, 25, 4, 4, SRCCOPY, 0, 0})
+            .f32(1)
+            .f32(0)
+            .f32(0)
+            .f32(1)
+            .f32(0)
+            .f32(0);
+        blit.dwords({0, DIB_RGB_COLORS, 100, 40, 140, 64});
+        cases.push_back({"blit bitmap past the record", emfAround(blit), Outcome::FirstBoxOnly});
+    }
     cases.push_back({"bitmap wider than its bits", emfAround(stretchDib(80, 40, 120, 16, 0x7FFFFFF)),
                      Outcome::BothBoxes});
     cases.push_back({"text counting more characters than it holds",

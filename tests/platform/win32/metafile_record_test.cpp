@@ -87,6 +87,22 @@ TEST(MetafileRecording, FrameIsMappedOntoTheTargetRectangle) {
     DeleteEnhMetaFile(metafile);
 }
 
+TEST(MetafileRecording, APlayedMetafileRecordsAgain) {
+    // The clipboard copy of a stored metafile plays it onto a recording context.
+    const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
+    const HENHMETAFILE first = record(straightScene, &frame);
+    ASSERT_NE(first, nullptr);
+    const RECT target{0, 0, kSceneWidth, kSceneHeight};
+    const HENHMETAFILE second = record([&](HDC dc) { PlayEnhMetaFile(dc, first, &target); }, &frame);
+    ASSERT_NE(second, nullptr);
+    Canvas direct(kSceneWidth, kSceneHeight), played(kSceneWidth, kSceneHeight);
+    straightScene(direct.dc());
+    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), second, &target));
+    EXPECT_EQ(misplaced(direct, played, kStraightReach), 0);
+    DeleteEnhMetaFile(first);
+    DeleteEnhMetaFile(second);
+}
+
 TEST(MetafileRecording, BlitsCarryTheSourcePixels) {
     // A source with a red left half and a green right half, copied whole and stretched.
     Canvas source(8, 4);
