@@ -16,6 +16,16 @@ LONG roundToLong(double v) {
 
 POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
 
+LONG saturate(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+/// An origin and a size, as bitmap records keep them.
+struct Extent {
+    LONG x;
+    LONG y;
+    LONG w;
+    LONG h;
+};
+
 /// A scaled length that stays at least one unit when it was not zero.
 LONG scaledLength(LONG length, double scale) {
     if (length == 0) return 0;
@@ -380,15 +390,15 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
                            : type == Emr::StretchDiBits ? 80
                                                         : 76;
     if (size < fixed) return Step::Stop;
-    RECT dest{}, source{};
+    // Origins and sizes: the destination in the metafile's logical units, the source in pixels.
+    Extent dest{}, source{};
     uint32_t infoAt = 0, infoSize = 0, bitsAt = 0, bitsSize = 0, usage = DIB_RGB_COLORS;
     DWORD rop = SRCCOPY;
     if (blit) {
-        dest = RECT{r.i32(24), r.i32(28), r.i32(24) + r.i32(32), r.i32(28) + r.i32(36)};
+        dest = Extent{r.i32(24), r.i32(28), r.i32(32), r.i32(36)};
         rop = r.u32(40);
-        const int cx = type == Emr::StretchBlt ? r.i32(100) : r.i32(32);
-        const int cy = type == Emr::StretchBlt ? r.i32(104) : r.i32(36);
-        source = RECT{r.i32(44), r.i32(48), r.i32(44) + cx, r.i32(48) + cy};
+        source = Extent{r.i32(44), r.i32(48), type == Emr::StretchBlt ? r.i32(100) : dest.w,
+                        type == Emr::StretchBlt ? r.i32(104) : dest.h};
         // The source's background colour at 76 is not needed for a colour bitmap.
         usage = r.u32(80);
         infoAt = r.u32(84);
@@ -396,8 +406,7 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
         bitsAt = r.u32(92);
         bitsSize = r.u32(96);
     } else {
-        dest = RECT{r.i32(24), r.i32(28), 0, 0};
-        source = RECT{r.i32(32), r.i32(36), r.i32(32) + r.i32(40), r.i32(36) + r.i32(44)};
+        source = Extent{r.i32(32), r.i32(36), r.i32(40), r.i32(44)};
         infoAt = r.u32(48);
         infoSize = r.u32(52);
         bitsAt = r.u32(56);
@@ -405,18 +414,19 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
         usage = r.u32(64);
         if (type == Emr::StretchDiBits) {
             rop = r.u32(68);
-            dest.right = dest.left + r.i32(72);
-            dest.bottom = dest.top + r.i32(76);
+            dest = Extent{r.i32(24), r.i32(28), r.i32(72), r.i32(76)};
         } else {
             // Only a whole bitmap set at once is played.
             if (r.u32(68) != 0) return Step::Next;
-            dest.right = dest.left + (source.right - source.left);
-            dest.bottom = dest.top + (source.bottom - source.top);
+            dest = Extent{r.i32(24), r.i32(28), source.w, source.h};
         }
     }
-    const RECT target = mapRect(dest);
+    const RECT target =
+        mapRect(RECT{dest.x, dest.y, saturate(int64_t{dest.x} + dest.w), saturate(int64_t{dest.y} + dest.h)});
+    const LONG width = saturate(int64_t{target.right} - target.left);
+    const LONG height = saturate(int64_t{target.bottom} - target.top);
     if (blit && infoSize == 0) {
-        PatBlt(hdc_, target.left, target.top, target.right - target.left, target.bottom - target.top, rop);
+        PatBlt(hdc_, target.left, target.top, width, height, rop);
         return Step::Next;
     }
     const auto info = r.slice(infoAt, infoSize);
@@ -425,8 +435,7 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
     if (usage != DIB_RGB_COLORS || !checkedDib(*info, bits->size())) return Step::Next;
     // The header is copied out so that it is read at its own alignment.
     std::vector<uint8_t> header(info->begin(), info->end());
-    StretchDIBits(hdc_, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                  source.left, source.top, source.right - source.left, source.bottom - source.top,
+    StretchDIBits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
                   bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop);
     return Step::Next;
 }

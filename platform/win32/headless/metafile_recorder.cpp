@@ -23,8 +23,12 @@ uint32_t stockIndex(HGDIOBJ object) {
     return 0;
 }
 
+LONG saturated(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 /// Boxes of shapes are written with their right and bottom edge inside, one unit in.
-RECT inclusive(const RECT& r) { return RECT{r.left, r.top, r.right - 1, r.bottom - 1}; }
+RECT inclusive(const RECT& r) {
+    return RECT{r.left, r.top, saturated(int64_t{r.right} - 1), saturated(int64_t{r.bottom} - 1)};
+}
 
 RECT join(const std::optional<RECT>& a, const RECT& b) {
     if (!a) return b;
@@ -154,16 +158,15 @@ RECT Recorder::bounds(std::span<const POINT> points, bool stroked, bool exclusiv
         box.bottom = std::max(box.bottom, p.y);
     }
     if (exclusiveEdges) {
-        box.right = std::max(box.left, box.right - 1);
-        box.bottom = std::max(box.top, box.bottom - 1);
+        box.right = std::max(box.left, saturated(int64_t{box.right} - 1));
+        box.bottom = std::max(box.top, saturated(int64_t{box.bottom} - 1));
     }
     auto dc = findDc(hdc_);
     if (stroked && dc && dc->state.penObject && dc->state.penObject->lineStyle() != PS_NULL) {
-        const int half = int(std::ceil(dc->state.mapping.lengthX(dc->state.penObject->width) / 2.0));
-        box.left -= half;
-        box.top -= half;
-        box.right += half;
-        box.bottom += half;
+        const double width = dc->state.mapping.lengthX(dc->state.penObject->width);
+        const auto half = int64_t(std::ceil(std::min(width, double(INT32_MAX)) / 2.0));
+        box = RECT{saturated(box.left - half), saturated(box.top - half), saturated(box.right + half),
+                   saturated(box.bottom + half)};
     }
     bounds_ = join(bounds_, box);
     return box;
@@ -173,24 +176,26 @@ RECT Recorder::textBounds(int x, int y, int width) {
     TEXTMETRICW tm{};
     GetTextMetricsW(hdc_, &tm);
     const UINT align = GetTextAlign(hdc_);
-    int left = x, top = y;
+    int64_t left = x, top = y;
     if ((align & TA_CENTER) == TA_CENTER)
-        left = x - width / 2;
+        left = int64_t{x} - width / 2;
     else if (align & TA_RIGHT)
-        left = x - width;
+        left = int64_t{x} - width;
     if ((align & TA_BASELINE) == TA_BASELINE)
-        top = y - tm.tmAscent;
+        top = int64_t{y} - tm.tmAscent;
     else if (align & TA_BOTTOM)
-        top = y - tm.tmHeight;
+        top = int64_t{y} - tm.tmHeight;
     LOGFONTW font{};
     GetObjectW(GetCurrentObject(hdc_, OBJ_FONT), sizeof font, &font);
     if (font.lfEscapement != 0) {
         // Turned text may reach as far as its length on every side.
-        const int reach = std::max(width, int(tm.tmHeight));
-        const POINT corners[] = {{x - reach, y - reach}, {x + reach, y + reach}};
+        const int64_t reach = std::max<int64_t>(width, tm.tmHeight);
+        const POINT corners[] = {{saturated(x - reach), saturated(y - reach)},
+                                 {saturated(x + reach), saturated(y + reach)}};
         return bounds(corners, false);
     }
-    const POINT corners[] = {{left, top}, {left + width, top + tm.tmHeight}};
+    const POINT corners[] = {{saturated(left), saturated(top)},
+                             {saturated(left + width), saturated(top + tm.tmHeight)}};
     return bounds(corners, false, true);
 }
 
@@ -529,8 +534,9 @@ void Recorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR* t
         GetTextExtentExPointW(hdc_, text, int(count), -1, nullptr, extents.data(), &size);
         for (UINT i = 0; i < count; ++i) steps[i] = extents[i] - (i ? extents[i - 1] : 0);
     }
-    int width = 0;
-    for (INT step : steps) width += step;
+    int64_t sum = 0;
+    for (INT step : steps) sum += step;
+    const LONG width = saturated(sum);
     const RECT box = textBounds(x, y, width);
     if (clip && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
         const POINT corners[] = {{clip->left, clip->top}, {clip->right, clip->bottom}};
