@@ -41,7 +41,7 @@ HDC createRecording(HDC reference, std::string file, const RECT* frame, std::u16
     if (reference && !findDc(reference)) return nullptr;
     const HDC hdc = CreateCompatibleDC(reference);
     if (!hdc) return nullptr;
-    adopt(hdc, std::make_unique<Recorder>(hdc, reference, frame, std::move(description), std::move(file)));
+    adopt(hdc, std::make_unique<EnhRecorder>(hdc, reference, frame, std::move(description), std::move(file)));
     return hdc;
 }
 
@@ -85,11 +85,13 @@ HDC WINAPI CreateEnhMetaFileA(HDC reference, LPCSTR file, const RECT* frame, LPC
 }
 
 HENHMETAFILE WINAPI CloseEnhMetaFile(HDC hdc) {
+    Recorder* recording = recorderOf(hdc);
+    if (!recording || !recording->enhanced()) return nullptr;
     std::unique_ptr<Recorder> recorder = release(hdc);
-    if (!recorder) return nullptr;
     std::vector<uint8_t> bits = recorder->finish();
     DeleteDC(hdc);
-    if (!recorder->file().empty() && !writeFile(recorder->file(), bits)) return nullptr;
+    const std::string& file = static_cast<EnhRecorder&>(*recorder).file();
+    if (!file.empty() && !writeFile(file, bits)) return nullptr;
     return addMetafile(std::move(bits));
 }
 

@@ -53,6 +53,8 @@ std::vector<uint8_t> pixelsOf(Surface& s, const RECT& r) {
     return out;
 }
 
+}  // namespace
+
 void writeInfoHeader(Writer& w, int width, int height, int bits, uint32_t colours) {
     const uint32_t stride = uint32_t(((width * bits + 31) / 32) * 4);
     w.u32(40);
@@ -68,35 +70,78 @@ void writeInfoHeader(Writer& w, int width, int height, int bits, uint32_t colour
     w.u32(0);
 }
 
-}  // namespace
-
-Recorder::Recorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description, std::string file)
-    : hdc_(hdc), description_(std::move(description)), file_(std::move(file)) {
-    HDC ref = reference ? reference : hdc;
-    devicePixels_ = SIZE{GetDeviceCaps(ref, HORZRES), GetDeviceCaps(ref, VERTRES)};
-    deviceMillimetres_ = SIZE{GetDeviceCaps(ref, HORZSIZE), GetDeviceCaps(ref, VERTSIZE)};
-    if (frame) frame_ = *frame;
+Recorder::Recorder(HDC hdc) : hdc_(hdc) {
     surface_ = CreateBitmap(1, 1, 1, 32, nullptr);
     SelectObject(hdc_, surface_);
 }
 
 Recorder::~Recorder() { DeleteObject(surface_); }
 
-Writer& Recorder::begin(Emr type) {
+void Recorder::fillRect(const RECT& r, HBRUSH brush) {
+    const HGDIOBJ previous = GetCurrentObject(hdc_, OBJ_BRUSH);
+    selectObject(brush);
+    patBlt(r, PATCOPY);
+    selectObject(previous);
+}
+
+int Recorder::relativeLevel(int saved) const {
+    auto dc = findDc(hdc_);
+    if (!dc) return 0;
+    const int depth = int(dc->saved.size());
+    const int level = saved < 0 ? depth + 1 + saved : saved;
+    return level < 1 || level > depth ? 0 : level - depth - 1;
+}
+
+std::vector<INT> Recorder::advances(const WCHAR* text, UINT count, const INT* dx) const {
+    std::vector<INT> steps(count, 0);
+    if (dx) {
+        std::copy(dx, dx + count, steps.begin());
+    } else if (count) {
+        std::vector<INT> extents(count, 0);
+        SIZE size{};
+        GetTextExtentExPointW(hdc_, text, int(count), -1, nullptr, extents.data(), &size);
+        for (UINT i = 0; i < count; ++i) steps[i] = extents[i] - (i ? extents[i - 1] : 0);
+    }
+    return steps;
+}
+
+SourcePixels sourcePixels(HDC source, const RECT& sourceRect) {
+    auto src = findDc(source);
+    Surface* surface = src ? src->surface() : nullptr;
+    if (!surface) return {};
+    POINT corners[] = {{sourceRect.left, sourceRect.top}, {sourceRect.right, sourceRect.bottom}};
+    LPtoDP(source, corners, 2);
+    const RECT area{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
+                    std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    const int64_t w = int64_t{area.right} - area.left, h = int64_t{area.bottom} - area.top;
+    if (w <= 0 || h <= 0 || w * h > kMaxSurfacePixels) return {};
+    return SourcePixels{int(w), int(h), pixelsOf(*surface, area)};
+}
+
+EnhRecorder::EnhRecorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description,
+                         std::string file)
+    : Recorder(hdc), description_(std::move(description)), file_(std::move(file)) {
+    HDC ref = reference ? reference : hdc;
+    devicePixels_ = SIZE{GetDeviceCaps(ref, HORZRES), GetDeviceCaps(ref, VERTRES)};
+    deviceMillimetres_ = SIZE{GetDeviceCaps(ref, HORZSIZE), GetDeviceCaps(ref, VERTSIZE)};
+    if (frame) frame_ = *frame;
+}
+
+Writer& EnhRecorder::begin(Emr type) {
     current_ = Writer();
     current_.u32(uint32_t(type));
     current_.u32(0);
     return current_;
 }
 
-void Recorder::end() {
+void EnhRecorder::end() {
     current_.padTo4();
     current_.patch32(4, uint32_t(current_.size()));
     records_.bytes(current_.data().data(), current_.size());
     ++recordCount_;
 }
 
-std::vector<uint8_t> Recorder::finish() {
+std::vector<uint8_t> EnhRecorder::finish() {
     begin(Emr::Eof);
     current_.u32(0);   // palette entries
     current_.u32(16);  // where they would start
@@ -146,7 +191,7 @@ std::vector<uint8_t> Recorder::finish() {
     return std::move(header.data());
 }
 
-RECT Recorder::bounds(std::span<const POINT> points, bool stroked, bool exclusiveEdges) {
+RECT EnhRecorder::bounds(std::span<const POINT> points, bool stroked, bool exclusiveEdges) {
     if (points.empty()) return RECT{0, 0, -1, -1};
     std::vector<POINT> device(points.begin(), points.end());
     LPtoDP(hdc_, device.data(), int(device.size()));
@@ -172,7 +217,7 @@ RECT Recorder::bounds(std::span<const POINT> points, bool stroked, bool exclusiv
     return box;
 }
 
-RECT Recorder::textBounds(int x, int y, int width) {
+RECT EnhRecorder::textBounds(int x, int y, int width) {
     TEXTMETRICW tm{};
     GetTextMetricsW(hdc_, &tm);
     const UINT align = GetTextAlign(hdc_);
@@ -201,39 +246,34 @@ RECT Recorder::textBounds(int x, int y, int width) {
 
 // ---- State ---------------------------------------------------------------------------------------
 
-void Recorder::value(Emr type, uint32_t v) {
+void EnhRecorder::value(Emr type, uint32_t v) {
     begin(type).u32(v);
     end();
 }
 
-void Recorder::point(Emr type, POINT p) {
+void EnhRecorder::point(Emr type, POINT p) {
     begin(type).point(p);
     end();
 }
 
-void Recorder::size(Emr type, SIZE s) {
+void EnhRecorder::size(Emr type, SIZE s) {
     Writer& w = begin(type);
     w.i32(s.cx);
     w.i32(s.cy);
     end();
 }
 
-void Recorder::saveDc() {
+void EnhRecorder::saveDc() {
     begin(Emr::SaveDc);
     end();
 }
 
-void Recorder::restoreDc(int saved) {
-    auto dc = findDc(hdc_);
-    if (!dc) return;
-    const int depth = int(dc->saved.size());
-    const int level = saved < 0 ? depth + 1 + saved : saved;
-    if (level < 1 || level > depth) return;
+void EnhRecorder::restoreDc(int saved) {
     // Players take the level relative to the current one.
-    value(Emr::RestoreDc, uint32_t(level - depth - 1));
+    if (const int relative = relativeLevel(saved)) value(Emr::RestoreDc, uint32_t(relative));
 }
 
-uint32_t Recorder::freeSlot(HGDIOBJ object) {
+uint32_t EnhRecorder::freeSlot(HGDIOBJ object) {
     auto free = std::find(slots_.begin() + 1, slots_.end(), nullptr);
     const auto slot = uint32_t(free - slots_.begin());
     if (free == slots_.end())
@@ -244,7 +284,7 @@ uint32_t Recorder::freeSlot(HGDIOBJ object) {
     return slot;
 }
 
-void Recorder::writeBrush(uint32_t slot, const Brush& brush) {
+void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
     const Paint& paint = brush.paint;
     if (paint.type != Paint::Type::Pattern || !paint.pattern) {
         Writer& w = begin(Emr::CreateBrushIndirect);
@@ -288,7 +328,7 @@ void Recorder::writeBrush(uint32_t slot, const Brush& brush) {
     end();
 }
 
-uint32_t Recorder::handleFor(HGDIOBJ object) {
+uint32_t EnhRecorder::handleFor(HGDIOBJ object) {
     if (const uint32_t stock = stockIndex(object)) return stock;
     if (auto found = handles_.find(object); found != handles_.end()) return found->second;
     auto o = findObject(object);
@@ -356,7 +396,7 @@ uint32_t Recorder::handleFor(HGDIOBJ object) {
     }
 }
 
-void Recorder::selectObject(HGDIOBJ object) {
+void EnhRecorder::selectObject(HGDIOBJ object) {
     auto o = findObject(object);
     if (!o || o->kind == Kind::Region || o->kind == Kind::Bitmap) return;
     const uint32_t index = handleFor(object);
@@ -364,12 +404,12 @@ void Recorder::selectObject(HGDIOBJ object) {
     value(o->kind == Kind::Palette ? Emr::SelectPalette : Emr::SelectObject, index);
 }
 
-void Recorder::realizePalette() {
+void EnhRecorder::realizePalette() {
     begin(Emr::RealizePalette);
     end();
 }
 
-void Recorder::objectDeleted(HGDIOBJ object) {
+void EnhRecorder::objectDeleted(HGDIOBJ object) {
     auto found = handles_.find(object);
     if (found == handles_.end()) return;
     value(Emr::DeleteObject, found->second);
@@ -377,7 +417,7 @@ void Recorder::objectDeleted(HGDIOBJ object) {
     handles_.erase(found);
 }
 
-void Recorder::clipRegion(HRGN region, int mode) {
+void EnhRecorder::clipRegion(HRGN region, int mode) {
     auto r = find<Region>(region);
     if (!region && mode != RGN_COPY) return;
     if (region && !r) return;
@@ -401,14 +441,14 @@ void Recorder::clipRegion(HRGN region, int mode) {
     end();
 }
 
-void Recorder::clipRect(Emr type, const RECT& r) {
+void EnhRecorder::clipRect(Emr type, const RECT& r) {
     begin(type).rect(r);
     end();
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void Recorder::lineTo(POINT p) {
+void EnhRecorder::lineTo(POINT p) {
     POINT from{};
     GetCurrentPositionEx(hdc_, &from);
     const POINT ends[] = {from, p};
@@ -416,7 +456,7 @@ void Recorder::lineTo(POINT p) {
     point(Emr::LineTo, p);
 }
 
-void Recorder::poly(Emr type, const POINT* points, int count) {
+void EnhRecorder::poly(Emr type, const POINT* points, int count) {
     std::vector<POINT> all(points, points + count);
     if (type == Emr::PolylineTo) {
         POINT from{};
@@ -430,7 +470,7 @@ void Recorder::poly(Emr type, const POINT* points, int count) {
     end();
 }
 
-void Recorder::polyPolygon(const POINT* points, const INT* counts, int polygons) {
+void EnhRecorder::polyPolygon(const POINT* points, const INT* counts, int polygons) {
     uint64_t total = 0;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 0) return;
@@ -446,14 +486,14 @@ void Recorder::polyPolygon(const POINT* points, const INT* counts, int polygons)
     end();
 }
 
-void Recorder::box(Emr type, const RECT& r) {
+void EnhRecorder::box(Emr type, const RECT& r) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
     begin(type).rect(inclusive(r));
     end();
 }
 
-void Recorder::roundRect(const RECT& r, SIZE corner) {
+void EnhRecorder::roundRect(const RECT& r, SIZE corner) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
     Writer& w = begin(Emr::RoundRect);
@@ -463,7 +503,7 @@ void Recorder::roundRect(const RECT& r, SIZE corner) {
     end();
 }
 
-void Recorder::arc(Emr type, const RECT& r, POINT start, POINT endPoint) {
+void EnhRecorder::arc(Emr type, const RECT& r, POINT start, POINT endPoint) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
     Writer& w = begin(type);
@@ -473,7 +513,7 @@ void Recorder::arc(Emr type, const RECT& r, POINT start, POINT endPoint) {
     end();
 }
 
-void Recorder::pixel(POINT p, COLORREF colour) {
+void EnhRecorder::pixel(POINT p, COLORREF colour) {
     const POINT at[] = {p};
     bounds(at, false);
     Writer& w = begin(Emr::SetPixelV);
@@ -482,7 +522,7 @@ void Recorder::pixel(POINT p, COLORREF colour) {
     end();
 }
 
-void Recorder::floodFill(POINT p, COLORREF border) {
+void EnhRecorder::floodFill(POINT p, COLORREF border) {
     // The fill may reach anywhere on the device.
     bounds_ = join(bounds_, RECT{0, 0, devicePixels_.cx - 1, devicePixels_.cy - 1});
     Writer& w = begin(Emr::ExtFloodFill);
@@ -492,7 +532,7 @@ void Recorder::floodFill(POINT p, COLORREF border) {
     end();
 }
 
-Writer& Recorder::beginBlit(Emr type, const RECT& dest, DWORD rop) {
+Writer& EnhRecorder::beginBlit(Emr type, const RECT& dest, DWORD rop) {
     const POINT corners[] = {{dest.left, dest.top}, {dest.right, dest.bottom}};
     const RECT box = bounds(corners, false, true);
     Writer& w = begin(type);
@@ -509,31 +549,16 @@ Writer& Recorder::beginBlit(Emr type, const RECT& dest, DWORD rop) {
     return w;
 }
 
-void Recorder::patBlt(const RECT& r, DWORD rop) {
+void EnhRecorder::patBlt(const RECT& r, DWORD rop) {
     Writer& w = beginBlit(Emr::BitBlt, r, rop);
     for (int i = 0; i < 6; ++i) w.u32(0);  // no source colour, usage or bitmap
     end();
 }
 
-void Recorder::fillRect(const RECT& r, HBRUSH brush) {
-    const HGDIOBJ previous = GetCurrentObject(hdc_, OBJ_BRUSH);
-    selectObject(brush);
-    patBlt(r, PATCOPY);
-    selectObject(previous);
-}
-
-void Recorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
-                    const INT* dx) {
+void EnhRecorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
+                       const INT* dx) {
     // Each character's advance is written, so that players lay the text out as measured here.
-    std::vector<INT> steps(count, 0);
-    if (dx) {
-        std::copy(dx, dx + count, steps.begin());
-    } else if (count) {
-        std::vector<INT> extents(count, 0);
-        SIZE size{};
-        GetTextExtentExPointW(hdc_, text, int(count), -1, nullptr, extents.data(), &size);
-        for (UINT i = 0; i < count; ++i) steps[i] = extents[i] - (i ? extents[i - 1] : 0);
-    }
+    const std::vector<INT> steps = advances(text, count, dx);
     int64_t sum = 0;
     for (INT step : steps) sum += step;
     const LONG width = saturated(sum);
@@ -563,8 +588,8 @@ void Recorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR* t
     end();
 }
 
-void Recorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
-                          UINT usage, DWORD rop) {
+void EnhRecorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
+                             UINT usage, DWORD rop) {
     DibLayout layout;
     if (!bits || !readDibLayout(info, usage, layout)) return;
     const auto infoSize = uint32_t(layout.headerBytes);
@@ -591,21 +616,15 @@ void Recorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO
     end();
 }
 
-void Recorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {
+void EnhRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {
     auto src = findDc(source);
-    Surface* surface = src ? src->surface() : nullptr;
-    if (!surface) {
+    if (!src || !src->surface()) {
         patBlt(dest, rop);
         return;
     }
     // The source's pixels are taken in its device units.
-    POINT corners[] = {{sourceRect.left, sourceRect.top}, {sourceRect.right, sourceRect.bottom}};
-    LPtoDP(source, corners, 2);
-    const RECT area{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
-                    std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
-    const int w = area.right - area.left, h = area.bottom - area.top;
-    if (w <= 0 || h <= 0 || int64_t{w} * h > kMaxSurfacePixels) return;
-    const std::vector<uint8_t> pixels = pixelsOf(*surface, area);
+    const SourcePixels pixels = sourcePixels(source, sourceRect);
+    if (pixels.bits.empty()) return;
     const uint32_t fixed = type == Emr::StretchBlt ? 108 : 100;
     Writer& out = beginBlit(type, dest, rop);
     out.u32(GetBkColor(source));
@@ -613,13 +632,13 @@ void Recorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRe
     out.u32(fixed);
     out.u32(40);
     out.u32(fixed + 40);
-    out.u32(uint32_t(pixels.size()));
+    out.u32(uint32_t(pixels.bits.size()));
     if (type == Emr::StretchBlt) {
-        out.i32(w);
-        out.i32(h);
+        out.i32(pixels.width);
+        out.i32(pixels.height);
     }
-    writeInfoHeader(out, w, -h, 32, 0);
-    out.bytes(pixels.data(), pixels.size());
+    writeInfoHeader(out, pixels.width, -pixels.height, 32, 0);
+    out.bytes(pixels.bits.data(), pixels.bits.size());
     end();
 }
 
@@ -636,8 +655,6 @@ void noteDeleted(HGDIOBJ object) {
     for (auto& [hdc, recorder] : recorders()) recorder->objectDeleted(object);
 }
 
-void forget(HDC hdc) { recorders().erase(hdc); }
-
 void adopt(HDC hdc, std::unique_ptr<Recorder> recorder) { recorders()[hdc] = std::move(recorder); }
 
 std::unique_ptr<Recorder> release(HDC hdc) {
@@ -647,6 +664,11 @@ std::unique_ptr<Recorder> release(HDC hdc) {
     std::unique_ptr<Recorder> recorder = std::move(found->second);
     all.erase(found);
     return recorder;
+}
+
+void forget(HDC hdc) {
+    // Taken out of the table before it goes, so that what it frees is told to the others alone.
+    const std::unique_ptr<Recorder> gone = release(hdc);
 }
 
 }  // namespace headless::meta

@@ -1,8 +1,8 @@
 #pragma once
 // Recording on a metafile device context. The context is an ordinary memory context, so that its
 // state, mapping and text measures answer as on any other; each operation of the device also
-// hands its arguments to the context's recorder, which writes the enhanced-metafile record. The
-// drawing itself lands on the context's one-pixel bitmap and is lost.
+// hands its arguments to the context's recorder, which writes the metafile record. The drawing
+// itself lands on the context's one-pixel bitmap and is lost.
 
 #include <memory>
 #include <optional>
@@ -30,46 +30,109 @@ struct WinMetafile : Object {
     std::vector<uint8_t> bits;
 };
 
+/// What every recording context does with the operations drawn on it. The context holds a
+/// colour pixel in place of a memory context's monochrome one, so that what is made compatible
+/// with it has the reference device's colours.
 class Recorder {
   public:
-    Recorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description, std::string file);
-    ~Recorder();
+    explicit Recorder(HDC hdc);
+    virtual ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    /// The finished stream: header, records, end of file.
-    std::vector<uint8_t> finish();
-    const std::string& file() const { return file_; }
+    /// Whether the stream is an enhanced metafile (else a Windows metafile).
+    virtual bool enhanced() const = 0;
+    /// The finished stream.
+    virtual std::vector<uint8_t> finish() = 0;
 
     // State.
-    void value(Emr type, uint32_t value);
-    void point(Emr type, POINT p);
-    void size(Emr type, SIZE s);
-    void saveDc();
-    void restoreDc(int saved);
-    void selectObject(HGDIOBJ object);
-    void realizePalette();
-    void clipRegion(HRGN region, int mode);
-    void clipRect(Emr type, const RECT& r);
+    virtual void value(Emr type, uint32_t value) = 0;
+    virtual void point(Emr type, POINT p) = 0;
+    virtual void size(Emr type, SIZE s) = 0;
+    virtual void saveDc() = 0;
+    virtual void restoreDc(int saved) = 0;
+    virtual void selectObject(HGDIOBJ object) = 0;
+    virtual void realizePalette() = 0;
+    virtual void clipRegion(HRGN region, int mode) = 0;
+    virtual void clipRect(Emr type, const RECT& r) = 0;
     /// Called for every object deleted: a recorded one leaves the handle table.
-    void objectDeleted(HGDIOBJ object);
+    virtual void objectDeleted(HGDIOBJ object) = 0;
 
     // Drawing.
-    void lineTo(POINT p);
-    void poly(Emr type, const POINT* points, int count);
-    void polyPolygon(const POINT* points, const INT* counts, int polygons);
-    void box(Emr type, const RECT& r);
-    void roundRect(const RECT& r, SIZE corner);
-    void arc(Emr type, const RECT& r, POINT start, POINT end);
-    void pixel(POINT p, COLORREF colour);
-    void floodFill(POINT p, COLORREF border);
-    void patBlt(const RECT& r, DWORD rop);
+    virtual void lineTo(POINT p) = 0;
+    virtual void poly(Emr type, const POINT* points, int count) = 0;
+    virtual void polyPolygon(const POINT* points, const INT* counts, int polygons) = 0;
+    virtual void box(Emr type, const RECT& r) = 0;
+    virtual void roundRect(const RECT& r, SIZE corner) = 0;
+    virtual void arc(Emr type, const RECT& r, POINT start, POINT end) = 0;
+    virtual void pixel(POINT p, COLORREF colour) = 0;
+    virtual void floodFill(POINT p, COLORREF border) = 0;
+    virtual void patBlt(const RECT& r, DWORD rop) = 0;
+    virtual void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
+                      const INT* dx) = 0;
+    virtual void stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
+                            UINT usage, DWORD rop) = 0;
+    virtual void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) = 0;
     /// Fills with a brush of its own, selected for the call alone.
     void fillRect(const RECT& r, HBRUSH brush);
-    void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count, const INT* dx);
+
+  protected:
+    /// The level RestoreDC goes back to, relative to the current one; 0 when there is none.
+    int relativeLevel(int saved) const;
+    /// Each character's advance, as given or as measured on the context.
+    std::vector<INT> advances(const WCHAR* text, UINT count, const INT* dx) const;
+
+    HDC hdc_;
+
+  private:
+    HBITMAP surface_ = nullptr;
+};
+
+/// A source's pixels in its device units, as a top-down 32-bit image; empty when the source
+/// has no pixels to give.
+struct SourcePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bits;
+};
+SourcePixels sourcePixels(HDC source, const RECT& sourceRect);
+/// Writes a 40-byte bitmap header.
+void writeInfoHeader(Writer& w, int width, int height, int bits, uint32_t colours);
+
+/// Records enhanced-metafile records.
+class EnhRecorder final : public Recorder {
+  public:
+    EnhRecorder(HDC hdc, HDC reference, const RECT* frame, std::u16string description, std::string file);
+
+    const std::string& file() const { return file_; }
+    bool enhanced() const override { return true; }
+    std::vector<uint8_t> finish() override;
+
+    void value(Emr type, uint32_t value) override;
+    void point(Emr type, POINT p) override;
+    void size(Emr type, SIZE s) override;
+    void saveDc() override;
+    void restoreDc(int saved) override;
+    void selectObject(HGDIOBJ object) override;
+    void realizePalette() override;
+    void clipRegion(HRGN region, int mode) override;
+    void clipRect(Emr type, const RECT& r) override;
+    void objectDeleted(HGDIOBJ object) override;
+
+    void lineTo(POINT p) override;
+    void poly(Emr type, const POINT* points, int count) override;
+    void polyPolygon(const POINT* points, const INT* counts, int polygons) override;
+    void box(Emr type, const RECT& r) override;
+    void roundRect(const RECT& r, SIZE corner) override;
+    void arc(Emr type, const RECT& r, POINT start, POINT end) override;
+    void pixel(POINT p, COLORREF colour) override;
+    void floodFill(POINT p, COLORREF border) override;
+    void patBlt(const RECT& r, DWORD rop) override;
+    void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
+              const INT* dx) override;
     void stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
-                    UINT usage, DWORD rop);
-    void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop);
+                    UINT usage, DWORD rop) override;
+    void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) override;
 
   private:
     Writer& begin(Emr type);
@@ -86,10 +149,6 @@ class Recorder {
     RECT bounds(std::span<const POINT> points, bool stroked, bool exclusiveEdges = false);
     RECT textBounds(int x, int y, int width);
 
-    HDC hdc_;
-    /// A colour pixel held by the context in place of a memory context's monochrome one, so that
-    /// what is made compatible with it has the reference device's colours.
-    HBITMAP surface_ = nullptr;
     SIZE devicePixels_{};
     SIZE deviceMillimetres_{};
     std::optional<RECT> frame_;

@@ -8,6 +8,7 @@
 
 #include "dc.h"
 #include "metafile_recorder.h"
+#include "metafile_wmf_recorder.h"
 #include "win32/headless/metafile.h"
 
 using namespace headless;
@@ -448,6 +449,45 @@ HENHMETAFILE WINAPI SetWinMetaFileBits(UINT size, const BYTE* data, HDC referenc
         return true;
     });
     return CloseEnhMetaFile(hdc);
+}
+
+UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafile, UINT size, LPBYTE data, INT mapMode, HDC reference) {
+    ENHMETAHEADER header{};
+    if (!GetEnhMetaFileHeader(metafile, sizeof header, &header) || mapMode < MM_TEXT ||
+        mapMode > MM_ANISOTROPIC)
+        return 0;
+    if (reference && !findDc(reference)) return 0;
+    const HDC hdc = CreateCompatibleDC(reference);
+    if (!hdc) return 0;
+    adopt(hdc, std::make_unique<WinRecorder>(hdc));
+    // The picture covers its frame in the reference device's pixels; the scalable modes count
+    // it in 0.01 mm.
+    const HDC device = reference ? reference : hdc;
+    auto pixels = [](int64_t hundredths, int resolution, int millimetres) {
+        return int(std::clamp<int64_t>(hundredths * resolution / (int64_t{std::max(millimetres, 1)} * 100), 1,
+                                       INT32_MAX));
+    };
+    const int64_t wide = std::max<int64_t>(int64_t{header.rclFrame.right} - header.rclFrame.left, 1);
+    const int64_t high = std::max<int64_t>(int64_t{header.rclFrame.bottom} - header.rclFrame.top, 1);
+    const int w = pixels(wide, GetDeviceCaps(device, HORZRES), GetDeviceCaps(device, HORZSIZE));
+    const int h = pixels(high, GetDeviceCaps(device, VERTRES), GetDeviceCaps(device, VERTSIZE));
+    SetMapMode(hdc, mapMode);
+    if (mapMode == MM_ISOTROPIC || mapMode == MM_ANISOTROPIC) {
+        SetWindowOrgEx(hdc, 0, 0, nullptr);
+        SetWindowExtEx(hdc, int(std::min<int64_t>(wide, INT32_MAX)), int(std::min<int64_t>(high, INT32_MAX)),
+                       nullptr);
+        SetViewportExtEx(hdc, w, h, nullptr);
+    }
+    POINT corners[] = {{0, 0}, {w, h}};
+    DPtoLP(hdc, corners, 2);
+    const RECT target{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    PlayEnhMetaFile(hdc, metafile, &target);
+    const std::vector<uint8_t> bits = release(hdc)->finish();
+    DeleteDC(hdc);
+    if (!data) return UINT(bits.size());
+    const size_t n = std::min<size_t>(size, bits.size());
+    std::memcpy(data, bits.data(), n);
+    return UINT(n);
 }
 
 }  // extern "C"

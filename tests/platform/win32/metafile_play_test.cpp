@@ -123,6 +123,32 @@ TEST(WindowsMetafile, ConvertsToAnEnhancedMetafileOfThePictureSize) {
     DeleteEnhMetaFile(converted);
 }
 
+TEST(WindowsMetafile, AnEnhancedMetafileBecomesAWindowsOneOfTheSamePicture) {
+    const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
+    const HENHMETAFILE enhanced = record(curvedScene, &frame);
+    ASSERT_NE(enhanced, nullptr);
+    const UINT size = GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, nullptr);
+    ASSERT_GT(size, 18u);
+    std::vector<uint8_t> bits(size);
+    ASSERT_EQ(GetWinMetaFileBits(enhanced, size, bits.data(), MM_ANISOTROPIC, nullptr), size);
+    const HMETAFILE metafile = load(bits);
+    ASSERT_NE(metafile, nullptr);
+    // Its records set the picture's own mapping: 0.01 mm to the pixels it was drawn in.
+    Canvas direct(kSceneWidth, kSceneHeight), played(kSceneWidth, kSceneHeight);
+    curvedScene(direct.dc());
+    EXPECT_TRUE(PlayMetaFile(played.dc(), metafile));
+    savePicture(played, "as-windows-metafile");
+#if defined(FIGENG_WIN32_NATIVE)
+    EXPECT_LT(misplaced(direct, played, 2), kSceneWidth * kSceneHeight / 50);
+#else
+    EXPECT_EQ(misplaced(direct, played, 1), 0);
+#endif
+    EXPECT_GT(played.count(RGB(0, 0, 255)), 2000);
+    DeleteMetaFile(metafile);
+    DeleteEnhMetaFile(enhanced);
+    EXPECT_EQ(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, nullptr), 0u);
+}
+
 TEST(WindowsMetafile, HeadersOfOtherVersionsAndTypesAreRefused) {
     const std::vector<uint8_t> good = scaledBox().bytes();
     EXPECT_EQ(load(scaledBox().bytes(0x200)), nullptr);
