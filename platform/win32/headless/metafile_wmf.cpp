@@ -4,6 +4,7 @@
 // arguments (y before x, bottom before top).
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "dc.h"
@@ -350,6 +351,12 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
     }
 }
 
+/// A length in 0.01 mm in whole pixels of a device of that resolution and size, at least one.
+int pixels(int64_t hundredths, int resolution, int millimetres) {
+    const double exact = double(hundredths) * resolution / (std::max(millimetres, 1) * 100.0);
+    return int(std::clamp(std::round(exact), 1.0, double(INT32_MAX)));
+}
+
 std::shared_ptr<WinMetafile> metafileOf(HMETAFILE handle) { return find<WinMetafile>(handle); }
 
 /// Runs every record of a metafile with a handle table of its own, freed afterwards. The
@@ -434,10 +441,6 @@ HENHMETAFILE WINAPI SetWinMetaFileBits(UINT size, const BYTE* data, HDC referenc
     if (picture && picture->mm >= MM_TEXT && picture->mm <= MM_ANISOTROPIC) SetMapMode(hdc, picture->mm);
     if (sized) {
         // The picture's size in the reference device's pixels.
-        auto pixels = [&](LONG hundredths, int resolution, int millimetres) {
-            return int(std::clamp<int64_t>(
-                int64_t{hundredths} * resolution / (int64_t{std::max(millimetres, 1)} * 100), 1, INT32_MAX));
-        };
         SetViewportExtEx(
             hdc, pixels(picture->xExt, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, HORZSIZE)),
             pixels(picture->yExt, GetDeviceCaps(hdc, VERTRES), GetDeviceCaps(hdc, VERTSIZE)), nullptr);
@@ -460,13 +463,9 @@ UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafile, UINT size, LPBYTE data, IN
     const HDC hdc = CreateCompatibleDC(reference);
     if (!hdc) return 0;
     adopt(hdc, std::make_unique<WinRecorder>(hdc));
-    // The picture covers its frame in the reference device's pixels; the scalable modes count
-    // it in 0.01 mm.
+    // The picture covers its frame in the reference device's pixels. In the scalable modes the
+    // window is that size and the viewport is left to whoever plays it.
     const HDC device = reference ? reference : hdc;
-    auto pixels = [](int64_t hundredths, int resolution, int millimetres) {
-        return int(std::clamp<int64_t>(hundredths * resolution / (int64_t{std::max(millimetres, 1)} * 100), 1,
-                                       INT32_MAX));
-    };
     const int64_t wide = std::max<int64_t>(int64_t{header.rclFrame.right} - header.rclFrame.left, 1);
     const int64_t high = std::max<int64_t>(int64_t{header.rclFrame.bottom} - header.rclFrame.top, 1);
     const int w = pixels(wide, GetDeviceCaps(device, HORZRES), GetDeviceCaps(device, HORZSIZE));
@@ -474,9 +473,9 @@ UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafile, UINT size, LPBYTE data, IN
     SetMapMode(hdc, mapMode);
     if (mapMode == MM_ISOTROPIC || mapMode == MM_ANISOTROPIC) {
         SetWindowOrgEx(hdc, 0, 0, nullptr);
-        SetWindowExtEx(hdc, int(std::min<int64_t>(wide, INT32_MAX)), int(std::min<int64_t>(high, INT32_MAX)),
-                       nullptr);
-        SetViewportExtEx(hdc, w, h, nullptr);
+        SetWindowExtEx(hdc, w, h, nullptr);
+        // Drawn here at one unit to the pixel, without a record of it.
+        findDc(hdc)->state.mapping.viewportExt = SIZE{w, h};
     }
     POINT corners[] = {{0, 0}, {w, h}};
     DPtoLP(hdc, corners, 2);

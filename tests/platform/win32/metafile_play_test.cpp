@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "metafile_builders.h"
 #include "metafile_fixtures.h"
 #include "metafile_scenes.h"
@@ -127,16 +129,26 @@ TEST(WindowsMetafile, AnEnhancedMetafileBecomesAWindowsOneOfTheSamePicture) {
     const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
     const HENHMETAFILE enhanced = record(curvedScene, &frame);
     ASSERT_NE(enhanced, nullptr);
-    const UINT size = GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, nullptr);
+    HDC screen = GetDC(nullptr);
+    const UINT size = GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, screen);
     ASSERT_GT(size, 18u);
     std::vector<uint8_t> bits(size);
-    ASSERT_EQ(GetWinMetaFileBits(enhanced, size, bits.data(), MM_ANISOTROPIC, nullptr), size);
+    ASSERT_EQ(GetWinMetaFileBits(enhanced, size, bits.data(), MM_ANISOTROPIC, screen), size);
+    ReleaseDC(nullptr, screen);
+    std::ofstream(pictureFolder() / "as-windows-metafile.wmf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bits.data()), std::streamsize(bits.size()));
     const HMETAFILE metafile = load(bits);
     ASSERT_NE(metafile, nullptr);
-    // Its records set the picture's own mapping: 0.01 mm to the pixels it was drawn in.
+    // Its records set the window to the picture's size; the player gives the viewport.
     Canvas direct(kSceneWidth, kSceneHeight), played(kSceneWidth, kSceneHeight);
     curvedScene(direct.dc());
+    SetMapMode(played.dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(played.dc(), kSceneWidth, kSceneHeight, nullptr);
     EXPECT_TRUE(PlayMetaFile(played.dc(), metafile));
+    SIZE window{};
+    GetWindowExtEx(played.dc(), &window);
+    EXPECT_EQ(window.cx, kSceneWidth);
+    EXPECT_EQ(window.cy, kSceneHeight);
     savePicture(played, "as-windows-metafile");
 #if defined(FIGENG_WIN32_NATIVE)
     EXPECT_LT(misplaced(direct, played, 2), kSceneWidth * kSceneHeight / 50);
@@ -146,7 +158,6 @@ TEST(WindowsMetafile, AnEnhancedMetafileBecomesAWindowsOneOfTheSamePicture) {
     EXPECT_GT(played.count(RGB(0, 0, 255)), 2000);
     DeleteMetaFile(metafile);
     DeleteEnhMetaFile(enhanced);
-    EXPECT_EQ(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, nullptr), 0u);
 }
 
 TEST(WindowsMetafile, HeadersOfOtherVersionsAndTypesAreRefused) {

@@ -107,9 +107,9 @@ BOOL WINAPI PlayMetaFileRecord(HDC hdc, LPHANDLETABLE table, LPMETARECORD record
 /// (0.01 mm in the isotropic and anisotropic modes) or else by what it draws.
 HENHMETAFILE WINAPI SetWinMetaFileBits(UINT size, const BYTE* data, HDC reference,
                                        const METAFILEPICT* picture);
-/// The enhanced metafile as a Windows one in a mapping mode: its frame in 0.01 mm in the
-/// scalable modes, in the mode's own units otherwise. Copies up to `size` bytes and answers the
-/// number copied, or the whole size when `data` is null.
+/// The enhanced metafile as a Windows one in a mapping mode. In the scalable modes the window is
+/// the picture's size in the reference device's pixels, and the player sets the viewport.
+/// Copies up to `size` bytes and answers the number copied, or the whole size when `data` is null.
 UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafile, UINT size, LPBYTE data, INT mapMode, HDC reference);
 
 }  // extern "C"
