@@ -5,6 +5,7 @@
 #include "figeng/items.h"
 #include "figeng/records/diagram.h"
 #include "foundation/error/exception.h"
+#include "input/state/chunker_state.h"
 #include "input/support/records.h"
 #include "input/support/source_pipeline.h"
 #include "vector/style/font.h"
@@ -38,8 +39,12 @@ class StyleRecorder : public ChartRecorder {
     void pointValue(double value, const char16_t* text, uint32_t length, const BasicStyle* style) override {
         ChartRecorder::pointValue(value, text, length, style);
         styles.push_back(sizeOf(style));
+        const kes::Brush* brush = style != nullptr ? style->getTextBrush() : nullptr;
+        colours.push_back(brush != nullptr ? brush->getColor() : 0xFFFFFFFF);
     }
     std::vector<std::string> styles;
+    /// The text colour of each value's style, 0xFFFFFFFF without one.
+    std::vector<uint32_t> colours;
 };
 
 constexpr uint32_t kSheet = 1;  // the spreadsheet section follows the page
@@ -162,6 +167,38 @@ TEST_F(DataCells, TheValueOfACellIsFoundPastRangesNestedDeeperThanAStackWouldHol
     run.doc.endSection();
     EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
     EXPECT_EQ(run.recorders.chart.log.only("pointText"), (Lines{"pointText(\"deep\", given)"}));
+}
+
+TEST_F(DataCells, ANumberThatItsFormatColoursGoesWithATemporaryStyleOfThatColour) {
+    run.doc.beginTag(RangeTag::NumberFormat, 6);
+    run.doc.text(u"0;[Red]-0");
+    run.doc.endTag(RangeTag::NumberFormat, 6);
+    beginSeriesData();
+    // Cleared overrides choose the override format, which is none: the cell's own format range is
+    // taken only when the overrides say neither.
+    run.doc.item(code(ItemType::CellFormat), 0, 0, 0);
+    cellAtPoint(3, 1);
+    item(ItemType::TextAtPoint);
+    run.doc.item(code(ItemType::LabelNumberFormat), 0, 6);
+    run.doc.numberValue(DocumentBuilder::doubleValue(-5));
+    item(ItemType::EndTextAtPoint);
+    cellAtPoint(3, 2);
+    endSeriesData();
+    run.doc.endOfDocument();
+    run.doc.endSection();
+    run.doc.beginSection();
+    run.doc.numberCell(3, 1, -4, u"0;[Red]-0");
+    run.doc.numberCell(3, 2, 4, u"0;[Red]-0");
+    run.doc.endSection();
+    run.useChart(&chart);
+    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+    EXPECT_EQ(chart.log.only("pointValue"),
+              (Lines{"pointValue(-4, \"-4\", given)", "pointValue(-5, \"-5\", given)",
+                     "pointValue(4, \"4\", given)"}));
+    // Red is 0x0000FF. The positive number keeps the current style, whose text is black by default;
+    // the current style itself is not coloured by the negative ones.
+    EXPECT_EQ(chart.colours, (std::vector<uint32_t>{0x0000FF, 0x0000FF, 0}));
+    EXPECT_EQ(run.source().state().currentStyle().getTextBrush()->getColor(), 0u);
 }
 
 TEST_F(DataCells, NumberValuesGiveTheirValueInTheDataScopesOnlyFormattedByTheLabelsFormat) {
