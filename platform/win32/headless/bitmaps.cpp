@@ -98,7 +98,7 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
                     // Monochrome meets colour through the contexts' colours: 0 is the text colour
                     // and 1 the background; a source pixel of its background colour becomes 1.
                     if (sourceMono && !destMono)
-                        s = dest->rawFor(raw ? dc.state.bkColour : dc.state.textColour);
+                        s = dest->rawFor(deviceColour(dc, raw ? dc.state.bkColour : dc.state.textColour));
                     else if (!sourceMono && destMono)
                         s = source->colourOf(raw) == (src->bkColour & kColourMask) ? 1U : 0U;
                     else if (sameFormat || (sourceMono && destMono))
@@ -149,7 +149,7 @@ BOOL stretch(HDC dest, int x, int y, int width, int height, HDC source, int xs, 
     BlitSource src;
     src.surface = s->surface();
     src.rect = RECT{LONG(clampRow(sx0)), LONG(clampRow(sy0)), LONG(clampRow(sx1)), LONG(clampRow(sy1))};
-    src.bkColour = s->state.bkColour;
+    src.bkColour = deviceColour(*s, s->state.bkColour);
     return blit(*d, x0, y0, x1, y1, &src, rop);
 }
 

@@ -566,7 +566,8 @@ extern "C" {
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
     if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetBkColor, color & kColourMask);
-    return swapState(hdc, &DcState::bkColour, COLORREF(color & kColourMask), COLORREF(CLR_INVALID));
+    // Kept as given: a palette index is looked up when something is drawn.
+    return swapState(hdc, &DcState::bkColour, color, COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetBkColor(HDC hdc) { return readState(hdc, &DcState::bkColour, COLORREF(CLR_INVALID)); }
 int WINAPI SetBkMode(HDC hdc, int mode) {
@@ -576,7 +577,7 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
 int WINAPI GetBkMode(HDC hdc) { return readState(hdc, &DcState::bkMode, 0); }
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
     if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetTextColor, color & kColourMask);
-    return swapState(hdc, &DcState::textColour, COLORREF(color & kColourMask), COLORREF(CLR_INVALID));
+    return swapState(hdc, &DcState::textColour, color, COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetTextColor(HDC hdc) { return readState(hdc, &DcState::textColour, COLORREF(CLR_INVALID)); }
 int WINAPI SetROP2(HDC hdc, int mode) {

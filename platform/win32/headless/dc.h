@@ -83,4 +83,9 @@ std::shared_ptr<Dc> findDc(HDC hdc);
 /// A new context of the given kind, registered; null when the table refuses.
 HDC addDc(std::shared_ptr<Dc> dc);
 
+/// The colour that a colour value stands for in a context: a palette index (high byte 1) names an
+/// entry of the selected palette (the first one when the palette has no such entry); any other
+/// value gives its low 24 bits.
+COLORREF deviceColour(const Dc& dc, COLORREF colour);
+
 }  // namespace headless

@@ -9,6 +9,19 @@
 
 using namespace headless;
 
+namespace headless {
+
+COLORREF deviceColour(const Dc& dc, COLORREF colour) {
+    if ((colour >> 24) != 1) return colour & kColourMask;
+    const Palette* palette = dc.state.paletteObject.get();
+    if (!palette || palette->entries.empty()) return RGB(0, 0, 0);
+    const size_t index = colour & 0xFFFF;
+    const PALETTEENTRY& e = palette->entries[index < palette->entries.size() ? index : 0];
+    return RGB(e.peRed, e.peGreen, e.peBlue);
+}
+
+}  // namespace headless
+
 extern "C" {
 
 HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) {

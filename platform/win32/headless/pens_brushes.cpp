@@ -17,14 +17,15 @@ bool paintFromLogBrush(const LOGBRUSH& log, Paint& paint) {
     switch (log.lbStyle) {
         case BS_SOLID:
             paint.type = Paint::Type::Solid;
-            paint.colour = log.lbColor & kColourMask;
+            // A palette index is looked up in the context it draws in.
+            paint.colour = log.lbColor;
             return true;
         case BS_NULL:
             paint.type = Paint::Type::None;
             return true;
         case BS_HATCHED:
             paint.type = Paint::Type::Hatch;
-            paint.colour = log.lbColor & kColourMask;
+            paint.colour = log.lbColor;
             paint.hatch = int(log.lbHatch);
             return log.lbHatch <= ULONG_PTR(HS_DIAGCROSS);
         case BS_PATTERN: {
@@ -69,7 +70,7 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
     pen->style = DWORD(style);
     pen->width = std::max(width, 0);
     pen->colour = color & kColourMask;
-    pen->paint.colour = pen->colour;
+    pen->paint.colour = color;
     return static_cast<HPEN>(addObject(std::move(pen)));
 }
 

@@ -451,23 +451,23 @@ int wrap(int64_t v, int size) {
 bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& colour) {
     switch (paint.type) {
         case Paint::Type::Solid:
-            colour = paint.colour;
+            colour = deviceColour(dc, paint.colour);
             return true;
         case Paint::Type::Hatch:
             if (hatchBit(paint.hatch, wrap(int64_t{x} - dc.state.brushOrg.x, 8),
                          wrap(int64_t{y} - dc.state.brushOrg.y, 8))) {
-                colour = paint.colour;
+                colour = deviceColour(dc, paint.colour);
                 return true;
             }
             if (dc.state.bkMode != OPAQUE) return false;
-            colour = dc.state.bkColour;
+            colour = deviceColour(dc, dc.state.bkColour);
             return true;
         case Paint::Type::Pattern: {
             Surface& p = *paint.pattern;
             const int px = wrap(int64_t{x} - dc.state.brushOrg.x, p.width());
             const int py = wrap(int64_t{y} - dc.state.brushOrg.y, p.height());
             if (paint.patternUsesDcColours && p.bitsPerPixel() == 1)
-                colour = p.raw(px, py) ? dc.state.bkColour : dc.state.textColour;
+                colour = deviceColour(dc, p.raw(px, py) ? dc.state.bkColour : dc.state.textColour);
             else
                 colour = p.colour(px, py);
             return true;
@@ -493,7 +493,7 @@ void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop
                 COLORREF c;
                 if (cell == 2) {
                     if (dc.state.bkMode != OPAQUE) continue;
-                    c = dc.state.bkColour;
+                    c = deviceColour(dc, dc.state.bkColour);
                 } else if (!paintColourAt(dc, paint, x, y, c)) {
                     continue;
                 }

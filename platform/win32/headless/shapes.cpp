@@ -419,7 +419,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     const POINT d = dc->state.mapping.toDevice(POINT{x, y});
     Surface* s = dc->surface();
     if (!s || !dc->drawable().contains(d.x, d.y)) return CLR_INVALID;
-    const uint32_t raw = s->rawFor(color);
+    const uint32_t raw = s->rawFor(deviceColour(*dc, color));
     s->setRaw(d.x, d.y, raw);
     return s->colourOf(raw);
 }
@@ -441,7 +441,7 @@ BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
     Surface* s = dc->surface();
     const PixelSet visible = dc->drawable();
     if (!s || !visible.contains(start.x, start.y)) return FALSE;
-    const uint32_t wall = s->rawFor(border);
+    const uint32_t wall = s->rawFor(deviceColour(*dc, border));
     if (s->raw(start.x, start.y) == wall) return FALSE;
     const RECT box = visible.box();
     Coverage c = Coverage::over(box, box.left, box.top, box.right, box.bottom);

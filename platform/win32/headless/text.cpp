@@ -333,7 +333,7 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     for (int step : steps) total += step;
     if (dc.state.bkMode == OPAQUE)
         fillAlong(dc, area, origin, along, total, -r.ascent, r.descent, dc.state.bkColour);
-    const COLORREF colour = dc.state.textColour;
+    const COLORREF colour = deviceColour(dc, dc.state.textColour);
     if (r.face) {
         FT_Matrix matrix;
         matrix.xx = FT_Fixed(std::lround(std::cos(r.angle) * 65536));

@@ -175,5 +175,36 @@ TEST(IndexedSections, GetDIBitsAtFourAndEightBitsGivesATableAndItsIndices) {
     ReleaseDC(nullptr, screen);
 }
 
+TEST(PaletteColours, AnIndexNamesAnEntryOfThePaletteTheContextHoldsWhenItDraws) {
+    // Entries 0 black, 1 green, 2 blue.
+    struct {
+        LOGPALETTE head;
+        PALETTEENTRY more[2];
+    } log{{0x300, 3, {{0, 0, 0, 0}}}, {{0, 255, 0, 0}, {0, 0, 255, 0}}};
+    HPALETTE palette = CreatePalette(&log.head);
+    ASSERT_NE(palette, nullptr);
+    Canvas c(4, 2);
+    // With the default palette, entry 13 is red.
+    SetPixel(c.dc(), 0, 0, PALETTEINDEX(13));
+    HGDIOBJ old = SelectPalette(c.dc(), palette, FALSE);
+    SetPixel(c.dc(), 1, 0, PALETTEINDEX(1));
+    HBRUSH brush = CreateSolidBrush(PALETTEINDEX(2));
+    const RECT r{2, 0, 4, 1};
+    FillRect(c.dc(), &r, brush);
+    SetTextColor(c.dc(), PALETTEINDEX(1));
+    SetBkColor(c.dc(), PALETTEINDEX(2));
+    EXPECT_EQ(GetTextColor(c.dc()), PALETTEINDEX(1));  // kept as given
+    HPEN pen = CreatePen(PS_SOLID, 1, PALETTEINDEX(2));
+    HGDIOBJ oldPen = SelectObject(c.dc(), pen);
+    MoveToEx(c.dc(), 0, 1, nullptr);
+    LineTo(c.dc(), 2, 1);
+    SelectObject(c.dc(), oldPen);
+    EXPECT_EQ(c.art(), "rgbb\nbb..\n");
+    SelectPalette(c.dc(), static_cast<HPALETTE>(old), FALSE);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    DeleteObject(palette);
+}
+
 }  // namespace
 }  // namespace figeng_test

@@ -388,7 +388,8 @@ constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
-// Palette entries.
+// Palette entries, and colour values that name one.
+constexpr COLORREF PALETTEINDEX(WORD index) { return 0x01000000U | index; }
 constexpr BYTE PC_RESERVED = 0x01;
 constexpr BYTE PC_NOCOLLAPSE = 0x04;
 
