@@ -507,7 +507,7 @@ GenericPlayTagBrush::GenericPlayTagBrush(RXDEVICE device, const DisplayRecord* s
     : GenericBrush(device, fillMode, maskMode),
       source_(source),
       record_(&record),
-      tile_(&tile),
+      tile_(tile),
       pictureMode_(pictureMode) {}
 
 void GenericPlayTagBrush::paint(GdiLayer& layer, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -531,7 +531,7 @@ int32_t GenericPlayTagBrush::requestPicture(GdiLayer& /*layer*/, RXHANDLE dc, in
     request.requestKind = kPictureRequestKind;
     request.version = 1;
 
-    const Brush::Tile& tile = *tile_;
+    const Brush::Tile& tile = tile_;
     const uint32_t flags = tile[0];
     int64_t w0 = static_cast<int32_t>(tile[1]);
     int64_t h0 = static_cast<int32_t>(tile[2]);

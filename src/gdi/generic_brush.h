@@ -172,7 +172,7 @@ class GenericBoxRadialGradientBrush : public GenericCentredGradientBrush {
 };
 
 /// Has the host draw a picture, tiled or stretched, into the fill rectangle. The host record and
-/// the picture data are lent by the brush and must outlive this object.
+/// the picture record are lent by the brush and must outlive this object; the tile is copied.
 class GenericPlayTagBrush : public GenericBrush {
   public:
     GenericPlayTagBrush(RXDEVICE device, const DisplayRecord* source, const Brush::PictureRecord& record,
@@ -187,7 +187,7 @@ class GenericPlayTagBrush : public GenericBrush {
   private:
     const DisplayRecord* source_;
     const Brush::PictureRecord* record_;
-    const Brush::Tile* tile_;
+    Brush::Tile tile_;
     uint32_t pictureMode_;
 };
 
