@@ -1,5 +1,6 @@
 #include "display/vector_pipeline.h"
 
+#include "diagram/ks_smart_art_to_ks_vect.h"
 #include "figeng/messages.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/component/pipeline_stage.h"
@@ -29,7 +30,7 @@ struct Passthrough {
     uint32_t id;
 };
 
-// The chart and diagram stage relays what they do not turn into vector drawing; the
+// The chart and diagram stage relays what it does not turn into vector drawing; the
 // vector-to-simple stage relays text, document brackets and the source's facts.
 constexpr Passthrough kPassthroughs[] = {
     {0, KSVECT_INTERFACE_ID},        {0, KSTEXT_INTERFACE_ID}, {0, KSDOCUMENT_INTERFACE_ID},
@@ -72,6 +73,7 @@ VectorPipeline::VectorPipeline(DisplayRecord* record, uint32_t startItem)
     : record_(record), startItem_(startItem) {
     infos_.push_back(std::make_unique<chunkertomixed::ChunkerToMixedInfo>());
     infos_.push_back(std::make_unique<vecttosimple::KSVectToKSSimpleVectInfo>());
+    infos_.push_back(std::make_unique<smartarttovect::KSSmartArtToKSVectInfo>());
     infos_.push_back(std::make_unique<simpletogdi::KSSimpleVectToGdiInfo>());
 }
 
@@ -87,11 +89,11 @@ void VectorPipeline::setPointerProperty(uint32_t id, const void* value) {
 
 void VectorPipeline::buildStages() {
     pipeline_.getFirstStage()->addComponent(*infos_[0]);
-    pipeline_.getStage(0);
+    pipeline_.getStage(0)->addComponent(*infos_[2]);
     for (const Passthrough& p : kPassthroughs)
         pipeline_.getStage(p.stage)->addPassthrough(p.id, INTERFACE_VERSION);
     pipeline_.getStage(1)->addComponent(*infos_[1]);
-    pipeline_.getLastStage()->addComponent(*infos_[2]);
+    pipeline_.getLastStage()->addComponent(*infos_[3]);
     pipeline_.setProperty(CHUNK_HANDLE_PROPERTY, reinterpret_cast<uintptr_t>(record_->chunkStore));
     setPointerProperty(START_ITEM_PROPERTY, &startItem_);
     setPointerProperty(CHUNK_CONTEXT_PROPERTY, record_);
