@@ -5,31 +5,22 @@ namespace smartarttovect {
 
 namespace {
 
-/// What a condition compares: functions of a node set, or a layout variable.
-enum class ConditionFunction : int32_t {
-    Count = 1,
-    Position = 4,
-    EvenPosition = 5,
-    OddPosition = 6,
-    Variable = 8
-};
-
-/// The layout variable that function 8 reads, with the kind of its value.
+/// The layout variable that a variable condition reads, with the kind of its value.
 DataFunctionValue variableValue(const LayoutNode& node, int32_t argument) {
-    switch (argument) {
-        case 1:
+    switch (static_cast<LayoutVariable>(argument)) {
+        case LayoutVariable::AnimLevel:
             return {DataFunctionValue::AnimLevel, static_cast<uint32_t>(node.animLevel())};
-        case 2:
+        case LayoutVariable::AnimOne:
             return {DataFunctionValue::AnimOne, static_cast<uint32_t>(node.animOne())};
-        case 3:
+        case LayoutVariable::BulletEnabled:
             return {DataFunctionValue::Boolean, node.bulletEnabled() ? 1u : 0u};
-        case 4:
+        case LayoutVariable::ChildMax:
             return {DataFunctionValue::Integer, static_cast<uint32_t>(node.childMax())};
-        case 5:
+        case LayoutVariable::ChildPreferred:
             return {DataFunctionValue::Integer, static_cast<uint32_t>(node.childPreferred())};
-        case 6:
+        case LayoutVariable::Direction:
             return {DataFunctionValue::Direction, static_cast<uint32_t>(node.direction())};
-        case 7:
+        case LayoutVariable::HierarchyBranch:
             return {DataFunctionValue::HierarchyBranch, static_cast<uint32_t>(node.hierarchyBranch())};
         default:
             return {};
@@ -37,18 +28,18 @@ DataFunctionValue variableValue(const LayoutNode& node, int32_t argument) {
 }
 
 bool compare(int32_t left, int32_t op, int32_t right) {
-    switch (op) {
-        case 1:
+    switch (static_cast<CompareOp>(op)) {
+        case CompareOp::Equal:
             return left == right;
-        case 2:
+        case CompareOp::NotEqual:
             return left != right;
-        case 3:
+        case CompareOp::Greater:
             return left > right;
-        case 4:
+        case CompareOp::GreaterOrEqual:
             return left >= right;
-        case 5:
+        case CompareOp::Less:
             return left < right;
-        case 6:
+        case CompareOp::LessOrEqual:
             return left <= right;
         default:
             return false;

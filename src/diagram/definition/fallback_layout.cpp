@@ -45,7 +45,7 @@ struct ConstraintRow {
     int32_t refType;
     int32_t refForAxis;
     const char16_t* refForName;
-    int32_t op;
+    CompareOp op;
     bool hasValue;
     float value;
     float factor;
@@ -60,7 +60,7 @@ void addConstraint(LayoutComplexObject& element, const ConstraintRow& row) {
     c.refType = row.refType;
     c.refForAxis = row.refForAxis;
     c.refForName = row.refForName;
-    c.op = row.op;
+    c.op = static_cast<int32_t>(row.op);
     c.hasValue = row.hasValue;
     c.value = row.value;
     c.factor = row.factor;
@@ -86,19 +86,20 @@ void BasicBlockListLayout::build(LayoutDiagram& definition, uint32_t colourStyle
 
     LayoutChoose& choose = diagram.addChoose(u"Name0");
     LayoutIf& leftToRight = choose.addIf(u"Name1");
-    leftToRight.function = 8;  // a layout variable
-    leftToRight.argument = 6;  // dir
-    leftToRight.op = 1;
+    leftToRight.function = static_cast<int32_t>(ConditionFunction::Variable);
+    leftToRight.argument = static_cast<int32_t>(LayoutVariable::Direction);
+    leftToRight.op = static_cast<int32_t>(CompareOp::Equal);
     leftToRight.value = DataFunctionValue(DataFunctionValue::Direction, 0);
     addSnake(leftToRight, "tL");
     addSnake(choose.addElse(u"Name2"), "tR");
 
     const ConstraintRow rows[] = {
-        {kWidth, kChildren, u"node", kWidth, kSelf, u"", 0, false, 0.0f, 1.0f, false},
-        {kHeight, kChildren, u"node", kWidth, kChildren, u"node", 0, false, 0.0f, 0.6f, true},
-        {kWidth, kChildren, u"sibTrans", kWidth, kChildren, u"node", 0, false, 0.0f, 0.1f, true},
-        {kSpacing, kSelf, u"", kWidth, kChildren, u"sibTrans", 0, false, 0.0f, 1.0f, false},
-        {kPrimaryFontSize, kChildren, u"node", 0, kSelf, u"", 1, true, 65.0f, 1.0f, true},
+        {kWidth, kChildren, u"node", kWidth, kSelf, u"", CompareOp::None, false, 0.0f, 1.0f, false},
+        {kHeight, kChildren, u"node", kWidth, kChildren, u"node", CompareOp::None, false, 0.0f, 0.6f, true},
+        {kWidth, kChildren, u"sibTrans", kWidth, kChildren, u"node", CompareOp::None, false, 0.0f, 0.1f,
+         true},
+        {kSpacing, kSelf, u"", kWidth, kChildren, u"sibTrans", CompareOp::None, false, 0.0f, 1.0f, false},
+        {kPrimaryFontSize, kChildren, u"node", 0, kSelf, u"", CompareOp::Equal, true, 65.0f, 1.0f, true},
     };
     for (const ConstraintRow& row : rows) addConstraint(diagram, row);
 
@@ -122,7 +123,8 @@ void BasicBlockListLayout::build(LayoutDiagram& definition, uint32_t colourStyle
     presents.lists.pointTypes = {static_cast<int32_t>(PointType::Node)};
     presents.lists.axes = {kSelfAndDescendants};
     for (int32_t margin : {kLeftMargin, kRightMargin, kTopMargin, kBottomMargin})
-        addConstraint(node, {margin, kSelf, u"", kPrimaryFontSize, kSelf, u"", 0, false, 0.0f, 0.3f, true});
+        addConstraint(node, {margin, kSelf, u"", kPrimaryFontSize, kSelf, u"", CompareOp::None, false, 0.0f,
+                             0.3f, true});
     LayoutRule& smallestFont = node.addRule();
     smallestFont.type = kPrimaryFontSize;
     smallestFont.setValue(5.0f);

@@ -26,6 +26,37 @@ class LayoutForEach;
 class LayoutIf;
 class LayoutNode;
 
+/// Comparison codes of conditions and constraints; constraints use None, Equal and the two bounds.
+enum class CompareOp : int32_t {
+    None = 0,
+    Equal = 1,
+    NotEqual = 2,
+    Greater = 3,
+    GreaterOrEqual = 4,
+    Less = 5,
+    LessOrEqual = 6,
+};
+
+/// What a condition compares: functions of a node set, or a layout variable.
+enum class ConditionFunction : int32_t {
+    Count = 1,
+    Position = 4,
+    EvenPosition = 5,
+    OddPosition = 6,
+    Variable = 8
+};
+
+/// The layout variables that a condition reads, by argument code.
+enum class LayoutVariable : int32_t {
+    AnimLevel = 1,
+    AnimOne = 2,
+    BulletEnabled = 3,
+    ChildMax = 4,
+    ChildPreferred = 5,
+    Direction = 6,
+    HierarchyBranch = 7,
+};
+
 /// The selection lists of a presOf, forEach or if element: entry i of each belongs to the i-th
 /// axis step of its node set.
 struct SelectionLists {
