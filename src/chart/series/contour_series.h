@@ -1,0 +1,50 @@
+#pragma once
+// Contour charts: a surface of triangles over the grid of the series, cut at the value axis's
+// major ticks, each piece coloured by its height band.
+
+#include <cstdint>
+#include <span>
+
+#include "chart/series/drawable_series.h"
+#include "foundation/containers/dynamic_array.h"
+
+namespace kes {
+class Object3D;
+class Style3D;
+}  // namespace kes
+
+namespace charttovect {
+
+/// Drawing type 14. Three-dimensional only: the flat drawing draws nothing. Row k of the grid is
+/// contour series k; the colour series' point e styles band e, the points taken in turn.
+class ContourSeries : public DrawableSeries {
+  public:
+    /// Heights are scene y; a band that is not set has low and high -1 and no style.
+    struct Band {
+        float low = -1.0f;
+        float high = -1.0f;
+        kes::Style3D* style = nullptr;
+    };
+
+    ContourSeries(Chart* chart, uint32_t drawingType);
+
+    /// A contour series (14) joins the grid; the first colour series (266) is held and not kept by
+    /// the base; any other series is kept by the base alone.
+    bool addSeries(DataSeries* series) override;
+    void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
+    void draw3D(Plot* plot) override;
+
+    /// Gives every figure under object the style of the band its height range matches best, and
+    /// hides figures whose band style neither outlines nor fills. Error 18 for an object that is
+    /// neither a container nor a figure.
+    static void assignBandStyles(kes::Object3D& object, std::span<const Band> bands);
+
+    const DynamicArray<DataSeries*>& contourSeries() const noexcept { return contourSeries_; }
+    DataSeries* colourSeries() const noexcept { return colourSeries_; }
+
+  private:
+    DynamicArray<DataSeries*> contourSeries_;
+    DataSeries* colourSeries_ = nullptr;
+};
+
+}  // namespace charttovect

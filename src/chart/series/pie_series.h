@@ -1,0 +1,129 @@
+#pragma once
+// Pie charts: one pie, concentric doughnut rings, a grid of pies, a pie whose small slices are
+// shown again in a second pie or a stacked bar, and 3-D pies in the plot's scene.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "chart/model/data_point.h"
+#include "chart/series/drawable_series.h"
+#include "foundation/containers/dynamic_array.h"
+#include "win32/win32.h"
+
+namespace kes {
+class Brush;
+class Pen;
+class TextLabel;
+}  // namespace kes
+
+namespace charttovect {
+
+/// Drawing type 0x10006. Slices are the points' shares of the absolute total of their set; the
+/// full turn starts at the top and turns clockwise on the screen unless the chart says otherwise.
+/// Angles are radians from the positive x axis, y growing downward.
+class PieSeries : public DrawableSeries {
+  public:
+    /// A pie's place and size in chart device units.
+    struct Disc {
+        int32_t cx = 0;
+        int32_t cy = 0;
+        int32_t radius = 0;
+    };
+
+    /// Where the pies of a grid stand.
+    struct Grid {
+        int32_t rows = 1;
+        int32_t columns = 1;
+        int32_t lastRowCount = 1;
+        int32_t radius = 0;
+        /// One centre for each pie, left to right, row after row.
+        std::vector<POINT> centres;
+    };
+
+    PieSeries(Chart* chart, uint32_t drawingType);
+    ~PieSeries() override;
+
+    /// A pie series (256) joins the pie list and is kept by the base too; the first explosion
+    /// (257), style (258) and 259 series are held in their role and not kept by the base.
+    bool addSeries(DataSeries* series) override;
+    /// Draws at the plot's top-left (x, y); error 15 without pie series.
+    void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
+    /// Adds sector solids to the plot's scene; error 15 without pie series.
+    void draw3D(Plot* plot) override;
+
+    /// |a - b|, measured the short way round when that exceeds half a turn.
+    static float angleDistance(float a, float b);
+    /// The grid of n pies centred on (cx, cy) in a box of width by height.
+    static Grid layoutGrid(int32_t n, int32_t cx, int32_t cy, int32_t width, int32_t height);
+    /// The first pie and the second plot of a split chart, for split sizes a (second plot in
+    /// percent of the first pie) and b (gap in percent of the first radius).
+    static void layoutSplit(int32_t plotWidth, int32_t plotHeight, int32_t cx, int32_t cy, int32_t radius,
+                            bool fixedRadius, int32_t a, int32_t b, Disc& first, Disc& second);
+
+    const DynamicArray<DataSeries*>& pieSeries() const noexcept { return pieSeries_; }
+    DataSeries* explosionSeries() const noexcept { return explosion_; }
+    DataSeries* styleSeries() const noexcept { return styleSeries_; }
+
+    /// What the last split left: whether point i went to the second plot, and how many did.
+    bool isSplitPoint(int32_t index) const;
+    int32_t splitCount() const noexcept { return splitCount_; }
+    const DataSet& firstPiePoints() const noexcept { return firstPoints_; }
+    const DataSet& secondPlotPoints() const noexcept { return secondPoints_; }
+
+    const Disc& firstPie() const noexcept { return first_; }
+    const Disc& secondPlot() const noexcept { return second_; }
+    const Grid& grid() const noexcept { return grid_; }
+
+  private:
+    /// The two edge points of the last slice of a pie.
+    struct Edge {
+        POINT start{};
+        POINT end{};
+    };
+
+    void computeSplit();
+    void drawSplit(kes::KSVect& out, float startAngle);
+    void drawDoughnut(std::span<DataSeries* const> rings, const Disc& disc, kes::KSVect& out);
+    /// Draws the slices of points from angle a on; with edge, answers the last slice's edges.
+    void drawPie(DataSet& points, DataSet* explosions, const Disc& disc, float a, const kes::Pen* pen,
+                 kes::KSVect& out, Edge* edge);
+    void drawConnector(POINT from, const kes::Pen& pen, float startAngle, kes::KSVect& out);
+    void drawBarOfPie(const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
+    void drawGrid(kes::KSVect& out);
+    void build3DPie(Plot& plot, DataSeries& series, float cx, float cz, float radius);
+
+    void prepareLabels();
+    /// The fill of slice index of a set whose points may carry their source index.
+    const kes::Brush* sliceFill(const DataPoint& point, int32_t index) const;
+    std::unique_ptr<kes::TextLabel> makeLabel(DataSeries& series, const char16_t* text) const;
+
+    DynamicArray<DataSeries*> pieSeries_;
+    DataSeries* explosion_ = nullptr;
+    DataSeries* styleSeries_ = nullptr;
+    DataSeries* role259_ = nullptr;
+
+    /// One mark for each point of the first pie series: 1 goes to the second plot.
+    std::vector<uint8_t> splitMarks_;
+    int32_t splitCount_ = 0;
+    DataSet firstPoints_;
+    DataSet firstExplosions_;
+    DataSet secondPoints_;
+    DataSet secondExplosions_;
+
+    Disc first_;
+    Disc second_;
+    Grid grid_;
+    float startAngle_ = 0.0f;
+    int32_t plotX_ = 0;
+    int32_t plotY_ = 0;
+    int32_t plotWidth_ = 0;
+    int32_t plotHeight_ = 0;
+    kes::KSText* text_ = nullptr;
+
+    /// Labels of the 3-D scene, which points at them until this drawable goes.
+    std::vector<std::unique_ptr<kes::TextLabel>> labels3D_;
+};
+
+}  // namespace charttovect
