@@ -14,12 +14,6 @@ class BubbleSeries : public DrawableSeries {
     BubbleSeries(Chart* chart, uint32_t drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
-
-    /// The radius of a bubble of the given size when the largest radius is maxRadius and the
-    /// largest size maxSize; sizes as areas take the root. A negative size, or a radius that is not
-    /// a finite non-negative number, gives -1: that bubble is not drawn.
-    static int32_t bubbleRadius(double size, bool hasSize, double maxSize, int32_t maxRadius,
-                                bool sizeIsArea);
 };
 
 }  // namespace charttovect

@@ -9,6 +9,7 @@
 
 #include "chart/model/data_point.h"
 #include "chart/series/drawable_series.h"
+#include "chart/series/pie_geometry.h"
 #include "foundation/containers/dynamic_array.h"
 #include "win32/win32.h"
 
@@ -25,23 +26,6 @@ namespace charttovect {
 /// Angles are radians from the positive x axis, y growing downward.
 class PieSeries : public DrawableSeries {
   public:
-    /// A pie's place and size in chart device units.
-    struct Disc {
-        int32_t cx = 0;
-        int32_t cy = 0;
-        int32_t radius = 0;
-    };
-
-    /// Where the pies of a grid stand.
-    struct Grid {
-        int32_t rows = 1;
-        int32_t columns = 1;
-        int32_t lastRowCount = 1;
-        int32_t radius = 0;
-        /// One centre for each pie, left to right, row after row.
-        std::vector<POINT> centres;
-    };
-
     PieSeries(Chart* chart, uint32_t drawingType);
     ~PieSeries() override;
 
@@ -53,15 +37,6 @@ class PieSeries : public DrawableSeries {
     /// Adds sector solids to the plot's scene; error 15 without pie series.
     void draw3D(Plot* plot) override;
 
-    /// |a - b|, measured the short way round when that exceeds half a turn.
-    static float angleDistance(float a, float b);
-    /// The grid of n pies centred on (cx, cy) in a box of width by height.
-    static Grid layoutGrid(int32_t n, int32_t cx, int32_t cy, int32_t width, int32_t height);
-    /// The first pie and the second plot of a split chart, for split sizes a (second plot in
-    /// percent of the first pie) and b (gap in percent of the first radius).
-    static void layoutSplit(int32_t plotWidth, int32_t plotHeight, int32_t cx, int32_t cy, int32_t radius,
-                            bool fixedRadius, int32_t a, int32_t b, Disc& first, Disc& second);
-
     const DynamicArray<DataSeries*>& pieSeries() const noexcept { return pieSeries_; }
     DataSeries* explosionSeries() const noexcept { return explosion_; }
     DataSeries* styleSeries() const noexcept { return styleSeries_; }
@@ -72,9 +47,9 @@ class PieSeries : public DrawableSeries {
     const DataSet& firstPiePoints() const noexcept { return firstPoints_; }
     const DataSet& secondPlotPoints() const noexcept { return secondPoints_; }
 
-    const Disc& firstPie() const noexcept { return first_; }
-    const Disc& secondPlot() const noexcept { return second_; }
-    const Grid& grid() const noexcept { return grid_; }
+    const PieDisc& firstPie() const noexcept { return first_; }
+    const PieDisc& secondPlot() const noexcept { return second_; }
+    const PieGrid& grid() const noexcept { return grid_; }
 
   private:
     /// The two edge points of the last slice of a pie.
@@ -85,9 +60,9 @@ class PieSeries : public DrawableSeries {
 
     void computeSplit();
     void drawSplit(kes::KSVect& out, float startAngle);
-    void drawDoughnut(std::span<DataSeries* const> rings, const Disc& disc, kes::KSVect& out);
+    void drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& disc, kes::KSVect& out);
     /// Draws the slices of points from angle a on; with edge, answers the last slice's edges.
-    void drawPie(DataSet& points, DataSet* explosions, const Disc& disc, float a, const kes::Pen* pen,
+    void drawPie(DataSet& points, DataSet* explosions, const PieDisc& disc, float a, const kes::Pen* pen,
                  kes::KSVect& out, Edge* edge);
     void drawConnector(POINT from, const kes::Pen& pen, float startAngle, kes::KSVect& out);
     void drawBarOfPie(const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
@@ -112,9 +87,9 @@ class PieSeries : public DrawableSeries {
     DataSet secondPoints_;
     DataSet secondExplosions_;
 
-    Disc first_;
-    Disc second_;
-    Grid grid_;
+    PieDisc first_;
+    PieDisc second_;
+    PieGrid grid_;
     float startAngle_ = 0.0f;
     int32_t plotX_ = 0;
     int32_t plotY_ = 0;
