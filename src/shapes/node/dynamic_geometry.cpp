@@ -166,11 +166,30 @@ Dimension::~Dimension() {
     while (bounds_) bounds_ = std::move(bounds_->next);
 }
 
+Dimension::Bound::Bound(const LayoutConstraint* constraint, kes::DynamicLong* reference, int32_t value,
+                        float factor, bool isUpper)
+    : constraint(constraint), reference(reference), value(value), factor(factor), isUpper(isUpper) {
+    if (reference != nullptr) reference->addListener(this);
+}
+
+Dimension::Bound::~Bound() {
+    if (reference != nullptr) reference->removeListener(this);
+}
+
+int32_t Dimension::Bound::limit() const {
+    return reference != nullptr ? kes::truncToInt32(static_cast<float>(reference->get()) * factor) : value;
+}
+
+void Dimension::Bound::valueDeleted(kes::DynamicLong* source) {
+    if (source != reference) return;
+    value = limit();
+    reference = nullptr;
+    factor = 1.0f;
+}
+
 void Dimension::set(int32_t v) {
     for (const Bound* b = bounds_.get(); b != nullptr; b = b->next.get()) {
-        const int32_t limit = b->reference != nullptr
-                                  ? kes::truncToInt32(static_cast<float>(b->reference->get()) * b->factor)
-                                  : b->value;
+        const int32_t limit = b->limit();
         v = b->isUpper ? std::min(v, limit) : std::max(v, limit);
     }
     kes::DynamicLong::set(v);
@@ -194,16 +213,16 @@ bool isUpperBound(int32_t op) {
 }  // namespace
 
 void Dimension::addBound(const LayoutConstraint* constraint, int32_t op, float factor,
-                         const kes::DynamicLong* reference) {
+                         kes::DynamicLong* reference) {
     if (hasBound(constraint)) return;
     const bool upper = isUpperBound(op);
-    append(std::make_unique<Bound>(Bound{constraint, reference, 0, factor, upper, nullptr}));
+    append(std::make_unique<Bound>(constraint, reference, 0, factor, upper));
 }
 
 void Dimension::addBound(const LayoutConstraint* constraint, int32_t op, int32_t value) {
     if (hasBound(constraint)) return;
     const bool upper = isUpperBound(op);
-    append(std::make_unique<Bound>(Bound{constraint, nullptr, value, 1.0f, upper, nullptr}));
+    append(std::make_unique<Bound>(constraint, nullptr, value, 1.0f, upper));
 }
 
 bool Dimension::hasBound(const LayoutConstraint* constraint) const {

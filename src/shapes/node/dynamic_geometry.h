@@ -94,9 +94,9 @@ class Dimension final : public kes::DynamicLong {
     void set(int32_t v) override;
 
     /// A bound that follows reference times factor; operator is the constraint's comparison code.
-    /// A second bound from the same constraint changes nothing; another operator is 15.
-    void addBound(const LayoutConstraint* constraint, int32_t op, float factor,
-                  const kes::DynamicLong* reference);
+    /// A second bound from the same constraint changes nothing; another operator is 15. When the
+    /// reference is destroyed first, the bound keeps the last limit it gave.
+    void addBound(const LayoutConstraint* constraint, int32_t op, float factor, kes::DynamicLong* reference);
     void addBound(const LayoutConstraint* constraint, int32_t op, int32_t value);
     bool hasBound(const LayoutConstraint* constraint) const;
 
@@ -104,9 +104,20 @@ class Dimension final : public kes::DynamicLong {
     bool constrained = false;
 
   private:
-    struct Bound {
+    /// One inequality; it listens to its reference so as to outlive it.
+    struct Bound final : kes::DynamicValueListener<int32_t> {
+        Bound(const LayoutConstraint* constraint, kes::DynamicLong* reference, int32_t value, float factor,
+              bool isUpper);
+        ~Bound() override;
+        Bound(const Bound&) = delete;
+        Bound& operator=(const Bound&) = delete;
+
+        int32_t limit() const;
+        void valueChanged(kes::DynamicLong* /*source*/) override {}
+        void valueDeleted(kes::DynamicLong* source) override;
+
         const LayoutConstraint* constraint;
-        const kes::DynamicLong* reference;
+        kes::DynamicLong* reference;
         int32_t value;
         float factor;
         bool isUpper;
