@@ -25,9 +25,9 @@ class PresentationNode;
 class RenderDiagram;
 class SmartArtShape;
 
-/// Constraint slots by type code, as constraint elements name them. The others are read and
+/// Constraint slots by type code, as constraint elements name them; the others are read and
 /// written by the constraint pass alone.
-enum class DimensionType : int32_t {
+enum class ConstraintType : int32_t {
     Bottom = 2,
     BottomMargin = 6,
     CentreX = 9,
@@ -45,7 +45,8 @@ enum class DimensionType : int32_t {
     Width = 35,
 };
 
-inline constexpr int32_t kDimensionCount = 64;
+/// A render node has one Dimension for each constraint type below this.
+inline constexpr int32_t kConstraintTypeCount = 64;
 /// The font sizes a new node starts with, in twips (65 points).
 inline constexpr int32_t kDefaultFontSizeTwips = 1300;
 
@@ -129,7 +130,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     /// A type outside 0 to 63 is kes::Exception 137.
     Dimension& dimension(int32_t type);
     const Dimension& dimension(int32_t type) const;
-    Dimension& dimension(DimensionType type) { return dimension(static_cast<int32_t>(type)); }
+    Dimension& dimension(ConstraintType type) { return dimension(static_cast<int32_t>(type)); }
 
     DataObject* presentedObject() const { return presented_; }
     const LayoutNode* layoutNode() const { return layoutNode_; }
@@ -167,7 +168,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     const LayoutShape* layoutShape_ = nullptr;
     SmartArtShape* shape_ = nullptr;
     ConnectorShape* connector_ = nullptr;
-    std::array<Dimension, kDimensionCount> dimensions_;
+    std::array<Dimension, kConstraintTypeCount> dimensions_;
     std::unique_ptr<Algorithm> algorithm_;
     std::vector<std::unique_ptr<GenericNode>> children_;
     std::vector<GenericNode*> drawOrder_;
