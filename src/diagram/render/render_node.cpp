@@ -1,12 +1,12 @@
 #include "diagram/render/render_node.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "diagram/data/data_model.h"
 #include "diagram/definition/layout_constraint.h"
 #include "diagram/definition/layout_tree.h"
+#include "diagram/render/scale_search.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
 #include "shapes/shape_factory.h"
@@ -19,62 +19,6 @@ namespace {
 constexpr const char16_t* kRootName = u"DiagramNode";
 constexpr const char* kAlreadyAChild =
     "RenderNode::addChild: Object is already a child of another GenericNode";
-
-// The scale search: a try is accepted within 1 %, every further try moves an end of the bracket by
-// at least 1 %, and the scale never falls below the floor.
-constexpr float kAcceptLow = 0.99f;
-constexpr float kAcceptHigh = 1.01f;
-constexpr float kShrinkStep = 0.99f;
-constexpr float kGrowStep = 1.01f;
-constexpr float kScaleFloor = 1e-5f;
-constexpr float kMidpointWeight = 0.5f;
-constexpr int32_t kMaxTries = 100;
-
-/// One search's bracket and the scale to try next.
-struct ScaleBracket {
-    float s;
-    float hi;
-    float lo = kScaleFloor;
-
-    explicit ScaleBracket(float start) : s(start), hi(start) {}
-
-    /// Takes the ratio the try at s gave; false when the search ends there.
-    bool next(float r) {
-        if (std::isnan(r)) r = INFINITY;  // content with no extent fits at any scale
-        if (r >= kAcceptLow && r <= kAcceptHigh) return false;
-        if (r < 1.0f) return shrink(r);
-        return grow(r);
-    }
-
-  private:
-    bool shrink(float r) {
-        hi = s * kShrinkStep;
-        if (hi > 1.0f) return false;
-        if (lo > hi) {
-            lo = hi * kShrinkStep;
-            if (lo < kScaleFloor) return false;
-        }
-        float c = s * r;
-        if (c < lo) c = (hi + lo) * kMidpointWeight;
-        if (c > hi) c = hi;
-        if (c < lo) return false;
-        s = c;
-        return true;
-    }
-
-    bool grow(float r) {
-        const float t = s * kGrowStep;
-        lo = t > hi ? hi : t;
-        float c = s * r;
-        if (c > hi) c = (hi + lo) * kMidpointWeight;
-        if (c < t) {
-            c = t;
-            if (t > hi) return false;
-        }
-        s = c;
-        return true;
-    }
-};
 
 std::u16string widen(const char* text) {
     std::u16string wide;
@@ -163,9 +107,9 @@ float RenderNode::layoutAt(float s, kes::KSVect* out, kes::KSText* text) {
 }
 
 void RenderNode::layout(kes::KSVect* out, kes::KSText* text) {
-    ScaleBracket bracket(scale);
-    for (int32_t tries = 0; tries < kMaxTries; ++tries) {
-        const float r = layoutAt(bracket.s, out, text);
+    ScaleSearch bracket(scale);
+    for (int32_t tries = 0; tries < kMaxScaleTries; ++tries) {
+        const float r = layoutAt(bracket.scale(), out, text);
         if (!algorithm_ || !bracket.next(r)) break;
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->layout(out, text);
@@ -177,13 +121,13 @@ void RenderNode::fitFontBoundChildren(float s0, kes::KSVect* out, kes::KSText* t
         if (child->fontBoundHeight) bound.push_back(child);
     }
     if (bound.empty()) return;
-    ScaleBracket bracket(s0);
-    for (int32_t tries = 0; tries < kMaxTries; ++tries) {
+    ScaleSearch bracket(s0);
+    for (int32_t tries = 0; tries < kMaxScaleTries; ++tries) {
         if (algorithm_) algorithm_->layout(s0, true);
         float m = 1.0f;
         for (size_t i = 0; i < bound.size(); ++i) {
-            bound[i]->scale = bracket.s;
-            const float r = bound[i]->layoutAt(bracket.s, out, text);
+            bound[i]->scale = bracket.scale();
+            const float r = bound[i]->layoutAt(bracket.scale(), out, text);
             if (i == 0 || r < m) m = r;
             if (r < 1.0f) break;
         }
