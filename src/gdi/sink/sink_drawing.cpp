@@ -368,6 +368,9 @@ void KSSimpleVectToGdi::drawTextFrame(const void* frameRecord, const void* attri
     request.version = 1;
     block->frameItemId = itemId;
 
+    // Borders and contents both go to the layer's device: outside a drawing nest the display
+    // block names the host's context, which the off-screen copy of the page covers.
+    const ScopedDrawing drawing(*this);
     DUBorderSide sides[4]{};
     for (size_t i = 0; i < 4; ++i) {
         const size_t at = frame::kBorders + i * sizeof(DUBorderSide);
@@ -393,7 +396,6 @@ void KSSimpleVectToGdi::drawTextFrame(const void* frameRecord, const void* attri
     request.textMode =
         static_cast<uint32_t>(block->plainOutput != 0 ? ContentTextMode::Black : ContentTextMode::Coloured);
 
-    const ScopedDrawing drawing(*this);
     if (host->notify != nullptr)
         host->notify(host, static_cast<uint16_t>(NotifyCode::DrawContent), 0, &request);
 }

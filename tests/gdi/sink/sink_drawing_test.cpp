@@ -327,5 +327,31 @@ TEST_F(SinkTest, TheHostDrawsTheContentsOfATextFrameInsideItsBorders) {
     notified = nullptr;
 }
 
+TEST_F(SinkTest, TextFrameBordersAreDrawnOnTheLayerNotOnTheHostsContext) {
+    // The host's own context, which the page's off-screen copy covers: nothing may land there.
+    figeng_test::Canvas hostCanvas(480, 320);
+    const RXHANDLE hostOutput = RXCallOutput<RXOutput::WrapDeviceContext>(device, hostCanvas.dc());
+    block->outputContext = hostOutput;
+    record->notify = nullptr;
+    auto bordered = frameRecord(2, 1440, 1440, 1440, 1440, {30, 15, 45, 60});
+    constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0;
+    const std::array<uint32_t, 4> colours{kRed, kGreen, kBlue, kBlack};
+    for (size_t i = 0; i < 4; ++i) bordered[24 + 5 * i] = colours[i];
+    sink->drawTextFrame(bordered.data(), nullptr, 9);
+
+    // The frame covers pixels 96 to 191 both ways; 15 units are one pixel.
+    EXPECT_EQ(canvas.at(140, 96), RGB(255, 0, 0));  // top, 2 pixels
+    EXPECT_EQ(canvas.at(140, 97), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.at(96, 140), RGB(0, 255, 0));   // left, 1 pixel
+    EXPECT_EQ(canvas.at(140, 189), RGB(0, 0, 255));  // bottom, 3 pixels
+    EXPECT_EQ(canvas.at(188, 140), RGB(0, 0, 0));    // right, 4 pixels
+    EXPECT_EQ(canvas.at(140, 140), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.at(140, 98), RGB(255, 255, 255));
+    for (int y = 0; y < hostCanvas.height(); y += 4)
+        for (int x = 0; x < hostCanvas.width(); x += 4) ASSERT_EQ(hostCanvas.at(x, y), RGB(255, 255, 255));
+    EXPECT_EQ(block->outputContext, hostOutput);
+    SPDestroyHandle(hostOutput);
+}
+
 }  // namespace
 }  // namespace figeng::testing
