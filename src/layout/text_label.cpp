@@ -156,6 +156,12 @@ void TextLabel::setFrameFlags(uint32_t flags) {
     dirty_ = true;
 }
 
+void TextLabel::setLayoutAnchor(uint32_t anchor) {
+    if (anchor == box_.anchor()) return;
+    box_.setAnchor(anchor);
+    dirty_ = true;
+}
+
 void TextLabel::releaseHandle() {
     if (frameHandle_ != nullptr) {
         TextFrameRecord* frame = frameHandle_;

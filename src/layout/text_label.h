@@ -86,6 +86,9 @@ class TextLabel {
     void setVisible(bool visible) noexcept { visible_ = visible; }
     bool visible() const noexcept { return visible_; }
     void setFrameFlags(uint32_t flags);
+    /// The anchor the label is laid out for, before draw gives the box the one it is drawn with:
+    /// the lines of a text frame are aligned by its horizontal part.
+    void setLayoutAnchor(uint32_t anchor);
 
     const CharStyle* getCharStyle() const noexcept { return &style_; }
     InheritingStyle& style() noexcept { return style_; }

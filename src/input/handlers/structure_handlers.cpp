@@ -192,8 +192,9 @@ void onTextLabel(ChunkerReader& reader, uint32_t, const RecordReader& record, Ch
                    (static_cast<float>(s.getXDirection()) * box.rotation()));
     drawn.markDirty();
     drawn.clearRotateToFit();
-    drawn.layout(nullptr);
     const auto [at, anchor] = labelAnchor(box, label.flags);
+    drawn.setLayoutAnchor(anchor);
+    drawn.layout(nullptr);
     drawn.draw(at.x, at.y, anchor, &transform);
 }
 

@@ -19,6 +19,8 @@ constexpr uint32_t code(ItemType type) { return itemCode(type); }
 struct Placed {
     POINT origin;
     uint32_t anchor;
+    /// The anchor of the box the frame was laid out in, which its lines are aligned by.
+    uint32_t laidOutAnchor;
 };
 
 /// Where a label over the box (0, 0, 100, 50) with these flags is displayed.
@@ -36,12 +38,13 @@ Placed place(uint32_t flags) {
     const auto& boxes = run.recorders.text.displayedBoxes;
     if (boxes.size() != 1) {
         ADD_FAILURE() << boxes.size() << " frames displayed";
-        return {{0, 0}, 0};
+        return {{0, 0}, 0, 0};
     }
-    return {boxes[0].origin(), boxes[0].anchor()};
+    const auto& frames = run.recorders.text.frameRequests;
+    return {boxes[0].origin(), boxes[0].anchor(), frames.empty() ? 0 : frames.back().anchor};
 }
 
-TEST(TextLabels, AreAnchoredWhereTheirFlagsSay) {
+TEST(TextLabels, AreAnchoredWhereTheirFlagsSayAndTheirLinesAlignedAlike) {
     struct Case {
         uint32_t flags;
         POINT at;
@@ -59,6 +62,7 @@ TEST(TextLabels, AreAnchoredWhereTheirFlagsSay) {
         EXPECT_EQ(placed.origin.x, c.at.x) << c.flags;
         EXPECT_EQ(placed.origin.y, c.at.y) << c.flags;
         EXPECT_EQ(placed.anchor, c.anchor) << c.flags;
+        EXPECT_EQ(placed.laidOutAnchor, c.anchor) << c.flags;
     }
 }
 

@@ -142,7 +142,7 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
     log.add("createFrame", textId, frameFlags, scaleX, scaleY, unitsX, unitsY, lineScale,
             CallLog::present(box), CallLog::present(result), CallLog::present(style));
     frameRequests.push_back({textId, frameFlags, scaleX, scaleY, box != nullptr ? box->width() : 0,
-                             box != nullptr ? box->rotation() : 0.0f});
+                             box != nullptr ? box->rotation() : 0.0f, box != nullptr ? box->anchor() : 0u});
     if (unitsX == 0) unitsX = sectionUnitsX_;
     if (unitsY == 0) unitsY = sectionUnitsY_;
     if (scaleX < 0.0f || scaleY < 0.0f || unitsX < 1 || unitsY < 1) throwError(ERROR_INVALID_STATE);

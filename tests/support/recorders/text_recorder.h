@@ -55,6 +55,7 @@ class TextRecorder : public KSText {
         float scaleY;
         int32_t boxWidth;  ///< 0 without a box
         float rotation;    ///< of the box; 0 without one
+        uint32_t anchor;   ///< of the box, which the frame's lines are aligned by; 0 without one
     };
     std::vector<FrameRequest> frameRequests;
     /// Handles and frames made and not yet given back.
