@@ -167,14 +167,18 @@ std::unique_ptr<GdiRegion> Win32VFactory::createPolyPolygonRegion(GdiLayer& laye
 // Bitmaps.
 
 Win32VBitmap::Win32VBitmap(Win32VLayer& layer, int32_t width, int32_t height)
-    : device_(layer.device()), sourceLayer_(&layer), width_(width), height_(height) {
+    : device_(layer.device()), factory_(&layer.factory()), width_(width), height_(height) {
     {
         const ScopedLayerHandle handle(layer);
         bitmap_ = RXCall<RXDc::CreateCompatibleBitmap>(handle.get(), int{width}, int{height});
+        if (bitmap_) compatibleContext_ = RXCall<RXDc::CreateCompatibleDC>(handle.get());
     }
     if (!bitmap_) throwError(ERROR_CONNECTION, "no compatible bitmap");
 }
 
-Win32VBitmap::~Win32VBitmap() { RXCallOutput<RXOutput::DeleteObject>(device_, static_cast<void*>(bitmap_)); }
+Win32VBitmap::~Win32VBitmap() {
+    if (compatibleContext_) RXCall<RXDc::DeleteDC>(compatibleContext_);
+    RXCallOutput<RXOutput::DeleteObject>(device_, static_cast<void*>(bitmap_));
+}
 
 }  // namespace kes

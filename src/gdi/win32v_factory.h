@@ -60,28 +60,34 @@ class Win32VFactory : public GdiFactory {
     std::vector<std::unique_ptr<StyleObject>> stockCache_;
 };
 
-/// A device bitmap compatible with the layer it was made from. At most one image layer draws
-/// into it at a time; that layer must die before the bitmap.
+/// A device bitmap compatible with the layer it was made from, which may die before it. At most
+/// one image layer draws into it at a time; that layer must die before the bitmap.
 class Win32VBitmap : public GdiBitmap {
   public:
     /// Raises 18 when the device cannot make the bitmap.
     Win32VBitmap(Win32VLayer& layer, int32_t width, int32_t height);
     ~Win32VBitmap() override;
+    Win32VBitmap(const Win32VBitmap&) = delete;
+    Win32VBitmap& operator=(const Win32VBitmap&) = delete;
 
     [[nodiscard]] int32_t getWidth() const override { return width_; }
     [[nodiscard]] int32_t getHeight() const override { return height_; }
 
     [[nodiscard]] RXDEVICE device() const { return device_; }
     [[nodiscard]] HBITMAP bitmap() const { return bitmap_; }
-    /// The layer the bitmap was made from (lent).
-    [[nodiscard]] Win32VLayer& sourceLayer() const { return *sourceLayer_; }
+    /// The factory of the layer the bitmap was made from.
+    [[nodiscard]] Win32VFactory& factory() const { return *factory_; }
+    /// A memory context compatible with the layer the bitmap was made from, which image layers
+    /// make theirs from (owned).
+    [[nodiscard]] RXHANDLE compatibleContext() const { return compatibleContext_; }
     /// The image layer drawing into the bitmap, or null.
     [[nodiscard]] Win32VLayer* imageLayer() const { return imageLayer_; }
     void setImageLayer(Win32VLayer* layer) { imageLayer_ = layer; }
 
   private:
     RXDEVICE device_;
-    Win32VLayer* sourceLayer_;
+    Win32VFactory* factory_;
+    RXHANDLE compatibleContext_ = nullptr;
     Win32VLayer* imageLayer_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     int32_t width_;

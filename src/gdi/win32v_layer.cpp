@@ -169,13 +169,9 @@ Win32VLayer::Win32VLayer(Win32VFactory& factory, RXHANDLE handle)
 
 Win32VLayer::Win32VLayer(Win32VBitmap& image) : factory_(nullptr) {
     if (image.imageLayer()) throwError(ERROR_INVALID_STATE, "the image already has a layer");
-    Win32VLayer& source = image.sourceLayer();
-    factory_ = source.factory_;
+    factory_ = &image.factory();
     viewRect_ = {0, 0, image.getWidth(), image.getHeight()};
-    {
-        const ScopedLayerHandle sourceHandle(source);
-        imageDC_ = RXCall<RXDc::CreateCompatibleDC>(sourceHandle.get());
-    }
+    if (image.compatibleContext()) imageDC_ = RXCall<RXDc::CreateCompatibleDC>(image.compatibleContext());
     if (!imageDC_) throwError(ERROR_CONNECTION, "no memory device context for the image");
     image_ = &image;
     image.setImageLayer(this);
@@ -209,10 +205,7 @@ void Win32VLayer::setViewRect(const RECT& rect) { viewRect_ = rect; }
 // Mapping.
 
 void Win32VLayer::syncMappingMode() {
-    if (!outputHandle_) {
-        if (image_) setMappingMode(image_->sourceLayer().getMappingMode());
-        return;
-    }
+    if (!outputHandle_) return;
     MappingMode mapping(RXCall<RXDc::GetMapMode>(outputHandle_));
     if (mapping.mode() != 0) {
         POINT origin{};

@@ -81,6 +81,8 @@ class Win32VLayer : public GdiLayer {
     void selectBrushHandle(HGDIOBJ brush);
 
     [[nodiscard]] RXDEVICE device() const;
+    /// The factory the layer was made by.
+    Win32VFactory& factory() const { return *factory_; }
     [[nodiscard]] bool isMaskMode() const { return maskMode_; }
     [[nodiscard]] const RECT& viewRect() const { return viewRect_; }
 

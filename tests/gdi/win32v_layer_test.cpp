@@ -354,5 +354,22 @@ TEST_F(Layer, ImageLayersDrawIntoBitmapsThatAreCopiedOut) {
     EXPECT_NO_THROW(factory->createImageLayer(*image));
 }
 
+TEST_F(Layer, ABitmapOutlivesTheLayerItWasMadeFrom) {
+    // As a view does: each paint has a window layer of its own, the off-screen bitmap stays.
+    auto windowLayer = factory->createLayer(dc);
+    std::unique_ptr<GdiImage> image = factory->createBitmap(*windowLayer, 16, 8);
+    windowLayer.reset();
+    {
+        std::unique_ptr<GdiLayer> imageLayer = factory->createImageLayer(*image);
+        EXPECT_EQ(imageLayer->getFactory(), factory.get());
+        const Brush blue(kBlue, 0);
+        imageLayer->drawRectangle(0, 0, 16, 8, nullptr, &blue);
+    }
+    layer->drawImage(*image, 30, 20, 0, 0, 16, 8);
+    EXPECT_EQ(pixel(30, 20), kBlue);
+    EXPECT_EQ(pixel(45, 27), kBlue);
+    EXPECT_EQ(pixel(46, 27), kWhite);
+}
+
 }  // namespace
 }  // namespace kes::testing
