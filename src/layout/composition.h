@@ -60,6 +60,7 @@ class Composition : public CompoundGlyph {
     void setBorderRenderer(BorderRenderer* renderer) noexcept { borderRenderer_ = renderer; }
 
     void beginUpdate() noexcept { updateSuspended_ = true; }
+    bool isUpdateSuspended() const noexcept { return updateSuspended_; }
     /// Lays out once when updates were suspended.
     void endUpdate();
 
