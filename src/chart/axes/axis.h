@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "chart/axes/axis_chart.h"
 #include "chart/axes/axis_tick.h"
@@ -228,9 +230,14 @@ class Axis : public kes::Composition {
     /// A warning in the chart's log, when it has one.
     void warn(const char* text) const;
     bool isThreeDimensional() const noexcept;
+    bool isPositionSet() const noexcept { return position_.isSet(); }
 
   private:
-    friend class AxisTick;
+    /// A category label waiting for its tick.
+    struct CategoryLabelPosition {
+        double position;
+        const DataPoint* point;
+    };
 
     bool setScaleValue(double& field, double value);
     void chooseLabelInterval();
@@ -238,6 +245,9 @@ class Axis : public kes::Composition {
     void createNumericLabels();
     void createBetweenTickLabels();
     void createCategoryLabels();
+    void mergeCategoryTicks(std::vector<CategoryLabelPosition>& pending, int32_t level);
+    std::unique_ptr<AxisTick> makeCategoryTick(const CategoryLabelPosition& label, int32_t level);
+    void removeUnitLabel();
     void chooseDisplayUnits();
     void replaceUnitLabel();
     void hideInSteepView();

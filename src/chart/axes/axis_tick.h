@@ -52,7 +52,7 @@ class AxisTick {
   public:
     AxisTick(Axis* axis, const AxisTickStyle* style, double value, bool major);
     /// Takes the point's value as the tick value; the point is lent.
-    AxisTick(Axis* axis, const AxisTickStyle* style, DataPoint* point, bool major);
+    AxisTick(Axis* axis, const AxisTickStyle* style, const DataPoint* point, bool major);
     AxisTick(const AxisTick&) = delete;
     AxisTick& operator=(const AxisTick&) = delete;
     virtual ~AxisTick();
@@ -65,7 +65,8 @@ class AxisTick {
     Axis* axis;
     const AxisTickStyle* style;
     double value;
-    DataPoint* point = nullptr;
+    /// The category label point, lent; none for interval and label-only ticks.
+    const DataPoint* point = nullptr;
     bool major;
     kes::WString labelText;
     /// 0x00BBGGRR from the number formatter; 0 for none.

@@ -60,8 +60,8 @@ class NumericAxis : public Axis {
     void scaleLogarithmic();
     void scalePercent();
     void scaleLinear();
-    double automaticLinearMinimum(double lo, double major);
-    double automaticLinearMaximum(double hi, double major);
+    double automaticLinearMinimum(double lo, double dataLo, double major);
+    double automaticLinearMaximum(double hi, double dataHi, double major);
     void validateScale();
     void fixLogarithmicBounds();
 

@@ -21,10 +21,16 @@ class UnitAxis : public Axis {
     double normalize(double value) const override;
     double getDataRange() override { return lastTick() - firstTick(); }
 
+  protected:
+    /// Given bounds that an earlier run widened by half an item return to their given values,
+    /// so that every run gives the same scale.
+    void restoreGivenBounds();
+
   private:
-    /// The bounds as last given (not automatic), so that reruns widen them only once.
-    kes::SettableValue<double> givenMinimum_;
-    kes::SettableValue<double> givenMaximum_;
+    double givenMinimum_ = 0;
+    double givenMaximum_ = 0;
+    kes::SettableValue<double> widenedMinimum_;
+    kes::SettableValue<double> widenedMaximum_;
 };
 
 /// The axis of the categories: one item per data point.
