@@ -10,6 +10,7 @@
 #include "chart/axes/axis_chart.h"
 #include "chart/axes/axis_tick.h"
 #include "chart/model/data_point.h"
+#include "chart/plot/no_position.h"
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/text/wstring.h"
 #include "foundation/values/dynamic_value.h"
@@ -29,12 +30,6 @@ class TransformStack;
 }  // namespace kes
 
 namespace charttovect {
-
-/// Offsets along an axis never pass this, either way.
-inline constexpr int32_t kMaxAxisOffset = 135573;
-/// The offset of a value that has no place on the axis (zero or less on a logarithmic axis, NaN).
-/// Every mapping of the plot passes it through unchanged; it is too large to survive a float.
-inline constexpr int32_t kNoPosition = 99999999;
 
 /// The glyph of one axis. Its only composition children are the axis title (lent by the chart)
 /// and the display-unit label (owned); the ticks and their labels are drawn by the axis itself.
