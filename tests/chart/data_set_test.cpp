@@ -132,10 +132,11 @@ TEST(DataSet, CachesStayUntilClear) {
     EXPECT_EQ(set.getMaxValue(), 5);
 }
 
-TEST(DataSet, ZeroTotalGivesANonFinitePercentage) {
+TEST(DataSet, ZeroTotalGivesAZeroPercentage) {
     DataSet set;
     fill(set, {2, -2});
-    EXPECT_FALSE(std::isfinite(set.getPercentage(0, false)));
+    EXPECT_EQ(set.getPercentage(0, false), 0.0);
+    EXPECT_EQ(set.getPercentage(1, true), 0.5);
 }
 
 TEST(DataPoint, StylesFollowTheSetUnlessTheyDiffer) {

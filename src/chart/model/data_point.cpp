@@ -148,7 +148,9 @@ double DataSet::getTotal(bool absolute) {
 
 double DataSet::getPercentage(int32_t index, bool absolute) {
     const double v = std::fabs(points_.get(index)->value().get());
-    return v / getTotal(absolute);
+    const double total = getTotal(absolute);
+    // Labels and slices read the share: a zero total gives every point a share of 0.
+    return total == 0 ? 0.0 : v / total;
 }
 
 namespace {
@@ -198,6 +200,11 @@ void DataSet::clear() {
     extremesCached_ = false;
     extremes_ = {};
     style_.resetAll();
+}
+
+void DataSet::swapPoints(int32_t a, int32_t b) {
+    std::unique_ptr<DataPoint>& first = points_.get(a);
+    std::swap(first, points_.get(b));
 }
 
 void DataSet::copy(const DataSet& other) {

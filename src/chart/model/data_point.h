@@ -122,8 +122,8 @@ class DataSet {
     /// Sum of every point's value, or of its magnitude; a point never valued adds what its value
     /// field holds.
     double getTotal(bool absolute);
-    /// |value of point index| / getTotal(absolute); error 137 outside the set. A zero total gives
-    /// an infinite or undefined result.
+    /// |value of point index| / getTotal(absolute), 0 when that total is 0; error 137 outside the
+    /// set.
     double getPercentage(int32_t index, bool absolute);
 
     double getMinValue() { return extremes().minValue; }
@@ -139,6 +139,9 @@ class DataSet {
     void clear();
     /// Clears, then copies the other's points one by one and every attribute of its style.
     void copy(const DataSet& other);
+
+    /// Exchanges two points; an index outside the set is error 137 and changes nothing.
+    void swapPoints(int32_t a, int32_t b);
 
     /// Sum of the values of the first min(n, count) points, not cached.
     double sumFirst(int32_t n) const;
