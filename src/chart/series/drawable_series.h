@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "chart/axes/axis_chart.h"
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/values/settable_value.h"
 #include "interfaces/ks_chart.h"
@@ -41,12 +42,12 @@ enum class SegmentClip : int32_t {
 /// and the value and percent ranges, which the axes read while they scale themselves. The
 /// operations that lines, areas, markers and labels share are here too; coordinates are
 /// plot-relative device offsets, and each emitted shape adds the plot's device origin.
-class DrawableSeries {
+class DrawableSeries : public AxisDrawable {
   public:
     DrawableSeries(Chart* chart, uint32_t drawingType, bool stacked);
     DrawableSeries(const DrawableSeries&) = delete;
     DrawableSeries& operator=(const DrawableSeries&) = delete;
-    virtual ~DrawableSeries();
+    ~DrawableSeries() override;
 
     /// 2-D drawing; (x, y) is the device position of the plot's top-left corner. Kinds without a
     /// flat form keep the base, which raises 18.
@@ -64,7 +65,7 @@ class DrawableSeries {
     void setCategoryAxis(Axis* axis);
 
     /// The largest number of points of a series; 0 without series. Cached until the next append.
-    int32_t computeMaxPointCount();
+    int32_t computeMaxPointCount() override;
     /// The n-th series (from 0) of that type, or none.
     DataSeries* findSeriesByType(uint32_t type, int32_t n) const;
 
@@ -79,11 +80,11 @@ class DrawableSeries {
     void getStackSums(int32_t i, double* pos, double* neg);
 
     /// The value range; 0 to 0 without points. A stacked range always holds 0.
-    double getMinValue();
-    double getMaxValue();
+    double getMinValue() override;
+    double getMaxValue() override;
     /// The range as fractions of the point totals, within -1 to 1.
-    double getPercentMin();
-    double getPercentMax();
+    double getPercentMin() override;
+    double getPercentMax() override;
 
     /// Segments of a cylinder or cone of the given device size: from 8 for a sliver up to the
     /// detail level's count for one an inch wide or wider.
@@ -91,6 +92,7 @@ class DrawableSeries {
 
     Chart* chart() const noexcept { return chart_; }
     uint32_t drawingType() const noexcept { return drawingType_; }
+    uint32_t getDrawingType() const override { return drawingType_; }
     bool isStacked() const noexcept { return stacked_; }
     int32_t seriesCount() const noexcept { return series_.count(); }
     /// 137 outside the list.
