@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "chart/axes/axis_chart.h"
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/values/settable_value.h"
 #include "layout/glyph_pos.h"
@@ -107,8 +108,9 @@ class DataTable : public kes::MultiGlyph {
 /// the legend.
 ///
 /// The log, the chunker info, both outputs and the detail level are lent by the adapter; the chart
-/// copies every pen, brush and style it keeps, as it outlives the rendering that built it.
-class Chart : public kes::MultiGlyph {
+/// copies every pen, brush and style it keeps, as it outlives the rendering that built it. Its
+/// axes see it as their AxisChart.
+class Chart : public kes::MultiGlyph, public AxisChart {
   public:
     Chart(kes::Log* log, kes::KSChunkerInfo* info, kes::KSVect* vect, kes::KSText* text,
           kes::DetailLevel* detail);
@@ -155,6 +157,30 @@ class Chart : public kes::MultiGlyph {
     /// the most room, and narrows the bands to the glyph with margin m.
     void reserveArea(const kes::GlyphPos* entry, int32_t dx, int32_t dy, Bands& bands, int32_t margin) const;
 
+    // What the axes read.
+    uint32_t chartType() const override { return type; }
+    uint32_t chartSubtype() const override { return subtype; }
+    uint32_t chartForm() const override { return form; }
+    int32_t chartXDirection() const override { return getXDirection(); }
+    int32_t chartYDirection() const override { return getYDirection(); }
+    Axis* getAxisByType(kes::KSAxisTypetag type) override { return getAxisByType(uint32_t(type)); }
+    Axis* findAxisByType(kes::KSAxisTypetag type) override { return findAxisByType(uint32_t(type)); }
+    kes::Log* chartLog() override { return log_; }
+    kes::KSText* textOutput() override { return text_; }
+    kes::KSVect* vectorOutput() override { return vect_; }
+    kes::KSChunkerInfo* chunkerInfo() override { return chunkerInfo_; }
+    std::unique_ptr<kes::BorderGlyph> createTitle() override;
+    int32_t plotWidth() const override;
+    int32_t plotHeight() const override;
+    int32_t plotPerspective() const override;
+    int32_t plotElevation() const override;
+    int32_t plotRotation() const override;
+    kes::Scene3D* plotScene() override;
+    void plotSceneBox(kes::Vector3D& minimum, kes::Vector3D& maximum) const override;
+    POINT axisOrigin(const Axis& axis) const override;
+    std::span<DataSet* const> categoryData() override;
+    int32_t plottedSeriesCount() const override;
+
     kes::Log* log() const noexcept { return log_; }
     kes::KSChunkerInfo* chunkerInfo() const noexcept { return chunkerInfo_; }
     kes::KSVect* vect() const noexcept { return vect_; }
@@ -194,7 +220,8 @@ class Chart : public kes::MultiGlyph {
     PieFormat pieFormat;
     PieSplit pieSplit;
     DynamicArray<uint32_t> pieSplitPoints;
-    kes::Pen candlestickPen;
+    /// Colour 0, width 0, solid.
+    kes::Pen candlestickPen{COLORREF(0), 0};
     /// 0x4 draws candlestick-drawn series as lines, 0x8 as scatter, else as bars.
     uint32_t candlestickFlags = 0;
 

@@ -20,6 +20,7 @@ class KSVect;
 
 namespace charttovect {
 
+class Axis;
 class Category;
 class Chart;
 class DataPoint;
@@ -176,7 +177,9 @@ class KSChartToKSVect final : public kes::Component, public kes::KSChart {
     DataPoint& currentPoint();
     DataSet& currentDataSet() const;
     void setGridlines(kes::KSAxisTypetag type, const kes::Pen* pen, bool major);
-    void applyAxisDefinition(const AxisDefinition& definition);
+    void applyAxisDefinition(AxisDefinition& definition, Axis& axis);
+    /// The switches of the flag word; a value whose validity bit is clear is forgotten.
+    void applyAxisFlags(AxisDefinition& definition, Axis& axis);
     void closeScopes();
     void warn(const char* text);
 

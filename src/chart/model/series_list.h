@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "chart/model/data_series.h"
@@ -65,6 +66,8 @@ class SeriesList {
     const DynamicArray<DataSeries*>& series() const noexcept { return series_; }
     const DynamicArray<Category*>& categories() const noexcept { return categories_; }
     const DynamicArray<DrawableSeries*>& drawables() const noexcept { return drawables_; }
+    /// The categories' data sets, in the same order.
+    std::span<DataSet* const> categoryData() const noexcept { return categoryData_.items(); }
     int32_t seriesCount() const noexcept { return series_.count(); }
     int32_t categoryCount() const noexcept { return categories_.count(); }
     int32_t drawableCount() const noexcept { return drawables_.count(); }
@@ -91,6 +94,7 @@ class SeriesList {
     DynamicArray<DataSeries*> series_;
     DynamicArray<DrawableSeries*> drawables_;
     DynamicArray<Category*> categories_;
+    DynamicArray<DataSet*> categoryData_;
     // What the lists point at, in creation order.
     std::vector<std::unique_ptr<DataSeries>> ownedSeries_;
     std::vector<std::unique_ptr<DrawableSeries>> ownedDrawables_;

@@ -30,8 +30,9 @@ class Title : public kes::BorderGlyph {
 
     /// The title's own position, in the chart's coordinates.
     void setPosition(int32_t x, int32_t y);
-    /// The title's own size; the chart's layout gives it to the glyph.
-    void setSize(int32_t width, int32_t height);
+    /// The title's own size; the chart's layout gives it to the glyph. (setSize is the glyph's:
+    /// it sizes the box, as every parent does.)
+    void setOwnSize(int32_t width, int32_t height);
     /// Stores the LegendPlacement flags, adding centring where a half is missing: no horizontal
     /// bit gives centre for top or bottom, else right; then no vertical bit gives middle for left
     /// or right, else bottom.

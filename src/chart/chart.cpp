@@ -1,0 +1,678 @@
+#include "chart/chart.h"
+
+#include <algorithm>
+
+#include "chart/axes/axis.h"
+#include "chart/axes/numeric_axis.h"
+#include "chart/axes/unit_axis.h"
+#include "chart/legend/legend.h"
+#include "chart/model/series_list.h"
+#include "chart/plot/plot.h"
+#include "chart/plot/plot_area.h"
+#include "chart/titles/title.h"
+#include "foundation/component/log.h"
+#include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
+#include "interfaces/ks_chunker_info.h"
+#include "layout/anchor.h"
+#include "vector/style/border_style.h"
+
+namespace charttovect {
+
+namespace {
+
+namespace Place = kes::LegendPlacement;
+
+constexpr uint32_t kZ1 = 4;
+constexpr uint32_t kZ2 = 5;
+constexpr uint32_t kSeriesAxisClass = 2;
+constexpr double kZeroInclusionThreshold = 20.0;
+
+uint32_t partnerType(uint32_t type) { return type ^ 1u; }
+
+/// The axis of a class, or none for a class that has no axis.
+std::unique_ptr<Axis> makeAxis(Chart* chart, uint32_t axisClass) {
+    switch (kes::KSAxisClasstag(axisClass)) {
+        case kes::KSAxisClasstag::Value:
+            return std::make_unique<ValueAxis>(chart);
+        case kes::KSAxisClasstag::Category:
+        case kes::KSAxisClasstag::CategoryAlternate:
+            return std::make_unique<CategoryAxis>(chart, kes::KSAxisClasstag(axisClass));
+        case kes::KSAxisClasstag::Series:
+            return std::make_unique<SeriesAxis>(chart);
+        case kes::KSAxisClasstag::NumericX:
+            return std::make_unique<XAxis>(chart);
+        default:
+            return nullptr;
+    }
+}
+
+/// The box a child occupies, from its entry's position, its glyph's size and its anchor.
+RECT occupiedRect(const kes::GlyphPos& entry, int32_t dx, int32_t dy) {
+    const kes::Glyph& glyph = *entry.glyph;
+    RECT r = kes::anchorRect(entry.position.x, entry.position.y, glyph.getWidth(), glyph.getHeight(),
+                             entry.anchor, glyph.getXDirection(), glyph.getYDirection());
+    if (r.left > r.right) std::swap(r.left, r.right);
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    return RECT{kes::addSaturated(r.left, dx), kes::addSaturated(r.top, dy), kes::addSaturated(r.right, dx),
+                kes::addSaturated(r.bottom, dy)};
+}
+
+int64_t areaOf(const RECT& r) { return (int64_t{r.right} - r.left) * (int64_t{r.bottom} - r.top); }
+int32_t widthOf(const RECT& r) { return kes::subtractSaturated(r.right, r.left); }
+int32_t heightOf(const RECT& r) { return kes::subtractSaturated(r.bottom, r.top); }
+int32_t midpoint(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
+
+}  // namespace
+
+DataTable::DataTable(Chart* chart)
+    : MultiGlyph(chart->getXDirection(), chart->getYDirection()), chart_(chart) {}
+
+DataTable::~DataTable() = default;
+
+Chart::Chart(kes::Log* log, kes::KSChunkerInfo* info, kes::KSVect* vect, kes::KSText* text,
+             kes::DetailLevel* detail)
+    : MultiGlyph(1, 1),
+      log_(log),
+      chunkerInfo_(info),
+      vect_(vect),
+      text_(text),
+      detail_(detail),
+      borderRenderer_(vect) {
+    beginUpdate();
+    candlestickPen.setWidthX(0);
+    candlestickPen.setWidthY(0);
+    kes::RectBorderStyle& border = *getBorderStyle();
+    border.setColor(0, 0);
+    border.setInsetA(0);
+    border.setInsetB(0);
+    border.setLineWidth(1);
+    border.setKind(0);
+    border.fill = kes::Brush(COLORREF(0xFFFFFF), 0);
+    setBorderRenderer(&borderRenderer_);
+    plotArea_ = std::make_unique<PlotArea>(this);
+    plotAreaEntry_ = add(plotArea_.get(), 0, 0);
+    titleColumn_ = std::make_unique<kes::LinearComposition>(
+        getXDirection(), getYDirection(), int32_t(kes::LineDirection::TopToBottom),
+        int32_t(kes::HorizontalAnchor::Centre), uint32_t(kes::VerticalAnchor::Top));
+    titleColumnEntry_ = add(titleColumn_.get(), 0, 0);
+    seriesList_ = std::make_unique<SeriesList>(this);
+}
+
+Chart::~Chart() {
+    seriesList_.reset();
+    dataTable_.reset();
+    plotArea_.reset();
+    legend_.reset();
+    titleColumn_.reset();
+    axes_.reset();
+    ownedAxes_.clear();
+    titles_.reset();
+    ownedTitles_.clear();
+}
+
+void Chart::setPlotOrigin(int32_t x, int32_t y) {
+    plotOrigin_ = POINT{x, y};
+    plotOriginSet_ = true;
+}
+
+void Chart::setPlotSize(int32_t width, int32_t height) {
+    plotSize_ = SIZE{width, height};
+    plotSizeSet_ = true;
+}
+
+Legend* Chart::createLegend() {
+    if (legend_) kes::throwError(kes::ERROR_INVALID_STATE);
+    legend_ = std::make_unique<Legend>(this);
+    legendEntry_ = add(legend_.get(), 0, 0);
+    legendPlacement_ = Place::Default;
+    return legend_.get();
+}
+
+void Chart::setLegendPlacement(uint32_t flags) {
+    if (!legend_) kes::throwError(kes::ERROR_INVALID_STATE);
+    if ((flags & (Place::Left | Place::Right | Place::CentredHorizontally)) == 0)
+        flags |= (flags & (Place::Top | Place::Bottom)) != 0 ? Place::CentredHorizontally : Place::Right;
+    if ((flags & (Place::Top | Place::Bottom | Place::CentredVertically)) == 0)
+        flags |= (flags & (Place::Left | Place::Right)) != 0 ? Place::CentredVertically : Place::Bottom;
+    legendPlacement_ = flags;
+}
+
+void Chart::setPieFormat(int32_t centreX, int32_t centreY, uint32_t a, int32_t angle, uint32_t flags,
+                         uint32_t b, uint32_t c, uint32_t d, const kes::Brush* fill) {
+    pieFormat.centreX = centreX;
+    pieFormat.centreY = centreY;
+    pieFormat.a = a;
+    pieFormat.angle = angle;
+    pieFormat.flags = flags;
+    pieFormat.b = b;
+    pieFormat.c = c;
+    pieFormat.d = d;
+    if (fill != nullptr) pieFormat.fill = *fill;
+}
+
+void Chart::setPieSplit(uint32_t type, double value, uint32_t a, uint32_t b) {
+    pieSplit = PieSplit{true, type, value, a, b};
+}
+
+void Chart::addPieSplitPoint(uint32_t index) { pieSplitPoints.append(index); }
+
+Title* Chart::addTitle() {
+    ownedTitles_.push_back(std::make_unique<Title>(this));
+    titles_.append(ownedTitles_.back().get());
+    return titles_.get(titles_.count() - 1);
+}
+
+Axis* Chart::createAxis(uint32_t axisClass) {
+    std::unique_ptr<Axis> axis = makeAxis(this, axisClass);
+    if (!axis) kes::throwError(kes::ERROR_INVALID_STATE);
+    ownedAxes_.push_back(std::move(axis));
+    axes_.append(ownedAxes_.back().get());
+    return axes_.get(axes_.count() - 1);
+}
+
+Axis* Chart::findAxisByType(uint32_t type) const {
+    for (Axis* axis : axes_)
+        if (uint32_t(axis->type()) == type) return axis;
+    return nullptr;
+}
+
+Axis* Chart::getAxisByType(uint32_t type) const {
+    if (Axis* axis = findAxisByType(type)) return axis;
+    return type <= kZ2 ? findAxisByType(partnerType(type)) : nullptr;
+}
+
+Axis* Chart::findAxisByClass(uint32_t axisClass) const {
+    for (Axis* axis : axes_)
+        if (uint32_t(axis->getAxisClass()) == axisClass) return axis;
+    return nullptr;
+}
+
+void Chart::setAxisTitle(uint32_t type, Title* title) {
+    if (Axis* axis = findAxisByType(type)) axis->setTitle(title);
+}
+
+DataTable* Chart::createDataTable() {
+    if (dataTable_) kes::throwError(kes::ERROR_INVALID_STATE);
+    dataTable_ = std::make_unique<DataTable>(this);
+    return dataTable_.get();
+}
+
+void Chart::removeAxisAt(int32_t index) {
+    Axis* axis = axes_.get(index);
+    axes_.removeAt(index);
+    std::erase_if(ownedAxes_, [axis](const std::unique_ptr<Axis>& owned) { return owned.get() == axis; });
+}
+
+void Chart::warn(const char* text) const {
+    if (log_ != nullptr) log_->warning(text);
+}
+
+// What the axes read.
+
+std::unique_ptr<kes::BorderGlyph> Chart::createTitle() { return std::make_unique<Title>(this); }
+
+int32_t Chart::plotWidth() const { return plotArea_->plot().getWidth(); }
+int32_t Chart::plotHeight() const { return plotArea_->plot().getHeight(); }
+int32_t Chart::plotPerspective() const {
+    return int32_t(plotArea_->plot().wallValue(Plot::PerspectiveAngle));
+}
+int32_t Chart::plotElevation() const { return int32_t(plotArea_->plot().wallValue(Plot::Elevation)); }
+int32_t Chart::plotRotation() const { return int32_t(plotArea_->plot().wallValue(Plot::RotationY)); }
+
+kes::Scene3D* Chart::plotScene() {
+    Plot& plot = plotArea_->plot();
+    return plot.is3D() ? &plot.scene() : nullptr;
+}
+
+void Chart::plotSceneBox(kes::Vector3D& minimum, kes::Vector3D& maximum) const {
+    minimum = plotArea_->plot().sceneMin();
+    maximum = plotArea_->plot().sceneMax();
+}
+
+POINT Chart::axisOrigin(const Axis& axis) const {
+    POINT origin{kes::addSaturated(getContentLeft(), plotAreaEntry_->position.x),
+                 kes::addSaturated(getContentTop(), plotAreaEntry_->position.y)};
+    for (int32_t i = 0; i < plotArea_->axisEntryCount(); ++i) {
+        const kes::GlyphPos& entry = *plotArea_->axisEntry(i);
+        if (entry.glyph != &axis) continue;
+        const RECT box = occupiedRect(entry, 0, 0);
+        origin.x = kes::addSaturated(kes::addSaturated(origin.x, plotArea_->getContentLeft()), box.left);
+        origin.y = kes::addSaturated(kes::addSaturated(origin.y, plotArea_->getContentTop()), box.top);
+        break;
+    }
+    return origin;
+}
+
+std::span<DataSet* const> Chart::categoryData() { return seriesList_->categoryData(); }
+
+int32_t Chart::plottedSeriesCount() const {
+    int32_t count = 0;
+    for (const DataSeries* series : seriesList_->series())
+        if (series->typeValue() != uint32_t(kes::KSSeriesTypetag::ContourColours)) ++count;
+    return count;
+}
+
+// Build.
+
+void Chart::build() {
+    applyDepthAxisRules();
+    applyDefaults();
+    exchangeXAndY();
+    seriesList_->validate();
+    retypeRadarAndPieAxes();
+    placeTitles();
+    createValueAxisTicks();
+    prepareLegend();
+    plotArea_->addAxes();
+}
+
+bool Chart::requiresDepthAxis() const {
+    switch (type) {
+        case 1:
+        case 2:
+            return subtype == 0x10002;
+        case 4:
+        case 15:
+            return subtype == 18 || subtype == 0x20002;
+        case 11:
+        case 14:
+            return subtype == 18;
+        default:
+            return false;
+    }
+}
+
+void Chart::applyDepthAxisRules() {
+    if (requiresDepthAxis()) {
+        Axis* depth = findAxisByType(kZ1);
+        if (depth == nullptr) depth = findAxisByType(kZ2);
+        if (type == 11 && subtype == 18 && form == 0) {
+            type = 2;
+            form = 1;
+            subtype = depth != nullptr ? 0x10002 : 34;
+        } else if (depth == nullptr) {
+            warn(
+                "This chart type and subtype requires a Z axis, but no Z axis was specified. A default Z "
+                "axis "
+                "will be created.");
+            createAxis(kSeriesAxisClass)->setAxisType(kes::KSAxisTypetag::Z1);
+        }
+        return;
+    }
+    for (int32_t i = axes_.count() - 1; i >= 0; --i) {
+        const uint32_t axisType = uint32_t(axes_.get(i)->type());
+        if (axisType != kZ1 && axisType != kZ2) continue;
+        warn("A Z axis was specified, but is not supported for this chart type");
+        removeAxisAt(i);
+    }
+    if (type == 11 && subtype == 17 && form == 0) {
+        type = 2;
+        subtype = 33;
+        form = 1;
+    }
+}
+
+uint32_t Chart::defaultSubtype() const {
+    switch (type) {
+        case 1:
+        case 2:
+            return 33;
+        case 4:
+        case 7:
+        case 12:
+        case 15:
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 23:
+            return 17;
+        case 11:
+            return 0x300021;
+        case 14:
+            return 18;
+        case 16:
+        case 22:
+            return 0x4001;
+        default:
+            return 0;
+    }
+}
+
+uint32_t Chart::defaultForm() const {
+    switch (type) {
+        case 1:
+        case 2:
+            return 1;
+        case 4:
+        case 12:
+        case 15:
+            return 0x3000a;
+        case 7:
+            return 0x400014;
+        case 14:
+            return 39;
+        case 16:
+        case 22:
+            return 0x10008;
+        case ChartType::Stock:
+            return stockForm();
+        default:
+            return 0;
+    }
+}
+
+uint32_t Chart::stockForm() const {
+    const bool low = seriesList_->findSeries(263) != nullptr;
+    const bool high = seriesList_->findSeries(262) != nullptr;
+    const bool drawn = seriesList_->findSeries(264) != nullptr;
+    if (low && high) return drawn ? 0x7c000026 : 0x78000024;
+    if (low) return 0x38000022;
+    if (high) return drawn ? 0x74000025 : 0x70000023;
+    return 0x30000021;
+}
+
+void Chart::applyDefaults() {
+    if (type == 0) type = ChartType::Bar;
+    if (subtype == 0) subtype = defaultSubtype();
+    if (form == 0) form = defaultForm();
+}
+
+void Chart::exchangeXAndY() {
+    if (type != ChartType::Bar && type != 15 && type != ChartType::Scatter) return;
+    // X1, X2, Y1, Y2 become Y1, Y2, X1, X2.
+    for (Axis* axis : axes_) {
+        const uint32_t t = uint32_t(axis->type());
+        if (t <= 3) axis->setAxisType(kes::KSAxisTypetag(t ^ 2u));
+    }
+    for (Title* title : titles_) {
+        const uint32_t kind = uint32_t(title->kind.get());
+        if (kind >= 2 && kind <= 5)
+            title->kind.set(kes::KSChartTitleTypetag(kind <= 3 ? kind + 2 : kind - 2));
+    }
+    for (DataSeries* series : seriesList_->series()) {
+        const uint32_t plot = uint32_t(series->plotAxisType.get());
+        if (plot == 2 || plot == 3) series->plotAxisType.set(kes::KSAxisTypetag(plot - 2));
+        const uint32_t category = uint32_t(series->categoryAxisType.get());
+        if (category <= 1) series->categoryAxisType.set(kes::KSAxisTypetag(category + 2));
+    }
+}
+
+void Chart::retypeRadarAndPieAxes() {
+    if (type == ChartType::Radar) {
+        for (Axis* axis : axes_) {
+            const uint32_t t = uint32_t(axis->type());
+            if (t <= 1) {
+                axis->setAxisType(kes::KSAxisTypetag::RadarCategory);
+                axis->setPosition(kes::KSAxisPositiontag::RadarCategory);
+            } else if (t <= 3) {
+                axis->setAxisType(kes::KSAxisTypetag::RadarValue);
+                axis->setPosition(kes::KSAxisPositiontag::RadarValue);
+            } else {
+                warn("Axis type must be X1, X2, Y1 or Y2 for radar charts");
+                axis->setPosition(kes::KSAxisPositiontag::None);
+            }
+        }
+    } else if (type == ChartType::Pie) {
+        for (Axis* axis : axes_) {
+            if (axis->getPosition() == kes::KSAxisPositiontag::None) continue;
+            warn("Axis position must be SOC_POSITION_NONE for pie charts");
+            axis->setPosition(kes::KSAxisPositiontag::None);
+        }
+    }
+}
+
+void Chart::placeTitles() {
+    for (Title* title : titles_) {
+        const uint32_t kind = uint32_t(title->kind.get());
+        if (kind >= 2 && kind <= 7) {
+            setAxisTitle(kind - 2, title);
+            continue;
+        }
+        if (title->hasPosition()) {
+            positionedTitles_.append(add(title, title->x(), title->y()));
+        } else if (kind == 1) {
+            // The chart title goes after the first free title, when there is one.
+            titleColumn_->insert(std::min(1, titleColumn_->getChildCount()), title);
+        } else {
+            titleColumn_->insert(0, title);
+        }
+    }
+}
+
+void Chart::createValueAxisTicks() {
+    DynamicArray<Axis*> valueAxes;
+    bool startsAtZero = false;
+    bool endsAtZero = false;
+    for (Axis* axis : axes_) {
+        axis->createTicks();
+        if (axis->getAxisClass() != kes::KSAxisClasstag::Value) continue;
+        valueAxes.append(axis);
+        if (axis->minimum() == 0)
+            startsAtZero = true;
+        else if (axis->maximum() == 0)
+            endsAtZero = true;
+    }
+    if (valueAxes.count() < 2) return;
+    Axis* first = valueAxes.get(0);
+    Axis* second = valueAxes.get(1);
+    if (first->minimum() == 0 && second->minimum() > 0) {
+        static_cast<NumericAxis*>(second)->setZeroInclusionThreshold(kZeroInclusionThreshold);
+        second->createTicks();
+    } else if (second->minimum() == 0 && first->minimum() > 0) {
+        static_cast<NumericAxis*>(first)->setZeroInclusionThreshold(kZeroInclusionThreshold);
+        first->createTicks();
+    }
+    if (startsAtZero == endsAtZero) return;
+    for (Axis* axis : valueAxes) {
+        const double minimum = axis->minimum();
+        const double maximum = axis->maximum();
+        if (startsAtZero && minimum > 0 && maximum - minimum > minimum) {
+            axis->setMinimum(0.0, false);
+            axis->createTicks();
+        } else if (endsAtZero && maximum < 0 && maximum - minimum > -maximum) {
+            axis->setMaximum(0.0, false);
+            axis->createTicks();
+        }
+    }
+}
+
+void Chart::prepareLegend() {
+    if (!legend_) return;
+    if (legend_->layoutValue() == 0)
+        legend_->setLayoutValue((legendPlacement_ & (Place::Left | Place::Right)) != 0 ? 1u : 2u);
+    legend_->createEntries();
+}
+
+// Layout.
+
+void Chart::layout() {
+    const int32_t margin = chunkerInfo_ != nullptr ? int32_t(chunkerInfo_->getUnitsPerInchX() / 10) : 0;
+    const RECT free{margin, margin, kes::subtractSaturated(getContentWidth(), margin),
+                    kes::subtractSaturated(getContentHeight(), margin)};
+    Bands bands{free, free, free, free, free};
+    placePositionedTitles(bands, margin);
+    placeTitleColumn(bands, margin);
+    RECT extents{};
+    const bool plotPlaced = placeExplicitPlot(bands, margin, extents);
+    if (legend_) placeLegend(bands, margin, plotPlaced, extents);
+    if (!plotPlaced) placeAutomaticPlot(bands);
+}
+
+void Chart::placePositionedTitles(Bands& bands, int32_t margin) {
+    for (kes::GlyphPos* entry : positionedTitles_) {
+        auto* title = static_cast<Title*>(entry->glyph);
+        if (title->hasSize()) title->setSize(title->getPrefWidth(0), title->getPrefHeight(0));
+        entry->position = POINT{title->x(), title->y()};
+        reserveArea(entry, 0, 0, bands, margin);
+    }
+}
+
+void Chart::placeTitleColumn(Bands& bands, int32_t margin) {
+    if (titleColumn_->getChildCount() < 1) return;
+    const RECT& f = bands.free;
+    const int32_t width = std::min(titleColumn_->getPrefWidth(0), widthOf(f));
+    const int32_t height = std::min(titleColumn_->getPrefHeight(0), heightOf(f) / 2);
+    titleColumn_->setSize(width, height);
+    titleColumnEntry_->position = POINT{
+        kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - titleColumn_->getWidth()) / 2), f.top};
+    reserveArea(titleColumnEntry_, 0, 0, bands, margin);
+}
+
+bool Chart::placeExplicitPlot(Bands& bands, int32_t margin, RECT& extents) {
+    if (is3D() || !plotOriginSet_ || !plotSizeSet_) return false;
+    plotAreaEntry_->position = POINT{0, 0};
+    plotArea_->setSize(getWidth(), getHeight());
+    plotArea_->setPlotOrigin(plotOrigin_.x, plotOrigin_.y);
+    plotArea_->setPlotSize(plotSize_.cx, plotSize_.cy);
+    plotArea_->endUpdate();
+    plotArea_->plot().endUpdate();
+    const RECT plot = occupiedRect(*plotArea_->plotEntry(), 0, 0);
+    extents = RECT{kes::addSaturated(plot.left, margin), kes::addSaturated(plot.top, margin),
+                   kes::addSaturated(plot.right, margin), kes::addSaturated(plot.bottom, margin)};
+    for (int32_t i = 0; i < plotArea_->axisEntryCount(); ++i) {
+        const kes::GlyphPos& entry = *plotArea_->axisEntry(i);
+        const RECT box = occupiedRect(entry, 0, 0);
+        switch (uint32_t(static_cast<Axis*>(entry.glyph)->getPosition())) {
+            case Place::Left:
+                extents.left = std::min(extents.left, kes::addSaturated(box.left, margin));
+                break;
+            case Place::Right:
+                extents.right = std::max(extents.right, kes::addSaturated(box.right, margin));
+                break;
+            case Place::Top:
+                extents.top = std::min(extents.top, kes::addSaturated(box.top, margin));
+                break;
+            case Place::Bottom:
+                extents.bottom = std::max(extents.bottom, kes::addSaturated(box.bottom, margin));
+                break;
+            default:
+                break;
+        }
+    }
+    bands.left.right = std::min(bands.left.right, extents.left);
+    bands.top.bottom = std::min(bands.top.bottom, extents.top);
+    // The right and bottom bands stay where they were: the minimum with the far extents leaves them.
+    bands.right.left = std::min(bands.right.left, extents.right);
+    bands.bottom.top = std::min(bands.bottom.top, extents.bottom);
+    return true;
+}
+
+void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const RECT& extents) {
+    Legend& legend = *legend_;
+    if (legend.hasPosition()) {
+        legendEntry_->position = POINT{legend.positionX(), legend.positionY()};
+        legend.setWidth(legend.getPrefWidth(0));
+        legend.setHeight(legend.getPrefHeight(0));
+        legend.endUpdate();
+        if (legend.hasSize()) reserveArea(legendEntry_, 0, 0, bands, margin);
+        legend.layout();
+        return;
+    }
+    const uint32_t p = legendPlacement_;
+    const RECT& f = bands.free;
+    const bool vertical = (p & (Place::Left | Place::Right)) != 0;
+    if (!vertical && (p & (Place::Top | Place::Bottom)) == 0) kes::throwError(kes::ERROR_INVALID_STATE);
+    int32_t x = 0;
+    int32_t y = 0;
+    if (vertical) {
+        const bool left = (p & Place::Left) != 0;
+        const RECT& band = left ? bands.left : bands.right;
+        const int64_t available = int64_t{band.right} - band.left;
+        const int64_t limit = plotPlaced
+                                  ? (left ? int64_t{extents.left} - f.left : int64_t{f.right} - extents.right)
+                                  : (int64_t{f.right} - f.left) / 2;
+        int64_t w = legend.getPrefWidth(0);
+        bool inBand = true;
+        if (w > available) {
+            if (limit <= available) {
+                w = available;
+            } else {
+                w = std::min(w, limit);
+                inBand = false;
+            }
+        }
+        legend.setMaxHeight(heightOf(f));
+        legend.setWidth(kes::saturateToInt32(w));
+        legend.endUpdate();
+        const int32_t width = legend.getWidth();
+        x = left ? (inBand ? band.left : f.left)
+                 : kes::subtractSaturated(inBand ? band.right : f.right, width);
+        const int32_t height = legend.getHeight();
+        if ((p & Place::Top) != 0)
+            y = f.top;
+        else if ((p & Place::Bottom) != 0)
+            y = kes::subtractSaturated(f.bottom, height);
+        else
+            y = kes::subtractSaturated(
+                plotPlaced ? midpoint(extents.top, extents.bottom) : midpoint(f.top, f.bottom), height / 2);
+    } else {
+        const bool top = (p & Place::Top) != 0;
+        const RECT& band = top ? bands.top : bands.bottom;
+        const int64_t available = int64_t{band.bottom} - band.top;
+        const int64_t limit = plotPlaced
+                                  ? (top ? int64_t{extents.top} - f.top : int64_t{f.bottom} - extents.bottom)
+                                  : (int64_t{f.bottom} - f.top) / 2;
+        int64_t h = legend.getPrefHeight(0);
+        bool inBand = true;
+        if (h > available) {
+            if (limit <= available) {
+                h = available;
+            } else {
+                h = std::min(h, limit);
+                inBand = false;
+            }
+        }
+        legend.setMaxWidth(widthOf(f));
+        legend.setHeight(kes::saturateToInt32(h));
+        legend.endUpdate();
+        const int32_t height = legend.getHeight();
+        y = top ? (inBand ? band.top : f.top)
+                : kes::subtractSaturated(inBand ? band.bottom : f.bottom, height);
+        x = kes::subtractSaturated(
+            plotPlaced ? midpoint(extents.left, extents.right) : midpoint(f.left, f.right),
+            legend.getWidth() / 2);
+    }
+    legendEntry_->position = POINT{x, y};
+    reserveArea(legendEntry_, 0, 0, bands, margin);
+    legend.layout();
+}
+
+void Chart::placeAutomaticPlot(const Bands& bands) {
+    const RECT& f = bands.free;
+    const int32_t width = std::max(widthOf(f), getContentWidth() / 3);
+    const int32_t height = std::max(heightOf(f), getContentHeight() / 3);
+    plotArea_->setSize(width, height);
+    plotAreaEntry_->position =
+        POINT{kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - plotArea_->getWidth()) / 2),
+              kes::saturateToInt32(int64_t{f.top} + (int64_t{heightOf(f)} - plotArea_->getHeight()) / 2)};
+    plotArea_->endUpdate();
+    plotArea_->plot().endUpdate();
+}
+
+void Chart::reserveArea(const kes::GlyphPos* entry, int32_t dx, int32_t dy, Bands& bands,
+                        int32_t margin) const {
+    const RECT g = occupiedRect(*entry, dx, dy);
+    RECT& f = bands.free;
+    RECT ways[4] = {f, f, f, f};
+    ways[0].left = std::max(kes::addSaturated(g.right, margin), f.left);
+    ways[1].top = std::max(kes::addSaturated(g.bottom, margin), f.top);
+    ways[2].right = std::min(kes::subtractSaturated(g.left, margin), f.right);
+    ways[3].bottom = std::min(kes::subtractSaturated(g.top, margin), f.bottom);
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (areaOf(ways[i]) > areaOf(ways[best])) best = i;
+    f = ways[best];
+    bands.left.right =
+        std::min(bands.left.right, std::max(kes::subtractSaturated(g.left, margin), bands.left.left));
+    bands.top.bottom =
+        std::min(bands.top.bottom, std::max(kes::subtractSaturated(g.top, margin), bands.top.top));
+    bands.right.left =
+        std::max(bands.right.left, std::min(kes::addSaturated(g.right, margin), bands.right.right));
+    bands.bottom.top =
+        std::max(bands.bottom.top, std::min(kes::addSaturated(g.bottom, margin), bands.bottom.bottom));
+}
+
+}  // namespace charttovect

@@ -1,0 +1,285 @@
+#include "chart/model/series_list.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/series/drawable_series.h"
+#include "foundation/math/numeric.h"
+#include "foundation/text/string.h"
+#include "interfaces/ks_chunker_info.h"
+#include "vector/style/font.h"
+
+namespace charttovect {
+
+namespace {
+
+using kes::KSAxisTypetag;
+
+/// The colour bands of a contour chart, lowest first.
+constexpr std::array<uint32_t, 8> kContourColours{0xA57142, 0x4245AD, 0x4AA68C, 0x8C5973,
+                                                  0xAD9A42, 0x3986DE, 0xCEAA94, 0x9492D6};
+constexpr uint32_t kContourWireframeForm = 40;
+
+constexpr uint32_t kSubtypeStackedBits = 0x4C0;
+constexpr uint32_t kCandlestickAsLines = 0x4;
+constexpr uint32_t kCandlestickAsScatter = 0x8;
+
+uint32_t axisValue(const kes::SettableValue<KSAxisTypetag>& type) { return uint32_t(type.get()); }
+
+/// The series type that a chart type gives series that name none; 0 for none.
+uint32_t defaultSeriesType(uint32_t chartType) {
+    switch (chartType) {
+        case 1:
+        case 11:
+            return 1;
+        case 2:
+            return 2;
+        case 4:
+            return 4;
+        case 7:
+            return 256;
+        case 12:
+            return 12;
+        case 14:
+            return 14;
+        case 23:
+            return 262;
+        default:
+            return chartType >= 15 && chartType <= 22 ? chartType : 0;
+    }
+}
+
+/// Whether drawables of this type go before the others: areas, drawn first.
+bool isArea(uint32_t drawingType) { return drawingType == 5 || drawingType == DrawingType::StackedArea; }
+
+bool isBar(uint32_t drawingType) {
+    return drawingType == 1 || drawingType == 2 || drawingType == DrawingType::StackedBar ||
+           drawingType == DrawingType::StackedColumn;
+}
+
+/// The plot and category axis pairs that cannot work, by the axis letter they share.
+const char* sharedAxisLetter(uint32_t plot, uint32_t category) {
+    if (plot <= 1 && category <= 1) return "X.";
+    if ((plot == 2 || plot == 3) && (category == 2 || category == 3)) return "Y.";
+    if ((plot == 4 || plot == 5) && (category == 4 || category == 5)) return "Z.";
+    return nullptr;
+}
+
+}  // namespace
+
+SeriesList::SeriesList(Chart* chart) : chart_(chart) {}
+
+SeriesList::~SeriesList() {
+    ownedSeries_.clear();
+    ownedDrawables_.clear();
+    ownedCategories_.clear();
+}
+
+DataSeries* SeriesList::createSeries(uint32_t number) {
+    ownedSeries_.push_back(std::make_unique<DataSeries>(number));
+    series_.append(ownedSeries_.back().get());
+    return series_.get(series_.count() - 1);
+}
+
+Category* SeriesList::addCategory(uint32_t number) {
+    ownedCategories_.push_back(std::make_unique<Category>(number));
+    categories_.append(ownedCategories_.back().get());
+    categoryData_.append(&ownedCategories_.back()->data());
+    return categories_.get(categories_.count() - 1);
+}
+
+DataSeries* SeriesList::findSeries(uint32_t type) const {
+    for (DataSeries* series : series_)
+        if (series->typeValue() == type) return series;
+    return nullptr;
+}
+
+uint32_t SeriesList::getDrawingType(const DataSeries* series) const {
+    const uint32_t t = series->typeValue();
+    const bool stacked = series->flags.isSet() ? (series->flags.get() & SeriesFlag::Stacked) != 0
+                                               : (chart_->subtype & kSubtypeStackedBits) != 0;
+    switch (t) {
+        case 1:
+            return stacked ? DrawingType::StackedBar : 1;
+        case 2:
+            return stacked ? DrawingType::StackedColumn : 2;
+        case 4:
+            return stacked ? DrawingType::StackedLine : 4;
+        case 5:
+            return stacked ? DrawingType::StackedArea : 5;
+        case 12:
+            return stacked ? DrawingType::StackedRadar : 12;
+        case 264:
+            if ((chart_->candlestickFlags & kCandlestickAsLines) != 0) return 4;
+            return (chart_->candlestickFlags & kCandlestickAsScatter) != 0 ? 22 : 2;
+        case 266:
+            return 14;
+        default:
+            break;
+    }
+    if (t >= 256 && t <= 259) return DrawingType::Pie;
+    if (t >= 260 && t <= 263) return DrawingType::Candlestick;
+    return t;
+}
+
+DrawableSeries* SeriesList::findDrawable(const DataSeries* series) const {
+    const uint32_t d = getDrawingType(series);
+    if (d == 0) return nullptr;
+    const bool anyAxes = d == DrawingType::Candlestick || d == DrawingType::Pie;
+    for (DrawableSeries* drawable : drawables_) {
+        if (drawable->drawingType() != d) continue;
+        if (anyAxes || (axisValue(drawable->plotAxisType()) == axisValue(series->plotAxisType) &&
+                        axisValue(drawable->categoryAxisType()) == axisValue(series->categoryAxisType)))
+            return drawable;
+    }
+    return nullptr;
+}
+
+DrawableSeries* SeriesList::buildDrawables(DataSeries* series) {
+    if (DrawableSeries* reused = findDrawable(series)) {
+        reused->append(series);
+        return reused;
+    }
+    const uint32_t d = getDrawingType(series);
+    std::unique_ptr<DrawableSeries> made = createDrawable(chart_, d);
+    if (!made) return nullptr;
+    DrawableSeries* drawable = made.get();
+    int32_t index = drawables_.count();
+    if (isArea(d)) {
+        index = 0;
+    } else if (isBar(d)) {
+        index = 0;
+        while (index < drawables_.count() && isArea(drawables_.get(index)->drawingType())) ++index;
+    }
+    drawables_.insert(index, drawable);
+    ownedDrawables_.push_back(std::move(made));
+    drawable->plotAxisType().set(series->plotAxisType.get());
+    drawable->categoryAxisType().set(series->categoryAxisType.get());
+    drawable->append(series);
+    return drawable;
+}
+
+void SeriesList::validate() {
+    if (chart_->type == ChartType::Contour && findSeries(266) == nullptr) addContourColours();
+    // The list may not grow while it is walked: the contour series above is its last addition.
+    for (int32_t i = 0; i < series_.count(); ++i) completeSeries(*series_.get(i), i);
+    bindAxes();
+}
+
+void SeriesList::addContourColours() {
+    DataSeries* contour = createSeries(uint32_t(series_.count()));
+    contour->type.set(kes::KSSeriesTypetag::ContourColours);
+    for (size_t i = 0; i < kContourColours.size(); ++i) {
+        kes::InheritingStyle* style = contour->data().getDataPoint(int32_t(i))->getStyle();
+        if (chart_->form == kContourWireframeForm) {
+            kes::Pen outline;
+            outline.set(kContourColours[i], 0, 0, 0, 0, 0, 0);
+            style->setPen(outline);
+            style->setBrush(kes::Brush());
+        } else {
+            kes::Pen none;
+            none.setNull();
+            style->setPen(none);
+            style->setBrush(kes::Brush(COLORREF(kContourColours[i]), 0));
+        }
+    }
+}
+
+void SeriesList::completeSeries(DataSeries& series, int32_t index) {
+    const bool hasAxes = chart_->type != ChartType::Pie;
+    adjustStackedSubtype(series);
+    if (series.typeValue() == 0) series.type.set(kes::KSSeriesTypetag(defaultSeriesType(chart_->type)));
+    if (chart_->type == ChartType::Radar) {
+        const uint32_t t = series.typeValue();
+        if (t == 4 || t == 5) series.type.set(kes::KSSeriesTypetag::Radar);
+        if (t == DrawingType::StackedLine || t == DrawingType::StackedArea)
+            series.type.set(kes::KSSeriesTypetag(DrawingType::StackedRadar));
+    }
+    // Only a plot axis the document named turns bars round: an unset one reads as X1.
+    if (series.plotAxisType.isSet()) {
+        const uint32_t plot = axisValue(series.plotAxisType);
+        if (series.typeValue() == 1 && (plot == 2 || plot == 3))
+            series.type.set(kes::KSSeriesTypetag::Column);
+        else if (series.typeValue() == 2 && plot <= 1)
+            series.type.set(kes::KSSeriesTypetag::Bar);
+    }
+    if (hasAxes) completeAxisTypes(series, index);
+    linkCategory(series, index);
+    sizeMarker(series);
+    buildDrawables(&series);
+}
+
+void SeriesList::adjustStackedSubtype(const DataSeries& series) {
+    const uint32_t flags = series.flags.get();
+    if ((flags & (SeriesFlag::Stacked | SeriesFlag::StackedPercent)) == 0) return;
+    const bool percent = (flags & SeriesFlag::StackedPercent) != 0;
+    uint32_t& subtype = chart_->subtype;
+    if (subtype == 17 || subtype == 33)
+        subtype = percent ? 129 : 65;
+    else if (subtype == 18 || subtype == 34)
+        subtype = percent ? 130 : 66;
+}
+
+void SeriesList::completeAxisTypes(DataSeries& series, int32_t index) {
+    auto setType = [](kes::SettableValue<KSAxisTypetag>& slot, uint32_t value) {
+        slot.set(KSAxisTypetag(value));
+    };
+    const bool plotSet = series.plotAxisType.isSet();
+    const bool categorySet = series.categoryAxisType.isSet();
+    const uint32_t plot = axisValue(series.plotAxisType);
+    const uint32_t category = axisValue(series.categoryAxisType);
+    if (!plotSet && categorySet) {
+        setType(series.plotAxisType, category > 1 ? 0 : 2);
+    } else if (!plotSet) {
+        const uint32_t t = series.typeValue();
+        const bool horizontal = t == 1 || t == 15 || t == 16;
+        setType(series.plotAxisType, horizontal ? 0 : 2);
+        setType(series.categoryAxisType, horizontal ? 2 : 0);
+    } else if (!categorySet) {
+        setType(series.categoryAxisType, plot > 1 ? 0 : 2);
+    } else if (const char* letter = sharedAxisLetter(plot, category)) {
+        kes::String text("Invalid axis combination for series ");
+        text.appendInt(index)
+            .append(". Plot axis type and category axis type can not both be ")
+            .append(letter);
+        kes::throwError(kes::ERROR_INVALID_STATE, text);
+    }
+}
+
+void SeriesList::linkCategory(DataSeries& series, int32_t index) const {
+    if (categories_.empty()) return;
+    series.setCategory(index < categories_.count() ? categories_.get(index) : categories_.get(0));
+}
+
+void SeriesList::sizeMarker(DataSeries& series) const {
+    kes::Marker& marker = series.marker();
+    const uint32_t kind = marker.kind().get();
+    if (kind == 0 || kind == 1 || marker.size().get() != 0) return;
+    const kes::Font* font = series.labelStyle.getFont();
+    int64_t s = 0;
+    if (font != nullptr && font->size() != 0)
+        s = std::abs(int64_t{font->size()});
+    else if (chart_->chunkerInfo() != nullptr)
+        s = chart_->chunkerInfo()->getUnitsPerInchY() / 20;
+    marker.setKind(kind, kes::saturateToInt32(3 * s / 5));
+}
+
+void SeriesList::bindAxes() {
+    for (DrawableSeries* drawable : drawables_) {
+        if (Axis* axis = chart_->getAxisByType(axisValue(drawable->plotAxisType()))) {
+            drawable->setPlotAxis(axis);
+            axis->addDrawable(drawable);
+        }
+        if (Axis* axis = chart_->getAxisByType(axisValue(drawable->categoryAxisType()))) {
+            drawable->setCategoryAxis(axis);
+            axis->addDrawable(drawable);
+        }
+    }
+    if (drawables_.empty()) return;
+    if (Axis* axis = chart_->getAxisByType(axisValue(drawables_.get(0)->categoryAxisType())))
+        for (Category* category : categories_) category->setPlotAxis(axis);
+}
+
+}  // namespace charttovect
