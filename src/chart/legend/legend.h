@@ -37,7 +37,8 @@ class Legend : public kes::FlowComposition {
     virtual void createEntries();
 
     void setPosition(int32_t x, int32_t y);
-    void setSize(int32_t width, int32_t height);
+    /// The size the document gives; setSize is the glyph's, which sizes the box.
+    void setOwnSize(int32_t width, int32_t height);
     bool hasPosition() const noexcept { return positionSet_; }
     int32_t positionX() const noexcept { return positionX_; }
     int32_t positionY() const noexcept { return positionY_; }
