@@ -231,7 +231,7 @@ void KSChartToKSVect::beginLegend() {
 }
 
 void KSChartToKSVect::legendOrigin(int32_t x, int32_t y) { openLegend().setPosition(x, y); }
-void KSChartToKSVect::legendSize(int32_t width, int32_t height) { openLegend().setSize(width, height); }
+void KSChartToKSVect::legendSize(int32_t width, int32_t height) { openLegend().setOwnSize(width, height); }
 
 void KSChartToKSVect::legendBorder(const kes::RectBorderStyle* border) {
     Legend& legend = openLegend();
