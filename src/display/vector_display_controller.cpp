@@ -106,6 +106,15 @@ void VectorDisplayController::backgroundStep() {
     resumeOverlays();
 }
 
+void VectorDisplayController::restartUnfinishedPage() {
+    if (!renderingInProgress_ && !view_.mustRender()) return;
+    renderingInProgress_ = false;
+    if (view_.window())
+        view_.invalidateWindow(true);
+    else
+        view_.setMustRender();
+}
+
 void VectorDisplayController::sizeChanged() {
     view_.windowChanged();
     setScrollBars();

@@ -55,6 +55,10 @@ class VectorDisplayController final : public DisplayController {
     void forceRedraw() { view_.invalidateWindow(true); }
     void repaint() { view_.invalidateWindow(true); }
 
+    /// After the pipeline has been run to its end for another output: a page that was still
+    /// being drawn is drawn anew from its start at the next update.
+    void restartUnfinishedPage();
+
     void setBusy(bool busy) { busy_ = busy; }
     bool isBusy() const { return busy_; }
     bool hasSelection() const { return hasSelection_; }

@@ -1,5 +1,7 @@
 #include "display/vector_display_engine.h"
 
+#include "display/output/vector_clipboard_controller.h"
+#include "display/output/vector_draw_to_rect_controller.h"
 #include "display/vector_display_controller.h"
 #include "display/vector_pipeline.h"
 #include "figeng/messages.h"
@@ -47,10 +49,23 @@ std::unique_ptr<DisplayController> VectorDisplayEngine::createDisplayController(
     return std::make_unique<VectorDisplayController>(*this);
 }
 
+std::unique_ptr<DrawToRectController> VectorDisplayEngine::createDrawToRectController() {
+    return std::make_unique<VectorDrawToRectController>(*this);
+}
+
+std::unique_ptr<ClipboardController> VectorDisplayEngine::createClipboardController() {
+    return std::make_unique<VectorClipboardController>(*this);
+}
+
 void VectorDisplayEngine::initialize(DisplayEngine* source, bool drawToRect) {
     DisplayEngine::initialize(source, drawToRect);
     DisplayRecord& r = *record();
     if (!drawToRect && r.notify) r.notify(&r, uint16_t(NotifyCode::SelectionChanged), 0, nullptr);
+    POINT anchor{};
+    POINT corner{};
+    const auto* viewing = dynamic_cast<const VectorDisplayEngine*>(source);
+    if (viewing && viewing->getSelection(&anchor, &corner))
+        static_cast<VectorDrawToRectController*>(drawToRectController())->setSelection(anchor, corner);
     if (r.skipInitialisedMessage == 0) {
         auto* target =
             static_cast<HWND>(Win32VGetHandleUserData(r.notifyWindow, uint32_t(RXUserData::WindowOrBitmap)));

@@ -39,6 +39,8 @@ class VectorDisplayEngine final : public DisplayEngine {
 
   protected:
     std::unique_ptr<DisplayController> createDisplayController() override;
+    std::unique_ptr<DrawToRectController> createDrawToRectController() override;
+    std::unique_ptr<ClipboardController> createClipboardController() override;
 
   private:
     std::unique_ptr<Win32VFactory> factory_;

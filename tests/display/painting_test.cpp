@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/support/still_clock.h"
 #include "display/support/test_display.h"
 #include "display/vector_display_engine.h"
 #include "display/vector_pipeline.h"
@@ -18,21 +19,6 @@ constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kSurround = 0x404040;
-
-/// Holds the clock still, so that the step budget never cuts a run short on a slow machine.
-class StillClock {
-  public:
-    StillClock() {
-#if FIGENG_SETTABLE_CLOCK
-        HeadlessSetTickCount(100000, FALSE);
-#endif
-    }
-    ~StillClock() {
-#if FIGENG_SETTABLE_CLOCK
-        HeadlessSetTickCount(0, TRUE);
-#endif
-    }
-};
 
 /// A page of one inch by three quarters at 100 units per inch, with a red rectangle in its
 /// top-left quarter. At 96 pixels per inch in the 200 by 150 window it lies at (52, 39) to

@@ -1,0 +1,28 @@
+#include "display/output/output_context.h"
+
+namespace kes {
+
+namespace {
+
+constexpr int kLogPixelsX = 88;
+constexpr int kLogPixelsY = 90;
+
+}  // namespace
+
+DeviceResolution readResolution(RXHANDLE dc) {
+    return DeviceResolution{RXCall<RXDc::GetDeviceCaps>(dc, kLogPixelsX),
+                            RXCall<RXDc::GetDeviceCaps>(dc, kLogPixelsY)};
+}
+
+MappingMode pageToDeviceMapping(POINT origin, int32_t unitsX, int32_t unitsY, DeviceResolution resolution) {
+    constexpr int32_t kAnisotropic = 8;
+    auto nonZero = [](int32_t v) { return v == 0 ? 1 : v; };
+    MappingMode mapping(kAnisotropic);
+    mapping.setWindowOrg(origin.x, origin.y);
+    mapping.setWindowExt(nonZero(unitsX), nonZero(unitsY));
+    mapping.setViewportOrg(0, 0);
+    mapping.setViewportExt(nonZero(resolution.x), nonZero(resolution.y));
+    return mapping;
+}
+
+}  // namespace kes

@@ -1,0 +1,80 @@
+#pragma once
+// Brackets that the output paths open around drawing into a context of their own, each closed on
+// every way out.
+
+#include <cstdint>
+
+#include "figeng/display_record.h"
+#include "gdi/gdi_layer.h"
+#include "gdi/mapping_mode.h"
+#include "rxcore/rxcore.h"
+
+namespace kes {
+
+/// Puts a context into the display-utilities block's output context and raises its nesting
+/// counter; the old context comes back and the counter goes down (never below 0) at the end.
+class ScopedOutputContext {
+  public:
+    ScopedOutputContext(DUContext* context, RXHANDLE output) : context_(context) {
+        if (!context_) return;
+        previous_ = context_->outputContext;
+        context_->outputContext = output;
+        ++context_->outputNesting;
+    }
+    ~ScopedOutputContext() {
+        if (!context_) return;
+        context_->outputContext = previous_;
+        if (context_->outputNesting > 0) --context_->outputNesting;
+    }
+    ScopedOutputContext(const ScopedOutputContext&) = delete;
+    ScopedOutputContext& operator=(const ScopedOutputContext&) = delete;
+
+  private:
+    DUContext* context_;
+    HostHandle previous_ = nullptr;
+};
+
+/// Saves a device context's state and restores it at the end.
+class ScopedSavedState {
+  public:
+    explicit ScopedSavedState(RXHANDLE dc) : dc_(dc), saved_(RXCall<RXDc::SaveDC>(dc)) {}
+    ~ScopedSavedState() {
+        if (saved_ != 0) RXCall<RXDc::RestoreDC>(dc_, saved_);
+    }
+    ScopedSavedState(const ScopedSavedState&) = delete;
+    ScopedSavedState& operator=(const ScopedSavedState&) = delete;
+
+  private:
+    RXHANDLE dc_;
+    int saved_;
+};
+
+/// Selects an object into a device context and selects the previous one back at the end.
+class ScopedSelectedObject {
+  public:
+    ScopedSelectedObject(RXHANDLE dc, HGDIOBJ object)
+        : dc_(dc), previous_(RXCall<RXDc::SelectObject>(dc, object)) {}
+    ~ScopedSelectedObject() {
+        if (previous_) RXCall<RXDc::SelectObject>(dc_, previous_);
+    }
+    ScopedSelectedObject(const ScopedSelectedObject&) = delete;
+    ScopedSelectedObject& operator=(const ScopedSelectedObject&) = delete;
+
+  private:
+    RXHANDLE dc_;
+    HGDIOBJ previous_;
+};
+
+/// Pixels per inch of a device context, x and y; 0 where the device does not say.
+struct DeviceResolution {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+DeviceResolution readResolution(RXHANDLE dc);
+
+/// The mapping that makes the page rectangle starting at origin fill a device at the given
+/// resolution: mode 8, window extent the page units per inch, viewport extent the pixels per
+/// inch. Extents of 0 count as 1.
+MappingMode pageToDeviceMapping(POINT origin, int32_t unitsX, int32_t unitsY, DeviceResolution resolution);
+
+}  // namespace kes

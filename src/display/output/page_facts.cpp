@@ -1,0 +1,30 @@
+#include "display/output/page_facts.h"
+
+#include <algorithm>
+
+#include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
+#include "interfaces/ks_chunker_info.h"
+
+namespace kes {
+
+bool readPageFacts(const KSChunkerInfo* info, PageFacts& out) {
+    if (!info) return false;
+    try {
+        const RECT* bounds = info->getSectionBounds();
+        if (!bounds) return false;
+        out.bounds = *bounds;
+        out.unitsPerInchX = saturateToInt32(info->getUnitsPerInchX());
+        out.unitsPerInchY = saturateToInt32(info->getUnitsPerInchY());
+        out.brush = info->getSectionBrush();
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+RECT normalisedRect(const POINT& a, const POINT& b) {
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+}  // namespace kes

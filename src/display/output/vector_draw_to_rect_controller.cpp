@@ -1,0 +1,161 @@
+#include "display/output/vector_draw_to_rect_controller.h"
+
+#include <cstdlib>
+
+#include "display/output/output_context.h"
+#include "display/output/page_facts.h"
+#include "display/vector_display_engine.h"
+#include "display/vector_pipeline.h"
+#include "figeng/messages.h"
+#include "foundation/math/numeric.h"
+#include "gdi/gdi_layer.h"
+#include "gdi/win32v_factory.h"
+#include "vector/style/brush.h"
+
+namespace kes {
+
+namespace {
+
+constexpr int64_t kTwipsPerInch = 1440;
+constexpr uint32_t kPlainPageColour = 0xFFFFFF;
+/// The page setup mode that keeps the output area as the host gave it.
+constexpr uint32_t kKeepAreaMode = 2;
+
+/// What DUContext::outputKind says while a draw-to-rectangle draws.
+enum class OutputKind : uint16_t { Plain = 0, Pipeline = 1, Metafile = 4 };
+
+RequestRect toRequestRect(const RECT& r) { return RequestRect{r.top, r.left, r.bottom, r.right}; }
+
+int32_t extent(int32_t low, int32_t high) { return saturateToInt32(int64_t{high} - low); }
+int32_t absoluteExtent(int32_t low, int32_t high) { return saturateToInt32(std::llabs(int64_t{high} - low)); }
+
+/// (margin + extent x 1440 / resolution) x resolution / 1440: where the far edge of an area of
+/// that extent lands once the near edge is moved to the margin. Resolution must not be 0.
+int32_t farEdge(int32_t margin, int32_t areaExtent, int32_t resolution) {
+    const int64_t inTwips = int64_t{margin} + int64_t{areaExtent} * kTwipsPerInch / resolution;
+    return saturateToInt32(inTwips * resolution / kTwipsPerInch);
+}
+
+bool isPlainWhite(const Brush& brush) {
+    return brush.kind() == BrushKind::Solid && (brush.getColor() & 0xFFFFFF) == kPlainPageColour;
+}
+
+}  // namespace
+
+VectorDrawToRectController::VectorDrawToRectController(VectorDisplayEngine& engine)
+    : engine_(engine), pipeline_(engine.pipeline()) {}
+
+VectorDrawToRectController::~VectorDrawToRectController() = default;
+
+void VectorDrawToRectController::setSelection(const POINT& anchor, const POINT& corner) {
+    hasSelection_ = anchor.x != corner.x || anchor.y != corner.y;
+    if (!hasSelection_) return;
+    anchor_ = anchor;
+    corner_ = corner;
+}
+
+uint32_t VectorDrawToRectController::readOption(uint32_t id, void* value, uint32_t size) const {
+    DisplayRecord& record = *engine_.record();
+    if (record.getOption) record.getOption(&record, id, size, value);
+    return size;
+}
+
+bool VectorDrawToRectController::begin(DrawRequest* request) {
+    DisplayRecord& record = *engine_.record();
+    if (!request || !record.duContext) return false;
+    const std::unique_ptr<GdiLayer> layer = engine_.factory().createLayer(record.duContext->outputContext);
+    pipeline_.setRequest(request);
+    if (record.hostBlock) record.hostValue = record.hostBlock->value;
+    if (pipeline_.render(layer.get(), nullptr) != 0) return false;
+    PageFacts page;
+    if (!readPageFacts(pipeline_.chunkerInfo(), page)) return false;
+    return page.bounds.left != page.bounds.right && page.bounds.top != page.bounds.bottom;
+}
+
+bool VectorDrawToRectController::getPageInfo(DrawRequest* request) {
+    if (!request) return false;
+    uint32_t pageSetup = 0;
+    readOption(uint32_t(OptionId::PageSetupEnabled), &pageSetup, sizeof pageSetup);
+    PageFacts page;
+    if (!readPageFacts(pipeline_.chunkerInfo(), page)) return false;
+    const auto resolution = int32_t(request->resolution);
+    RequestRect& area = request->outputArea;
+
+    if ((request->flags & DrawRequestFlag::NaturalSize) == 0) {
+        const RECT drawing =
+            hasSelection_ && request->wholePage == 0 ? normalisedRect(anchor_, corner_) : page.bounds;
+        request->drawingRect = toRequestRect(drawing);
+        uint32_t mode = kKeepAreaMode;
+        if (pageSetup != 0) readOption(uint32_t(OptionId::PageSetupMode), &mode, sizeof mode);
+        int32_t margins[4] = {};
+        readOption(uint32_t(OptionId::PageMargins), margins, sizeof margins);
+        if (mode == kKeepAreaMode) {
+            request->pageSetup = uint32_t(PageSetup::AreaKept);
+            return true;
+        }
+        request->pageSetup = uint32_t(PageSetup::MarginsApplied);
+        if (resolution == 0) return false;
+        // The margins are top, unused, left (twips); the far edges keep the area's extents.
+        const int32_t height = extent(area.top, area.bottom);
+        const int32_t width = extent(area.left, area.right);
+        area.top = saturateToInt32(int64_t{resolution} * margins[0] / kTwipsPerInch);
+        area.left = saturateToInt32(int64_t{resolution} * margins[2] / kTwipsPerInch);
+        area.bottom = farEdge(margins[0], height, resolution);
+        area.right = farEdge(margins[2], width, resolution);
+        return true;
+    }
+
+    if (pageSetup == 0) return false;
+    const int32_t pageWidth = absoluteExtent(page.bounds.left, page.bounds.right);
+    const int32_t pageHeight = absoluteExtent(page.bounds.top, page.bounds.bottom);
+    int32_t width = pageWidth;
+    int32_t height = pageHeight;
+    bool sized = pageWidth >= 1 || pageHeight >= 1;
+    if (page.unitsPerInchX >= 1 && page.unitsPerInchY >= 1) {
+        width = mulDivSaturated(resolution, pageWidth, page.unitsPerInchX);
+        height = mulDivSaturated(resolution, pageHeight, page.unitsPerInchY);
+        sized = resolution != 0;
+    }
+    // Centred within the area's extents; the area's own origin is not added.
+    RECT drawing{};
+    drawing.left = subtractSaturated(absoluteExtent(area.left, area.right), width) / 2;
+    drawing.right = addSaturated(drawing.left, width);
+    drawing.top = subtractSaturated(absoluteExtent(area.top, area.bottom), height) / 2;
+    drawing.bottom = addSaturated(drawing.top, height);
+    request->drawingRect = toRequestRect(drawing);
+    request->flags |= DrawRequestFlag::Centred;
+    return sized;
+}
+
+bool VectorDrawToRectController::draw(DrawRequest* request) {
+    DUContext* du = engine_.record()->duContext;
+    if (!request || !du) return false;
+    const std::unique_ptr<GdiLayer> layer = engine_.factory().createLayer(du->outputContext);
+    if (du->plainOutput != 0) layer->setOption(true);
+    readOption(uint32_t(OptionId::DrawOption), &request->hostOption, sizeof request->hostOption);
+    const RequestRect& d = request->drawingRect;
+    layer->setViewRect(RECT{d.left, d.top, d.right, d.bottom});
+    du->outputKind = uint16_t(OutputKind::Pipeline);
+    if (pipeline_.render(layer.get(), nullptr) != 0) return false;
+    PageFacts page;
+    const bool known = readPageFacts(pipeline_.chunkerInfo(), page);
+    const bool background = known && page.brush && du->plainOutput == 0 &&
+                            (request->flags & DrawRequestFlag::NoBackground) == 0 &&
+                            ((request->flags & DrawRequestFlag::ForceBackground) != 0 ||
+                             (!page.brush->isNone() && !isPlainWhite(*page.brush)));
+    if (background) {
+        const RECT& b = page.bounds;
+        layer->drawRectangle(b.left, b.top, b.right, b.bottom, nullptr, page.brush);
+        if (page.brush->colorFlag() == 0) du->outputKind = uint16_t(OutputKind::Plain);
+    }
+    while (pipeline_.nextStep(layer.get()) == 0) {
+    }
+    return false;
+}
+
+void VectorDrawToRectController::end(DrawRequest* /*request*/) {
+    pipeline_.reset();
+    pipeline_.setRequest(nullptr);
+}
+
+}  // namespace kes
