@@ -4,13 +4,18 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "chart/series/drawable_series.h"
 #include "foundation/containers/dynamic_array.h"
 
 namespace kes {
+class Factory3D;
+class Group3D;
 class Object3D;
+class Point3D;
 class Style3D;
+class Style3DTable;
 }  // namespace kes
 
 namespace charttovect {
@@ -43,6 +48,15 @@ class ContourSeries : public DrawableSeries {
     DataSeries* colourSeries() const noexcept { return colourSeries_; }
 
   private:
+    /// Two triangles for each cell of four positioned grid points, row k of the grid from index
+    /// k * m on.
+    static void buildCells(kes::Factory3D& factory, kes::Group3D& surface,
+                           const std::vector<kes::Point3D*>& grid, int32_t n, int32_t m);
+    /// Cuts the surface at the heights of the value axis's major ticks and styles each piece.
+    void cutIntoBands(Plot& plot, kes::Group3D& surface);
+    /// A lit style of colour point band, taken in turn.
+    kes::Style3D* bandStyle(kes::Style3DTable& styles, int32_t band) const;
+
     DynamicArray<DataSeries*> contourSeries_;
     DataSeries* colourSeries_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,23 +57,37 @@ class PieSeries : public DrawableSeries {
     struct Edge {
         POINT start{};
         POINT end{};
+        bool valid = false;
     };
 
-    void computeSplit();
-    void drawSplit(kes::KSVect& out, float startAngle);
-    void drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& disc, kes::KSVect& out);
-    /// Draws the slices of points from angle a on; with edge, answers the last slice's edges.
-    void drawPie(DataSet& points, DataSet* explosions, const PieDisc& disc, float a, const kes::Pen* pen,
-                 kes::KSVect& out, Edge* edge);
-    void drawConnector(POINT from, const kes::Pen& pen, float startAngle, kes::KSVect& out);
-    void drawBarOfPie(const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
-    void drawGrid(kes::KSVect& out);
-    void build3DPie(Plot& plot, DataSeries& series, float cx, float cz, float radius);
-
+    /// +1 clockwise on the screen, -1 when the chart turns the other way.
+    int32_t direction() const;
     void prepareLabels();
-    /// The fill of slice index of a set whose points may carry their source index.
-    const kes::Brush* sliceFill(const DataPoint& point, int32_t index) const;
     std::unique_ptr<kes::TextLabel> makeLabel(DataSeries& series, const char16_t* text) const;
+    /// The fill of a slice: the style series' point, or the one the point was copied from; the
+    /// combined slice of a split takes the chart's pie fill.
+    const kes::Brush* sliceFill(const DataPoint& point, int32_t index) const;
+    /// The style series' fill of point index (137 past its points), grey without a style series.
+    const kes::Brush* styleFill(int32_t index) const;
+
+    /// Draws the slices of points from angle a on, labelled and outlined as owner says; with
+    /// edge, answers the edges of the last slice.
+    void drawPie(DataSeries& owner, const DataSet& points, const DataSet* explosions, const PieDisc& disc,
+                 float a, kes::KSVect& out, Edge* edge);
+    /// Concentric rings, the first series innermost.
+    void drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& disc, float a0, kes::KSVect& out);
+    void drawGrid(int32_t width, int32_t height, POINT centre, kes::KSVect& out);
+
+    void computeSplit();
+    void drawSplit(kes::KSVect& out);
+    void drawBarOfPie(DataSeries& owner, const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
+    void drawConnector(POINT from, const kes::Pen& pen, kes::KSVect& out);
+    std::optional<POINT> connectorToCircle(POINT from) const;
+    std::optional<POINT> connectorToSlices(POINT from) const;
+
+    void build3DPie(Plot& plot, DataSeries& series, float cx, float cz, float r);
+    /// A slice so thin that its two edges meet on the circle.
+    static bool isSliver(float a, float end, float radius, float sweep);
 
     DynamicArray<DataSeries*> pieSeries_;
     DataSeries* explosion_ = nullptr;
@@ -91,11 +106,7 @@ class PieSeries : public DrawableSeries {
     PieDisc second_;
     PieGrid grid_;
     float startAngle_ = 0.0f;
-    int32_t plotX_ = 0;
-    int32_t plotY_ = 0;
-    int32_t plotWidth_ = 0;
-    int32_t plotHeight_ = 0;
-    kes::KSText* text_ = nullptr;
+    float splitStartAngle_ = 0.0f;
 
     /// Labels of the 3-D scene, which points at them until this drawable goes.
     std::vector<std::unique_ptr<kes::TextLabel>> labels3D_;
