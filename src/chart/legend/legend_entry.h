@@ -64,8 +64,18 @@ class LegendEntry : public kes::Composition {
     LegendEntry(Legend& legend);
     /// The size of the entry text's font, else the series' data-label font, else fallback.
     int32_t textFontSize(int32_t fallback) const;
+    /// The texts of the point's sub-points, deepest first, one space apart.
     void appendSubTexts(const DataPoint& point, kes::WString& out) const;
-    void announceSizeChange();
+    /// An entry size from a text size: beside the symbol, or as high as the symbol at least; -1
+    /// (unbounded) stays.
+    int32_t besideText(int32_t textSize) const;
+    int32_t besideSymbol(int32_t textSize) const;
+    /// The room the text gets in an entry of that size.
+    int32_t textWidthFor(int32_t width) const;
+    int32_t textHeightFor(int32_t height) const;
+    /// Announces the size change when the symbol's size changed.
+    void resizeSymbol(int32_t width, int32_t height);
+    void drawSymbol(int32_t left, int32_t middle);
 
     Legend* legend_;
     DataSeries* series_ = nullptr;
