@@ -13,7 +13,7 @@ namespace kes {
 class Factory3D;
 class Group3D;
 class Object3D;
-class Point3D;
+struct Point3D;
 class Style3D;
 class Style3DTable;
 }  // namespace kes
