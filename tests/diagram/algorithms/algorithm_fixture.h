@@ -1,0 +1,106 @@
+#pragma once
+// A small render tree for exercising algorithms: the diagram's root node holding the node under
+// test, whose children the algorithm arranges.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "diagram/definition/layout_constraint.h"
+#include "diagram/definition/layout_tree.h"
+#include "diagram/render/render_node.h"
+#include "foundation/error/exception.h"
+
+namespace smartarttovect::testing {
+
+inline void setRect(GenericNode& node, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const int32_t rect[4] = {left, top, right, bottom};
+    node.rect().setRect(rect);
+}
+
+inline std::array<int32_t, 4> rectOf(GenericNode& node) {
+    const int32_t* r = node.rect().toRect();
+    return {r[0], r[1], r[2], r[3]};
+}
+
+inline RenderNode& addNode(RenderNode& parent) {
+    auto node = std::make_unique<RenderNode>(nullptr, nullptr);
+    RenderNode& added = *node;
+    parent.addChild(std::move(node));
+    return added;
+}
+
+/// The root, the node under test at (0, 0, width, height), and its children, each given the
+/// rectangle (0, 0, childWidth, childHeight).
+class AlgorithmTree {
+  public:
+    AlgorithmTree(int32_t width, int32_t height) : node(addNode(root)) {
+        setRect(root, 0, 0, width, height);
+        setRect(node, 0, 0, width, height);
+    }
+
+    RenderNode& addChild(int32_t width, int32_t height) {
+        RenderNode& child = addNode(node);
+        setRect(child, 0, 0, width, height);
+        children.push_back(&child);
+        return child;
+    }
+
+    void addChildren(int32_t count, int32_t width, int32_t height) {
+        for (int32_t i = 0; i < count; ++i) addChild(width, height);
+    }
+
+    /// A constraint owned by the tree and applied by the node under test.
+    LayoutConstraint& addConstraint(int32_t type) {
+        constraints.push_back(std::make_unique<LayoutConstraint>(nullptr));
+        LayoutConstraint& constraint = *constraints.back();
+        constraint.type = type;
+        node.constraints.push_back(&constraint);
+        return constraint;
+    }
+
+    /// An own value in millimetres (points for the font sizes) with its factor.
+    LayoutConstraint& addValueConstraint(int32_t type, int32_t op, float value, float factor = 1.0f) {
+        LayoutConstraint& constraint = addConstraint(type);
+        constraint.op = op;
+        constraint.value = value;
+        constraint.hasValue = true;
+        constraint.factor = factor;
+        constraint.updateValue();
+        return constraint;
+    }
+
+    std::vector<std::array<int32_t, 4>> childRects() const {
+        std::vector<std::array<int32_t, 4>> rects;
+        for (RenderNode* child : children) rects.push_back(rectOf(*child));
+        return rects;
+    }
+
+    RenderNode root;
+    RenderNode& node;
+    std::vector<RenderNode*> children;
+    std::vector<std::unique_ptr<LayoutConstraint>> constraints;
+};
+
+/// The algorithm element of a type with the given parameters.
+inline LayoutAlgorithm definitionOf(int32_t type,
+                                    std::initializer_list<std::pair<uint32_t, const char*>> params = {}) {
+    LayoutAlgorithm definition(type);
+    for (const auto& [id, text] : params) definition.setParam(id, text);
+    return definition;
+}
+
+template <typename Call>
+void expectCode(uint32_t code, Call call) {
+    try {
+        call();
+        ADD_FAILURE() << "no exception, expected " << code;
+    } catch (const kes::Exception& e) {
+        EXPECT_EQ(e.getCode(), code);
+    }
+}
+
+}  // namespace smartarttovect::testing
