@@ -33,6 +33,13 @@ inline RenderNode& addNode(RenderNode& parent) {
     return added;
 }
 
+/// The base layout leaves the child's size alone from now on.
+inline RenderNode& keepOwnSize(RenderNode& child) {
+    child.dimension(ConstraintType::Width).constrained = true;
+    child.dimension(ConstraintType::Height).constrained = true;
+    return child;
+}
+
 /// The root, the node under test at (0, 0, width, height), and its children, each given the
 /// rectangle (0, 0, childWidth, childHeight).
 class AlgorithmTree {
@@ -71,6 +78,15 @@ class AlgorithmTree {
         constraint.factor = factor;
         constraint.updateValue();
         return constraint;
+    }
+
+    /// At every layout each child's width and height become the node's times these factors.
+    void sizeChildrenFromNode(float widthFactor, float heightFactor) {
+        for (const auto& [type, factor] : {std::pair{35, widthFactor}, std::pair{16, heightFactor}}) {
+            LayoutConstraint& size = addConstraint(type);
+            size.forAxis = 3;
+            size.factor = factor;
+        }
     }
 
     std::vector<std::array<int32_t, 4>> childRects() const {

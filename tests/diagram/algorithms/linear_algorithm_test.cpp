@@ -1,0 +1,130 @@
+// The linear algorithm: stacking from either end, alignment across and along the line, the
+// overflow answer and the node scaled along the line.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "algorithm_fixture.h"
+#include "diagram/algorithms/linear_algorithm.h"
+
+namespace smartarttovect::testing {
+namespace {
+
+using Rects = std::vector<std::array<int32_t, 4>>;
+
+struct LineCase {
+    const char* label;
+    std::initializer_list<std::pair<uint32_t, const char*>> params;
+    int32_t children;
+    Rects rects;
+    float result;
+};
+
+// A node 400 x 200 whose children are a quarter of it: 100 x 50.
+TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
+    const LineCase cases[] = {
+        {"row, centred and middle",
+         {},
+         3,
+         {{50, 75, 150, 125}, {150, 75, 250, 125}, {250, 75, 350, 125}},
+         1.0f},
+        {"row, line left",
+         {{299, "l"}},
+         3,
+         {{0, 75, 100, 125}, {100, 75, 200, 125}, {200, 75, 300, 125}},
+         1.0f},
+        {"row, line right",
+         {{299, "r"}},
+         3,
+         {{100, 75, 200, 125}, {200, 75, 300, 125}, {300, 75, 400, 125}},
+         1.0f},
+        {"row, children on top, line at the bottom",
+         {{306, "t"}, {332, "b"}},
+         2,
+         {{100, 150, 200, 200}, {200, 150, 300, 200}},
+         1.0f},
+        {"row from the right",
+         {{300, "fromR"}},
+         3,
+         {{250, 75, 350, 125}, {150, 75, 250, 125}, {50, 75, 150, 125}},
+         1.0f},
+        // The stack ends at 500: nothing is aligned, and 400 / 500 is the answer.
+        {"row too long",
+         {},
+         5,
+         {{0, 0, 100, 50}, {100, 0, 200, 50}, {200, 0, 300, 50}, {300, 0, 400, 50}, {400, 0, 500, 50}},
+         0.8f},
+        {"column from the bottom, line at the bottom",
+         {{300, "fromB"}, {332, "b"}},
+         2,
+         {{150, 150, 250, 200}, {150, 100, 250, 150}},
+         1.0f},
+        {"column from the top, children right",
+         {{300, "fromT"}, {305, "r"}, {299, "r"}},
+         2,
+         {{300, 50, 400, 100}, {300, 100, 400, 150}},
+         1.0f},
+        // The stack ends at 250 of 200: not aligned; 200 / 250 is the answer.
+        {"column too long",
+         {{300, "fromT"}},
+         5,
+         {{0, 0, 100, 50}, {0, 50, 100, 100}, {0, 100, 100, 150}, {0, 150, 100, 200}, {0, 200, 100, 250}},
+         0.8f},
+        {"no children", {}, 0, {}, 1.0f},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        AlgorithmTree tree(400, 200);
+        tree.addChildren(c.children, 10, 10);
+        tree.sizeChildrenFromNode(0.25f, 0.25f);
+        const LayoutAlgorithm definition = definitionOf(6, c.params);
+        LinearAlgorithm algorithm(definition, tree.node);
+        algorithm.layout(1.0f, true);
+        EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), c.result);
+        EXPECT_EQ(tree.childRects(), c.rects);
+    }
+}
+
+TEST(LinearAlgorithm, ALineThatOverflowsOnlyBecauseItWasNotAlignedAsksForALittleLess) {
+    // A space child 500 wide pushes the stack past the node, so nothing is aligned; the one child
+    // that counts lies at 500 to 600, outside the node although it would fit four times over.
+    AlgorithmTree tree(400, 200);
+    keepOwnSize(tree.addChild(500, 50)).isSpace = true;
+    keepOwnSize(tree.addChild(100, 50));
+    LinearAlgorithm algorithm(definitionOf(6), tree.node);
+    algorithm.layout(1.0f, true);
+    EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.9f);
+    EXPECT_EQ(rectOf(*tree.children[1]), (std::array<int32_t, 4>{500, 0, 600, 50}));
+}
+
+TEST(LinearAlgorithm, SpaceChildrenAloneFit) {
+    AlgorithmTree tree(400, 200);
+    keepOwnSize(tree.addChild(900, 50)).isSpace = true;
+    LinearAlgorithm algorithm(definitionOf(6), tree.node);
+    algorithm.layout(1.0f, true);
+    EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.0f);
+}
+
+TEST(LinearAlgorithm, ScalesTheNodeAlongTheLineWhileTheChildrenAreSized) {
+    for (const char* direction : {"fromL", "fromT"}) {
+        SCOPED_TRACE(direction);
+        AlgorithmTree tree(400, 200);
+        tree.addChildren(2, 10, 10);
+        tree.sizeChildrenFromNode(0.25f, 0.25f);
+        const LayoutAlgorithm definition = definitionOf(6, {{300, direction}});
+        LinearAlgorithm algorithm(definition, tree.node);
+        algorithm.layout(1.0f, true);
+        algorithm.layout(0.5f, true);
+        const bool row = direction[4] == 'L';
+        EXPECT_EQ(tree.children[0]->width(), row ? 50 : 100);
+        EXPECT_EQ(tree.children[0]->height(), row ? 50 : 25);
+        EXPECT_EQ(rectOf(tree.node), (std::array<int32_t, 4>{0, 0, 400, 200}));
+        EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace smartarttovect::testing
