@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/error/exception.h"
 
@@ -202,9 +203,11 @@ void DataSet::clear() {
     style_.resetAll();
 }
 
-void DataSet::swapPoints(int32_t a, int32_t b) {
-    std::unique_ptr<DataPoint>& first = points_.get(a);
-    std::swap(first, points_.get(b));
+void DataSet::reorderPoints(std::span<const int32_t> order) {
+    if (order.size() > size_t(points_.count())) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    std::vector<std::unique_ptr<DataPoint>> moved(order.size());
+    for (size_t i = 0; i < order.size(); ++i) moved[i] = std::move(points_.get(order[i]));
+    for (size_t i = 0; i < order.size(); ++i) points_.get(int32_t(i)) = std::move(moved[i]);
 }
 
 void DataSet::copy(const DataSet& other) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/text/wstring.h"
@@ -140,8 +141,10 @@ class DataSet {
     /// Clears, then copies the other's points one by one and every attribute of its style.
     void copy(const DataSet& other);
 
-    /// Exchanges two points; an index outside the set is error 137 and changes nothing.
-    void swapPoints(int32_t a, int32_t b);
+    /// Puts the points in the given order: new point i is old point order[i]. The order must
+    /// name each of the first order.size() points once; a longer order is error 137 and changes
+    /// nothing.
+    void reorderPoints(std::span<const int32_t> order);
 
     /// Sum of the values of the first min(n, count) points, not cached.
     double sumFirst(int32_t n) const;

@@ -146,22 +146,17 @@ void Category::sortByValue(const DynamicArray<DataSeries*>& others) {
     for (int32_t i = 0; i < n; ++i)
         if (!own.point(i).value().isSet()) return;
     if (n < 2) return;
-    std::vector<DataSet*> sets{&own};
-    for (DataSeries* series : others) sets.push_back(&series->data());
-    auto valueAt = [&own](int32_t i) { return own.point(i).value().get(); };
-    int32_t p = 1;
-    int32_t next = 2;
-    while (p < n) {
-        if (valueAt(p) >= valueAt(p - 1)) {
-            p = next++;
-            continue;
-        }
-        for (DataSet* set : sets) set->swapPoints(p - 1, p);
-        if (p > 1)
-            --p;
-        else
-            p = next++;
-    }
+    // A stable sort by value: the order that exchanging neighbours arrives at, in n log n.
+    std::vector<int32_t> order(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&own](int32_t a, int32_t b) {
+        return own.point(a).value().get() < own.point(b).value().get();
+    });
+    if (std::is_sorted(order.begin(), order.end())) return;
+    for (const DataSeries* series : others)
+        if (series->data().count() < n) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
+    own.reorderPoints(order);
+    for (DataSeries* series : others) series->data().reorderPoints(order);
 }
 
 }  // namespace charttovect
