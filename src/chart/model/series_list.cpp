@@ -197,7 +197,9 @@ void SeriesList::completeSeries(DataSeries& series, int32_t index) {
         if (t == DrawingType::StackedLine || t == DrawingType::StackedArea)
             series.type.set(kes::KSSeriesTypetag(DrawingType::StackedRadar));
     }
-    // Only a plot axis the document named turns bars round: an unset one reads as X1.
+    if (hasAxes) completeAxisTypes(series, index);
+    // Bars follow the axis that carries their values, once that axis is known: an unset one reads
+    // as X1 and would turn every column series round.
     if (series.plotAxisType.isSet()) {
         const uint32_t plot = axisValue(series.plotAxisType);
         if (series.typeValue() == 1 && (plot == 2 || plot == 3))
@@ -205,7 +207,6 @@ void SeriesList::completeSeries(DataSeries& series, int32_t index) {
         else if (series.typeValue() == 2 && plot <= 1)
             series.type.set(kes::KSSeriesTypetag::Bar);
     }
-    if (hasAxes) completeAxisTypes(series, index);
     linkCategory(series, index);
     sizeMarker(series);
     buildDrawables(&series);
