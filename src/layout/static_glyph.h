@@ -61,6 +61,8 @@ class StaticGlyph : public CompoundGlyph {
 
     /// Created with every side of kind none on first use; owned.
     RectBorderStyle* getBorderStyle();
+    /// The border style, or none when it was never made.
+    const RectBorderStyle* borderStyle() const noexcept { return borderStyle_.get(); }
     void setBorderRenderer(BorderRenderer* renderer) noexcept { borderRenderer_ = renderer; }
     void beginUpdate() noexcept { ++updateCount_; }
     /// Lays out when the counter comes back to 0.

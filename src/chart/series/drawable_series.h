@@ -2,6 +2,7 @@
 // One drawing unit of a plot: the series that one chart kind draws together on one pair of axes.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "chart/axes/axis_chart.h"
@@ -137,6 +138,13 @@ class DrawableSeries : public AxisDrawable {
                          std::span<const POINT> points, kes::KSText* text) const;
 
   protected:
+    /// The pieces of an area fill (see fillArea), each with at least 3 vertices, offset by (ox,
+    /// oy), and the side of the baseline it lies on: -1 toward smaller coordinates, +1 toward
+    /// larger ones, 0 on it. The piece is valid during the call only.
+    void buildAreaPieces(const Plot* plot, const DataSeries* series, int32_t ox, int32_t oy,
+                         std::span<const POINT> points, bool toBaseline,
+                         const std::function<void(std::span<const POINT>, int32_t)>& emitPiece) const;
+
     void computeValueRange();
     void computePercentRange();
 

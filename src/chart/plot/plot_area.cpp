@@ -1,0 +1,440 @@
+#include "chart/plot/plot_area.h"
+
+#include <algorithm>
+#include <array>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
+#include "layout/anchor.h"
+#include "layout/glyph_pos.h"
+#include "vector/style/border_style.h"
+
+namespace charttovect {
+
+namespace {
+
+using Position = kes::KSAxisPositiontag;
+using Type = kes::KSAxisTypetag;
+
+/// More passes than any chart whose bands settle needs; the bounds only shrink, so a chart that
+/// reaches it is one whose axes keep growing as the plot shrinks.
+constexpr int32_t kMaxLayoutPasses = 64;
+
+constexpr uint32_t kRightAnchor = 0x20002;
+
+bool isDepthType(Type type) { return type == Type::Z1 || type == Type::Z2; }
+
+bool isUnitClass(kes::KSAxisClasstag axisClass) {
+    return axisClass == kes::KSAxisClasstag::Category ||
+           axisClass == kes::KSAxisClasstag::CategoryAlternate || axisClass == kes::KSAxisClasstag::Series;
+}
+
+/// The side an axis of this type takes when nothing says otherwise.
+Position defaultSide(Type type) {
+    switch (type) {
+        case Type::X1:
+            return Position::Bottom;
+        case Type::X2:
+            return Position::Top;
+        case Type::Y1:
+            return Position::Left;
+        case Type::Y2:
+            return Position::Right;
+        case Type::Z1:
+            return Position::Right;
+        case Type::Z2:
+            return Position::Left;
+        default:
+            return Position::AtCrossing;
+    }
+}
+
+Axis& axisOf(const kes::GlyphPos* entry) { return *static_cast<Axis*>(entry->glyph); }
+
+/// The first layout of an axis ends the update that its construction suspended.
+void layoutAxis(Axis& axis) {
+    if (axis.isUpdateSuspended())
+        axis.endUpdate();
+    else
+        axis.layout();
+}
+
+void place(kes::GlyphPos* entry, int32_t x, int32_t y) { entry->setPosition(x, y, kes::kTopLeftAnchor); }
+
+int32_t half(int32_t value) { return value / 2; }
+
+int32_t midpoint(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
+
+}  // namespace
+
+PlotArea::PlotArea(Chart* chart)
+    : kes::MultiGlyph(chart->getXDirection(), chart->getYDirection()),
+      chart_(chart),
+      plot_(std::make_unique<Plot>(chart, this)) {
+    beginUpdate();
+    setBorderRenderer(chart->borderRenderer());
+    plotEntry_ = add(plot_.get(), 0, 0);
+}
+
+PlotArea::~PlotArea() = default;
+
+void PlotArea::setPlotOrigin(int32_t x, int32_t y) { plotOrigin_ = {true, x, y}; }
+
+void PlotArea::setPlotSize(int32_t width, int32_t height) { plotSize_ = {true, width, height}; }
+
+void PlotArea::setPosition(int32_t x, int32_t y) { position_ = {true, x, y}; }
+
+void PlotArea::setPreferredSize(int32_t width, int32_t height) { preferredSize_ = {true, width, height}; }
+
+void PlotArea::setBorderStyle(const kes::RectBorderStyle* style) {
+    if (style == nullptr) return;
+    if (pendingBorder_ == nullptr)
+        pendingBorder_ = std::make_unique<kes::RectBorderStyle>(*style);
+    else
+        *pendingBorder_ = *style;
+}
+
+void PlotArea::addAxes() {
+    if (pendingBorder_ != nullptr) {
+        kes::StaticGlyph& owner = chart_->is3D() ? static_cast<kes::StaticGlyph&>(*this) : *plot_;
+        *owner.getBorderStyle() = *pendingBorder_;
+        pendingBorder_.reset();
+    }
+    plot_->setMinSize(getMinWidth(), getMinHeight());
+    plot_->setMaxSize(getMaxWidth(), getMaxHeight());
+    if (DataTable* table = chart_->dataTable()) dataTableEntry_ = add(table, 0, 0);
+    for (Axis* axis : chart_->axes()) axisEntries_.append(add(axis, 0, 0));
+}
+
+int32_t PlotArea::getPrefWidth(int32_t height) const {
+    return preferredSize_.set ? preferredSize_.x : kes::MultiGlyph::getPrefWidth(height);
+}
+
+int32_t PlotArea::getPrefHeight(int32_t width) const {
+    return preferredSize_.set ? preferredSize_.y : kes::MultiGlyph::getPrefHeight(width);
+}
+
+void PlotArea::layout() {
+    const int32_t width = getContentWidth();
+    const int32_t height = getContentHeight();
+    placeAxesAtSides();
+    if (chart_->is3D()) layoutDepthAxes(width, height);
+    if (plotOrigin_.set && plotSize_.set)
+        layoutAroundFixedPlot(width, height);
+    else
+        layoutAroundAutomaticPlot(width, height);
+    layoutCrossingAxes();
+}
+
+void PlotArea::placeAxesAtSides() {
+    for (kes::GlyphPos* entry : axisEntries_) {
+        Axis& axis = axisOf(entry);
+        if (axis.getPosition() != Position::AtCrossing) continue;
+        const bool vertical = DataSeries::isVerticalAxisType(axis.type());
+        Axis* crossing = axis.getCrossingAxis();
+        if (crossing == nullptr) {
+            axis.setPosition(defaultSide(axis.type()));
+            continue;
+        }
+        if (isUnitClass(crossing->getAxisClass())) {
+            axis.setPosition(vertical ? Position::Left : Position::Bottom);
+            continue;
+        }
+        const double v = axis.crossingValue().get();
+        const bool reversed = crossing->isReversed();
+        if (v <= crossing->minimum()) {
+            if (vertical)
+                axis.setPosition(reversed ? Position::Right : Position::Left);
+            else
+                axis.setPosition(reversed ? Position::Top : Position::Bottom);
+        } else if (v >= crossing->maximum()) {
+            if (vertical)
+                axis.setPosition(reversed ? Position::Left : Position::Right);
+            else
+                axis.setPosition(reversed ? Position::Bottom : Position::Top);
+        }
+    }
+}
+
+void PlotArea::layoutDepthAxes(int32_t width, int32_t /*height*/) {
+    for (kes::GlyphPos* entry : axisEntries_) {
+        Axis& axis = axisOf(entry);
+        if (!isDepthType(axis.type())) continue;
+        if (!axis.isDiscrete()) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        const Axis* category = chart_->findAxisByClass(static_cast<uint32_t>(kes::KSAxisClasstag::Category));
+        if (category == nullptr)
+            category = chart_->findAxisByClass(static_cast<uint32_t>(kes::KSAxisClasstag::CategoryAlternate));
+        if (category == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        const double categoryRange = category->maximum() - category->minimum();
+        const double depthRange = axis.maximum() - axis.minimum();
+        const double perCategory = kes::truncToInt32(static_cast<double>(width) / categoryRange);
+        axis.setSize(width, kes::truncToInt32(perCategory * depthRange));
+        layoutAxis(axis);
+        axis.setWidth(axis.getPrefWidth(0));
+    }
+}
+
+void PlotArea::layoutAroundFixedPlot(int32_t width, int32_t height) {
+    const int32_t px = plotOrigin_.x;
+    const int32_t py = plotOrigin_.y;
+    const int32_t pw = plotSize_.x;
+    const int32_t ph = plotSize_.y;
+    place(plotEntry_, px, py);
+    plot_->setSize(pw, ph);
+    const int32_t hw = half(pw);
+    const int32_t hh = half(ph);
+    const bool threeD = chart_->is3D();
+    const auto room = [threeD](int32_t available, int32_t least) {
+        return threeD ? std::max(available, least) : available;
+    };
+    const int32_t right = kes::addSaturated(px, pw);
+    const int32_t bottom = kes::addSaturated(py, ph);
+    for (kes::GlyphPos* entry : axisEntries_) {
+        Axis& axis = axisOf(entry);
+        if (isDepthType(axis.type())) {
+            place(entry, right, py);
+            layoutAxis(axis);
+            continue;
+        }
+        const Position position = axis.getPosition();
+        switch (position) {
+            case Position::Bottom:
+                axis.setSize(pw, room(kes::subtractSaturated(height, bottom), hh));
+                layoutAxis(axis);
+                axis.setHeight(axis.getPrefHeight(0));
+                place(entry, px, bottom);
+                break;
+            case Position::AtCrossing:
+                axis.setSize(pw, ph);
+                place(entry, px, py);
+                layoutAxis(axis);
+                break;
+            case Position::Left:
+                axis.setSize(room(px, hw), ph);
+                layoutAxis(axis);
+                axis.setWidth(axis.getPrefWidth(0));
+                place(entry, kes::subtractSaturated(px, axis.getWidth()), py);
+                break;
+            case Position::Right:
+                axis.setSize(room(kes::subtractSaturated(width, right), hw), ph);
+                layoutAxis(axis);
+                axis.setWidth(axis.getPrefWidth(0));
+                place(entry, right, py);
+                break;
+            case Position::Top:
+                axis.setSize(pw, room(py, hh));
+                layoutAxis(axis);
+                axis.setHeight(axis.getPrefHeight(0));
+                place(entry, px, kes::subtractSaturated(py, axis.getHeight()));
+                break;
+            case Position::HorizontalMiddle:
+                axis.setSize(pw, ph);
+                layoutAxis(axis);
+                axis.setHeight(axis.getPrefHeight(0));
+                place(entry, px, kes::addSaturated(py, hh));
+                break;
+            case Position::VerticalMiddle:
+                axis.setSize(pw, ph);
+                layoutAxis(axis);
+                axis.setWidth(axis.getPrefWidth(0));
+                place(entry, kes::subtractSaturated(kes::addSaturated(px, hw), axis.getWidth()), py);
+                break;
+            case Position::None:
+                // Laid out over the plot like every other axis, so that its points spread out.
+                axis.setSize(pw, ph);
+                layoutAxis(axis);
+                place(entry, px, py);
+                break;
+            case Position::RadarCategory:
+            case Position::RadarValue: {
+                const int32_t s = std::min(pw, ph);
+                place(entry, kes::addSaturated(px, hw) - half(s), kes::addSaturated(py, hh) - half(s));
+                axis.setSize(s, s);
+                layoutAxis(axis);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void PlotArea::layoutAroundAutomaticPlot(int32_t width, int32_t height) {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = width;
+    int32_t bottom = height;
+    const int32_t dx = getXDirection();
+    const int32_t dy = getYDirection();
+    bool changed = true;
+    for (int32_t pass = 0; changed && pass < kMaxLayoutPasses; ++pass) {
+        changed = false;
+        const int32_t w = kes::subtractSaturated(right, left);
+        const int32_t h = kes::subtractSaturated(bottom, top);
+        plot_->setSize(w, h);
+        for (kes::GlyphPos* entry : axisEntries_) {
+            Axis& axis = axisOf(entry);
+            if (isDepthType(axis.type())) {
+                place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
+                continue;
+            }
+            switch (axis.getPosition()) {
+                case Position::AtCrossing:
+                    axis.setSize(w, h);
+                    place(entry, left, top);
+                    if (axis.isUpdateSuspended()) axis.endUpdate();
+                    break;
+                case Position::Left: {
+                    axis.setHeight(h);
+                    layoutAxis(axis);
+                    place(entry, 0, top);
+                    const int32_t edge =
+                        kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kRightAnchor, dx);
+                    if (edge > left) {
+                        left = edge;
+                        changed = true;
+                    }
+                    break;
+                }
+                case Position::Right: {
+                    axis.setHeight(h);
+                    layoutAxis(axis);
+                    place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
+                    const int32_t edge = kes::alignX(entry->position.x, axis.getWidth(), entry->anchor,
+                                                     kes::kTopLeftAnchor, dx);
+                    if (edge < right) {
+                        right = edge;
+                        changed = true;
+                    }
+                    break;
+                }
+                case Position::Top: {
+                    axis.setWidth(w);
+                    layoutAxis(axis);
+                    place(entry, left, 0);
+                    const int32_t edge =
+                        kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kRightAnchor, dy);
+                    if (edge > top) {
+                        top = edge;
+                        changed = true;
+                    }
+                    break;
+                }
+                case Position::Bottom: {
+                    axis.setWidth(w);
+                    layoutAxis(axis);
+                    place(entry, left, kes::subtractSaturated(height, axis.getHeight()));
+                    const int32_t edge = kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor,
+                                                     kes::kTopLeftAnchor, dy);
+                    if (edge < bottom) {
+                        bottom = edge;
+                        changed = true;
+                    }
+                    break;
+                }
+                case Position::HorizontalMiddle:
+                    axis.setWidth(w);
+                    layoutAxis(axis);
+                    place(entry, left, midpoint(top, bottom));
+                    break;
+                case Position::VerticalMiddle:
+                    // The box stands left of the middle line, as with a fixed plot.
+                    axis.setHeight(h);
+                    layoutAxis(axis);
+                    place(entry, kes::subtractSaturated(midpoint(left, right), axis.getWidth()), top);
+                    break;
+                case Position::None:
+                    axis.setSize(w, h);
+                    layoutAxis(axis);
+                    place(entry, 0, 0);
+                    break;
+                case Position::RadarCategory:
+                case Position::RadarValue: {
+                    const int32_t cx = midpoint(left, right);
+                    const int32_t cy = midpoint(top, bottom);
+                    const int32_t s = std::min(w, h);
+                    const int32_t hs = half(s);
+                    place(entry, cx - hs, cy - hs);
+                    axis.setSize(s, s);
+                    layoutAxis(axis);
+                    const std::array<int32_t, 4> square{cx - hs, cy - hs, cx + hs, cy + hs};
+                    if (square != std::array<int32_t, 4>{left, top, right, bottom}) {
+                        left = square[0];
+                        top = square[1];
+                        right = square[2];
+                        bottom = square[3];
+                        changed = true;
+                    }
+                    break;
+                }
+                default:
+                    throw kes::Exception(kes::ERROR_CONNECTION);
+            }
+        }
+    }
+    place(plotEntry_, left, top);
+}
+
+void PlotArea::layoutCrossingAxes() {
+    for (kes::GlyphPos* entry : axisEntries_) {
+        Axis& axis = axisOf(entry);
+        if (axis.getPosition() == Position::AtCrossing) axis.layout();
+    }
+}
+
+void PlotArea::drawChildren(int32_t x, int32_t y) {
+    const int32_t dx = getXDirection();
+    const int32_t dy = getYDirection();
+    if (chart_->is3D()) {
+        const int32_t plotLeft = kes::alignX(plotEntry_->position.x, plot_->getWidth(), plotEntry_->anchor,
+                                             kes::kTopLeftAnchor, dx);
+        const int32_t plotTop = kes::alignY(plotEntry_->position.y, plot_->getHeight(), 0, plotEntry_->anchor,
+                                            kes::kTopLeftAnchor, dy);
+        plot_->draw(kes::addSaturated(x, plotLeft), kes::addSaturated(y, plotTop), kes::kTopLeftAnchor);
+        return;
+    }
+    const auto rectOf = [&](const kes::GlyphPos* entry) {
+        return kes::anchorRect(kes::addSaturated(x, entry->position.x),
+                               kes::addSaturated(y, entry->position.y), entry->glyph->getWidth(),
+                               entry->glyph->getHeight(), kes::kTopLeftAnchor, dx, dy);
+    };
+    const RECT plotRect = rectOf(plotEntry_);
+    plot_->drawBorderIfSet(plotRect);
+    for (kes::GlyphPos* entry : axisEntries_) axisOf(entry).drawGridlines(rectOf(entry), plotRect);
+    plot_->drawSeries(plotRect);
+    // Of the axes that share a side only the first is drawn.
+    std::array<bool, 7> sideDrawn{};
+    const auto sideIndex = [](Position position) -> int32_t {
+        switch (position) {
+            case Position::Left:
+                return 1;
+            case Position::Right:
+                return 2;
+            case Position::Top:
+                return 3;
+            case Position::Bottom:
+                return 4;
+            case Position::HorizontalMiddle:
+                return 5;
+            case Position::VerticalMiddle:
+                return 6;
+            default:
+                return 0;
+        }
+    };
+    for (kes::GlyphPos* entry : axisEntries_) {
+        Axis& axis = axisOf(entry);
+        const int32_t side = sideIndex(axis.getPosition());
+        if (side != 0) {
+            if (sideDrawn[static_cast<size_t>(side)]) continue;
+            sideDrawn[static_cast<size_t>(side)] = true;
+        }
+        const RECT rect = rectOf(entry);
+        axis.draw(rect.left, rect.top, kes::kTopLeftAnchor);
+    }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,338 @@
+#include "chart/series/clustered_bar_series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "chart/plot/no_position.h"
+#include "chart/plot/plot.h"
+#include "chart/series/bar_geometry.h"
+#include "chart/series/series_label.h"
+#include "chart/series/series_style.h"
+#include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
+#include "scene3d/scene3d.h"
+#include "scene3d/style3d.h"
+#include "vector/ks_vect.h"
+
+namespace charttovect {
+
+namespace {
+
+using Type = kes::KSAxisTypetag;
+
+constexpr uint32_t kSeriesInDepthSubtype = 0x10002;
+
+/// Label placement bits of the label contents.
+constexpr uint32_t kLabelBeyondEnd = 16;
+constexpr uint32_t kLabelAtBase = 32;
+constexpr uint32_t kLabelInsideEnd = 64;
+
+bool isXType(Type type) { return type == Type::X1 || type == Type::X2; }
+bool isYType(Type type) { return type == Type::Y1 || type == Type::Y2; }
+
+int32_t stepOffset(int32_t start, int32_t i, int32_t unit, int32_t direction) {
+    return kes::saturateToInt32(int64_t{start} + int64_t{direction} * i * unit);
+}
+
+/// Forms whose solids are cones or pyramids with one apex for every bar.
+constexpr uint32_t kSharedConeForm = 41;
+constexpr uint32_t kSharedPyramidForm = 42;
+constexpr uint32_t kEightSidedForm = 7;
+
+BarShape shapeOfForm(uint32_t form, bool columns) {
+    switch (form) {
+        case 1:
+            return BarShape::Box;
+        case 2:
+            return BarShape::Cylinder;
+        case 3:
+            return BarShape::Cone;
+        case 4:
+            return BarShape::Pyramid;
+        case kEightSidedForm:
+            return columns ? BarShape::Cylinder : BarShape::Cone;
+        case kSharedConeForm:
+            return BarShape::Cone;
+        case kSharedPyramidForm:
+            return BarShape::Pyramid;
+        default:
+            return BarShape::Nothing;
+    }
+}
+
+bool formDropsOutline(uint32_t form) { return form == 2 || form == 3; }
+
+int32_t midpointOf(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
+
+}  // namespace
+
+ClusteredBarSeries::ClusteredBarSeries(Chart* chart, uint32_t drawingType)
+    : DrawableSeries(chart, drawingType, false) {}
+
+namespace {
+
+/// Whether the drawable stands as columns (values along y), after checking its axis pair.
+bool standsAsColumns(const DrawableSeries& bars) {
+    const bool columns = bars.series(0)->type.get() == kes::KSSeriesTypetag::Column;
+    const Type plot = bars.plotAxisType().get();
+    const Type category = bars.categoryAxisType().get();
+    const bool fits = columns ? isYType(plot) && isXType(category) : isXType(plot) && isYType(category);
+    if (!fits) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    return columns;
+}
+
+/// The data label of a bar; value and base are the clamped ends along the value direction,
+/// middle the bar's centre across it.
+void drawBarLabel(const Chart& chart, DataSeries& series, int32_t i, bool columns, int32_t value,
+                  int32_t base, int32_t middle, int32_t ox, int32_t oy, kes::KSText* text) {
+    const uint32_t contents = series.labelContents.get();
+    if (contents == 0 || series.data().point(i).isEmpty()) return;
+    const char16_t* label = series.getPointLabel(i, const_cast<Chart*>(&chart));
+    if (label == nullptr) return;
+    SeriesLabel drawn(chart, text, label, plotAxisTextStyle(series), false);
+    if (columns) {
+        const int32_t h = drawn.height();
+        int32_t y = (value + base) / 2;
+        if ((contents & kLabelBeyondEnd) != 0)
+            y = value + h;
+        else if ((contents & kLabelAtBase) != 0)
+            y = base - h;
+        else if ((contents & kLabelInsideEnd) != 0)
+            y = value - h;
+        drawn.draw(middle, kes::addSaturated(y, oy), kLabelCentred);
+        return;
+    }
+    const int32_t w = drawn.width();
+    int32_t x = (value + base) / 2;
+    if ((contents & kLabelBeyondEnd) != 0)
+        x = value - w / 2;
+    else if ((contents & kLabelAtBase) != 0)
+        x = base + w / 2;
+    else if ((contents & kLabelInsideEnd) != 0)
+        x = value + w / 2;
+    drawn.draw(kes::addSaturated(x, ox), middle, kLabelCentred);
+}
+
+}  // namespace
+
+void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
+    if (seriesCount() == 0) return;
+    const bool columns = standsAsColumns(*this);
+    const Chart& owner = *chart();
+    const int32_t unit = std::abs(categoryAxis()->getUnitLength());
+    const ClusterWidths widths =
+        clusterWidths(seriesCount(), gapShare(owner.view.barGap()), overlapShare(owner.view.barOverlap()),
+                      static_cast<float>(unit));
+    const bool reversed = categoryAxis()->isReversed();
+    const int32_t width = plot->getWidth();
+    const int32_t height = plot->getHeight();
+    const int32_t halfGap = widths.gapWidth / 2;
+    // Columns advance to the right and bars upward; a reversed category axis turns both round.
+    int32_t start = 0;
+    int32_t direction = 0;
+    if (columns) {
+        start = reversed ? ox + width - halfGap : ox + halfGap;
+        direction = reversed ? -1 : 1;
+    } else {
+        start = reversed ? oy + halfGap : oy + height - halfGap;
+        direction = reversed ? 1 : -1;
+    }
+    const int32_t advance = widths.barWidth - widths.overlapWidth;
+    for (DataSeries* series : allSeries()) {
+        const double baseline = barBaseline(*series);
+        const int32_t points = series->data().count();
+        for (int32_t i = 0; i < points; ++i) {
+            const int32_t near = stepOffset(start, i, unit, direction);
+            const int32_t far = kes::addSaturated(near, direction * widths.barWidth);
+            if (columns) {
+                int32_t y = plot->pointY(series, i);
+                if (y == kNoPosition) continue;
+                int32_t y0 = plot->valueY(series, baseline, i);
+                y = std::clamp(y, 0, height);
+                y0 = std::clamp(y0 == kNoPosition ? height : y0, 0, height);
+                if (y != y0)
+                    out->rectangle(near, y + oy, far, y0 + oy, seriesPen(*series), seriesBrush(*series),
+                                   nullptr);
+                drawBarLabel(owner, *series, i, true, y, y0, midpointOf(near, far), ox, oy, text);
+            } else {
+                int32_t x = plot->pointX(series, i);
+                if (x == kNoPosition) continue;
+                int32_t x0 = plot->valueX(series, baseline, i);
+                x = std::clamp(x, 0, width);
+                x0 = std::clamp(x0 == kNoPosition ? 0 : x0, 0, width);
+                if (x != x0)
+                    out->rectangle(x0 + ox, far, x + ox, near, seriesPen(*series), seriesBrush(*series),
+                                   nullptr);
+                drawBarLabel(owner, *series, i, false, x, x0, midpointOf(near, far), ox, oy, text);
+            }
+        }
+        start = kes::addSaturated(start, direction * advance);
+    }
+}
+
+namespace {
+
+/// One 3-D style per series, in series order; round solids go without outline.
+std::vector<kes::Style3D*> seriesStyles(const DrawableSeries& bars, kes::Scene3D& scene, uint32_t form) {
+    std::vector<kes::Style3D*> styles;
+    for (const DataSeries* series : bars.allSeries()) {
+        const kes::Pen* pen = formDropsOutline(form) ? nullptr : seriesPen(*series);
+        styles.push_back(scene.factory().styles().add(pen, seriesBrush(*series)));
+    }
+    return styles;
+}
+
+/// The largest offset of any positioned point along the value direction, at least 0: where the
+/// shared apex of forms 41 and 42 lies.
+float sharedApex(const DrawableSeries& bars, const Plot& plot, bool columns) {
+    int32_t largest = 0;
+    for (const DataSeries* series : bars.allSeries()) {
+        for (int32_t i = 0; i < series->data().count(); ++i) {
+            const int32_t offset = columns ? plot.offsetY(series, i) : plot.offsetX(series, i);
+            if (offset != kNoPosition) largest = std::max(largest, offset);
+        }
+    }
+    return static_cast<float>(largest);
+}
+
+bool sharesApex(uint32_t form) { return form == kSharedConeForm || form == kSharedPyramidForm; }
+
+/// The sizes that both 3-D layouts share.
+struct Bars3D {
+    float w = 0;
+    float half = 0;
+    float offset = 0;
+    float depth = 0;
+    float halfDepth = 0;
+    float zGap = 0;
+    uint32_t segments = 8;
+};
+
+Bars3D bars3D(const DrawableSeries& bars, const Plot& plot, float clusterCount, float unit) {
+    const Chart& chart = *bars.chart();
+    const float g = gapShare(chart.view.barGap());
+    const float gapPerCluster = static_cast<float>(bars.seriesCount()) * g / (1.0F - g);
+    Bars3D sizes;
+    sizes.w = unit / (clusterCount + gapPerCluster);
+    sizes.half = sizes.w / 2.0F;
+    sizes.offset = sizes.w * gapPerCluster / 2.0F;
+    sizes.segments = bars.getSolidSegments(kes::truncToInt32(sizes.w));
+    const int32_t depthPercent = chart.view.depth() == 0 ? 100 : chart.view.depth();
+    sizes.depth = static_cast<float>(depthPercent) / 100.0F * sizes.w;
+    sizes.halfDepth = sizes.depth / 2.0F;
+    sizes.zGap = static_cast<float>(plot.wallValue(Plot::GapDepth)) / 100.0F * sizes.depth / 2.0F;
+    return sizes;
+}
+
+}  // namespace
+
+void ClusteredBarSeries::draw3D(Plot* plot) {
+    if (seriesCount() == 0) return;
+    const Chart& owner = *chart();
+    const uint32_t form = owner.form;
+    const bool columns = series(0)->type.get() == kes::KSSeriesTypetag::Column;
+    const auto unit = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const kes::Vector3D floor = plot->sceneMin();
+    kes::Scene3D& scene = plot->scene();
+    kes::Factory3D& factory = scene.factory();
+    const BarShape shape = shapeOfForm(form, columns);
+    const uint32_t fixedSegments = form == kEightSidedForm ? 8 : 0;
+
+    if (owner.subtype == kSeriesInDepthSubtype) {
+        // Each series in a row of its own along the depth axis; only columns stand so.
+        const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
+        if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (!columns) return;
+        const auto depthUnit = static_cast<float>(std::abs(depthAxis->getUnitLength()));
+        const Bars3D sizes = bars3D(*this, *plot, 1.0F, unit);
+        const std::vector<kes::Style3D*> styles = seriesStyles(*this, scene, form);
+        const float apex = sharesApex(form) ? sharedApex(*this, *plot, true) : 0.0F;
+        const float rowDepth = depthUnit - 2.0F * sizes.zGap;
+        const int32_t rotation = static_cast<int32_t>(plot->wallValue(Plot::RotationY));
+        const bool frontFirst = rotation >= 901 && rotation < 2700;
+        const bool pointsBackward = rotation > 1800;
+        const int32_t n = seriesCount();
+        for (int32_t step = 0; step < n; ++step) {
+            const int32_t k = frontFirst ? step : n - 1 - step;
+            const DataSeries* s = series(k);
+            const float z = static_cast<float>(k) * depthUnit + sizes.zGap + floor.z;
+            const int32_t points = s->data().count();
+            for (int32_t p = 0; p < points; ++p) {
+                const int32_t i = pointsBackward ? points - 1 - p : p;
+                const int32_t top = plot->offsetY(s, i);
+                if (top == kNoPosition) continue;
+                const auto h = static_cast<float>(top);
+                const float x = static_cast<float>(i) * unit + sizes.offset + floor.x;
+                BarSolid solid;
+                solid.axis = kes::SolidAxis::Y;
+                solid.corner = kes::Vector3D(x, floor.y, z);
+                solid.extents = kes::Vector3D(sizes.w, h, rowDepth);
+                solid.centre = kes::Vector3D(x + sizes.half, floor.y, z + sizes.half);
+                const bool pyramid = shape == BarShape::Pyramid;
+                solid.across = pyramid ? sizes.w : sizes.half;
+                solid.deep = pyramid ? rowDepth : sizes.halfDepth;
+                solid.length = h;
+                solid.cutStart = 0;
+                solid.cutEnd = h;
+                solid.apex = sharesApex(form) ? apex : h;
+                solid.segments = fixedSegments != 0 ? fixedSegments : sizes.segments;
+                addBarSolid(factory, shape, solid, styles[static_cast<size_t>(k)]);
+            }
+        }
+        return;
+    }
+
+    const Bars3D sizes = bars3D(*this, *plot, static_cast<float>(seriesCount()), unit);
+    plot->setSceneMaxZ(sizes.depth + 2.0F * sizes.zGap);
+    const std::vector<kes::Style3D*> styles = seriesStyles(*this, scene, form);
+    const float apex = sharesApex(form) ? sharedApex(*this, *plot, columns) : 0.0F;
+    const int32_t points = computeMaxPointCount();
+    for (int32_t i = 0; i < points; ++i) {
+        for (int32_t k = 0; k < seriesCount(); ++k) {
+            const DataSeries* s = series(k);
+            if (i >= s->data().count()) continue;
+            const double baseline = barBaseline(*s);
+            // Offsets are tested for having no position before they become floats.
+            const int32_t rawTop = columns ? plot->offsetY(s, i) : plot->offsetX(s, i);
+            const int32_t rawBase =
+                columns ? plot->valueOffsetY(s, baseline, i) : plot->valueOffsetX(s, baseline, i);
+            if (rawTop == kNoPosition || rawBase == kNoPosition) continue;
+            const float shift = columns ? floor.y : floor.x;
+            const float b = static_cast<float>(rawBase) + shift;
+            const float h = static_cast<float>(rawTop) + shift - b;
+            if (h == 0.0F) continue;
+            const float across =
+                static_cast<float>(k) * sizes.w + sizes.offset + static_cast<float>(i) * unit;
+            BarSolid solid;
+            solid.segments = fixedSegments != 0 ? fixedSegments : sizes.segments;
+            if (columns) {
+                const float x = across + floor.x;
+                solid.axis = kes::SolidAxis::Y;
+                solid.corner = kes::Vector3D(x, b, sizes.zGap);
+                solid.extents = kes::Vector3D(sizes.w, h, sizes.depth);
+                solid.centre = kes::Vector3D(x + sizes.half, b, sizes.zGap + sizes.halfDepth);
+            } else {
+                const float y = across + floor.y;
+                solid.axis = kes::SolidAxis::X;
+                solid.corner = kes::Vector3D(b, y, sizes.zGap);
+                solid.extents = kes::Vector3D(h, sizes.w, sizes.depth);
+                solid.centre = kes::Vector3D(b, y + sizes.half, sizes.zGap + sizes.halfDepth);
+            }
+            const bool pyramid = shape == BarShape::Pyramid;
+            solid.across = pyramid ? sizes.w : sizes.half;
+            solid.deep = pyramid ? sizes.depth : sizes.halfDepth;
+            solid.length = h;
+            solid.cutStart = 0;
+            solid.cutEnd = h;
+            // The shared apex lies at the largest offset, counted from the bar's own base.
+            solid.apex = sharesApex(form) ? apex - static_cast<float>(rawBase) : h;
+            addBarSolid(factory, shape, solid, styles[static_cast<size_t>(k)]);
+        }
+    }
+}
+
+}  // namespace charttovect

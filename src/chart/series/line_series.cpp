@@ -1,0 +1,416 @@
+#include "chart/series/line_series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "chart/plot/no_position.h"
+#include "chart/plot/plot.h"
+#include "chart/series/series_label.h"
+#include "chart/series/series_style.h"
+#include "foundation/error/exception.h"
+#include "foundation/math/angles.h"
+#include "foundation/math/numeric.h"
+#include "scene3d/faces.h"
+#include "scene3d/factory3d.h"
+#include "scene3d/object3d.h"
+#include "scene3d/scene3d.h"
+#include "scene3d/style3d.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr uint32_t kAreaForm = 0x4000B;
+constexpr uint32_t kSteppedAreaForm = 0xC000D;
+constexpr uint32_t kStackedMarkersForm = 0x3000A;
+constexpr uint32_t kLinelessSubtype = 0x4004001;
+constexpr uint32_t kLinelessSubtype2 = 0x8004001;
+constexpr uint32_t kPercentSubtype2D = 129;
+constexpr uint32_t kPercentSubtype3D = 130;
+
+bool isAreaForm(uint32_t form) { return form == kAreaForm || form == kSteppedAreaForm; }
+
+bool hasNoPosition(const POINT& p) { return p.x == kNoPosition || p.y == kNoPosition; }
+
+bool drawsMarkers(const kes::Marker& marker) {
+    const uint32_t shape = marker.kind().get() & kes::kMarkerShapeMask;
+    return shape != 0 && shape != kes::kMarkerShapeNone;
+}
+
+/// The label of every positioned point, centred on it.
+void drawCentredLabels(const Chart& chart, DataSeries& series, std::span<const POINT> points,
+                       const kes::Style* style, int32_t ox, int32_t oy, kes::KSText* text) {
+    if (series.labelContents.get() == 0) return;
+    const auto count = std::min<size_t>(points.size(), static_cast<size_t>(series.data().count()));
+    for (size_t i = 0; i < count; ++i) {
+        if (hasNoPosition(points[i])) continue;
+        const char16_t* label = series.getPointLabel(static_cast<int32_t>(i), const_cast<Chart*>(&chart));
+        if (label == nullptr) continue;
+        SeriesLabel drawn(chart, text, label, style, true);
+        drawn.draw(kes::addSaturated(points[i].x, ox), kes::addSaturated(points[i].y, oy), kLabelCentred);
+    }
+}
+
+/// The area baseline: the category axis's crossing value, clamped to the plot axis when asked.
+double areaBaselineValue(const DataSeries& series, bool clamped) {
+    const Axis* valueAxis = series.getPlotAxis();
+    const double crossing = series.getCategoryAxis()->crossingValue().get();
+    if (!clamped) return crossing;
+    return std::clamp(crossing, std::min(valueAxis->minimum(), valueAxis->maximum()),
+                      std::max(valueAxis->minimum(), valueAxis->maximum()));
+}
+
+/// Twice the signed area of the outline, in 64 bits.
+int64_t doubledArea(std::span<const POINT> piece) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const POINT& a = piece[i];
+        const POINT& b = piece[(i + 1) % piece.size()];
+        sum += int64_t{a.x} * b.y - int64_t{b.x} * a.y;
+    }
+    return sum;
+}
+
+}  // namespace
+
+LineSeries::LineSeries(Chart* chart, uint32_t drawingType) : DrawableSeries(chart, drawingType, false) {}
+
+void LineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
+    const Chart& owner = *chart();
+    const bool area = isAreaForm(owner.form);
+    const bool lineless = owner.subtype == kLinelessSubtype || owner.subtype == kLinelessSubtype2;
+    std::vector<POINT> points;
+    for (int32_t k = 0; k < seriesCount(); ++k) {
+        DataSeries& s = *series(k);
+        points.assign(static_cast<size_t>(s.data().count()), POINT{0, 0});
+        computeSeriesPoints(plot, k, points);
+        if (area) fillArea(plot, &s, ox, oy, points, true, seriesBrush(s), out);
+        if (!lineless) drawPolyline(plot, ox, oy, points, seriesPen(s), out);
+        if (!area && drawsMarkers(s.marker())) drawMarkers(plot, ox, oy, points, &s.marker(), out);
+        drawCentredLabels(owner, s, points, plotAxisTextStyleOrDefault(s), ox, oy, text);
+    }
+}
+
+namespace {
+
+/// Where a series of the depth axis stands: the middle three sevenths of its slot.
+struct DepthSlot {
+    float front = 0;
+    float back = 0;
+};
+
+DepthSlot depthSlot(const Axis& depthAxis, int32_t s) {
+    const auto p1 = static_cast<float>(depthAxis.valueToPosition(static_cast<double>(s)));
+    const auto p2 = static_cast<float>(depthAxis.valueToPosition(static_cast<double>(s) + 1.0));
+    const float d = p2 - p1;
+    return DepthSlot{p1 - d / 2.0F + 2.0F * d / 7.0F, p2 - d / 2.0F - 2.0F * d / 7.0F};
+}
+
+}  // namespace
+
+void LineSeries::draw3D(Plot* plot) {
+    const Chart& owner = *chart();
+    const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(kes::KSAxisTypetag::Z1));
+    if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    const bool area = isAreaForm(owner.form);
+    const int32_t rotation =
+        kes::normalizeAngleTenths(static_cast<int32_t>(plot->wallValue(Plot::RotationY)), 0);
+    const bool firstToLast = rotation >= 901 && rotation <= 2699;
+    const kes::Vector3D floor = plot->sceneMin();
+    kes::Factory3D& factory = plot->scene().factory();
+    std::vector<POINT> points;
+    const int32_t n = seriesCount();
+    for (int32_t step = 0; step < n; ++step) {
+        const int32_t k = firstToLast ? step : n - 1 - step;
+        DataSeries& s = *series(k);
+        points.assign(static_cast<size_t>(s.data().count()), POINT{0, 0});
+        for (int32_t i = 0; i < s.data().count(); ++i) plot->getPoint(&s, i, points[static_cast<size_t>(i)]);
+        const DepthSlot slot = depthSlot(*depthAxis, k);
+        const float zFront = floor.z + slot.front;
+        const float zBack = floor.z + slot.back;
+        // A slot without depth has no ribbon or prism to build.
+        if (!(zBack != zFront) || !std::isfinite(zBack - zFront)) continue;
+        kes::Style3D* style = factory.styles().add(seriesPen(s), seriesBrush(s));
+        if (area) {
+            buildAreaPieces(plot, &s, 0, 0, points, true, [&](std::span<const POINT> piece, int32_t side) {
+                if (doubledArea(piece) == 0) return;
+                std::vector<float> xyz;
+                xyz.reserve(piece.size() * 3);
+                const auto addVertex = [&](const POINT& p) {
+                    xyz.push_back(static_cast<float>(p.x) + floor.x);
+                    xyz.push_back(static_cast<float>(p.y) + floor.y);
+                    xyz.push_back(zFront);
+                };
+                if (side < 0)
+                    std::for_each(piece.rbegin(), piece.rend(), addVertex);
+                else
+                    std::for_each(piece.begin(), piece.end(), addVertex);
+                kes::Polygon3D* face =
+                    factory.createPolygonFromPoints(xyz.data(), static_cast<int32_t>(piece.size()), style);
+                face->extrude(kes::Vector3D(0.0F, 0.0F, zBack - zFront), false);
+            });
+            continue;
+        }
+        kes::Group3D* ribbon = factory.createGroup();
+        for (size_t i = 1; i < points.size(); ++i) {
+            POINT first = points[i - 1];
+            POINT second = points[i];
+            if (clipSegment(plot, first, second) == SegmentClip::Hidden) continue;
+            if (first.x == second.x && first.y == second.y) continue;
+            const kes::Vector3D a(static_cast<float>(first.x) + floor.x,
+                                  static_cast<float>(first.y) + floor.y, 0);
+            const kes::Vector3D b(static_cast<float>(second.x) + floor.x,
+                                  static_cast<float>(second.y) + floor.y, 0);
+            const kes::Vector3D aFront(a.x, a.y, zFront);
+            const kes::Vector3D aBack(a.x, a.y, zBack);
+            const kes::Vector3D bFront(b.x, b.y, zFront);
+            const kes::Vector3D bBack(b.x, b.y, zBack);
+            // One face of either orientation, so that the ribbon shows from both sides.
+            ribbon->add(*factory.createParallelogramAt(aFront, aBack, bBack, style));
+            ribbon->add(*factory.createParallelogramAt(bBack, aBack, aFront, style));
+        }
+    }
+}
+
+StackedLineSeries::StackedLineSeries(Chart* chart, uint32_t drawingType)
+    : DrawableSeries(chart, drawingType, true) {}
+
+void StackedLineSeries::addFace(kes::Group3D* group, kes::Object3D* object) {
+    if (group != nullptr && object != nullptr) group->add(*object);
+}
+
+namespace {
+
+/// The running positive and negative sums of the series below, per point index: stacking costs
+/// series times points.
+class RunningSums {
+  public:
+    explicit RunningSums(int32_t points)
+        : positive_(static_cast<size_t>(points), 0.0), negative_(static_cast<size_t>(points), 0.0) {}
+
+    /// The sum of the series below at j, plus the series' own value there (0 without a point).
+    double cumulative(const DataSeries& series, int32_t j) const {
+        return positive_[static_cast<size_t>(j)] + negative_[static_cast<size_t>(j)] + valueAt(series, j);
+    }
+    /// Adds the series to the sums below the next one.
+    void add(const DataSeries& series) {
+        for (int32_t j = 0; j < series.data().count() && j < static_cast<int32_t>(positive_.size()); ++j) {
+            const double v = valueAt(series, j);
+            if (v > 0)
+                positive_[static_cast<size_t>(j)] += v;
+            else
+                negative_[static_cast<size_t>(j)] += v;
+        }
+    }
+
+  private:
+    static double valueAt(const DataSeries& series, int32_t j) {
+        return j < series.data().count() ? series.data().point(j).value().get() : 0.0;
+    }
+
+    std::vector<double> positive_;
+    std::vector<double> negative_;
+};
+
+}  // namespace
+
+void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
+    if (seriesCount() == 0) return;
+    const Chart& owner = *chart();
+    const int32_t n = computeMaxPointCount();
+    std::vector<POINT> band(static_cast<size_t>(n) * 2, POINT{0, 0});
+    const std::span<POINT> upper(band.data(), static_cast<size_t>(n));
+    const std::span<POINT> lower(band.data() + n, static_cast<size_t>(n));
+    const DataSeries& first = *series(0);
+    const kes::KSSeriesTypetag firstType = first.type.get();
+    const bool bands = firstType == kes::KSSeriesTypetag::Area ||
+                       static_cast<uint32_t>(firstType) == 0x10007 || isAreaForm(owner.form);
+    const Axis& valueAxis = *first.getPlotAxis();
+    const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
+    first.getCategoryAxis();
+    // A baseline or sum without position (0 on a logarithmic axis) lies at the axis minimum.
+    const int32_t atMinimum = valueAxis.valueToPosition(valueAxis.minimum());
+    int32_t base = valueAxis.valueToPosition(areaBaselineValue(first, true));
+    if (base == kNoPosition) base = atMinimum;
+    const bool percent = owner.subtype == kPercentSubtype2D;
+    RunningSums sums(n);
+    for (int32_t k = 0; k < seriesCount(); ++k) {
+        DataSeries& s = *series(k);
+        if (bands && k >= 1) std::reverse_copy(upper.begin(), upper.end(), lower.begin());
+        for (int32_t j = 0; j < n; ++j) {
+            double c = sums.cumulative(s, j);
+            if (percent) {
+                const double total = getStackTotal(j);
+                c = total == 0 ? 0 : valueAxis.maximum() * c / total;
+            }
+            POINT& p = upper[static_cast<size_t>(j)];
+            plot->getValuePoint(&s, c, j, p);
+            int32_t& along = vertical ? p.y : p.x;
+            if (along == kNoPosition) along = atMinimum;
+        }
+        sums.add(s);
+        if (bands) {
+            if (k == 0) {
+                std::reverse_copy(upper.begin(), upper.end(), lower.begin());
+                for (POINT& p : lower) (vertical ? p.y : p.x) = base;
+            }
+            fillArea(plot, &s, ox, oy, band, false, seriesBrush(s), out);
+        }
+        drawPolyline(plot, ox, oy, upper, seriesPen(s), out);
+        if (owner.form == kStackedMarkersForm) drawMarkers(plot, ox, oy, upper, &s.marker(), out);
+        if (s.labelContents.get() != 0)
+            drawCentredLabels(owner, s, upper, plotAxisTextStyle(s), ox, oy, text);
+    }
+}
+
+namespace {
+
+/// A line of the slab: pairs of clipped points, equal points kept.
+using SlabLine = std::vector<POINT>;
+
+/// The six face groups of a stacked 3-D line chart, made before any face.
+struct SlabGroups {
+    kes::Group3D* bottom;
+    kes::Group3D* top;
+    kes::Group3D* leftEnds;
+    kes::Group3D* rightEnds;
+    kes::Group3D* backs;
+    kes::Group3D* fronts;
+};
+
+}  // namespace
+
+void StackedLineSeries::draw3D(Plot* plot) {
+    if (seriesCount() == 0) return;
+    const Chart& owner = *chart();
+    kes::Factory3D& factory = plot->scene().factory();
+    const kes::Vector3D floor = plot->sceneMin();
+    const auto u = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const float depth = std::max(floor.z + u, plot->sceneMax().z);
+    const float zFront = floor.z + 2.0F * u / 7.0F;
+    const float zBack = depth - 2.0F * u / 7.0F;
+    plot->setSceneMaxZ(depth);
+    const SlabGroups groups{factory.createGroup(), factory.createGroup(), factory.createGroup(),
+                            factory.createGroup(), factory.createGroup(), factory.createGroup()};
+    // A slab without depth has no faces to build.
+    if (!(zBack > zFront)) return;
+    const bool percent = owner.subtype == kPercentSubtype3D;
+    const int32_t n = computeMaxPointCount();
+    RunningSums sums(n);
+    SlabLine lowerLine;
+    for (int32_t k = 0; k < seriesCount(); ++k) {
+        const DataSeries& s = *series(k);
+        kes::Style3D* style = factory.styles().add(seriesPen(s), seriesBrush(s));
+        const Axis& valueAxis = *s.getPlotAxis();
+        const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
+        int32_t base = plot->valueOffsetY(&s, areaBaselineValue(s, false), 0);
+        const int32_t atMinimum = valueAxis.rawPosition(valueAxis.minimum());
+        if (base == kNoPosition) base = atMinimum;
+        SlabLine line;
+        line.reserve(static_cast<size_t>(n) * 2);
+        POINT previous{0, base};
+        for (int32_t j = 0; j < n; ++j) {
+            double c = sums.cumulative(s, j);
+            if (percent) {
+                const double total = getStackTotal(j);
+                c = total == 0 ? 0 : valueAxis.maximum() * c / total;
+            }
+            POINT point{plot->valueOffsetX(&s, c, j), plot->valueOffsetY(&s, c, j)};
+            int32_t& along = vertical ? point.y : point.x;
+            if (along == kNoPosition) along = atMinimum;
+            POINT a = previous;
+            POINT b = point;
+            clipSegment(plot, a, b);
+            line.push_back(a);
+            line.push_back(b);
+            previous = point;
+        }
+        sums.add(s);
+        if (k == 0) {
+            lowerLine = line;
+            for (POINT& p : lowerLine) (vertical ? p.y : p.x) = base;
+        }
+        kes::PointPool& pool = factory.pool();
+        const auto row = [&](const SlabLine& source, float z) {
+            std::vector<kes::Point3D*> points;
+            points.reserve(source.size());
+            for (const POINT& p : source)
+                points.push_back(
+                    pool.newPoint(static_cast<float>(p.x) + floor.x, static_cast<float>(p.y) + floor.y, z));
+            return points;
+        };
+        const std::vector<kes::Point3D*> F = row(line, zFront);
+        const std::vector<kes::Point3D*> B = row(line, zBack);
+        const std::vector<kes::Point3D*> G = row(lowerLine, zFront);
+        const std::vector<kes::Point3D*> H = row(lowerLine, zBack);
+        const auto quad = [&](kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c,
+                              kes::Point3D* d) {
+            addFace(group, factory.createQuadrangle(a, b, c, d, style, 0));
+        };
+        const auto triangle = [&](kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c) {
+            addFace(group, factory.createTriangle(a, b, c, style, 0));
+        };
+        const size_t count = std::min(line.size(), lowerLine.size());
+        for (size_t j = 1; j < count; ++j) {
+            const size_t i = j - 1;
+            if (F[i]->world.x == F[j]->world.x) continue;
+            const float upperI = F[i]->world.y;
+            const float upperJ = F[j]->world.y;
+            const float lowerI = G[i]->world.y;
+            const float lowerJ = G[j]->world.y;
+            const bool above = upperI > lowerI || upperJ > lowerJ;
+            if (above) {
+                quad(groups.bottom, H[i], G[i], G[j], H[j]);
+                quad(groups.top, B[i], F[i], F[j], B[j]);
+            } else {
+                quad(groups.bottom, H[i], H[j], G[j], G[i]);
+                quad(groups.top, B[i], B[j], F[j], F[i]);
+            }
+            const float backUpperI = B[i]->world.y;
+            const float backLowerI = H[i]->world.y;
+            if (backUpperI > backLowerI)
+                quad(groups.leftEnds, B[i], F[i], G[i], H[i]);
+            else if (backUpperI < backLowerI)
+                quad(groups.leftEnds, B[i], H[i], G[i], F[i]);
+            const float backUpperJ = B[j]->world.y;
+            const float backLowerJ = H[j]->world.y;
+            if (backUpperJ > backLowerJ)
+                quad(groups.rightEnds, B[j], H[j], G[j], F[j]);
+            else if (backUpperJ < backLowerJ)
+                quad(groups.rightEnds, B[j], F[j], G[j], H[j]);
+            const bool equalI = upperI == lowerI;
+            const bool equalJ = upperJ == lowerJ;
+            if (equalI && equalJ) continue;
+            if (equalI) {
+                if (upperJ > lowerJ) {
+                    triangle(groups.backs, B[i], H[j], B[j]);
+                    triangle(groups.fronts, F[i], F[j], G[j]);
+                } else {
+                    triangle(groups.backs, B[i], B[j], H[j]);
+                    triangle(groups.fronts, F[i], G[j], F[j]);
+                }
+            } else if (equalJ) {
+                if (upperI > lowerI) {
+                    triangle(groups.backs, B[i], H[i], B[j]);
+                    triangle(groups.fronts, F[i], F[j], G[i]);
+                } else {
+                    triangle(groups.backs, B[i], B[j], H[i]);
+                    triangle(groups.fronts, F[i], G[i], F[j]);
+                }
+            } else if (upperI > lowerI) {
+                quad(groups.backs, B[i], H[i], H[j], B[j]);
+                quad(groups.fronts, F[i], F[j], G[j], G[i]);
+            } else {
+                quad(groups.backs, B[i], B[j], H[j], H[i]);
+                quad(groups.fronts, F[i], G[i], G[j], F[j]);
+            }
+        }
+        lowerLine = std::move(line);
+    }
+}
+
+}  // namespace charttovect
