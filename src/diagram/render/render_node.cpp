@@ -214,6 +214,12 @@ SmartArtShape* RenderNode::createShape(int32_t shapeType) {
     return shape;
 }
 
+Algorithm* RenderNode::setAlgorithm(std::unique_ptr<Algorithm> algorithm) {
+    if (algorithm_) kes::throwError(kes::ERROR_CONNECTION);
+    algorithm_ = std::move(algorithm);
+    return algorithm_.get();
+}
+
 ConnectorShape* RenderNode::createConnector() {
     if (connector_ == nullptr) {
         auto made = std::make_unique<ConnectorShape>();

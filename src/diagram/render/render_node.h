@@ -84,6 +84,8 @@ class RenderNode : public GenericNode, public SmartArtNode {
     /// The algorithm for the definition; null for a type without a class. A node that has an
     /// algorithm is kes::Exception 18.
     Algorithm* createAlgorithm(const LayoutAlgorithm* definition);
+    /// The node owns algorithm from now on; a node that has an algorithm is kes::Exception 18.
+    Algorithm* setAlgorithm(std::unique_ptr<Algorithm> algorithm);
     /// Made on the first call as child 0, sized with the node; every call returns it.
     ConnectorShape* createConnector();
     /// Width and height follow their slots times p's scale factors, and p's angle turns the node
