@@ -3,7 +3,10 @@
 #include <new>
 
 #include "diagram/data/data_model.h"
+#include "diagram/definition/fallback_layout.h"
 #include "diagram/definition/layout_tree.h"
+#include "diagram/render/render_node.h"
+#include "diagram/render/render_tree_builder.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
@@ -108,8 +111,8 @@ void KSSmartArtToKSVect::dropDiagram() {
     colorStyle_ = nullptr;
     layoutShape_ = nullptr;
     inShape_ = false;
-    layoutDiagram_.reset();
     dataDiagram_.reset();
+    layoutDiagram_.reset();
 }
 
 LayoutComplexObject& KSSmartArtToKSVect::openComplex() const {
@@ -177,9 +180,30 @@ void KSSmartArtToKSVect::beginDiagram(int32_t id, const int32_t frame[4], const 
 
 void KSSmartArtToKSVect::endDiagram() {
     if (!dataDiagram_ || !layoutDiagram_) refuseState();
-    // Drawing a diagram is not built: the models go, so that the next diagram is accepted.
-    dropDiagram();
-    refuseState();
+    RenderTreeBuilder builder(dataDiagram_.get(), layoutDiagram_.get());
+    // However the drawing ends, the models go after the render tree and before the builder, so
+    // that the next diagram is accepted.
+    struct DropOnExit {
+        explicit DropOnExit(KSSmartArtToKSVect& stage) : stage(stage) {}
+        ~DropOnExit() { stage.dropDiagram(); }
+        DropOnExit(const DropOnExit&) = delete;
+        DropOnExit& operator=(const DropOnExit&) = delete;
+        KSSmartArtToKSVect& stage;
+    };
+    const DropOnExit drop{*this};
+    replaceUnsupportedLayout();
+    dataDiagram_->resolve();
+    const std::unique_ptr<RenderDiagram> diagram = builder.build(&detail_);
+    diagram->layout(vect_, text_);
+    diagram->draw(0, 0, vect_, text_);
+    diagram->finish(vect_, text_);
+}
+
+void KSSmartArtToKSVect::replaceUnsupportedLayout() {
+    if (isSupportedLayout(layoutDiagram_->layoutId)) return;
+    const FallbackStyleIds ids = findFallbackStyleIds(*layoutDiagram_);
+    layoutDiagram_->deleteChildren();
+    BasicBlockListLayout().build(*layoutDiagram_, ids.colourStyleId, ids.styleLabelId);
 }
 
 void KSSmartArtToKSVect::beginLayoutDef(int32_t definitionId, int32_t layoutId, int32_t defaultColourStyleId,

@@ -37,8 +37,7 @@ struct SelectionLists;
 /// set up afresh for every call.
 ///
 /// A diagram's data model and layout definition are collected between beginDiagram and
-/// endDiagram. Drawing a diagram is not part of this stage yet: endDiagram drops both models and
-/// refuses with kes::Exception 15.
+/// endDiagram, which draws the diagram and then drops both models, also when the drawing fails.
 class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
   public:
     KSSmartArtToKSVect(kes::Log* owner, const kes::ComponentInfo* info);
@@ -162,6 +161,9 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     void requireConstraintOrRule() const;
     /// Forgets both models and every open element.
     void dropDiagram();
+    /// A layout id outside the supported set is drawn with the block list, built into the same
+    /// definition in place of its tree.
+    void replaceUnsupportedLayout();
 
     kes::DetailLevel detail_{100};
     kes::KSChunkerInfo* chunkerInfo_ = nullptr;

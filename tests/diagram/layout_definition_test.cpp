@@ -295,8 +295,8 @@ TEST(LayoutStream, EndDiagramAndANewRenderingLeaveTheStageIdle) {
     EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 15);  // no layout definition
     ASSERT_NE(s.stage().dataDiagram(), nullptr);
     s.openRoot();
-    // Drawing is not built: the diagram is refused, and both models go.
-    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 15);
+    // Without a document root the data model does not resolve: the error passes, and both models go.
+    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 18);
     EXPECT_EQ(s.stage().dataDiagram(), nullptr);
     EXPECT_EQ(s.stage().layoutDiagram(), nullptr);
     s.d.beginDiagram(2, frame, nullptr);

@@ -181,7 +181,8 @@ TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
     EXPECT_EQ(p.widthScale, 1.0f);
     EXPECT_EQ(p.heightScale, 1.5f);
 
-    // The diagram cannot be drawn yet; a new rendering drops it, and plain shapes draw again.
+    // Without a layout definition the diagram cannot end; a new rendering drops it, and plain
+    // shapes draw again.
     EXPECT_EQ(codeOf([&] { d.endDiagram(); }), 15);
     stage.component->beginExecute(true);
     EXPECT_EQ(static_cast<KSSmartArtToKSVect&>(*stage.component).dataDiagram(), nullptr);
