@@ -77,6 +77,11 @@ class TextLabel {
     /// Follows shared (whose value must be above 0, else 15) with factor 1.
     void bindScaleX(DynamicValue<float>& shared);
     void bindScaleY(DynamicValue<float>& shared);
+    /// Both scales, each the label's own (or passed to what it follows).
+    void setScale(float scale) {
+        scaleX_.set(scale);
+        scaleY_.set(scale);
+    }
     float getScaleX() const { return scaleX_.get(); }
     float getScaleY() const { return scaleY_.get(); }
 
