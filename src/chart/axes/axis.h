@@ -222,8 +222,13 @@ class Axis : public kes::Composition {
         lastTick_ = last;
     }
     void setRange(double range) noexcept { range_ = range; }
+    /// First and last tick at the multiples of the major interval just inside the scale, moved
+    /// outward by offset.
+    void setTicksOnMajorMultiples(double offset);
     /// A warning in the chart's log, when it has one.
     void warn(const char* text) const;
+    /// Given intervals of zero or less become automatic, each with a warning.
+    void dropNonPositiveIntervals();
     bool isThreeDimensional() const noexcept;
     bool isPositionSet() const noexcept { return position_.isSet(); }
 
@@ -247,12 +252,27 @@ class Axis : public kes::Composition {
     void replaceUnitLabel();
     void hideInSteepView();
     bool labelsFromCategories() const;
-    kes::WString labelTextOf(double value) const;
     int32_t labelDrivenLength(bool widths) const;
+    /// The room across the line: offset, marks, labels of every level and the titles.
+    int32_t thickness(bool widths) const;
+    /// The largest rotated width (or height) of the visible labels that exist.
+    int32_t maxLabelExtent(bool widths) const;
     void runLayoutPasses(int32_t roomWidth, int32_t roomHeight);
+    /// Font height from the axis style and the tick labels; labelCount receives the labels made.
+    void measureLabelFont(int32_t& labelCount);
+    void setTickLengths(int32_t fontHeight);
+    /// Labels fewer labels (category kinds) or takes a larger major interval (numeric kinds);
+    /// false when the scale is too short for that.
+    bool thinLabels();
     void placeLine();
+    bool hasVisibleLabel() const;
+    /// The type's side, or the stored position for types without one.
+    kes::KSAxisPositiontag defaultPosition() const;
+    /// The largest point count of the first drawable; error 137 without drawables.
+    int32_t radarCategoryCount() const;
     void drawRadarCategoryLabels(int32_t x, int32_t y);
     void drawRadarSpokes(int32_t x, int32_t y);
+    void drawRadarGridlines(const RECT& axisRect);
 
     AxisChart* chart_;
     kes::KSAxisTypetag type_ = static_cast<kes::KSAxisTypetag>(0xFFFFFFFFu);

@@ -22,9 +22,10 @@ class NumericAxis : public Axis {
     double getDataRange() override { return getDataMaximum() - getDataMinimum(); }
     void createIntervalTicks(DynamicArray<std::unique_ptr<AxisTick>>& ticks) override;
 
-    virtual double getDataMinimum() = 0;
-    virtual double getDataMaximum() = 0;
-    virtual int32_t getDataCount() = 0;
+    /// The data range, computed once from the data and cached.
+    double getDataMinimum() { return dataRange().minimum; }
+    double getDataMaximum() { return dataRange().maximum; }
+    int32_t getDataCount() { return dataRange().count; }
 
     void setPercent(bool percent) noexcept { percent_ = percent; }
     /// A logarithmic scale of the given base (the axis definition gives 10).
@@ -52,8 +53,19 @@ class NumericAxis : public Axis {
     double logMaximum() const noexcept { return logMaximum_; }
 
   protected:
+    struct DataRange {
+        double minimum = 0;
+        double maximum = 0;
+        int32_t count = 0;
+        /// Without data nothing is cached, and the range is asked for again.
+        bool cached = false;
+        /// Widens the range to take in one more source of data.
+        void take(double lo, double hi, int32_t count);
+    };
+
     /// Computes the automatic parts of the scale, checks it, and builds the ticks.
     void autoscale();
+    virtual DataRange computeDataRange() = 0;
 
   private:
     void dropInconsistentSettings();
@@ -75,6 +87,9 @@ class NumericAxis : public Axis {
     double logBase_ = 0.0;
     double logMinimum_ = 0.0;
     double logMaximum_ = 0.0;
+    DataRange dataRange_;
+
+    const DataRange& dataRange();
 };
 
 /// The value axis: its data range is that of the drawables that plot on it.
@@ -84,18 +99,12 @@ class ValueAxis : public NumericAxis {
 
     kes::KSAxisClasstag getAxisClass() const override { return kes::KSAxisClasstag::Value; }
     void createTicks() override;
-    double getDataMinimum() override;
-    double getDataMaximum() override;
-    int32_t getDataCount() override;
+
+  protected:
+    DataRange computeDataRange() override;
 
   private:
-    void computeDataRange();
     void takeDrawableSettings();
-
-    double dataMinimum_ = 0;
-    double dataMaximum_ = 0;
-    int32_t dataCount_ = 0;
-    bool dataRangeCached_ = false;
 };
 
 /// The numeric X axis of scatter and bubble charts: its data range is that of the chart's
@@ -106,17 +115,9 @@ class XAxis : public NumericAxis {
 
     kes::KSAxisClasstag getAxisClass() const override { return kes::KSAxisClasstag::NumericX; }
     void createTicks() override;
-    double getDataMinimum() override;
-    double getDataMaximum() override;
-    int32_t getDataCount() override;
 
-  private:
-    void computeDataRange();
-
-    double dataMinimum_ = 0;
-    double dataMaximum_ = 0;
-    int32_t dataCount_ = 0;
-    bool dataRangeCached_ = false;
+  protected:
+    DataRange computeDataRange() override;
 };
 
 }  // namespace charttovect

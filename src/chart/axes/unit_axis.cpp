@@ -1,0 +1,91 @@
+#include "chart/axes/unit_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart/axes/axis_types.h"
+#include "foundation/error/exception.h"
+
+namespace charttovect {
+
+using axistypes::isOneOf;
+
+void UnitAxis::restoreGivenBounds() {
+    // Bounds widened by half an item in an earlier run go back to what was given.
+    if (!isMinimumAutomatic() && widenedMinimum_.isSet() && minimum() == widenedMinimum_.get()) {
+        setMinimum(givenMinimum_, false);
+    }
+    if (!isMaximumAutomatic() && widenedMaximum_.isSet() && maximum() == widenedMaximum_.get()) {
+        setMaximum(givenMaximum_, false);
+    }
+}
+
+void UnitAxis::createTicks() {
+    if (minimum() > maximum()) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (betweenTicks() || minimum() == maximum()) {
+        givenMinimum_ = minimum();
+        givenMaximum_ = maximum();
+        setIndexOffset(0.5);
+        setMinimum(minimum() - 0.5, isMinimumAutomatic());
+        setMaximum(maximum() + 0.5, isMaximumAutomatic());
+        widenedMinimum_.set(minimum());
+        widenedMaximum_.set(maximum());
+    }
+    dropNonPositiveIntervals();
+    if (isMajorAutomatic()) setMajorInterval(1.0, true);
+    if (isMinorAutomatic()) setMinorInterval(0.5, true);
+    setRange(maximum() - minimum());
+    setTicksOnMajorMultiples(indexOffset());
+    Axis::createTicks();
+}
+
+double UnitAxis::normalize(double value) const { return (value - minimum()) / range(); }
+
+CategoryAxis::CategoryAxis(AxisChart* chart, kes::KSAxisClasstag axisClass)
+    : UnitAxis(chart), axisClass_(axisClass) {}
+
+void CategoryAxis::decideBetweenTicks() {
+    for (AxisDrawable* drawable : drawables()) {
+        if (isOneOf(drawable->getDrawingType(),
+                    {1, 2, 0x104, 0x105, 0x106, 0x107, 0x108, 0x10001, 0x10002, 0x10005})) {
+            setBetweenTicks(true, true);
+            return;
+        }
+    }
+    const uint32_t type = chart()->chartType();
+    bool between = false;
+    if (isOneOf(type, {1, 2, 11, 23})) {
+        between = true;
+    } else if (type == 4 || type == 15) {
+        const uint32_t form = chart()->chartForm();
+        between = !(chart()->chartSubtype() == 18 || form == 0x4000B || form == 0xC000D);
+    }
+    setBetweenTicks(between, true);
+}
+
+void CategoryAxis::createTicks() {
+    restoreGivenBounds();
+    if (isBetweenTicksAutomatic()) decideBetweenTicks();
+    if (drawables().empty()) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    int32_t n = 0;
+    for (AxisDrawable* drawable : drawables()) n = std::max(n, drawable->computeMaxPointCount());
+    if (n == 0) n = labelPoints().count();
+    if (!isMinimumAutomatic() && !isMaximumAutomatic() && minimum() >= maximum()) {
+        warn("Category axis max value is less than axis min value. Ignoring both values.");
+        setMinimum(0, true);
+        setMaximum(0, true);
+    }
+    if (isMinimumAutomatic()) setMinimum(0, true);
+    if (isMaximumAutomatic()) setMaximum(std::max(static_cast<double>(n) - 1, minimum()), true);
+    UnitAxis::createTicks();
+}
+
+void SeriesAxis::createTicks() {
+    if (isBetweenTicksAutomatic())
+        setBetweenTicks(isOneOf(chart()->chartType(), {1, 2, 4, 11, 15, 23}), true);
+    setMinimum(0, isMinimumAutomatic());
+    setMaximum(static_cast<double>(chart()->plottedSeriesCount()) - 1, isMaximumAutomatic());
+    UnitAxis::createTicks();
+}
+
+}  // namespace charttovect

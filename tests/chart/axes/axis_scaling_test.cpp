@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "chart/axes/axis_fixture.h"
+#include "chart/model/data_point.h"
+#include "foundation/error/exception.h"
+
+namespace figeng::testing {
+namespace {
+
+using kes::KSAxisTypetag;
+
+struct Scale {
+    double minimum;
+    double maximum;
+    double major;
+    double minor;
+};
+
+void expectScale(const charttovect::Axis& axis, const Scale& s, const std::string& what) {
+    EXPECT_DOUBLE_EQ(axis.minimum(), s.minimum) << what;
+    EXPECT_DOUBLE_EQ(axis.maximum(), s.maximum) << what;
+    EXPECT_DOUBLE_EQ(axis.majorInterval(), s.major) << what;
+    EXPECT_DOUBLE_EQ(axis.minorInterval(), s.minor) << what;
+}
+
+struct LinearCase {
+    const char* what;
+    uint32_t drawingType;
+    double lo;
+    double hi;
+    Scale scale;
+};
+
+TEST(ValueAxisScaling, AutomaticLinearScalesTakeNiceBoundsWithTheirKindsMargins) {
+    const LinearCase cases[] = {
+        // s = 4.4 gives 5; the minimum steps below zero while the data do not, so it stops at 0.
+        {"bars 3 to 47", 1, 3, 47, {0, 50, 5, 2.5}},
+        // The first pass gives 94 to 106 by ones; the later ones step by twos.
+        {"lines 95 to 105", 4, 95, 105, {94, 106, 2, 1}},
+        {"lines all 7", 4, 7, 7, {6, 8, 0.5, 0.25}},
+        {"lines -12 to -3", 4, -12, -3, {-14, -2, 2, 1}},
+        // Scatter margins of a quarter interval; the minimum may leave zero behind.
+        {"scatter 2 to 18", 16, 2, 18, {0, 20, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        FakeChart chart;
+        FakeDrawable drawable;
+        drawable.drawingType = c.drawingType;
+        drawable.points = 5;
+        drawable.minValue = c.lo;
+        drawable.maxValue = c.hi;
+        charttovect::ValueAxis axis(&chart);
+        axis.setAxisType(KSAxisTypetag::Y1);
+        axis.addDrawable(&drawable);
+        axis.createTicks();
+        expectScale(axis, c.scale, c.what);
+        axis.createTicks();
+        expectScale(axis, c.scale, std::string(c.what) + ", run again");
+    }
+}
+
+TEST(ValueAxisScaling, BubblesMayCrossZeroAndAContourChartStandsOnZero) {
+    FakeChart chart;
+    FakeDrawable bubbles;
+    bubbles.drawingType = 17;
+    bubbles.minValue = 0.5;
+    bubbles.maxValue = 9;
+    charttovect::ValueAxis axis(&chart);
+    axis.setAxisType(KSAxisTypetag::Y1);
+    axis.addDrawable(&bubbles);
+    axis.createTicks();
+    // A full interval of margin on both sides; the minimum steps across zero to -1 in the first
+    // pass and to -2 once the interval is 2.
+    expectScale(axis, {-2, 12, 2, 1}, "bubbles 0.5 to 9");
+    ASSERT_TRUE(axis.crossingValue().isSet());
+    EXPECT_EQ(axis.crossingValue().get(), 0.0);
+
+    FakeDrawable contour;
+    contour.drawingType = 14;
+    contour.minValue = 12;
+    contour.maxValue = 30;
+    charttovect::ValueAxis bands(&chart);
+    bands.addDrawable(&contour);
+    bands.createTicks();
+    EXPECT_EQ(bands.minimum(), 0);
+}
+
+TEST(ValueAxisScaling, PercentScalesStepByTenthsOrFifths) {
+    const struct {
+        double lo;
+        double hi;
+        Scale scale;
+    } cases[] = {
+        {0, 1, {0, 1, 0.1, 0.02}},
+        // The span 1.4 exceeds 1: fifths.
+        {-0.4, 1, {-0.4, 1, 0.2, 0.04}},
+    };
+    for (const auto& c : cases) {
+        FakeChart chart;
+        FakeDrawable stacked;
+        stacked.drawingType = 0x10002;
+        stacked.percentMin = c.lo;
+        stacked.percentMax = c.hi;
+        charttovect::ValueAxis axis(&chart);
+        axis.setPercent(true);
+        axis.addDrawable(&stacked);
+        axis.createTicks();
+        expectScale(axis, c.scale, std::to_string(c.lo));
+    }
+}
+
+TEST(ValueAxisScaling, LogarithmicScalesRunFromPowerToPower) {
+    FakeChart chart;
+    FakeDrawable lines;
+    lines.drawingType = 4;
+    lines.minValue = 3;
+    lines.maxValue = 700;
+    charttovect::ValueAxis axis(&chart);
+    axis.setAxisType(KSAxisTypetag::Y1);
+    axis.setLogarithmic(true, 10.0);
+    axis.addDrawable(&lines);
+    axis.createTicks();
+    expectScale(axis, {1, 1000, 10, 1}, "log 3 to 700");
+    EXPECT_EQ(tickValues(axis), (std::vector<double>{10, 100, 1000}))
+        << "the first tick stands at base x minimum";
+    EXPECT_DOUBLE_EQ(axis.logMaximum() - axis.logMinimum(), 3);
+}
+
+TEST(ValueAxisScaling, ALogarithmicMinimumOfZeroIsReplacedBeforeScaling) {
+    FakeChart chart;
+    FakeDrawable lines;
+    lines.drawingType = 4;
+    lines.minValue = 30;
+    lines.maxValue = 700;
+    charttovect::ValueAxis axis(&chart);
+    axis.setLogarithmic(true, 10.0);
+    axis.setMinimum(0, false);
+    axis.addDrawable(&lines);
+    axis.createTicks();
+    EXPECT_EQ(chart.countWarnings("Logarithmic axis min value must be greater than 0. Using default of 1.0"),
+              1);
+    EXPECT_EQ(axis.minimum(), 1.0);
+    EXPECT_EQ(axis.maximum(), 1000);
+    EXPECT_EQ(axis.majorInterval(), 10);
+}
+
+TEST(ValueAxisScaling, InconsistentGivenValuesAreDroppedWithWarnings) {
+    FakeChart chart;
+    FakeDrawable bars;
+    bars.minValue = 3;
+    bars.maxValue = 47;
+    charttovect::ValueAxis axis(&chart);
+    axis.addDrawable(&bars);
+    axis.setMinimum(10, false);
+    axis.setMaximum(5, false);
+    axis.setMajorInterval(0, false);
+    axis.setMinorInterval(-1, false);
+    axis.createTicks();
+    EXPECT_EQ(
+        chart.countWarnings("Numeric axis max value is less than axis min value. Ignoring both values."), 1);
+    EXPECT_EQ(chart.countWarnings("Major interval is <= 0. Ignoring."), 1);
+    EXPECT_EQ(chart.countWarnings("Minor interval is <= 0. Ignoring."), 1);
+    expectScale(axis, {0, 50, 5, 2.5}, "bars 3 to 47, all automatic again");
+}
+
+TEST(ValueAxisScaling, AGivenBoundBeyondTheDataStillGivesAScale) {
+    FakeChart chart;
+    FakeDrawable lines;
+    lines.drawingType = 4;
+    lines.minValue = 3;
+    lines.maxValue = 47;
+    charttovect::ValueAxis above(&chart);
+    above.addDrawable(&lines);
+    above.setMinimum(50, false);
+    above.createTicks();
+    // The bound is the only data left: 49.5 to 50.5 in halves, a margin above.
+    expectScale(above, {50, 51, 0.5, 0.25}, "minimum 50 over data up to 47");
+
+    charttovect::ValueAxis below(&chart);
+    below.addDrawable(&lines);
+    below.setMaximum(-10, false);
+    below.createTicks();
+    expectScale(below, {-11, -10, 0.5, 0.25}, "maximum -10 under data from 3");
+}
+
+TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double lo;
+        double hi;
+    } cases[] = {{-1e308, 1e308}, {std::nan(""), 5}, {0, inf}};
+    for (const auto& c : cases) {
+        FakeChart chart;
+        FakeDrawable lines;
+        lines.drawingType = 4;
+        lines.minValue = c.lo;
+        lines.maxValue = c.hi;
+        charttovect::ValueAxis axis(&chart);
+        axis.addDrawable(&lines);
+        try {
+            axis.createTicks();
+            ADD_FAILURE() << "scaled " << c.lo << " to " << c.hi;
+        } catch (const kes::Exception& e) {
+            EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
+        }
+    }
+}
+
+TEST(XAxisScaling, PointsWithoutCategoriesRunFromOneToTheirCount) {
+    FakeChart chart;
+    FakeDrawable scatter;
+    scatter.drawingType = 16;
+    scatter.points = 10;
+    charttovect::XAxis axis(&chart);
+    axis.setAxisType(KSAxisTypetag::X1);
+    axis.addDrawable(&scatter);
+    axis.createTicks();
+    EXPECT_EQ(axis.getDataMinimum(), 1);
+    EXPECT_EQ(axis.getDataMaximum(), 10);
+    // Margins of at least one interval: 0 to 11 by ones, then 0 to 12 by twos.
+    expectScale(axis, {0, 12, 2, 1}, "points 1 to 10");
+    EXPECT_EQ(axis.getPosition(), kes::KSAxisPositiontag::AtCrossing);
+
+    charttovect::DataSet xs;
+    xs.getDataPoint(0)->setValue(-4);
+    xs.getDataPoint(1)->setValue(16);
+    chart.categories = {&xs};
+    charttovect::XAxis withCategories(&chart);
+    withCategories.addDrawable(&scatter);
+    EXPECT_EQ(withCategories.getDataMinimum(), -4);
+    EXPECT_EQ(withCategories.getDataMaximum(), 16);
+}
+
+TEST(CategoryAxisScaling, ItemsBetweenTickMarksSitHalfAnItemInside) {
+    FakeChart chart;
+    FakeDrawable bars;
+    bars.points = 5;
+    charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+    axis.addDrawable(&bars);
+    axis.createTicks();
+    ASSERT_TRUE(axis.betweenTicks());
+    EXPECT_EQ(axis.minimum(), -0.5);
+    EXPECT_EQ(axis.maximum(), 4.5);
+    EXPECT_EQ(axis.indexOffset(), 0.5);
+    EXPECT_EQ(axis.firstTick(), -0.5);
+    EXPECT_EQ(axis.lastTick(), 4.5);
+    EXPECT_EQ(axis.getDataRange(), 5);
+}
+
+TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) {
+    FakeChart chart;
+    FakeDrawable bars;
+    bars.points = 5;
+    charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+    axis.addDrawable(&bars);
+    axis.setMinimum(1, false);
+    axis.setMaximum(3, false);
+    for (int run = 0; run < 3; ++run) {
+        axis.createTicks();
+        EXPECT_EQ(axis.minimum(), 0.5) << "run " << run;
+        EXPECT_EQ(axis.maximum(), 3.5) << "run " << run;
+    }
+}
+
+TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic) {
+    FakeChart chart;
+    chart.type = 5;
+    FakeDrawable areas;
+    areas.drawingType = 5;
+    areas.points = 4;
+    charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+    axis.addDrawable(&areas);
+    axis.setMinimum(3, false);
+    axis.setMaximum(3, false);
+    axis.setMajorInterval(0, false);
+    axis.setMinorInterval(-2, false);
+    axis.createTicks();
+    EXPECT_EQ(
+        chart.countWarnings("Category axis max value is less than axis min value. Ignoring both values."), 1);
+    EXPECT_EQ(chart.countWarnings("Major interval is <= 0. Ignoring."), 1);
+    EXPECT_EQ(axis.minimum(), 0);
+    EXPECT_EQ(axis.maximum(), 3);
+    EXPECT_EQ(axis.majorInterval(), 1);
+    EXPECT_EQ(axis.minorInterval(), 0.5);
+    EXPECT_EQ(axis.ticks().count(), 7);
+}
+
+TEST(CategoryAxisScaling, AnAxisWithoutDrawablesIsRefused) {
+    FakeChart chart;
+    charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+    try {
+        axis.createTicks();
+        FAIL() << "scaled without drawables";
+    } catch (const kes::Exception& e) {
+        EXPECT_EQ(e.getCode(), kes::ERROR_INDEX_OUT_OF_RANGE);
+    }
+}
+
+TEST(SeriesAxisScaling, OneItemPerPlottedSeries) {
+    FakeChart chart;
+    chart.type = 5;
+    chart.seriesCount = 3;
+    charttovect::SeriesAxis axis(&chart);
+    axis.setAxisType(KSAxisTypetag::Z1);
+    axis.createTicks();
+    EXPECT_FALSE(axis.betweenTicks());
+    EXPECT_EQ(axis.minimum(), 0);
+    EXPECT_EQ(axis.maximum(), 2);
+    EXPECT_EQ(labelTexts(axis), (std::vector<std::string>{"0", "1", "2"}))
+        << "only categories count from one";
+}
+
+}  // namespace
+}  // namespace figeng::testing
