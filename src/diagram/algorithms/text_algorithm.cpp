@@ -1,0 +1,278 @@
+#include "diagram/algorithms/text_algorithm.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "diagram/algorithms/algorithm_params.h"
+#include "diagram/data/data_model.h"
+#include "diagram/definition/layout_constraint.h"
+#include "diagram/definition/layout_tree.h"
+#include "diagram/render/render_node.h"
+#include "foundation/math/angles.h"
+#include "foundation/math/numeric.h"
+#include "interfaces/ks_text.h"
+#include "shapes/base/smart_art_shape.h"
+#include "vector/shape/vrect.h"
+#include "vector/style/style.h"
+
+namespace smartarttovect {
+
+namespace {
+
+constexpr std::array<ParamKeyword, 2> kRotations{
+    {{"grav", static_cast<int32_t>(TextAlgorithm::Rotation::Gravity)},
+     {"upr", static_cast<int32_t>(TextAlgorithm::Rotation::Upright)}}};
+constexpr std::array<ParamKeyword, 2> kSingleItemAligns{
+    {{"l", static_cast<int32_t>(Alignment::Left)}, {"r", static_cast<int32_t>(Alignment::Right)}}};
+
+/// The smallest font size when no rule gives one: 5 points.
+constexpr int32_t kDefaultMinSize = 100;
+/// Frame flags: with bullets, and plain.
+constexpr uint32_t kBulletedFrame = 0x8800;
+constexpr uint32_t kPlainFrame = 0x800;
+/// At most this many rounds of fitting the node's height to its text.
+constexpr int32_t kHeightFits = 10;
+
+int32_t widthOf(const EdgeRect& r) { return kes::subtractSaturated(r[2], r[0]); }
+int32_t heightOf(const EdgeRect& r) { return kes::subtractSaturated(r[3], r[1]); }
+
+/// Keeps the size, putting the left (top) edge at start.
+void moveTo(EdgeRect& r, int32_t left, int32_t top) {
+    const int32_t width = widthOf(r);
+    const int32_t height = heightOf(r);
+    r = {left, top, kes::addSaturated(left, width), kes::addSaturated(top, height)};
+}
+
+/// a / b in single precision, infinite over a zero extent.
+float quotient(int32_t a, int32_t b) {
+    if (b == 0) return std::numeric_limits<float>::infinity();
+    return static_cast<float>(a) / static_cast<float>(b);
+}
+
+RECT toRECT(const EdgeRect& r) { return RECT{r[0], r[1], r[2], r[3]}; }
+
+const kes::CharStyle* charStyleOf(const RenderNode& node) { return node.style(); }
+
+int32_t fontSizeOf(const RenderNode& node) {
+    const kes::Font* font = node.style()->getFont();
+    return font == nullptr ? 0 : font->size();
+}
+
+}  // namespace
+
+TextAlgorithm::TextAlgorithm(const LayoutAlgorithm& definition, RenderNode& node)
+    : Algorithm(definition, node),
+      singleItemAlign_(keywordParam(definition, AlgorithmParam::SingleItemAlign, kSingleItemAligns,
+                                    static_cast<int32_t>(Alignment::Left))),
+      bulletLevel_(wholeNumberParam(definition, AlgorithmParam::BulletLevel, 2)),
+      rotationMode_(
+          static_cast<Rotation>(keywordParam(definition, AlgorithmParam::TextRotation, kRotations, 0))) {
+    if (bulletLevel_ == 0) bulletLevel_ = 2;
+    items_.reserve(node.presentedNodes.size());
+    for (DataObject* point : node.presentedNodes) {
+        const int32_t depth = point->depth();
+        minDepth_ = items_.empty() ? depth : std::min(minDepth_, depth);
+        items_.push_back(TextItem{point});
+    }
+}
+
+TextAlgorithm::~TextAlgorithm() { destroyFrames(); }
+
+void TextAlgorithm::layout(float scale, bool recurse) {
+    Dimension& fontSize = node().dimension(ConstraintType::PrimaryFontSize);
+    if (baseSize_ == 0) baseSize_ = fontSize.get();
+    if (minSize_ == 0) {
+        if (const LayoutRule* rule = node().findRule(kPrimaryFontSize)) {
+            minSize_ = rule->valueTwips != 0 ? rule->valueTwips : rule->maxTwips;
+        }
+        if (minSize_ == 0) minSize_ = kDefaultMinSize;
+    }
+    size_ = kes::truncToInt32(static_cast<float>(baseSize_) * scale);
+    if (size_ < minSize_) size_ = minSize_;
+    if (size_ > baseSize_) size_ = baseSize_;
+    fontSize.set(size_);
+    Algorithm::layout(scale, recurse);
+}
+
+float TextAlgorithm::fitRatio(kes::KSVect* out, kes::KSText* text) {
+    text_ = text;
+    const int32_t constrainedSize = node().dimension(ConstraintType::PrimaryFontSize).get();
+    if (constrainedSize < size_) size_ = constrainedSize;
+    if (size_ != lastSize_) {
+        lastSize_ = size_;
+        const int32_t rotation = textRotation();
+        if (rotation == 0) {
+            transform_ = node().transforms();
+        } else {
+            ownTransform_.clear();
+            ownTransform_.pushRotation(POINT{0, 0}, rotation);
+            ownTransform_.setParent(node().transforms());
+            transform_ = &ownTransform_;
+        }
+        layOutText();
+        placeBlock();
+    }
+    if (!node().fontBoundHeight) {
+        if (heightOf(textArea_) != heightOf(bounds_)) {
+            moveTo(bounds_, bounds_[0], textArea_[1] + (heightOf(textArea_) - heightOf(bounds_)) / 2);
+        }
+    } else {
+        fitNodeHeightToText(out, text);
+    }
+    const float fw = quotient(widthOf(textArea_), widthOf(bounds_));
+    const float fh = quotient(heightOf(textArea_), heightOf(bounds_));
+    float r = fw < 1.0f || fh < 1.0f ? std::min(fw, fh) : std::max(fw, fh);
+    r = r * r;
+    if (r > 0.95f) return r < 1.0f || lastSize_ >= baseSize_ ? 1.0f : r;
+    return r < 0.5f ? 0.5f : r;
+}
+
+void TextAlgorithm::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) {
+    if (node().dimension(ConstraintType::PrimaryFontSize).get() != lastSize_) fitRatio(out, text);
+    const int32_t dx = kes::addSaturated(x, bounds_[0]);
+    const int32_t dy = kes::addSaturated(y, bounds_[1]);
+    for (const TextItem& item : items_) {
+        if (item.frame == nullptr) continue;
+        EdgeRect placed = item.rect;
+        moveTo(placed, kes::addSaturated(placed[0], dx), kes::addSaturated(placed[1], dy));
+        const kes::VRect box(toRECT(placed), kes::anchorCode(kes::Anchor::TopLeft));
+        text->displayFrame(item.frame, &box, charStyleOf(node()));
+    }
+}
+
+void TextAlgorithm::finish(kes::KSVect* /*out*/, kes::KSText* text) {
+    text_ = text;
+    destroyFrames();
+}
+
+void TextAlgorithm::destroyFrames() {
+    for (TextItem& item : items_) {
+        if (item.frame == nullptr) continue;
+        kes::TextFrameRecord* frame = item.frame;
+        item.frame = nullptr;
+        if (text_ != nullptr) text_->destroyFrame(frame);
+    }
+}
+
+void TextAlgorithm::computeTextArea() {
+    RenderNode& owner = node();
+    SmartArtShape* shape = owner.shape();
+    if (shape == nullptr) {
+        textArea_ = {0, 0, owner.width(), owner.height()};
+        return;
+    }
+    const int32_t* r = shape->textRect();
+    const int32_t left = kes::addSaturated(r[0], owner.dimension(ConstraintType::LeftMargin).get());
+    const int32_t top = kes::addSaturated(r[1], owner.dimension(ConstraintType::TopMargin).get());
+    int32_t right = kes::subtractSaturated(r[2], owner.dimension(ConstraintType::RightMargin).get());
+    int32_t bottom = kes::subtractSaturated(r[3], owner.dimension(ConstraintType::BottomMargin).get());
+    if (right <= left) right = kes::addSaturated(left, 1);
+    if (bottom <= top) bottom = kes::addSaturated(top, 1);
+    textArea_ = {left, top, right, bottom};
+}
+
+void TextAlgorithm::layOutText() {
+    computeTextArea();
+    node().ownStyle()->editFont().setSize(lastSize_);
+    bounds_ = {0, 0, 0, 0};
+    const int32_t width = widthOf(textArea_);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const EdgeRect r = layOutItem(items_[i], {0, bounds_[3], width, bounds_[3]});
+        items_[i].rect = r;
+        if (i == 0) {
+            bounds_ = r;
+        } else {
+            bounds_ = {std::min(bounds_[0], r[0]), std::min(bounds_[1], r[1]), std::max(bounds_[2], r[2]),
+                       std::max(bounds_[3], r[3])};
+        }
+    }
+}
+
+EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
+    EdgeRect rect = box;
+    rect[3] = rect[1];
+    const DataObject& point = *item.point;
+    if (!point.hasText()) return rect;
+    if (item.frame != nullptr) {
+        kes::TextFrameRecord* old = item.frame;
+        item.frame = nullptr;
+        text_->destroyFrame(old);
+    }
+    const int32_t level = point.depth() - 1;
+    const uint32_t flags = level < bulletLevel_ ? kBulletedFrame : kPlainFrame;
+    const int32_t indentFrom = kes::subtractSaturated(kes::addSaturated(minDepth_, bulletLevel_), 1);
+    if (level >= indentFrom) {
+        const int32_t steps = kes::addSaturated(kes::subtractSaturated(level, indentFrom), 1);
+        const int32_t indent = kes::saturateToInt32(int64_t{steps} * std::llabs(int64_t{fontSizeOf(node())}));
+        rect[0] = kes::addSaturated(rect[0], indent);
+        if (rect[0] >= rect[2]) rect[2] = kes::addSaturated(rect[0], indent);
+    }
+    kes::VRect frameBox(toRECT(rect), kes::anchorCode(kes::Anchor::TopLeft));
+    if (transform_ != nullptr) frameBox.transform(*transform_);
+    item.frame = text_->createFrame(point.beginItemId() + 1, flags, 1.0f, 1.0f, 0, 0, 1.0f, &frameBox,
+                                    &frameBox, charStyleOf(node()));
+    const POINT& topLeft = frameBox.corner(0);
+    return {topLeft.x, topLeft.y, kes::addSaturated(topLeft.x, frameBox.width()),
+            kes::addSaturated(topLeft.y, frameBox.height())};
+}
+
+int32_t TextAlgorithm::textRotation() const {
+    const LayoutShape* shape = node().layoutShape();
+    if (shape == nullptr) return 0;
+    const float tenths = shape->rotation * 10.0f;
+    int32_t rotation = kes::truncToInt32(tenths > 0.0f ? tenths + 0.5f : tenths - 0.5f);
+    switch (rotationMode_) {
+        case Rotation::Gravity:
+            if (rotation >= 900 && rotation <= 1800) rotation = kes::normalizeAngleTenths(rotation + 1800, 0);
+            break;
+        case Rotation::Upright:
+            if (rotation >= 3150) {
+                rotation -= 2700;
+            } else if (rotation >= 2250) {
+                rotation -= 1800;
+            } else if (rotation >= 1350) {
+                rotation -= 900;
+            }
+            break;
+        case Rotation::None:
+            break;
+    }
+    return rotation;
+}
+
+void TextAlgorithm::placeBlock() {
+    if (widthOf(bounds_) != widthOf(textArea_)) {
+        const int32_t align = items_.size() == 1 ? singleItemAlign_ : multiItemAlign_;
+        if (align == static_cast<int32_t>(Alignment::Left)) {
+            moveTo(bounds_, textArea_[0], bounds_[1]);
+        } else if (align == static_cast<int32_t>(Alignment::Right)) {
+            moveTo(bounds_, kes::subtractSaturated(textArea_[2], widthOf(bounds_)), bounds_[1]);
+        }
+    }
+    moveTo(bounds_, bounds_[0], textArea_[1]);
+}
+
+void TextAlgorithm::fitNodeHeightToText(kes::KSVect* out, kes::KSText* text) {
+    RenderNode& owner = node();
+    const int32_t height = heightOf(bounds_);
+    const int32_t left = owner.rect().x.startValue();
+    const int32_t right = owner.rect().x.endValue();
+    const int32_t top = owner.rect().y.startValue();
+    int32_t bottom = kes::addSaturated(top, height);
+    for (int32_t round = 0; round < kHeightFits; ++round) {
+        owner.rect().x.setRange(left, right);
+        owner.rect().y.setRange(top, bottom);
+        layout(scale(), true);
+        if (SmartArtShape* shape = owner.shape()) shape->layout(out, text);
+        computeTextArea();
+        moveTo(bounds_, bounds_[0], textArea_[1]);
+        const int32_t d = kes::subtractSaturated(bounds_[3], textArea_[3]);
+        if (d == 0) break;
+        bottom = kes::addSaturated(bottom, d);
+    }
+}
+
+}  // namespace smartarttovect
