@@ -192,8 +192,10 @@ void Plot::layout() {
 }
 
 void Plot::setSceneBox() {
+    // y runs up from the bottom of the plot area's content, so that the floor lies above the
+    // band of the bottom axis.
     const kes::GlyphPos* entry = area_->plotEntry();
-    const int32_t contentHeight = getContentHeight();
+    const int32_t contentHeight = area_->getContentHeight();
     const int32_t left =
         kes::alignX(entry->position.x, getWidth(), entry->anchor, kes::kTopLeftAnchor, getXDirection());
     const int32_t top =
