@@ -174,7 +174,7 @@ void onTextAtCurrentPosition(ChunkerReader&, uint32_t, const RecordReader& recor
         kes::readRecord<figeng::records::TextAtCurrentPosition>(record));
 }
 
-float radians(int32_t tenths) { return static_cast<float>(tenths) * 3.1415927f / 1800.0f; }
+float radians(int64_t tenths) { return static_cast<float>(tenths) * 3.1415927f / 1800.0f; }
 
 /// The flips of the section; both raise 18 before a section header.
 struct Flips {
@@ -225,7 +225,8 @@ void onArcByPoints(ChunkerReader&, uint32_t type, const RecordReader& record, Ch
 /// Angles of an arc by angles on an unflipped page run the other way round, and on an elliptic
 /// box they are angles of the ellipse's parameter.
 float arcAngle(int32_t tenths, const Flips& flips, const Box& box) {
-    float angle = radians(flips.y ? tenths : 3600 - tenths);
+    // Taken in 64 bits: a document's angle may be any i32.
+    float angle = radians(flips.y ? int64_t{tenths} : int64_t{3600} - tenths);
     const int32_t width = distance(box.x2, box.x1);
     const int32_t height = distance(box.y2, box.y1);
     if (width != height)
