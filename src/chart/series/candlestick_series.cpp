@@ -1,0 +1,118 @@
+#include "chart/series/candlestick_series.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "chart/plot/plot.h"
+#include "chart/series/series_geometry.h"
+#include "foundation/error/exception.h"
+#include "vector/ks_vect.h"
+#include "vector/style/brush.h"
+#include "vector/style/marker.h"
+#include "vector/style/marker_to_vect.h"
+#include "vector/style/pen.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr uint32_t kHigh = 260;
+constexpr uint32_t kLow = 261;
+constexpr uint32_t kOpen = 262;
+constexpr uint32_t kClose = 263;
+/// The tick shapes of the close and open values when their series has no marker of its own.
+constexpr uint32_t kCloseTickShape = 15;
+constexpr uint32_t kOpenTickShape = 16;
+
+/// The marker of the open or close ticks, outlined and filled like its series.
+kes::Marker tickMarker(DataSeries& series, uint32_t type, int32_t half) {
+    kes::Marker marker = showsMarker(series.marker())
+                             ? series.marker()
+                             : kes::Marker(type == kClose ? kCloseTickShape : kOpenTickShape, half);
+    const kes::Pen* pen = series.pen.isSet() ? &series.pen.get() : nullptr;
+    if (pen == nullptr || pen->isNull()) {
+        marker.outlinePen = kes::Pen(0x000000, 0);
+        marker.outlinePen.setWidthX(0);
+        marker.outlinePen.setWidthY(0);
+    } else {
+        marker.outlinePen = *pen;
+    }
+    marker.hasOutline = true;
+    if (series.fill.isSet()) {
+        marker.fillBrush = series.fill.get();
+        marker.hasFill = true;
+    }
+    return marker;
+}
+
+}  // namespace
+
+CandlestickSeries::CandlestickSeries(Chart* chart, uint32_t drawingType)
+    : DrawableSeries(chart, drawingType, false) {}
+
+bool CandlestickSeries::addSeries(DataSeries* series) {
+    const uint32_t type = series->typeValue();
+    if (type >= kFirstRole && type < kFirstRole + kRoleCount) {
+        DataSeries*& role = roles_[type - kFirstRole];
+        if (role == nullptr) role = series;
+    }
+    return true;
+}
+
+DataSeries* CandlestickSeries::roleSeries(uint32_t type) const noexcept {
+    if (type < kFirstRole || type >= kFirstRole + kRoleCount) return nullptr;
+    return roles_[type - kFirstRole];
+}
+
+void CandlestickSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) {
+    DataSeries* high = roleSeries(kHigh);
+    DataSeries* low = roleSeries(kLow);
+    if (high == nullptr || low == nullptr) return;
+    DataSeries* open = roleSeries(kOpen);
+    DataSeries* close = roleSeries(kClose);
+    Axis* category = categoryAxis();
+    if (category == nullptr) kes::throwError(18);
+    const int32_t half = std::abs(category->getUnitLength()) / 5;
+
+    std::optional<kes::Marker> tick;
+    if (close != nullptr) {
+        tick = tickMarker(*close, kClose, half);
+    } else if (open != nullptr) {
+        tick = tickMarker(*open, kOpen, half);
+    }
+    const kes::Pen& pen = chart()->candlestickPen;
+    const kes::Brush black(0x000000, 0);
+    const kes::Brush white(0xFFFFFF, 0);
+
+    for (int32_t i = 0; i < high->data().count(); ++i) {
+        const int32_t px = plot->pointX(high, i);
+        POINT a{px, plot->pointY(low, i)};
+        POINT b{px, plot->pointY(high, i)};
+        if (clipSegment(plot, a, b) != SegmentClip::Hidden)
+            out->line(a.x + x, a.y + y, b.x + x, b.y + y, &pen, nullptr);
+
+        if (open != nullptr && close != nullptr) {
+            const int32_t openY = plot->pointY(open, i);
+            const int32_t closeY = plot->pointY(close, i);
+            POINT c{px - half, closeY};
+            POINT d{px + half, openY};
+            if (clipSegment(plot, c, d) == SegmentClip::Hidden) continue;
+            const CandleFill fill = candleFill(openY, closeY);
+            const kes::Brush* body = fill == CandleFill::Black   ? &black
+                                     : fill == CandleFill::White ? &white
+                                                                 : nullptr;
+            out->rectangle(c.x + x, c.y + y, d.x + x, d.y + y, &pen, body, nullptr);
+        } else if (tick) {
+            DataSeries* ticked = close != nullptr ? close : open;
+            const POINT at{px, plot->pointY(ticked, i)};
+            if (!plot->contains(at)) continue;
+            kes::MarkerToVect renderer(&*tick, out, nullptr);
+            tick->play(renderer, at.x + x, at.y + y);
+        }
+    }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,85 @@
+#include "chart/series/radar_series.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "chart/axes/axis.h"
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "chart/plot/plot.h"
+#include "chart/series/series_geometry.h"
+#include "foundation/error/exception.h"
+#include "foundation/math/angles.h"
+#include "vector/ks_vect.h"
+#include "vector/style/marker_to_vect.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr uint32_t kStackedSubtype = 65;
+constexpr uint32_t kPercentSubtype = 129;
+constexpr uint32_t kOutlineForm = 0x3000a;
+constexpr uint32_t kNoMarkersForm = 39;
+
+}  // namespace
+
+RadarSeries::RadarSeries(Chart* chart, uint32_t drawingType)
+    : DrawableSeries(chart, drawingType, drawingType == 0x10004) {}
+
+void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* out, kes::KSText* /*text*/) {
+    Axis* axis = plotAxis();
+    if (axis == nullptr) kes::throwError(18);
+    radius_ = std::min(axis->getWidth(), axis->getHeight()) / 2;
+    POINT centre{};
+    axis->getDevicePosition(centre);
+    centreX_ = centre.x;
+    centreY_ = centre.y;
+    const int32_t spokes = computeMaxPointCount();
+    angleStep_ = spokes > 0 ? kes::kTwoPi / static_cast<float>(spokes) : 0.0f;
+
+    const uint32_t subtype = chart()->subtype;
+    const bool outlineForm = chart()->form == kOutlineForm;
+    std::vector<POINT> points;
+    for (int32_t s = 0; s < seriesCount(); ++s) {
+        DataSeries* data = series(s);
+        const int32_t n = data->data().count();
+        if (n == 0) continue;
+        points.assign(static_cast<size_t>(n), POINT{});
+        for (int32_t i = 0; i < n; ++i) {
+            double v = data->data().point(i).value().get();
+            if (subtype == kStackedSubtype || subtype == kPercentSubtype) {
+                double pos = 0;
+                double neg = 0;
+                sumBelow(s, i, &pos, &neg);
+                if (subtype == kStackedSubtype) {
+                    v += pos - neg;
+                } else {
+                    const double maximum = data->getPlotAxis()->maximum();
+                    const double total = getStackTotal(i);
+                    v = total == 0 ? 0.0 : (pos - neg + v) * maximum / total;
+                }
+            }
+            const int32_t r = plot->valueOffsetY(data, v, i);
+            points[static_cast<size_t>(i)] = radarPoint(i, angleStep_, r, centreX_, centreY_);
+        }
+
+        const kes::Pen* pen = data->pen.isSet() ? &data->pen.get() : nullptr;
+        const kes::Brush* fill = data->fill.isSet() ? &data->fill.get() : nullptr;
+        if (outlineForm || fill == nullptr || fill->isNone()) {
+            for (int32_t i = 0; i < n; ++i) {
+                const POINT& a = points[static_cast<size_t>(i)];
+                const POINT& b = points[static_cast<size_t>((i + 1) % n)];
+                out->line(a.x, a.y, b.x, b.y, pen, nullptr);
+            }
+            if (chart()->form != kNoMarkersForm && showsMarker(data->marker())) {
+                kes::MarkerToVect renderer(&data->marker(), out, nullptr);
+                for (const POINT& p : points) data->marker().play(renderer, p.x, p.y);
+            }
+        } else {
+            out->polygon(points.data(), n, pen, fill, nullptr);
+        }
+    }
+}
+
+}  // namespace charttovect

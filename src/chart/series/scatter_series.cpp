@@ -1,0 +1,42 @@
+#include "chart/series/scatter_series.h"
+
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/model/data_series.h"
+#include "chart/series/series_geometry.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr uint32_t kSmoothedSubtype = 0x2004001;
+constexpr uint32_t kMarkersOnlySubtype = 0x4004001;
+constexpr uint32_t kMarkersOnlySubtype2 = 0x8004001;
+
+}  // namespace
+
+ScatterSeries::ScatterSeries(Chart* chart, uint32_t drawingType)
+    : DrawableSeries(chart, drawingType, false) {}
+
+void ScatterSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) {
+    const uint32_t subtype = chart()->subtype;
+    std::vector<POINT> points;
+    for (int32_t s = 0; s < seriesCount(); ++s) {
+        DataSeries* data = series(s);
+        points.assign(static_cast<size_t>(data->data().count()), POINT{});
+        computeSeriesPoints(plot, s, points);
+        const kes::Pen* pen = data->pen.isSet() ? &data->pen.get() : nullptr;
+        if (pen != nullptr && !pen->isNull()) {
+            if (subtype == kSmoothedSubtype) {
+                drawSmoothLine(plot, x, y, points, pen, out);
+            } else if (subtype != kMarkersOnlySubtype && subtype != kMarkersOnlySubtype2) {
+                drawPolyline(plot, x, y, points, pen, out);
+            }
+        }
+        if (showsMarker(data->marker())) drawMarkers(plot, x, y, points, &data->marker(), out);
+        if (data->labelContents.get() != 0) drawPointLabels(plot, data, x, y, points, text);
+    }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "chart/kinds/chart_stage.h"
+#include "vector/style/pen.h"
+
+using chartkinds::ChartStage;
+
+namespace {
+
+constexpr RECT kPlot{1000, 1000, 3000, 2600};
+
+std::vector<figeng::testing::PointListCall> callsOf(const ChartStage& stage, const std::string& operation) {
+    std::vector<figeng::testing::PointListCall> out;
+    for (const auto& call : stage.vect.pointLists) {
+        if (call.operation == operation) out.push_back(call);
+    }
+    return out;
+}
+
+/// The calls whose pen has the colour.
+std::vector<figeng::testing::PointListCall> drawnWith(const ChartStage& stage, const std::string& operation,
+                                                      uint32_t colour) {
+    std::vector<figeng::testing::PointListCall> out;
+    for (const auto& call : callsOf(stage, operation)) {
+        if (call.pen && !call.pen->isNull() && call.pen->paint().getColor() == colour) out.push_back(call);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RadarSeries, FourEqualPointsMakeADiamondFromTheTopClockwise) {
+    ChartStage stage;
+    // Any form but the outline form fills the series.
+    stage.begin(12, 0, 2, kPlot);
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 1, 0.5);
+    stage.series(0, 12, {1, 1, 1, 1});
+    stage.end();
+    const auto polygons = callsOf(stage, "polygon");
+    ASSERT_EQ(polygons.size(), 1u);
+    const std::vector<POINT>& p = polygons[0].points();
+    ASSERT_EQ(p.size(), 4u);
+    const int32_t r = p[1].x - p[0].x;
+    EXPECT_GT(r, 0);
+    EXPECT_EQ(p[0].x, p[2].x);
+    EXPECT_EQ(p[1].y, p[3].y);
+    EXPECT_EQ(p[1].y - p[0].y, r);
+    EXPECT_EQ(p[2].y - p[1].y, r);
+    EXPECT_EQ(p[0].x - p[3].x, r);
+}
+
+TEST(RadarSeries, SeriesWithoutFillIsOutlinedAndOneWithoutPointsDrawsNothing) {
+    ChartStage stage;
+    stage.begin(12, 0, 0, kPlot);
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 4, 1);
+    stage.series(0, 12, {1, 2, 3});
+    const kes::Brush none;
+    stage.chart().seriesBrush(&none);
+    stage.endSeries();
+    stage.chart().beginSeries(1);
+    stage.chart().seriesType(static_cast<kes::KSSeriesTypetag>(12));
+    stage.end();
+    EXPECT_TRUE(callsOf(stage, "polygon").empty());
+    std::vector<std::vector<POINT>> outline;
+    for (const auto& line : callsOf(stage, "line")) {
+        if (line.pen && line.pen->paint().getColor() == 0x336699u) outline.push_back(line.points());
+    }
+    ASSERT_EQ(outline.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(outline[i][1].x, outline[(i + 1) % 3][0].x);
+        EXPECT_EQ(outline[i][1].y, outline[(i + 1) % 3][0].y);
+    }
+}
+
+TEST(BubbleSeries, RadiiFollowTheSizesAndANegativeSizeDrawsNoBubble) {
+    ChartStage stage;
+    // A plot of 400 by 300 gives bubbles of up to 37 units.
+    stage.begin(17, 0, 0, RECT{1000, 1000, 1400, 1300});
+    stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+    stage.series(0, 17, {5, 5, 5});
+    stage.bubbleSizes({1, 4, -2});
+    stage.end();
+    ASSERT_EQ(stage.vect.circles.size(), 2u);
+    EXPECT_EQ(stage.vect.circles[0][2], 9);
+    EXPECT_EQ(stage.vect.circles[1][2], 37);
+}
+
+TEST(BubbleSeries, SizesAsAreasTakeTheRoot) {
+    ChartStage stage;
+    stage.begin(17, 0, 0, RECT{1000, 1000, 1400, 1300});
+    const uint32_t format[2] = {0x1, 100};
+    stage.chart().bubbleFormat(format);
+    stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+    stage.series(0, 17, {5, 5});
+    stage.bubbleSizes({1, 4});
+    stage.end();
+    ASSERT_EQ(stage.vect.circles.size(), 2u);
+    EXPECT_EQ(stage.vect.circles[0][2], 18);
+    EXPECT_EQ(stage.vect.circles[1][2], 37);
+}
+
+TEST(CandlestickSeries, CandlesOfRisingDaysAreWhiteAndOfFallingDaysBlack) {
+    ChartStage stage;
+    stage.begin(23, 0, 0, kPlot);
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
+    const kes::Pen pen(0x202020, 0);
+    stage.chart().candlestickFormat(&pen, 0);
+    stage.series(0, 260, {30, 30});
+    stage.series(1, 261, {5, 5});
+    stage.series(2, 262, {10, 20});
+    stage.series(3, 263, {20, 10});
+    stage.end();
+    const auto bodies = drawnWith(stage, "rectangle", 0x202020);
+    ASSERT_EQ(bodies.size(), 2u);
+    ASSERT_TRUE(bodies[0].brush && bodies[1].brush);
+    EXPECT_EQ(bodies[0].brush->getColor(), 0xFFFFFFu);
+    EXPECT_EQ(bodies[1].brush->getColor(), 0x000000u);
+    // The high-low line and the body outline take the chart's candlestick pen.
+    ASSERT_TRUE(bodies[0].pen);
+    EXPECT_EQ(bodies[0].pen->paint().getColor(), 0x202020u);
+    const auto lines = drawnWith(stage, "line", 0x202020);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points()[0].x, lines[0].points()[1].x);
+}
+
+TEST(CandlestickSeries, WithoutOpenAndCloseOnlyHighLowLinesAreDrawn) {
+    ChartStage stage;
+    stage.begin(23, 0, 0, kPlot);
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
+    const kes::Pen pen(0x202020, 0);
+    stage.chart().candlestickFormat(&pen, 0);
+    stage.series(0, 260, {30, 25, 28});
+    stage.series(1, 261, {5, 8, 6});
+    stage.end();
+    EXPECT_TRUE(drawnWith(stage, "rectangle", 0x202020).empty());
+    const auto lines = drawnWith(stage, "line", 0x202020);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.points()[0].x, line.points()[1].x);
+        EXPECT_GT(line.points()[0].y, line.points()[1].y);
+    }
+}
+
+TEST(ScatterSeries, MarkersOnlySubtypeDrawsNoLineAndTheDefaultJoinsThePoints) {
+    for (const uint32_t subtype : {0x4004001u, 0u}) {
+        ChartStage stage;
+        stage.begin(16, subtype, 0, kPlot);
+        stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+        stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+        stage.series(0, 16, {2, 8, 4});
+        stage.end();
+        EXPECT_EQ(callsOf(stage, "polyline").size(), subtype == 0 ? 1u : 0u) << subtype;
+    }
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "chart/chart.h"
+#include "chart/kinds/chart_stage.h"
+#include "foundation/math/angles.h"
+#include "vector/style/brush.h"
+
+using chartkinds::ChartStage;
+using chartkinds::DrawnArc;
+
+namespace {
+
+constexpr uint32_t kPieChart = 7;
+constexpr uint32_t kPie = 256;
+constexpr uint32_t kExplosions = 257;
+constexpr float kTop = 4.712389f;
+/// A plot 2000 wide and 1600 high, inside the chart's frame of one unit: radius 800 about
+/// (2001, 1801).
+constexpr RECT kPlot{1000, 1000, 3000, 2600};
+
+void expectArc(const DrawnArc& arc, int32_t cx, int32_t cy, int32_t radius, float start, float sweep) {
+    EXPECT_EQ(arc.centre.x, cx);
+    EXPECT_EQ(arc.centre.y, cy);
+    EXPECT_EQ(arc.radius, radius);
+    EXPECT_NEAR(arc.start, start, 1e-5);
+    EXPECT_NEAR(arc.sweep, sweep, 1e-5);
+}
+
+}  // namespace
+
+TEST(PieSeries, SlicesTurnClockwiseFromTheTopByTheirShares) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {1, 2, 1});
+    stage.end();
+    ASSERT_EQ(stage.vect.pies.size(), 3u);
+    expectArc(stage.vect.pies[0], 2001, 1801, 800, kTop, kes::kHalfPi);
+    expectArc(stage.vect.pies[1], 2001, 1801, 800, kTop + kes::kHalfPi, kes::kPi);
+    expectArc(stage.vect.pies[2], 2001, 1801, 800, kTop + kes::kHalfPi + kes::kPi, kes::kHalfPi);
+    EXPECT_EQ(stage.vect.pies[0].fill, 0x7F7F7Fu);
+}
+
+TEST(PieSeries, FirstSliceAngleAndCounterClockwiseFlagMoveTheSlices) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    const int32_t centre[2] = {0, 0};
+    // 90 degrees from the top, turning the other way.
+    stage.chart().pieFormat(centre, 0, 900, 0x4, 0, 0, 0, nullptr);
+    stage.series(0, kPie, {3, 1});
+    stage.end();
+    ASSERT_EQ(stage.vect.pies.size(), 2u);
+    expectArc(stage.vect.pies[0], 2001, 1801, 800, kTop + kes::kHalfPi, -0.75f * kes::kTwoPi);
+    expectArc(stage.vect.pies[1], 2001, 1801, 800, kTop + kes::kHalfPi - 0.75f * kes::kTwoPi,
+              -0.25f * kes::kTwoPi);
+}
+
+TEST(PieSeries, ZeroTotalDrawsNoSlice) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {0, 0, 0});
+    stage.end();
+    EXPECT_TRUE(stage.vect.pies.empty());
+}
+
+TEST(PieSeries, ExplodedSliceMovesOutAndEverySliceShrinks) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {1, 1});
+    stage.series(1, kExplosions, {0, 25});
+    stage.end();
+    ASSERT_EQ(stage.vect.pies.size(), 2u);
+    // 25 % of 800 off the radius; the second slice's middle points left, 200 out.
+    expectArc(stage.vect.pies[0], 2001, 1801, 600, kTop, kes::kPi);
+    expectArc(stage.vect.pies[1], 1801, 1801, 600, kTop + kes::kPi, kes::kPi);
+}
+
+TEST(PieSeries, ExplosionOfTheWholeRadiusDrawsNoSlice) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {1, 1});
+    stage.series(1, kExplosions, {0, 100});
+    stage.end();
+    EXPECT_TRUE(stage.vect.pies.empty());
+}
+
+TEST(PieSeries, PieOfPieMovesTheLastPointsToTheSecondPieEveryTimeItIsDrawn) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0x1001, 0x2400018, kPlot);
+    stage.series(0, kPie, {5, 4, 3, 2, 1});
+    stage.endSeries();
+    stage.chart().beginPieSplit(1, 2.0, 75, 100);
+    stage.chart().endPieSplit();
+    stage.end();
+    // d = 200000 / 225 = 888, d2 = 666, T = 1998: the first pie of radius 444 at x 1446, the
+    // second of 333 at 2667. The combined slice (3 of 15) is centred on the direction 0.
+    const float start = 0.2f * kes::kPi;
+    ASSERT_EQ(stage.vect.pies.size(), 6u);
+    expectArc(stage.vect.pies[0], 1446, 1801, 444, start, kes::kTwoPi / 3.0f);
+    expectArc(stage.vect.pies[3], 1446, 1801, 444, start + 0.8f * kes::kTwoPi, 0.2f * kes::kTwoPi);
+    expectArc(stage.vect.pies[4], 2667, 1801, 333, start, kes::kTwoPi * 2.0f / 3.0f);
+    expectArc(stage.vect.pies[5], 2667, 1801, 333, start + kes::kTwoPi * 2.0f / 3.0f, kes::kTwoPi / 3.0f);
+
+    stage.chart().endChart();
+    EXPECT_EQ(stage.vect.pies.size(), 12u);
+    EXPECT_EQ(stage.stage.chart()->pieSplitPoints.count(), 0);
+}
+
+TEST(PieSeries, BarOfPieStacksTheSecondPlotFromItsLastPointUp) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0x1001, 0x2500019, kPlot);
+    stage.series(0, kPie, {5, 4, 3, 2, 1});
+    stage.endSeries();
+    stage.chart().beginPieSplit(1, 2.0, 75, 100);
+    stage.chart().endPieSplit();
+    stage.end();
+    // Bar 666 high and 399 wide about x 2667, bottom at 2134: 1 of 3 takes 222, 2 of 3 takes 444.
+    std::vector<std::vector<POINT>> bars;
+    for (const auto& call : stage.vect.pointLists) {
+        if (call.operation == "rectangle" && call.brush && call.brush->kind() == kes::BrushKind::Solid &&
+            call.brush->getColor() == 0x7F7F7F) {
+            bars.push_back(call.points());
+        }
+    }
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0][0].x, 2467);
+    EXPECT_EQ(bars[0][0].y, 2134);
+    EXPECT_EQ(bars[0][1].x, 2866);
+    EXPECT_EQ(bars[0][1].y, 1912);
+    EXPECT_EQ(bars[1][0].y, 1912);
+    EXPECT_EQ(bars[1][1].y, 1468);
+}
+
+TEST(PieSeries, ThreeDimensionalPieOfOneValueIsBuilt) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0x2, 0, kPlot);
+    stage.series(0, kPie, {42});
+    stage.end();
+    EXPECT_FALSE(stage.vect.log.only("polygon").empty());
+}
+
+TEST(PieSeries, LabelsShrinkThePieAndLongOnesAreNarrowedToAnEnd) {
+    ChartStage stage;
+    stage.text.setMetrics(100, 100);
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {1, 1});
+    stage.chart().seriesLabelContents(0x8);
+    stage.chart().beginSeriesLabels();
+    const std::u16string words = u"one two three four five six seven eight nine ten";
+    stage.chart().pointText(words.data(), static_cast<uint32_t>(words.size()), nullptr);
+    stage.chart().pointText(u"two", 3, nullptr);
+    stage.chart().endSeriesLabels();
+    stage.end();
+    // Labels take a fifth of the radius: 800 * 8 / 10.
+    ASSERT_EQ(stage.vect.pies.size(), 2u);
+    EXPECT_EQ(stage.vect.pies[0].radius, 640);
+}
