@@ -8,6 +8,7 @@
 #include "chart/legend/legend.h"
 #include "chart/model/data_series.h"
 #include "chart/series/series_geometry.h"
+#include "chart/series/series_style.h"
 #include "foundation/math/numeric.h"
 #include "layout/anchor.h"
 #include "vector/ks_vect.h"
@@ -218,16 +219,16 @@ void LegendEntry::drawSymbol(int32_t left, int32_t middle) {
     kes::KSVect* out = legend_->chart()->vect();
     if (out == nullptr) return;
     const int32_t right = kes::addSaturated(left, symbolWidth_);
-    const kes::Pen* seriesPen = series_ != nullptr && series_->pen.isSet() ? &series_->pen.get() : nullptr;
-    if (lineSymbol_ && seriesPen != nullptr && !seriesPen->isNull()) {
-        out->line(left, middle, right, middle, seriesPen, nullptr);
+    const kes::Pen* linePen = series_ != nullptr ? seriesPen(*series_) : nullptr;
+    if (lineSymbol_ && linePen != nullptr && !linePen->isNull()) {
+        out->line(left, middle, right, middle, linePen, nullptr);
     } else if (!markerSymbol_) {
         const kes::Brush* fill = fill_.get();
-        if (fill == nullptr && series_ != nullptr && series_->fill.isSet()) fill = &series_->fill.get();
+        if (fill == nullptr && series_ != nullptr) fill = seriesBrush(*series_);
         if (fill != nullptr || series_ != nullptr) {
             kes::Pen pen(0x000000, 0);
             if (series_ != nullptr) {
-                pen = seriesPen != nullptr ? *seriesPen : kes::Pen();
+                pen = linePen != nullptr ? *linePen : kes::Pen();
                 pen.setWidthX(0);
                 pen.setWidthY(0);
             }

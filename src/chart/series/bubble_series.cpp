@@ -9,6 +9,7 @@
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
+#include "chart/series/series_style.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
 #include "vector/style/color.h"
@@ -67,8 +68,8 @@ void BubbleSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes:
         points.assign(static_cast<size_t>(data->data().count()), POINT{});
         computeSeriesPoints(plot, s, points);
 
-        const kes::Pen* pen = data->pen.isSet() ? &data->pen.get() : nullptr;
-        kes::Brush fill = data->fill.isSet() ? data->fill.get() : kes::Brush();
+        const kes::Pen* pen = seriesPen(*data);
+        kes::Brush fill(seriesBrush(*data));
         if ((flags & kShaded) != 0) {
             pen = nullptr;
             if (const std::optional<uint32_t> colour = shadeableColour(fill))

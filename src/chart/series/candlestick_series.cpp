@@ -8,6 +8,7 @@
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
+#include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
@@ -32,7 +33,7 @@ kes::Marker tickMarker(DataSeries& series, uint32_t type, int32_t half) {
     kes::Marker marker = showsMarker(series.marker())
                              ? series.marker()
                              : kes::Marker(type == kClose ? kCloseTickShape : kOpenTickShape, half);
-    const kes::Pen* pen = series.pen.isSet() ? &series.pen.get() : nullptr;
+    const kes::Pen* pen = seriesPen(series);
     if (pen == nullptr || pen->isNull()) {
         marker.outlinePen = kes::Pen(0x000000, 0);
         marker.outlinePen.setWidthX(0);

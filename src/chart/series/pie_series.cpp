@@ -10,6 +10,7 @@
 #include "chart/chart.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
+#include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
@@ -65,8 +66,6 @@ const kes::Brush& greyFill() {
     static const kes::Brush grey(0x7F7F7F, 0);
     return grey;
 }
-
-const kes::Pen* penOf(const DataSeries& series) { return series.pen.isSet() ? &series.pen.get() : nullptr; }
 
 std::vector<double> valuesOf(const DataSet& set) {
     std::vector<double> values(static_cast<size_t>(set.count()));
@@ -246,7 +245,7 @@ void PieSeries::drawPie(DataSeries& owner, const DataSet& points, const DataSet*
     if (explosions != nullptr) radius = explodedRadius(disc.radius, largestOf(*explosions, n));
     // An explosion of the whole radius or more leaves no room for any slice.
     if (radius <= 0 || n == 0) return;
-    const kes::Pen* pen = penOf(owner);
+    const kes::Pen* pen = seriesPen(owner);
     const std::vector<PieSlice> slices = layoutPieSlices(valuesOf(points), a, direction());
     for (int32_t i = 0; i < n; ++i) {
         const PieSlice& slice = slices[static_cast<size_t>(i)];
@@ -322,7 +321,7 @@ void PieSeries::drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& 
             outline.addArc(kes::VArc(sliceOuter.left, sliceOuter.top, sliceOuter.right, sliceOuter.bottom,
                                      slice.start, slice.end, 0.0f, false, false),
                            kArcSegments);
-            out.polygon(outline.points(), outline.pointCount(), penOf(ring), styleFill(j), nullptr);
+            out.polygon(outline.points(), outline.pointCount(), seriesPen(ring), styleFill(j), nullptr);
 
             const char16_t* text = points.getPointLabel(j);
             if (text == nullptr) continue;
@@ -432,9 +431,9 @@ void PieSeries::drawSplit(kes::KSVect& out) {
     const bool split = splitCount_ > 0;
     const DataSet& points = split ? firstPoints_ : first.data();
     if (points.count() == 0) return;
-    const kes::Pen* seriesPen = penOf(first);
+    const kes::Pen* ownPen = seriesPen(first);
     const kes::Pen connectorPen =
-        seriesPen != nullptr && seriesPen->style() != kNullPenStyle ? *seriesPen : kes::Pen(0x3F3F3F, 0);
+        ownPen != nullptr && ownPen->style() != kNullPenStyle ? *ownPen : kes::Pen(0x3F3F3F, 0);
 
     double total = 0;
     for (int32_t i = 0; i < points.count(); ++i) total += std::fabs(points.point(i).value().get());
@@ -481,7 +480,7 @@ void PieSeries::drawBarOfPie(DataSeries& owner, const Edge& edge, const kes::Pen
         const double share = total > 0 ? std::fabs(point.value().get()) / total : 0.0;
         const int32_t height = kes::truncToInt32(static_cast<double>(barHeight) * share);
         const int32_t top = kes::subtractSaturated(bottom, height);
-        out.rectangle(left, bottom, right, top, penOf(owner), sliceFill(point, i), nullptr);
+        out.rectangle(left, bottom, right, top, seriesPen(owner), sliceFill(point, i), nullptr);
         if (const char16_t* text = secondPoints_.getPointLabel(i)) {
             const std::unique_ptr<kes::TextLabel> label = makeLabel(owner, text);
             int32_t lx = left + (right - left) / 2;
@@ -632,7 +631,7 @@ void PieSeries::build3DPie(Plot& plot, DataSeries& series, float cx, float cz, f
             sx += std::cos(slice.mid) * off;
             sz += std::sin(slice.mid) * off;
         }
-        kes::Style3D* style = factory.styles().add(penOf(series), styleFill(j));
+        kes::Style3D* style = factory.styles().add(seriesPen(series), styleFill(j));
         const float sweep = a - end;
         if (sweep == 0.0f || isSliver(a, end, radius, sweep)) continue;
         kes::Element3D* solid =

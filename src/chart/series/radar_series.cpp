@@ -8,6 +8,7 @@
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
+#include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "vector/ks_vect.h"
@@ -64,8 +65,8 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
             points[static_cast<size_t>(i)] = radarPoint(i, angleStep_, r, centreX_, centreY_);
         }
 
-        const kes::Pen* pen = data->pen.isSet() ? &data->pen.get() : nullptr;
-        const kes::Brush* fill = data->fill.isSet() ? &data->fill.get() : nullptr;
+        const kes::Pen* pen = seriesPen(*data);
+        const kes::Brush* fill = seriesBrush(*data);
         if (outlineForm || fill == nullptr || fill->isNone()) {
             for (int32_t i = 0; i < n; ++i) {
                 const POINT& a = points[static_cast<size_t>(i)];

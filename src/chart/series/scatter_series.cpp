@@ -5,6 +5,7 @@
 #include "chart/chart.h"
 #include "chart/model/data_series.h"
 #include "chart/series/series_geometry.h"
+#include "chart/series/series_style.h"
 
 namespace charttovect {
 
@@ -26,7 +27,7 @@ void ScatterSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes
         DataSeries* data = series(s);
         points.assign(static_cast<size_t>(data->data().count()), POINT{});
         computeSeriesPoints(plot, s, points);
-        const kes::Pen* pen = data->pen.isSet() ? &data->pen.get() : nullptr;
+        const kes::Pen* pen = seriesPen(*data);
         if (pen != nullptr && !pen->isNull()) {
             if (subtype == kSmoothedSubtype) {
                 drawSmoothLine(plot, x, y, points, pen, out);
