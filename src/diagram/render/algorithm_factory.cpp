@@ -8,6 +8,7 @@
 #include "diagram/algorithms/cycle_algorithm.h"
 #include "diagram/algorithms/linear_algorithm.h"
 #include "diagram/algorithms/snake_algorithm.h"
+#include "diagram/algorithms/text_algorithm.h"
 #include "diagram/definition/layout_tree.h"
 #include "diagram/render/render_node.h"
 #include "foundation/error/exception.h"
@@ -39,6 +40,7 @@ constexpr std::array kClasses = {
     Row{AlgorithmType::Pyramid, &make<PyramidAlgorithm>},
     Row{AlgorithmType::Snake, &make<SnakeAlgorithm>},
     Row{AlgorithmType::Space, &make<SpaceAlgorithm>},
+    Row{AlgorithmType::Text, &make<TextAlgorithm>},
 };
 
 }  // namespace
