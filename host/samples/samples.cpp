@@ -5,7 +5,7 @@
 namespace figeng::host {
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 7> all{{
+    static constexpr std::array<Sample, 15> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -22,6 +22,17 @@ std::span<const Sample> allSamples() {
          samples::rotatedLabels},
         {"text", "handbook", "A handbook of three sections: title page, contents and a chapter",
          samples::handbook},
+        {"diagram", "block-lists",
+         "Block lists of one, five and thirty items, drawn with the built-in layout", samples::blockLists},
+        {"diagram", "lists", "Five steps as a horizontal and as a vertical list", samples::lists},
+        {"diagram", "cycles", "Stations round a cycle, without and with a centre", samples::cycles},
+        {"diagram", "snakes", "Tiles snaking in rows, and in columns that turn back", samples::snakes},
+        {"diagram", "colours", "Steps coloured by repeat, span and cycle", samples::colours},
+        {"diagram", "bullet-text", "Boxes of nested points, each set as large as it fits",
+         samples::bulletText},
+        {"diagram", "conditions", "A row for a few items, a snake for many, from one definition",
+         samples::conditions},
+        {"diagram", "composite", "A heading over two panels, placed by constraints", samples::composite},
     }};
     return all;
 }

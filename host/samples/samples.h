@@ -11,7 +11,7 @@
 namespace figeng::host {
 
 struct Sample {
-    /// "drawing" or "text".
+    /// "drawing", "text" or "diagram".
     std::string_view group;
     std::string_view name;
     /// What the page shows, in a line.
@@ -36,6 +36,14 @@ void transformsAndClips(DocumentBuilder& doc);
 void letterhead(DocumentBuilder& doc);
 void rotatedLabels(DocumentBuilder& doc);
 void handbook(DocumentBuilder& doc);
+void blockLists(DocumentBuilder& doc);
+void lists(DocumentBuilder& doc);
+void cycles(DocumentBuilder& doc);
+void snakes(DocumentBuilder& doc);
+void colours(DocumentBuilder& doc);
+void bulletText(DocumentBuilder& doc);
+void conditions(DocumentBuilder& doc);
+void composite(DocumentBuilder& doc);
 }  // namespace samples
 
 }  // namespace figeng::host

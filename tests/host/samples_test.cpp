@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Samples, EverySample, ::testing::ValuesIn(allSamples().
 TEST(Samples, HaveUniqueIdsAndAreFoundByIdOrName) {
     std::set<std::string> ids;
     for (const Sample& sample : allSamples()) {
-        EXPECT_TRUE(sample.group == "drawing" || sample.group == "text") << sample.id();
+        static const std::set<std::string_view> groups = {"drawing", "text",    "metafile",
+                                                          "chart",   "diagram", "shapes"};
+        EXPECT_TRUE(groups.contains(sample.group)) << sample.id();
         EXPECT_TRUE(ids.insert(sample.id()).second) << sample.id();
         EXPECT_EQ(figeng::host::findSample(sample.id()), &sample);
         EXPECT_EQ(figeng::host::findSample(sample.name), &sample);
