@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/output/output_context.h"
+#include "display/output/win32_native_render.h"
 #include "display/vector_display_engine.h"
 #include "display/vector_display_hotspots.h"
 #include "display/vector_pipeline.h"
@@ -29,6 +31,8 @@ constexpr int32_t kPageMargin = 15;
 constexpr int32_t kLargestRemadeBitmap = 10000;
 constexpr COLORREF kSurroundColour = 0x404040;
 constexpr COLORREF kPlainPageColour = 0xFFFFFF;
+/// What DUContext::outputKind says while a stored metafile plays.
+constexpr uint16_t kStoredMetafileOutput = 4;
 /// The host's word for the label of the page-track mark.
 constexpr unsigned kPageTrackWord = 75741;
 constexpr int kPageTrackWordLength = 32;
@@ -68,6 +72,7 @@ VectorDisplayView::VectorDisplayView(VectorDisplayEngine& engine)
     UTGetWordString(kPageTrackWord, word, kPageTrackWordLength, 0);
     pageTrackLabel_ = WString(word);
     if (window_) readClientRect(mapping_.client);
+    if (VectorPipeline::isNativeMetafile(&record_)) player_ = std::make_unique<Win32NativeRender>(&record_);
 }
 
 VectorDisplayView::~VectorDisplayView() { shutdown(); }
@@ -197,21 +202,51 @@ void VectorDisplayView::refreshMapping() {
     if (current_) makeRegions(*current_);
 }
 
+bool VectorDisplayView::loadStoredMetafile() {
+    if (!player_ || player_->isLoaded()) return player_ != nullptr;
+    bool loaded = false;
+    try {
+        loaded = player_->loadMetafile();
+    } catch (...) {
+        player_.reset();
+        throw;
+    }
+    // A stream that cannot be read leaves the page to the pipeline.
+    if (!loaded) player_.reset();
+    return loaded;
+}
+
+uint32_t VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
+    const ScopedLayerHandle handle(layer);
+    const ScopedOutputContext output(record_.duContext, handle.get());
+    const ScopedSavedState state(handle.get());
+    if (record_.duContext) record_.duContext->outputKind = kStoredMetafileOutput;
+    player_->playIntoRect(handle.get());
+    return RESULT_DOCUMENT_FINISHED;
+}
+
 bool VectorDisplayView::readPageGeometry() {
-    KSChunkerInfo* info = engine_.pipeline().chunkerInfo();
-    if (!info) return false;
     RECT bounds{};
     uint32_t unitsX = 0;
     uint32_t unitsY = 0;
-    try {
-        const RECT* b = info->getSectionBounds();
-        if (!b) return false;
-        bounds = *b;
-        unitsX = info->getUnitsPerInchX();
-        unitsY = info->getUnitsPerInchY();
-    } catch (const Exception&) {
-        // No section header has been read yet: the geometry stays pending.
+    KSChunkerInfo* info = engine_.pipeline().chunkerInfo();
+    if (player_) {
+        bounds = player_->pageBounds();
+        unitsX = uint32_t(std::max(player_->unitsPerInchX(), 0));
+        unitsY = uint32_t(std::max(player_->unitsPerInchY(), 0));
+    } else if (!info) {
         return false;
+    } else {
+        try {
+            const RECT* b = info->getSectionBounds();
+            if (!b) return false;
+            bounds = *b;
+            unitsX = info->getUnitsPerInchX();
+            unitsY = info->getUnitsPerInchY();
+        } catch (const Exception&) {
+            // No section header has been read yet: the geometry stays pending.
+            return false;
+        }
     }
     mapping_.pageBounds = bounds;
     mapping_.unitsPerInchX = saturateToInt32(unitsX);
@@ -230,7 +265,8 @@ uint32_t VectorDisplayView::renderRect(const RECT* update) {
     if (hotspots_) hotspots_->reset();
     PaintScope paint(*this);
     stepFailed_ = false;
-    const uint32_t status = engine_.pipeline().render(current_, nullptr);
+    // A stored metafile is played by the steps; the pipeline has nothing to read.
+    const uint32_t status = loadStoredMetafile() ? 0 : engine_.pipeline().render(current_, nullptr);
     stepClip_.reset();
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
@@ -267,7 +303,8 @@ void VectorDisplayView::drawBackground() {
     if (geometryPending_ || plain) return;
     layer.clearClipRegion();
     const Brush white(kPlainPageColour, 0);
-    const Brush* pageBrush = engine_.pipeline().chunkerInfo()->getSectionBrush();
+    KSChunkerInfo* info = player_ ? nullptr : engine_.pipeline().chunkerInfo();
+    const Brush* pageBrush = info ? info->getSectionBrush() : nullptr;
     const RECT& p = mapping_.pageDevice;
     layer.drawRectangle(p.left, p.top, p.right, p.bottom, nullptr, pageBrush ? pageBrush : &white);
 }
@@ -280,7 +317,7 @@ uint32_t VectorDisplayView::step() {
     {
         const MappingScope pageUnits(layer, mapping_, deviceMapping_);
         layer.setClipRegion(stepClip_ ? *stepClip_ : *pageRegion_, CombineMode::Copy);
-        status = engine_.pipeline().nextStep(&layer);
+        status = player_ ? playStoredMetafile(layer) : engine_.pipeline().nextStep(&layer);
         if (!stepClip_) stepClip_ = engine_.factory().createRegion(layer);
         layer.getClipRegion(*stepClip_);
     }
@@ -510,6 +547,7 @@ bool VectorDisplayView::findPosition(const uint32_t position[2], RECT* out) {
 
 void VectorDisplayView::shutdown() {
     while (depth_ > 0) endPaint();
+    player_.reset();
     stepClip_.reset();
     hotspots_.reset();
     deleteOffscreen();

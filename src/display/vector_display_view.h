@@ -22,6 +22,7 @@ class SelectionRect;
 class ToolTip;
 class VectorDisplayEngine;
 class VectorDisplayHotspots;
+class Win32NativeRender;
 
 class VectorDisplayView {
   public:
@@ -110,8 +111,14 @@ class VectorDisplayView {
     VectorDisplayHotspots* displayHotspots();
     bool limitToPage(POINT& p) const;
 
+    bool loadStoredMetafile();
+    uint32_t playStoredMetafile(GdiLayer& layer);
+
     VectorDisplayEngine& engine_;
     DisplayRecord& record_;
+    /// Plays the document's stored metafile in place of the pipeline; null for other documents
+    /// and once its loading has failed.
+    std::unique_ptr<Win32NativeRender> player_;
     GdiLayer* current_ = nullptr;
     RXHANDLE window_ = nullptr;
     std::unique_ptr<GdiLayer> windowLayer_;

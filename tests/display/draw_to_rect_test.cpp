@@ -15,25 +15,6 @@ int64_t param(DrawRequest& request) { return reinterpret_cast<intptr_t>(&request
 
 std::array<int32_t, 4> sides(const RequestRect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
-/// Maps the target's output context as the test window maps the sample page: 100 page units to
-/// 96 pixels, page point (0, 0) at (52, 39).
-void mapLikeTheWindow(TestDisplay& target) {
-    HDC dc = static_cast<HDC>(Win32VGetHandleUserData(target.outputHandle, 2));
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowOrgEx(dc, 0, 0, nullptr);
-    SetWindowExtEx(dc, 100, 100, nullptr);
-    SetViewportOrgEx(dc, kPageLeft, kPageTop, nullptr);
-    SetViewportExtEx(dc, 96, 96, nullptr);
-}
-
-/// Puts the target's context back into device units, so that its pixels can be read.
-void unmap(TestDisplay& target) {
-    HDC dc = static_cast<HDC>(Win32VGetHandleUserData(target.outputHandle, 2));
-    SetMapMode(dc, MM_TEXT);
-    SetWindowOrgEx(dc, 0, 0, nullptr);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
-}
-
 /// Runs a whole draw-to-rectangle on the target; false when it did not begin.
 bool drawInto(TestDisplay& target, DrawRequest& request) {
     if (target.send(HostMessage::BeginDrawToRect, 0, param(request)) == 0) return false;

@@ -1,5 +1,7 @@
 #include "display/output/page_facts.h"
 
+#include "display/output/win32_native_render.h"
+
 #include <algorithm>
 
 #include "foundation/error/exception.h"
@@ -21,6 +23,14 @@ bool readPageFacts(const KSChunkerInfo* info, PageFacts& out) {
         return false;
     }
     return true;
+}
+
+PageFacts pageFactsOf(const Win32NativeRender& player) {
+    PageFacts facts;
+    facts.bounds = player.pageBounds();
+    facts.unitsPerInchX = player.unitsPerInchX();
+    facts.unitsPerInchY = player.unitsPerInchY();
+    return facts;
 }
 
 RECT normalisedRect(const POINT& a, const POINT& b) {

@@ -19,8 +19,12 @@ struct PageFacts {
     const Brush* brush = nullptr;
 };
 
+class Win32NativeRender;
+
 /// False when there is no chunk info or it has not read a section header yet.
 bool readPageFacts(const KSChunkerInfo* info, PageFacts& out);
+/// The page of a loaded stored metafile; it has no brush.
+PageFacts pageFactsOf(const Win32NativeRender& player);
 
 /// The rectangle spanned by two corners, smaller coordinates first.
 RECT normalisedRect(const POINT& a, const POINT& b);

@@ -6,6 +6,7 @@
 
 #include "display/output/output_context.h"
 #include "display/output/page_facts.h"
+#include "display/output/win32_native_render.h"
 #include "display/vector_display_controller.h"
 #include "display/vector_display_engine.h"
 #include "display/vector_pipeline.h"
@@ -128,6 +129,40 @@ VectorClipboardController::VectorClipboardController(VectorDisplayEngine& engine
 
 VectorClipboardController::~VectorClipboardController() = default;
 
+void VectorClipboardController::preparePlayer() {
+    if (player_) {
+        player_->setTarget(player_->pageBounds());
+        return;
+    }
+    DisplayRecord* record = engine_.record();
+    if (!VectorPipeline::isNativeMetafile(record)) return;
+    player_ = std::make_unique<Win32NativeRender>(record);
+    bool loaded = false;
+    try {
+        loaded = player_->loadMetafile();
+    } catch (const Exception&) {
+        // A copy answers false for a malformed metafile, as for every other failure.
+    }
+    if (!loaded) player_.reset();
+}
+
+bool VectorClipboardController::startPage(GdiLayer& layer, PageFacts& page) {
+    preparePlayer();
+    if (player_) {
+        page = pageFactsOf(*player_);
+        return true;
+    }
+    VectorPipeline& pipeline = engine_.pipeline();
+    return pipeline.render(&layer, nullptr) == 0 && readPageFacts(pipeline.chunkerInfo(), page);
+}
+
+bool VectorClipboardController::drawContent(GdiLayer& layer, RXHANDLE context) {
+    if (!player_) return runToEnd(engine_.pipeline(), layer);
+    player_->setTarget(selection_);
+    player_->playIntoRect(context);
+    return true;
+}
+
 bool VectorClipboardController::copy(ClipboardRequest* request) {
     if (!request) return false;
     POINT anchor{};
@@ -161,13 +196,11 @@ bool VectorClipboardController::renderToMetafile(ClipboardRequest& request) {
     if (!recording.dc()) return false;
     const WrappedContext context(engine_.factory().device(), recording.dc());
     if (!context.get()) return false;
-    VectorPipeline& pipeline = engine_.pipeline();
     bool drawn = false;
     {
         const std::unique_ptr<GdiLayer> layer = engine_.factory().createLayer(context.get());
         PageFacts page;
-        if (pipeline.render(layer.get(), nullptr) != 0 || !readPageFacts(pipeline.chunkerInfo(), page))
-            return false;
+        if (!startPage(*layer, page)) return false;
         // Only the exact whole page is copied as a metafile.
         if (!EqualRect(&selection_, &page.bounds) || page.unitsPerInchX < 1 || page.unitsPerInchY < 1)
             return false;
@@ -178,7 +211,7 @@ bool VectorClipboardController::renderToMetafile(ClipboardRequest& request) {
         if (page.brush && !page.brush->isNone())
             layer->drawRectangle(selection_.left, selection_.top, selection_.right, selection_.bottom,
                                  nullptr, page.brush);
-        drawn = runToEnd(pipeline, *layer);
+        drawn = drawContent(*layer, context.get());
     }
     if (!drawn) return false;
     HENHMETAFILE metafile = recording.keep();
@@ -195,10 +228,8 @@ bool VectorClipboardController::renderToBitmap(ClipboardRequest& request) {
     if (!windowContext.get() || !memory.get()) return false;
     const DeviceResolution resolution = readResolution(memory.get());
     const std::unique_ptr<GdiLayer> layer = factory.createLayer(memory.get());
-    VectorPipeline& pipeline = engine_.pipeline();
     PageFacts page;
-    if (pipeline.render(layer.get(), nullptr) != 0 || !readPageFacts(pipeline.chunkerInfo(), page))
-        return false;
+    if (!startPage(*layer, page)) return false;
     if (page.unitsPerInchX < 1 || page.unitsPerInchY < 1) return false;
 
     int64_t pageWidth = int64_t{page.bounds.right} - page.bounds.left;
@@ -233,7 +264,7 @@ bool VectorClipboardController::renderToBitmap(ClipboardRequest& request) {
         const Brush* fill = page.brush && !page.brush->isNone() ? page.brush : &white;
         layer->drawRectangle(selection_.left, selection_.top, selection_.right, selection_.bottom, nullptr,
                              fill);
-        drawn = runToEnd(pipeline, *layer);
+        drawn = drawContent(*layer, memory.get());
     }
     if (!drawn) return false;
     if (ClipboardFormat(request.format) == ClipboardFormat::PackedDib) {

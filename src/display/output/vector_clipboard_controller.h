@@ -6,11 +6,15 @@
 #include <memory>
 
 #include "display/output_controllers.h"
+#include "rxcore/rxcore.h"
 #include "win32/win32.h"
 
 namespace kes {
 
+class GdiLayer;
 class VectorDisplayEngine;
+class Win32NativeRender;
+struct PageFacts;
 
 class VectorClipboardController final : public ClipboardController {
   public:
@@ -28,10 +32,17 @@ class VectorClipboardController final : public ClipboardController {
   private:
     bool renderToMetafile(ClipboardRequest& request);
     bool renderToBitmap(ClipboardRequest& request);
+    /// The stored metafile's player, loaded, when the document has one that loads.
+    void preparePlayer();
+    /// Starts the page on layer and reads its facts; false when it cannot start.
+    bool startPage(GdiLayer& layer, PageFacts& page);
+    /// Draws the page's content on layer, whose handle is context; true when all of it was drawn.
+    bool drawContent(GdiLayer& layer, RXHANDLE context);
 
     VectorDisplayEngine& engine_;
     /// The normalised selection in page units.
     RECT selection_{};
+    std::unique_ptr<Win32NativeRender> player_;
 };
 
 /// A packed device-independent bitmap of the bitmap on the process heap (the caller frees it),

@@ -4,6 +4,7 @@
 
 #include "display/output/output_context.h"
 #include "display/output/page_facts.h"
+#include "display/output/win32_native_render.h"
 #include "display/vector_display_engine.h"
 #include "display/vector_pipeline.h"
 #include "figeng/messages.h"
@@ -47,6 +48,12 @@ VectorDrawToRectController::VectorDrawToRectController(VectorDisplayEngine& engi
 
 VectorDrawToRectController::~VectorDrawToRectController() = default;
 
+bool VectorDrawToRectController::readPage(PageFacts& page) const {
+    if (!player_) return readPageFacts(pipeline_.chunkerInfo(), page);
+    page = pageFactsOf(*player_);
+    return true;
+}
+
 void VectorDrawToRectController::setSelection(const POINT& anchor, const POINT& corner) {
     hasSelection_ = anchor.x != corner.x || anchor.y != corner.y;
     if (!hasSelection_) return;
@@ -66,9 +73,15 @@ bool VectorDrawToRectController::begin(DrawRequest* request) {
     const std::unique_ptr<GdiLayer> layer = engine_.factory().createLayer(record.duContext->outputContext);
     pipeline_.setRequest(request);
     if (record.hostBlock) record.hostValue = record.hostBlock->value;
-    if (pipeline_.render(layer.get(), nullptr) != 0) return false;
+    if (VectorPipeline::isNativeMetafile(&record)) {
+        // A stored metafile has no section for the pipeline to start: the page is the metafile's.
+        player_ = std::make_unique<Win32NativeRender>(&record);
+        if (!player_->loadMetafile()) return false;
+    } else if (pipeline_.render(layer.get(), nullptr) != 0) {
+        return false;
+    }
     PageFacts page;
-    if (!readPageFacts(pipeline_.chunkerInfo(), page)) return false;
+    if (!readPage(page)) return false;
     return page.bounds.left != page.bounds.right && page.bounds.top != page.bounds.bottom;
 }
 
@@ -77,7 +90,7 @@ bool VectorDrawToRectController::getPageInfo(DrawRequest* request) {
     uint32_t pageSetup = 0;
     readOption(uint32_t(OptionId::PageSetupEnabled), &pageSetup, sizeof pageSetup);
     PageFacts page;
-    if (!readPageFacts(pipeline_.chunkerInfo(), page)) return false;
+    if (!readPage(page)) return false;
     const auto resolution = int32_t(request->resolution);
     RequestRect& area = request->outputArea;
 
@@ -134,7 +147,20 @@ bool VectorDrawToRectController::draw(DrawRequest* request) {
     if (du->plainOutput != 0) layer->setOption(true);
     readOption(uint32_t(OptionId::DrawOption), &request->hostOption, sizeof request->hostOption);
     const RequestRect& d = request->drawingRect;
-    layer->setViewRect(RECT{d.left, d.top, d.right, d.bottom});
+    const RECT drawing{d.left, d.top, d.right, d.bottom};
+    layer->setViewRect(drawing);
+    if (VectorPipeline::isNativeMetafile(engine_.record())) {
+        if (player_)
+            player_->reset(engine_.record());
+        else
+            player_ = std::make_unique<Win32NativeRender>(engine_.record());
+        if (du->plainOutput == 0)
+            du->outputKind =
+                uint16_t(du->metafileOutputFlagA != 0 || du->metafileOutputFlagB != 0 ? OutputKind::Pipeline
+                                                                                      : OutputKind::Metafile);
+        player_->playIntoDib(*layer, &drawing, du->plainOutput != 0);
+        return false;
+    }
     du->outputKind = uint16_t(OutputKind::Pipeline);
     if (pipeline_.render(layer.get(), nullptr) != 0) return false;
     PageFacts page;

@@ -12,6 +12,8 @@ namespace kes {
 
 class VectorDisplayEngine;
 class VectorPipeline;
+class Win32NativeRender;
+struct PageFacts;
 
 class VectorDrawToRectController final : public DrawToRectController {
   public:
@@ -34,13 +36,15 @@ class VectorDrawToRectController final : public DrawToRectController {
 
   private:
     uint32_t readOption(uint32_t id, void* value, uint32_t size) const;
-    void drawPipeline(DrawRequest& request);
+    bool readPage(PageFacts& page) const;
 
     VectorDisplayEngine& engine_;
     VectorPipeline& pipeline_;
     POINT anchor_{1, 1};
     POINT corner_{1, 1};
     bool hasSelection_ = false;
+    /// Plays the document's stored metafile in place of the pipeline.
+    std::unique_ptr<Win32NativeRender> player_;
 };
 
 }  // namespace kes

@@ -61,6 +61,22 @@ int countDifferences(const TestDisplay& window, int left, int top, int width, in
     return differences;
 }
 
+void mapLikeTheWindow(TestDisplay& target) {
+    HDC dc = static_cast<HDC>(Win32VGetHandleUserData(target.outputHandle, 2));
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetWindowExtEx(dc, 100, 100, nullptr);
+    SetViewportOrgEx(dc, kPageLeft, kPageTop, nullptr);
+    SetViewportExtEx(dc, 96, 96, nullptr);
+}
+
+void unmap(TestDisplay& target) {
+    HDC dc = static_cast<HDC>(Win32VGetHandleUserData(target.outputHandle, 2));
+    SetMapMode(dc, MM_TEXT);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
 void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture) {
     EXPECT_LE(pageDifferences(window, picture), 20);
     EXPECT_EQ(picture(10, 10) & 0xFFFFFF, kRed);

@@ -48,6 +48,12 @@ void drag(TestDisplay& display, int x1, int y1, int x2, int y2);
 int countDifferences(const TestDisplay& window, int left, int top, int width, int height,
                      const std::function<COLORREF(int x, int y)>& picture, int tolerance = 8);
 
+/// Maps the target's output context as the test window maps the sample page: 100 page units to
+/// 96 pixels, page point (0, 0) at (52, 39).
+void mapLikeTheWindow(TestDisplay& target);
+/// Puts the target's context back into device units, so that its pixels can be read.
+void unmap(TestDisplay& target);
+
 /// Checks that a picture of the opaque sample page matches the window's: at most a few pixels
 /// differ, the red block and the blue ellipse are where they belong.
 void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture);

@@ -1,0 +1,59 @@
+#pragma once
+// Metafile documents for the display tests: a stream over bytes, metafiles written record by
+// record, and a display set up to play one.
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "display/support/test_display.h"
+#include "figeng/display_record.h"
+
+namespace figeng::testing {
+
+/// The host's document stream over a copy of some bytes.
+class MemoryStream final : public DocumentStream {
+  public:
+    explicit MemoryStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    void release() override {}
+    uint32_t read(void* buffer, uint32_t count, uint32_t* countRead) override;
+    uint32_t write(const void*, uint32_t, uint32_t*) override { return 1; }
+    uint32_t seek(uint32_t origin, uint32_t offset) override;
+    /// The largest read asked for, in bytes.
+    uint32_t largestRead() const { return largestRead_; }
+
+  private:
+    std::vector<uint8_t> bytes_;
+    size_t position_ = 0;
+    uint32_t largestRead_ = 0;
+};
+
+/// A Windows metafile written record by record.
+class WindowsMetafile {
+  public:
+    WindowsMetafile& record(uint16_t function, std::initializer_list<int> parameters);
+    /// A record whose size field says words, whatever follows.
+    WindowsMetafile& rawRecord(uint32_t words, uint16_t function, std::initializer_list<int> parameters);
+    /// Header, records and the end record.
+    std::vector<uint8_t> bytes(uint16_t version = 0x300, uint16_t type = 1) const;
+
+  private:
+    std::vector<uint16_t> records_;
+    uint16_t objects_ = 0;
+};
+
+/// The sample drawing as a Windows metafile: window 100 by 75 (unless withWindow is false), a
+/// red block from (0, 0) to (41, 31) and a blue ellipse from (60, 40) to (96, 71), without pens.
+WindowsMetafile sampleWindowsMetafile(bool withWindow = true);
+
+/// A 22-byte placeable header for a box and units per inch, before the metafile.
+std::vector<uint8_t> placeable(int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t inch,
+                               const std::vector<uint8_t>& metafile);
+
+/// The bytes of an enhanced metafile.
+std::vector<uint8_t> enhancedBytes(HENHMETAFILE metafile);
+
+/// Makes the display's document a stored metafile of the type, read from the stream.
+void storeMetafile(TestDisplay& display, DocumentType type, MemoryStream& stream);
+
+}  // namespace figeng::testing
