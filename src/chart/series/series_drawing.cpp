@@ -70,13 +70,13 @@ void DrawableSeries::computeSeriesPoints(Plot* plot, int32_t s, std::span<POINT>
     if (category != nullptr && category->data().count() == 0) category = nullptr;
     if (category != nullptr && category->data().count() < n) {
         kes::String text("Data series ");
-        text.append(series->number());
+        text.appendUnsigned(series->number());
         text.append(" has ");
-        text.append(n);
+        text.appendInt(n);
         text.append(" values, but category ");
-        text.append(category->number());
+        text.appendUnsigned(category->number());
         text.append(" only has ");
-        text.append(category->data().count());
+        text.appendInt(category->data().count());
         text.append(" values.");
         chart_->log()->warning(text.c_str());
         category = nullptr;
