@@ -1,0 +1,195 @@
+#include "chart/series/clustered_bar_series.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart_fixture.h"
+#include "scene3d/object3d.h"
+#include "scene3d/scene3d.h"
+
+using charttest::ChartFixture;
+using charttest::kEmpty;
+using charttest::rectangles;
+using Type = kes::KSAxisTypetag;
+using Series = kes::KSSeriesTypetag;
+
+namespace {
+
+/// Columns on a value axis of 0 to 100 over a plot 400 wide and 200 high: a value v stands
+/// 2 v above the plot's bottom.
+class ColumnsTest : public ::testing::Test {
+  protected:
+    ColumnsTest() {
+        category = fixture.categoryAxis(Type::X1);
+        value = fixture.valueAxis(Type::Y1, 0, 100, 25);
+    }
+
+    void columns(std::initializer_list<double> values) {
+        fixture.series(Series::Column, values, Type::Y1, Type::X1);
+    }
+
+    ChartFixture fixture{2};
+    charttovect::Axis* category = nullptr;
+    charttovect::Axis* value = nullptr;
+};
+
+TEST_F(ColumnsTest, OneSeriesWithAGapOfHalfACategory) {
+    // Unit 100, cluster 1, G = 1, w = 50, gapW = 50: bar i spans 25 + 100 i to 75 + 100 i.
+    fixture.chart->view.values[0] = 50;
+    columns({50, 100, 25, 0});
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 1000, 2000);
+    // The point at the baseline draws no bar.
+    EXPECT_EQ(
+        rectangles(fixture.vect),
+        (std::vector<RECT>{{1025, 2100, 1075, 2200}, {1125, 2000, 1175, 2200}, {1225, 2150, 1275, 2200}}));
+}
+
+TEST_F(ColumnsTest, OverlappingSeriesStartByBarWidthLessOverlap) {
+    // Unit 200; cluster 1.5, w = 133.3: bars 133 wide, the second series 133 - 66 further right.
+    fixture.chart->view.values[0] = 0;
+    fixture.chart->view.values[1] = 50;
+    columns({50, 100});
+    columns({25, 75});
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 1000, 2000);
+    EXPECT_EQ(rectangles(fixture.vect), (std::vector<RECT>{{1000, 2100, 1133, 2200},
+                                                           {1200, 2000, 1333, 2200},
+                                                           {1067, 2150, 1200, 2200},
+                                                           {1267, 2050, 1400, 2200}}));
+}
+
+TEST_F(ColumnsTest, AReversedCategoryAxisStartsAtTheRightAndKeepsEachClusterInItsCategory) {
+    // Unit 200, w 100, gap 100: category 0 spans 200 to 400 from the left, its bar 250 to 350.
+    fixture.chart->view.values[0] = 50;
+    category->setReversed(true);
+    columns({50, 100});
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 1000, 2000);
+    EXPECT_EQ(rectangles(fixture.vect),
+              (std::vector<RECT>{{1350, 2100, 1250, 2200}, {1150, 2000, 1050, 2200}}));
+}
+
+TEST_F(ColumnsTest, ValuesBeyondTheAxisAreCutAtThePlotAndEmptyPointsSkipped) {
+    fixture.chart->view.values[0] = 50;
+    columns({150, kEmpty, -20});
+    fixture.layOut(300, 200);
+    fixture.drawOnly(0, 0, 0);
+    // 150 reaches past the top; -20 lies below the axis minimum, at the baseline: no bar.
+    EXPECT_EQ(rectangles(fixture.vect), (std::vector<RECT>{{25, 0, 75, 200}}));
+}
+
+TEST_F(ColumnsTest, HugeGapsStillDrawBarsInsideTheirCategories) {
+    fixture.chart->view.values[0] = 500;
+    columns({50, 100});
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 0, 0);
+    for (const RECT& r : rectangles(fixture.vect)) {
+        EXPECT_LE(r.left, r.right);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, 400);
+    }
+}
+
+TEST(ClusteredBars, HorizontalBarsRiseFromTheBottomOfThePlot) {
+    ChartFixture fixture{1};
+    fixture.chart->view.values[0] = 50;
+    // A bar chart's messages name the category axis X and the value axis Y; the build turns
+    // them round.
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Bar, {50, 100}, Type::Y1, Type::X1);
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 1000, 2000);
+    // Unit 100, w 50, gap 50: bar 0 from 2175 up to 2125, bar 1 one unit higher.
+    EXPECT_EQ(rectangles(fixture.vect),
+              (std::vector<RECT>{{1000, 2125, 1200, 2175}, {1000, 2025, 1400, 2075}}));
+}
+
+TEST(ClusteredBars, WrongAxisPairsAreRefused) {
+    ChartFixture fixture{2};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Column, {1, 2}, Type::Y1, Type::X1);
+    fixture.layOut(400, 200);
+    charttovect::DrawableSeries& bars = fixture.drawable(0);
+    bars.plotAxisType().set(Type::X1);
+    bars.categoryAxisType().set(Type::Y1);
+    EXPECT_THROW(fixture.drawOnly(0, 0, 0), kes::Exception);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t k3D = 0x2;
+constexpr uint32_t kSeriesInDepth = 0x10002;
+constexpr uint32_t kBoxes = 1;
+constexpr uint32_t kCylinders = 2;
+
+}  // namespace
+
+TEST(ClusteredBars3D, ColumnsStandOnTheSceneFloorLikeEverythingElse) {
+    ChartFixture fixture{2, k3D, kBoxes};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1);
+    fixture.chart->setSize(800, 600);
+    fixture.chart->build();
+    fixture.chart->endUpdate();
+    const float floor = fixture.plot().sceneMin().y;
+    ASSERT_NE(floor, 0.0F);
+    const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+    ASSERT_EQ(solids.size(), 2u);
+    for (kes::Object3D* solid : solids) EXPECT_FLOAT_EQ(solid->getBounds(true).min.y, floor);
+}
+
+TEST(ClusteredBars3D, HorizontalBarsLeaveOutPointsWithoutPosition) {
+    ChartFixture fixture{1, k3D, kBoxes};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Bar, {50, kEmpty, 100}, Type::Y1, Type::X1);
+    fixture.chart->setSize(800, 600);
+    fixture.chart->build();
+    fixture.chart->endUpdate();
+    const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+    ASSERT_EQ(solids.size(), 2u);
+    for (kes::Object3D* solid : solids)
+        EXPECT_LE(solid->getBounds(true).max.x, fixture.plot().sceneMax().x + 1);
+}
+
+TEST(ClusteredBars3D, SeriesInDepthLeaveOutSolidsOfNoHeight) {
+    ChartFixture fixture{2, kSeriesInDepth, kCylinders};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Column, {0, 50}, Type::Y1, Type::X1);
+    fixture.series(Series::Column, {25, 0}, Type::Y1, Type::X1);
+    fixture.chart->setSize(800, 600);
+    fixture.chart->build();
+    EXPECT_NO_THROW(fixture.chart->endUpdate());
+    EXPECT_EQ(charttest::addedByAnotherRun(fixture, 0).size(), 2u);
+}
+
+TEST(SeriesPoints, AHorizontalValueAxisTakesTheValuesAsX) {
+    ChartFixture fixture{1};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Bar, {50, 100}, Type::Y1, Type::X1);
+    fixture.layOut(400, 200);
+    std::vector<POINT> points(2);
+    fixture.drawable(0).computeSeriesPoints(&fixture.plot(), 0, points);
+    // Values along x (4 units each); the categories' middles along y, the first at the bottom.
+    EXPECT_EQ(points, (std::vector<POINT>{{200, 150}, {400, 50}}));
+}
+
+TEST(SeriesPoints, ACategoryTooShortForTheSeriesIsWarnedAboutAndLeftOut) {
+    ChartFixture fixture{4};
+    fixture.categoriesAndValues(0, 100, 25);
+    charttovect::Category* names = fixture.chart->seriesList()->addCategory(9);
+    names->data().getDataPoint(0)->setValue(1);
+    fixture.series(Series::Line, {10, 20, 30}, Type::Y1, Type::X1);
+    fixture.layOut(300, 100);
+    std::vector<POINT> points(3);
+    fixture.drawable(0).computeSeriesPoints(&fixture.plot(), 0, points);
+    ASSERT_FALSE(fixture.log.entries.empty());
+    EXPECT_EQ(fixture.log.entries.back(),
+              "WARNING: Data series 0 has 3 values, but category 9 only has 1 values.");
+    // The points' numbers stand in for the category: the middles of three categories of 100.
+    EXPECT_EQ(points[0].x, 50);
+    EXPECT_EQ(points[2].x, 250);
+}
