@@ -1,0 +1,134 @@
+#include "chart/plot/plot.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "../series/chart_fixture.h"
+#include "chart/plot/plot_area.h"
+#include "layout/glyph_pos.h"
+#include "scene3d/object3d.h"
+#include "scene3d/scene3d.h"
+
+using charttest::ChartFixture;
+using Type = kes::KSAxisTypetag;
+using Position = kes::KSAxisPositiontag;
+using Series = kes::KSSeriesTypetag;
+
+namespace {
+
+constexpr uint32_t k3D = 0x2;
+constexpr uint32_t kBoxes = 1;
+
+void setWallFlags(charttovect::Plot& plot, uint32_t flags) {
+    std::array<uint32_t, 7> values{};
+    values[charttovect::Plot::WallFlags] = flags;
+    plot.setWallFormat(values, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr});
+}
+
+/// Without series the chart has a value axis alone: a category axis needs points to scale.
+void build3D(ChartFixture& fixture, bool withSeries) {
+    fixture.valueAxis(Type::Y1, 0, 100, 25);
+    if (withSeries) {
+        fixture.categoryAxis(Type::X1);
+        fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1);
+    }
+    fixture.chart->setSize(800, 600);
+    fixture.chart->build();
+    fixture.chart->endUpdate();
+}
+
+TEST(Plot, EachLayoutBuildsItsSceneFromNothing) {
+    ChartFixture fixture{2, k3D, kBoxes};
+    setWallFlags(fixture.plot(), charttovect::Plot::kWallsDefault);
+    build3D(fixture, true);
+    const int32_t objects = fixture.plot().scene().root().childCount();
+    ASSERT_GT(objects, 0);
+    fixture.plot().layout();
+    EXPECT_EQ(fixture.plot().scene().root().childCount(), objects);
+    ASSERT_NE(fixture.plot().figureSet(), nullptr);
+}
+
+TEST(Plot, WallFlagsSixtyFourStandForTheBackTheSideAndTheFloor) {
+    ChartFixture bars{2, k3D, kBoxes};
+    setWallFlags(bars.plot(), charttovect::Plot::kWallsDefault);
+    build3D(bars, true);
+    kes::Group3D* walls = bars.plot().buildWalls();
+    ASSERT_NE(walls, nullptr);
+    EXPECT_EQ(walls->childCount(), 3);
+    // The walls come first among the scene's objects.
+    EXPECT_EQ(bars.plot().scene().root().first(), walls);
+
+    // Without depth only the walls in x-y planes stand.
+    ChartFixture flat{2, k3D, kBoxes};
+    setWallFlags(flat.plot(), charttovect::Plot::kWallFarXY | charttovect::Plot::kWallNearXY |
+                                  charttovect::Plot::kWallFloor);
+    build3D(flat, false);
+    EXPECT_EQ(flat.plot().sceneMax().z, 0.0F);
+    EXPECT_EQ(flat.plot().buildWalls()->childCount(), 2);
+
+    ChartFixture pie{7, k3D};
+    setWallFlags(pie.plot(), charttovect::Plot::kWallsDefault);
+    EXPECT_EQ(pie.plot().buildWalls(), nullptr);
+}
+
+TEST(PlotArea, AnAxisThatCrossesNoAxisTakesItsDefaultSide) {
+    ChartFixture fixture{2};
+    charttovect::Axis* value = fixture.valueAxis(Type::Y1, 0, 100, 25);
+    value->setPosition(Position::AtCrossing);
+    ASSERT_NO_THROW(fixture.layOut(400, 200));
+    EXPECT_EQ(value->getPosition(), Position::Left);
+    EXPECT_EQ(value->length(), 200);
+}
+
+TEST(PlotArea, AnAxisWithoutPlaceIsStillLaidOutOverAFixedPlot) {
+    ChartFixture fixture{2};
+    charttovect::Axis* category = fixture.categoryAxis(Type::X1);
+    category->setPosition(Position::None);
+    fixture.valueAxis(Type::Y1, 0, 100, 25);
+    fixture.series(Series::Column, {1, 2, 3, 4}, Type::Y1, Type::X1);
+    fixture.layOut(400, 200);
+    // Its points spread over the plot: four categories of 100.
+    EXPECT_EQ(category->length(), 400);
+    EXPECT_EQ(category->getUnitLength(), 100);
+}
+
+TEST(PlotArea, AVerticalAxisThroughTheMiddleStandsLeftOfTheMiddleLine) {
+    ChartFixture fixture{2};
+    charttovect::Axis* value = fixture.categoriesAndValues(0, 100, 25);
+    value->setPosition(Position::VerticalMiddle);
+    fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1);
+    fixture.chart->setSize(800, 600);
+    fixture.chart->build();
+    fixture.chart->endUpdate();
+    charttovect::PlotArea& area = *fixture.chart->plotArea();
+    const kes::GlyphPos* plot = area.plotEntry();
+    const kes::GlyphPos* axis = area.axisEntry(1);
+    ASSERT_EQ(axis->glyph, value);
+    // The plot's box is the automatic one: middle = left + width / 2.
+    const int32_t middle = plot->position.x + area.plot().getWidth() / 2;
+    EXPECT_EQ(axis->position.x + value->getWidth(), middle);
+}
+
+}  // namespace
+
+TEST(PlotArea, AFlatChartDrawsItsSeriesAtThePlotsPlace) {
+    ChartFixture fixture{2};
+    fixture.chart->view.values[0] = 50;
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1);
+    fixture.layOut(400, 200);
+    fixture.vect.pointLists.clear();
+    fixture.chart->draw(0, 0, kes::kTopLeftAnchor);
+    // The plot stands at (100, 100) of the chart's content; unit 200, bars 100 wide from 50 into
+    // their categories, the first of value 50 from 100 down to 200.
+    const int32_t x = fixture.chart->getContentLeft() + 100;
+    const int32_t y = fixture.chart->getContentTop() + 100;
+    size_t bar = 0;
+    for (size_t i = 0; i < fixture.vect.pointLists.size(); ++i) {
+        const auto& call = fixture.vect.pointLists[i];
+        if (call.operation == "rectangle" && call.points()[0] == (POINT{x + 50, y + 100})) bar = i;
+    }
+    ASSERT_NE(bar, 0u);
+    EXPECT_EQ(fixture.vect.pointLists[bar].points()[1], (POINT{x + 150, y + 200}));
+}
