@@ -1,5 +1,6 @@
 #include "display/vector_pipeline.h"
 
+#include "chart/ks_chart_to_ks_vect.h"
 #include "diagram/ks_smart_art_to_ks_vect.h"
 #include "figeng/messages.h"
 #include "foundation/component/interface_ids.h"
@@ -73,6 +74,7 @@ VectorPipeline::VectorPipeline(DisplayRecord* record, uint32_t startItem)
     : record_(record), startItem_(startItem) {
     infos_.push_back(std::make_unique<chunkertomixed::ChunkerToMixedInfo>());
     infos_.push_back(std::make_unique<vecttosimple::KSVectToKSSimpleVectInfo>());
+    infos_.push_back(std::make_unique<charttovect::KSChartToKSVectInfo>());
     infos_.push_back(std::make_unique<smartarttovect::KSSmartArtToKSVectInfo>());
     infos_.push_back(std::make_unique<simpletogdi::KSSimpleVectToGdiInfo>());
 }
@@ -90,10 +92,11 @@ void VectorPipeline::setPointerProperty(uint32_t id, const void* value) {
 void VectorPipeline::buildStages() {
     pipeline_.getFirstStage()->addComponent(*infos_[0]);
     pipeline_.getStage(0)->addComponent(*infos_[2]);
+    pipeline_.getStage(0)->addComponent(*infos_[3]);
     for (const Passthrough& p : kPassthroughs)
         pipeline_.getStage(p.stage)->addPassthrough(p.id, INTERFACE_VERSION);
     pipeline_.getStage(1)->addComponent(*infos_[1]);
-    pipeline_.getLastStage()->addComponent(*infos_[3]);
+    pipeline_.getLastStage()->addComponent(*infos_[4]);
     pipeline_.setProperty(CHUNK_HANDLE_PROPERTY, reinterpret_cast<uintptr_t>(record_->chunkStore));
     setPointerProperty(START_ITEM_PROPERTY, &startItem_);
     setPointerProperty(CHUNK_CONTEXT_PROPERTY, record_);
