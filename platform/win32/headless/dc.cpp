@@ -48,11 +48,7 @@ Surface* Dc::surface() {
 PixelSet Dc::drawable() {
     Surface* s = surface();
     if (!s) return PixelSet();
-    // A hidden window shows nothing, so nothing of it can be drawn or read.
-    if (!memory) {
-        auto w = window.lock();
-        if (!w || !w->visible) return PixelSet();
-    }
+    // A window keeps its surface while it is hidden: what is drawn into it shows once it is shown.
     PixelSet area(RECT{0, 0, s->width(), s->height()});
     if (paintArea) area = area.intersect(*paintArea);
     if (state.clip) area = area.intersect(*state.clip);

@@ -214,11 +214,6 @@ TEST_F(Windows, MovingAWindowResizesItsSurface) {
     EXPECT_NE(SetPixel(dc, 59, 39, RGB(0, 0, 255)), CLR_INVALID);
     EXPECT_EQ(GetPixel(dc, 59, 39), RGB(0, 0, 255));
     ReleaseDC(w, dc);
-    // A hidden window shows no pixels.
-    ShowWindow(w, SW_HIDE);
-    dc = GetDC(w);
-    EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);
-    ReleaseDC(w, dc);
 }
 
 TEST_F(Windows, CaptureAndCursorPosition) {
@@ -232,6 +227,27 @@ TEST_F(Windows, CaptureAndCursorPosition) {
 }
 
 #if !defined(_WIN32)
+TEST_F(Windows, AHiddenWindowKeepsWhatIsDrawnIntoItForWhenItIsShown) {
+    HWND w = create();
+    ASSERT_FALSE(IsWindowVisible(w));
+    HDC dc = GetDC(w);
+    const RECT all{0, 0, 120, 80}, band{10, 10, 40, 20};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(GetPixel(dc, 10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 40, 10), RGB(255, 255, 255));
+    ReleaseDC(w, dc);
+    ShowWindow(w, SW_SHOW);
+    const uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+    ASSERT_TRUE(HeadlessGetWindowPixels(w, &pixels, &width, &height, &stride));
+    EXPECT_EQ(pixels[size_t(15) * size_t(stride) / 4 + 39] & 0xFFFFFF, 0u);
+    ShowWindow(w, SW_HIDE);
+    dc = GetDC(w);
+    EXPECT_EQ(GetPixel(dc, 39, 19), RGB(0, 0, 0));
+    ReleaseDC(w, dc);
+}
+
 TEST(HeadlessClock, TickCountCanBeFixedAndReleased) {
     HeadlessSetTickCount(1000, FALSE);
     EXPECT_EQ(GetTickCount(), 1000u);
