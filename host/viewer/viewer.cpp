@@ -29,8 +29,8 @@ void registerClass(const char* name, WNDPROC procedure) {
     RegisterClassA(&windowClass);
 }
 
-HWND createWindow(const char* className, int width, int height) {
-    const HWND window = CreateWindowExA(0, className, "figview", WS_POPUP, 0, 0, width, height, nullptr,
+HWND createWindow(const char* className, int width, int height, DWORD exStyle = 0) {
+    const HWND window = CreateWindowExA(exStyle, className, "figview", WS_POPUP, 0, 0, width, height, nullptr,
                                         nullptr, nullptr, nullptr);
     if (!window) throw std::runtime_error("the viewer window could not be created");
     return window;
@@ -53,7 +53,11 @@ Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSett
     if (!entry_) throw std::invalid_argument("no engine entry");
     registerClass(kViewerClass, DefWindowProcA);
     registerClass(kNavigationClass, navigationProc);
-    window_ = createWindow(kViewerClass, width, height);
+    // The engine paints the window itself. It is shown, as a viewer's window is, above other windows and
+    // without taking the focus, so that no other window covers what it shows.
+    window_ = createWindow(kViewerClass, width, height, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    ValidateRect(window_, nullptr);
     navigationWindow_ = createWindow(kNavigationClass, 1, 1);
     SetWindowLongPtrA(navigationWindow_, GWLP_USERDATA, LONG_PTR(this));
     device_ = RXCreateOutputDevice();
@@ -65,7 +69,8 @@ Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSett
 
     context_->fontCache = &fontCache_;
     context_->outputDevice = device_;
-    context_->outputContext = pictureHandle_;
+    // No output context of the viewer's own: the engine draws through the window's context.
+    context_->outputContext = nullptr;
     context_->referenceContext = referenceHandle_;
 
     DisplayRecord& r = display_.record;
@@ -100,7 +105,6 @@ Viewer::~Viewer() {
         HeapFree(GetProcessHeap(), 0, r.sectionTable);
         r.sectionTable = r.sectionTableCopy = nullptr;
     }
-    SPDestroyHandle(pictureHandle_);
     SelectObject(pictureDc_, previousBitmap_);
     DeleteObject(picture_);
     DeleteDC(pictureDc_);
@@ -127,7 +131,15 @@ void Viewer::makePicture() {
     if (!pictureDc_ || !picture_ || !bits) throw std::runtime_error("the viewer's picture could not be made");
     pictureBits_ = static_cast<const uint32_t*>(bits);
     previousBitmap_ = SelectObject(pictureDc_, picture_);
-    pictureHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, pictureDc_);
+}
+
+void Viewer::copyWindow() const {
+    GdiFlush();
+    const HDC window = GetDC(window_);
+    if (!window) return;
+    BitBlt(pictureDc_, 0, 0, width_, height_, window, 0, 0, SRCCOPY);
+    ReleaseDC(window_, window);
+    GdiFlush();
 }
 
 Viewer& Viewer::of(DisplayRecord* record) { return *reinterpret_cast<Display*>(record)->viewer; }
@@ -237,13 +249,14 @@ void Viewer::optionChanged(OptionId id) {
 }
 
 std::vector<uint32_t> Viewer::capture() const {
-    GdiFlush();
+    copyWindow();
     std::vector<uint32_t> out(pictureBits_, pictureBits_ + size_t(width_) * size_t(height_));
     for (uint32_t& p : out) p &= 0xFFFFFF;
     return out;
 }
 
 bool Viewer::savePng(const std::string& path) const {
+    copyWindow();
     return figeng_png::saveRect(pictureDc_, RECT{0, 0, width_, height_}, path.c_str());
 }
 

@@ -3,9 +3,9 @@
 //
 // The viewer owns what a viewer gives the engine: the DisplayRecord with its display-utilities
 // block, font cache and host block, an output device, the window that the engine paints for (an
-// in-memory window of the platform), the window that receives the engine's navigation messages,
-// and the picture of the client area: a bitmap that stands as the display's output context, so
-// that the engine paints into it and what the window would show can be read back. It answers the engine's
+// in-memory window of the platform, which the engine paints through the window's own context), the
+// window that receives the engine's navigation messages, and a bitmap into which what the window
+// shows is copied to be read back. It answers the engine's
 // option questions from its settings, keeps a log of what the engine told it, draws text-frame contents and
 // picture fills when asked, and changes sections by replacing the engine, as the engine expects of its host.
 
@@ -113,9 +113,9 @@ class Viewer {
     HWND window() const { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// The client area as it was painted: rows from the top, 0x00RRGGBB each.
+    /// What the client area shows: rows from the top, 0x00RRGGBB each.
     std::vector<uint32_t> capture() const;
-    /// Writes the client area as a PNG file.
+    /// Writes what the client area shows as a PNG file.
     bool savePng(const std::string& path) const;
     /// Whether anything but the engine's grey surround was painted.
     bool showsPage() const;
@@ -152,6 +152,8 @@ class Viewer {
     uint32_t runsOf(uint16_t section) const;
     void optionChanged(OptionId id);
     void makePicture();
+    /// Copies what the window shows into the picture.
+    void copyWindow() const;
 
     EngineEntry entry_;
     CHSTORE store_;
@@ -174,7 +176,6 @@ class Viewer {
     HBITMAP picture_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
     const uint32_t* pictureBits_ = nullptr;
-    void* pictureHandle_ = nullptr;
     std::vector<HostEvent> events_;
     uint32_t contentFailures_ = 0;
     SectionChange sectionChange_ = SectionChange::AtOnce;

@@ -82,14 +82,14 @@ TEST_F(Selection, SelectAllCoversThePage) {
 }
 
 #if !defined(FIGENG_WIN32_NATIVE)
-// The headless screen lets the test place the cursor; the window stands at the screen's origin.
+// The headless screen lets the test place the cursor.
 TEST_F(Selection, TheCursorShowsWhetherItIsOverTheSelection) {
     ASSERT_NE(LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
     display.send(HostMessage::SelectAll);
-    SetCursorPos(100, 80);
+    SetCursorPos(TestDisplay::kLeft + 100, TestDisplay::kTop + 80);
     EXPECT_EQ(display.send(32, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)));
-    SetCursorPos(10, 10);
+    SetCursorPos(TestDisplay::kLeft + 10, TestDisplay::kTop + 10);
     EXPECT_EQ(display.send(32, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
 }

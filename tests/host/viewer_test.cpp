@@ -169,8 +169,9 @@ TEST_F(ViewerTest, GivesTheEngineItsRecordWindowsAndStartItem) {
     EXPECT_EQ(client.right - client.left, 320);
     EXPECT_EQ(client.bottom - client.top, 200);
     EXPECT_NE(Win32VGetOutputVtable(record.duContext->outputDevice), nullptr);
-    // The engine paints into the viewer's picture of the client area.
-    EXPECT_EQ(RXGetHandleKind(record.duContext->outputContext), RXHandleKind::DeviceContext);
+    // The engine paints through the window's own context, and the window is shown.
+    EXPECT_EQ(record.duContext->outputContext, nullptr);
+    EXPECT_TRUE(IsWindowVisible(viewer.window()));
     EXPECT_NE(record.duContext->fontCache, nullptr);
     EXPECT_EQ(record.thumbTrackStart, 0xFFFFFFFFu);
     // The engine's first message reached the navigation window.

@@ -63,23 +63,20 @@ TestDisplay::TestDisplay() {
     wc.lpfnWndProc = recordingProcedure;
     wc.lpszClassName = kWindowClass;
     RegisterClassA(&wc);
-    window = CreateWindowExA(0, kWindowClass, nullptr, WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                             nullptr, nullptr);
+    // Shown, above other windows and away from the corner where viewers open theirs, so that what
+    // the engine paints into it can be read back.
+    window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kWindowClass, nullptr,
+                             WS_POPUP, kLeft, kTop, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    ValidateRect(window, nullptr);
     windowHandle = RXCallOutput<RXOutput::WrapWindow>(device, window);
-    memory_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    previous_ = SelectObject(memory_, bitmap_);
-    outputHandle = RXCallOutput<RXOutput::WrapDeviceContext>(device, memory_);
+    windowDc_ = GetDC(window);
+    outputHandle = RXCallOutput<RXOutput::WrapDeviceContext>(device, windowDc_);
     clearPicture();
 
     context.outputDevice = device;
+    // The host's output context is the window's own, so the engine paints what the window shows
+    // (and a drawing into a host rectangle lands there too).
     context.outputContext = outputHandle;
     record.hostBlock = &hostBlock;
     record.chunkStore = doc.store();
@@ -103,9 +100,7 @@ TestDisplay::~TestDisplay() {
     if (record.sectionTable) HeapFree(GetProcessHeap(), 0, record.sectionTable);
     SPDestroyHandle(outputHandle);
     SPDestroyHandle(windowHandle);
-    SelectObject(memory_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(memory_);
+    ReleaseDC(window, windowDc_);
     DestroyWindow(window);
     UnregisterClassA(kWindowClass, nullptr);
     RXDestroyOutputDevice(device);
@@ -124,13 +119,13 @@ std::vector<COLORREF> TestDisplay::pixels() const {
 }
 
 void TestDisplay::savePicture(const char* path) const {
-    figeng_png::saveRect(memory_, RECT{0, 0, kWidth, kHeight}, path);
+    figeng_png::saveRect(windowDc_, RECT{0, 0, kWidth, kHeight}, path);
 }
 
 void TestDisplay::clearPicture() {
     HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
     const RECT all{0, 0, kWidth, kHeight};
-    FillRect(memory_, &all, brush);
+    FillRect(windowDc_, &all, brush);
     DeleteObject(brush);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A small viewer for the engine's tests: it owns a DisplayRecord and its DUContext, a window of
-// its own on a core-library output device, and a memory context that the engine paints into, and
-// it answers options and records what the engine tells it.
+// A small viewer for the engine's tests: it owns a DisplayRecord and its DUContext and a window of
+// its own on a core-library output device, which the engine paints; it answers options and records
+// what the engine tells it.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,9 @@ class TestDisplay {
   public:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 150;
+    /// Where the window stands on the screen.
+    static constexpr int kLeft = 800;
+    static constexpr int kTop = 560;
 
     TestDisplay();
     ~TestDisplay();
@@ -58,11 +61,12 @@ class TestDisplay {
     }
     void changeOption(OptionId id) { send(HostMessage::OptionChanged, 0, int64_t(id)); }
 
-    COLORREF pixel(int x, int y) const { return GetPixel(memory_, x, y) & 0xFFFFFF; }
-    /// Every pixel of the painted picture, row by row.
+    /// What the window shows at a client point.
+    COLORREF pixel(int x, int y) const { return GetPixel(windowDc_, x, y) & 0xFFFFFF; }
+    /// Every pixel the window shows, row by row.
     std::vector<COLORREF> pixels() const;
     void savePicture(const char* path) const;
-    /// Paints the picture white, so that what the engine copies shows.
+    /// Paints the window white, so that what the engine copies shows.
     void clearPicture();
     std::vector<Notification> notificationsOf(uint16_t code) const;
 
@@ -73,6 +77,7 @@ class TestDisplay {
     RXDEVICE device = nullptr;
     HWND window = nullptr;
     RXHANDLE windowHandle = nullptr;
+    /// The window's context as a core-library handle: the display's output context.
     RXHANDLE outputHandle = nullptr;
 
     std::map<uint32_t, std::vector<uint32_t>> options;
@@ -88,9 +93,8 @@ class TestDisplay {
     static std::vector<std::pair<UINT, LPARAM>>& windowMessages();
 
   private:
-    HDC memory_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    /// The window's context, for reading what it shows.
+    HDC windowDc_ = nullptr;
 };
 
 /// A section header of the given bounds at the given units per inch on a white background.
