@@ -352,6 +352,8 @@ int formatTime(DWORD flags, const SYSTEMTIME* time, const Char* format, Char* bu
 
 }  // namespace
 
+extern "C" {
+
 void WINAPI GetSystemTime(LPSYSTEMTIME systemTime) {
     if (systemTime != nullptr) *systemTime = systemTimeOf(currentTicks());
 }
@@ -424,6 +426,8 @@ void WINAPI OutputDebugStringA(LPCSTR text) {
     }
     std::fputs(text, stderr);
 }
+
+}  // extern "C"
 
 namespace headless {
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
+
 #include <string>
 
 #include "win32/test_clock.h"
@@ -138,6 +142,14 @@ TEST(DebugOutput, TextsAreCapturedOnePerCall) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "first\n");
     EXPECT_EQ(texts[1], "second");
+}
+
+TEST(SystemTimes, EntriesAreFoundByTheSystemsPlainNames) {
+    // A program that looks the entries up at run time, as a loader does, finds them unmangled.
+    for (const char* name : {"GetSystemTime", "SystemTimeToFileTime", "FileTimeToSystemTime",
+                             "FileTimeToLocalFileTime", "GetTimeZoneInformation", "GetDateFormatA",
+                             "GetDateFormatW", "GetTimeFormatA", "GetTimeFormatW", "OutputDebugStringA"})
+        EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
 #else

@@ -56,6 +56,8 @@ constexpr DWORD TIME_NOSECONDS = 0x2;
 constexpr DWORD TIME_NOTIMEMARKER = 0x4;
 constexpr DWORD TIME_FORCE24HOURFORMAT = 0x8;
 
+extern "C" {
+
 void WINAPI GetSystemTime(LPSYSTEMTIME systemTime);
 BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime);
 BOOL WINAPI FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
@@ -74,3 +76,5 @@ int WINAPI GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCW
                           int bufferSize);
 
 void WINAPI OutputDebugStringA(LPCSTR text);
+
+}  // extern "C"
