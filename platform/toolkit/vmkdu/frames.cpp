@@ -293,14 +293,11 @@ int32_t DUCreateFrame(DUFrameData* frame, const DUFrameRequest* request, const D
 
     frame->magic = kFrameMagic;
     frame->lineCount = uint32_t(layout->lines.size());
-    frame->box = RECT{0, 0, std::max(0, request->boxWidth), std::max(0, request->boxHeight)};
-    frame->extent = RECT{0, 0, 0, 0};
-    for (size_t i = 0; i < layout->lines.size(); ++i) {
-        const DULineInfo& line = layout->lines[i];
-        if (i == 0 || line.left < frame->extent.left) frame->extent.left = line.left;
-        frame->extent.right = std::max<int32_t>(frame->extent.right, addSaturated(line.left, line.width));
-    }
-    frame->extent.bottom = roundToInt32(height * layout->scaleY);
+    const auto place = [](const TextPosition& p) {
+        return RECT{LONG(p.item), LONG(p.offset), LONG(p.item), LONG(p.offset)};
+    };
+    frame->first = place(layout->text.first);
+    frame->last = place(layout->text.last);
     frame->unitsX = request->unitsX;
     frame->unitsY = request->unitsY;
     frame->width = roundToInt32(width);

@@ -85,9 +85,10 @@ class Reader {
         Verdict going{false, id};
         switch (ItemType(item.type)) {
             case ItemType::TextRun:
-                addText(item.a, item.b);
+                if (addText(item.a, item.b)) reach(id, item.b - 1);
                 return going;
             case ItemType::SpecialCharacter:
+                reach(id, 0);
                 if (item.a == kSpecialLineBreak)
                     addBreak();
                 else if (const char16_t c = specialCharacter(item.a))
@@ -180,11 +181,12 @@ class Reader {
         request_.callback(callbackState_, DU_OBJECT_TRANSFORM, in.data(), out.data(), context_);
     }
 
-    void addText(uint32_t first, uint32_t count) {
+    /// The text of a run; false when it has none or cannot be read.
+    bool addText(uint32_t first, uint32_t count) {
         count = uint32_t(std::min<size_t>(count, kMaxAtoms - out_.atoms.size()));
-        if (count == 0) return;
+        if (count == 0) return false;
         std::vector<char16_t> units(count);
-        if (CHGetItems(store_, CH_LIST_TEXT, first, count, units.data()) != CH_OK) return;
+        if (CHGetItems(store_, CH_LIST_TEXT, first, count, units.data()) != CH_OK) return false;
         for (char16_t c : units) {
             if (c == u'\r') continue;
             if (c == u'\n')
@@ -192,6 +194,14 @@ class Reader {
             else
                 addCharacter(c);
         }
+        return true;
+    }
+
+    /// Notes that the text reaches from its start, or the item it starts with, to (item, offset).
+    void reach(uint32_t item, uint32_t lastOffset) {
+        if (!hasText_) out_.first = TextPosition{item, 0};
+        hasText_ = true;
+        out_.last = TextPosition{item, lastOffset};
     }
 
     void addCharacter(char16_t c) {
@@ -306,6 +316,7 @@ class Reader {
     FrameText& out_;
     TextStyle style_;
     std::vector<OpenRange> ranges_;
+    bool hasText_ = false;
 };
 
 }  // namespace

@@ -34,9 +34,18 @@ struct Atom {
     int32_t objectHeight = 0;
 };
 
+/// A place in the text: the item that holds a character and the character's offset in it.
+struct TextPosition {
+    uint32_t item = 0;
+    uint32_t offset = 0;
+};
+
 struct FrameText {
     std::vector<TextStyle> styles;
     std::vector<Atom> atoms;
+    /// The first and the last character of the text; both {0, 0} when it has none.
+    TextPosition first;
+    TextPosition last;
 };
 
 /// Reads the text of a frame. Fails with DU_ERROR_STORE when its first item cannot be read.

@@ -207,9 +207,10 @@ static_assert(sizeof(DULineInfo) == 28);
 struct DUFrameData {
     uint32_t magic;
     uint32_t lineCount;
-    /// The box, and the extent of the laid-out text, in section units.
-    RECT box;
-    RECT extent;
+    /// The text positions of the frame's first and last characters, each as {item id, offset}
+    /// in left and top (and again in right and bottom); {0, 0} for a frame without text.
+    RECT first;
+    RECT last;
     /// The units per inch the frame was laid out in (DUFrameRequest::unitsX/Y).
     uint32_t unitsX;
     uint32_t unitsY;
@@ -219,8 +220,8 @@ struct DUFrameData {
     DUFrameLayout* layout;
     uint8_t reserved64[704];
 };
-static_assert(offsetof(DUFrameData, box) == 8);
-static_assert(offsetof(DUFrameData, extent) == 24);
+static_assert(offsetof(DUFrameData, first) == 8);
+static_assert(offsetof(DUFrameData, last) == 24);
 static_assert(offsetof(DUFrameData, unitsX) == 40);
 static_assert(offsetof(DUFrameData, width) == 48);
 static_assert(offsetof(DUFrameData, layout) == 56);

@@ -351,7 +351,7 @@ void KSSimpleVectToGdi::displayFrame(TextFrameRecord* frame, const kes::VRect* b
 
 void KSSimpleVectToGdi::addFrameHotspots(TextFrameRecord& frame, const kes::VRect& box) {
     DUFrameData& data = frameData(frame);
-    addTextFrameHotspot(box.corners(), 4, &data.box, &data.extent);
+    addTextFrameHotspot(box.corners(), 4, &data.first, &data.last);
     if (data.lineCount == 0) return;
     const DULineInfo* lines = DUGetLineInfoHnd(&data);
     if (lines == nullptr) kes::throwError(kes::ERROR_CONNECTION, "A text frame without its lines");

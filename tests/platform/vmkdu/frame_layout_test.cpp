@@ -237,28 +237,33 @@ TEST_F(FrameLayout, LinesFollowTheHorizontalPartOfTheAnchor) {
         Frame frame;
         ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 4000));
         EXPECT_NEAR(DUGetLineInfoHnd(&frame.data)[0].left, c.left, 1);
-        EXPECT_NEAR(frame.data.extent.left, c.left, 1);
     }
 }
 
-TEST_F(FrameLayout, CharactersCarryPositionsCellsAndAnnotationIds) {
+TEST_F(FrameLayout, CharactersCarryPositionsCellsAndAnnotationIdsAndTheFrameItsTextRange) {
     const uint32_t first = text(u"ab");
     builder.beginTag(DU_ANNOTATION_TAG, 7);
     text(u"cd");
     builder.endTag(DU_ANNOTATION_TAG, 7);
-    text(u"e");
+    const uint32_t last = text(u"efg");
     finish();
     Frame frame;
     ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0));
     DUCharInfo chars{};
     ASSERT_EQ(DUGetCharInfo(&chars, 0, &frame.data), DU_OK);
-    ASSERT_EQ(chars.count, 5u);
-    EXPECT_EQ(std::vector<uint16_t>(chars.annotations, chars.annotations + 5),
-              (std::vector<uint16_t>{DU_NO_ANNOTATION, DU_NO_ANNOTATION, 7, 7, DU_NO_ANNOTATION}));
+    ASSERT_EQ(chars.count, 7u);
+    EXPECT_EQ(std::vector<uint16_t>(chars.annotations, chars.annotations + 7),
+              (std::vector<uint16_t>{DU_NO_ANNOTATION, DU_NO_ANNOTATION, 7, 7, DU_NO_ANNOTATION,
+                                     DU_NO_ANNOTATION, DU_NO_ANNOTATION}));
     const DULineInfo& line = DUGetLineInfoHnd(&frame.data)[0];
     EXPECT_EQ(chars.positions[0], 0);
     EXPECT_NEAR(chars.positions[2], widthOf(u"ab"), 1);
-    EXPECT_EQ(chars.positions[5], line.width);
+    EXPECT_EQ(chars.positions[7], line.width);
+    // The frame's text runs from the first character of its first run to the last of its last.
+    EXPECT_EQ(frame.data.first.left, LONG(first));
+    EXPECT_EQ(frame.data.first.top, 0);
+    EXPECT_EQ(frame.data.last.left, LONG(last));
+    EXPECT_EQ(frame.data.last.top, 2);
     for (uint32_t i = 0; i < chars.count; ++i) {
         EXPECT_EQ(chars.rects[i].left, line.left + chars.positions[i]);
         EXPECT_EQ(chars.rects[i].right, line.left + chars.positions[i + 1]);
