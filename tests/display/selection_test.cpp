@@ -49,9 +49,22 @@ class Selection : public ::testing::Test {
     TestDisplay display;
 };
 
+/// Black pixels of the window in rows top to bottom, columns left to right, ends included.
+int blackPixels(const TestDisplay& display, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) count += display.pixel(x, y) == 0;
+    return count;
+}
+
 TEST_F(Selection, ADragSelectsAndAPressOutsideClearsIt) {
+    EXPECT_EQ(blackPixels(display, 62, 49, 98, 51), 0);
     drag(60, 50, 100, 90);
     EXPECT_EQ(selectionNotices(), (std::vector<uint32_t>{1}));
+    // The frame's stripes show on the window along the selection's edges, and not inside it.
+    EXPECT_GT(blackPixels(display, 62, 49, 98, 51), 10);
+    EXPECT_GT(blackPixels(display, 59, 52, 61, 88), 10);
+    EXPECT_EQ(blackPixels(display, 65, 55, 95, 85), 0);
     EXPECT_TRUE(over(80, 70));
     EXPECT_FALSE(over(120, 100));
     // Pressing inside the selection keeps it.
@@ -62,6 +75,9 @@ TEST_F(Selection, ADragSelectsAndAPressOutsideClearsIt) {
     drag(130, 100, 130, 100);
     EXPECT_EQ(selectionNotices(), (std::vector<uint32_t>{1, 0, 0}));
     EXPECT_FALSE(over(80, 70));
+    // The next paint takes the frame away.
+    display.update();
+    EXPECT_EQ(blackPixels(display, 62, 49, 98, 51), 0);
 }
 
 TEST_F(Selection, ADragPastThePageStopsAtItsEdge) {
@@ -73,6 +89,10 @@ TEST_F(Selection, ADragPastThePageStopsAtItsEdge) {
 TEST_F(Selection, SelectAllCoversThePage) {
     display.send(HostMessage::SelectAll);
     EXPECT_EQ(selectionNotices(), (std::vector<uint32_t>{1}));
+    // The frame runs along the page's edges, (52, 39) to (147, 110).
+    EXPECT_GT(blackPixels(display, 60, 38, 140, 40), 10);
+    EXPECT_GT(blackPixels(display, 60, 109, 140, 111), 10);
+    EXPECT_EQ(blackPixels(display, 60, 45, 140, 100), 0);
     EXPECT_TRUE(over(53, 40));
     EXPECT_TRUE(over(146, 109));
     EXPECT_FALSE(over(40, 40));
