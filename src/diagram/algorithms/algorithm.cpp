@@ -148,8 +148,9 @@ void applyReference(RenderNode& node, LayoutConstraint& constraint) {
     const int32_t sourceType = constraint.refType != 0 ? constraint.refType : constraint.type;
     for (int32_t i = 0; i < targets.size(); ++i) {
         RenderNode* target = renderNodeAt(targets, i);
+        if (target == nullptr) continue;
         RenderNode* reference = referenceFor(references, *target);
-        if (target == nullptr || reference == nullptr) continue;
+        if (reference == nullptr) continue;
         Dimension& source = reference->dimension(sourceType);
         Dimension& dimension = target->dimension(constraint.type);
         if (constraint.type == static_cast<int32_t>(ConstraintType::Height) &&

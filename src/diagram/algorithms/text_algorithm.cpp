@@ -98,7 +98,7 @@ void TextAlgorithm::layout(float scale, bool recurse) {
 }
 
 float TextAlgorithm::fitRatio(kes::KSVect* out, kes::KSText* text) {
-    text_ = text;
+    if (text != nullptr) text_ = text;
     const int32_t constrainedSize = node().dimension(ConstraintType::PrimaryFontSize).get();
     if (constrainedSize < size_) size_ = constrainedSize;
     if (size_ != lastSize_) {
@@ -135,7 +135,7 @@ void TextAlgorithm::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* te
     const int32_t dx = kes::addSaturated(x, bounds_[0]);
     const int32_t dy = kes::addSaturated(y, bounds_[1]);
     for (const TextItem& item : items_) {
-        if (item.frame == nullptr) continue;
+        if (item.frame == nullptr || text == nullptr) continue;
         EdgeRect placed = item.rect;
         moveTo(placed, kes::addSaturated(placed[0], dx), kes::addSaturated(placed[1], dy));
         const kes::VRect box(toRECT(placed), kes::anchorCode(kes::Anchor::TopLeft));
@@ -144,7 +144,7 @@ void TextAlgorithm::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* te
 }
 
 void TextAlgorithm::finish(kes::KSVect* /*out*/, kes::KSText* text) {
-    text_ = text;
+    if (text != nullptr) text_ = text;
     destroyFrames();
 }
 
@@ -195,7 +195,8 @@ EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
     EdgeRect rect = box;
     rect[3] = rect[1];
     const DataObject& point = *item.point;
-    if (!point.hasText()) return rect;
+    // Without a text interface there is nothing to lay the text out with.
+    if (!point.hasText() || text_ == nullptr) return rect;
     if (item.frame != nullptr) {
         kes::TextFrameRecord* old = item.frame;
         item.frame = nullptr;
