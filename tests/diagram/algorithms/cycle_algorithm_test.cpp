@@ -122,6 +122,17 @@ TEST(CycleAlgorithm, AScaledLayoutSizesTheChildrenForTheScaledNodeButPlacesThemI
     EXPECT_EQ(centresOf(tree)[1], (std::array<int32_t, 2>{50, 500}));
 }
 
+TEST(CycleAlgorithm, HugeChildrenSaturateInsteadOfWrapping) {
+    // Reach sqrt(8e18) saturates to 2147483647 before halving; the radius is 0.
+    AlgorithmTree tree(2000000000, 2000000000);
+    keepOwnSize(tree.addChild(2000000000, 2000000000));
+    keepOwnSize(tree.addChild(2000000000, 2000000000));
+    CycleAlgorithm algorithm(definitionOf(3, {{321, "2147483647"}}), tree.node);
+    algorithm.layout(1.0f, true);
+    EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.5f);
+    EXPECT_EQ(centresOf(tree), (Points{{1000000000, 1000000000}, {1000000000, 1000000000}}));
+}
+
 TEST(CycleAlgorithm, ACentreChildWithoutChildrenIsRefused) {
     AlgorithmTree tree(1000, 1000);
     CycleAlgorithm algorithm(definitionOf(3, {{290, "fNode"}}), tree.node);
