@@ -1,5 +1,6 @@
 #include "chart/kinds/chart_stage.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "foundation/component/interface_ids.h"
@@ -62,7 +63,13 @@ void ChartStage::series(uint32_t number, uint32_t type, std::initializer_list<do
     stage.seriesPen(&pen);
     stage.seriesBrush(&fill);
     stage.beginSeriesData();
-    for (double v : values) stage.pointValue(v, nullptr, 0, nullptr);
+    for (double v : values) {
+        if (std::isnan(v)) {
+            stage.emptyPoint();
+        } else {
+            stage.pointValue(v, nullptr, 0, nullptr);
+        }
+    }
     stage.endSeriesData();
     seriesOpen_ = true;
 }

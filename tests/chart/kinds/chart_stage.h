@@ -73,7 +73,8 @@ class ChartStage {
 
     /// beginChart, type, subtype and form, and a plot fixed at (x, y) of width by height.
     void begin(uint32_t type, uint32_t subtype, uint32_t form, RECT plot);
-    /// A series of type with one value for each point, a solid pen and fill of colour.
+    /// A series of type with one value for each point (NaN: an empty point), a solid pen and fill
+    /// of colour.
     void series(uint32_t number, uint32_t type, std::initializer_list<double> values,
                 uint32_t colour = 0x336699);
     /// Bubble sizes of the series being written, after its values.
