@@ -67,7 +67,10 @@ LegendEntry::LegendEntry(Legend& legend, const DataPoint& point) : LegendEntry(l
         }
         label.setText(text.data(), static_cast<uint32_t>(text.length()));
     }
-    label.setStyle(point.getTextStyle());
+    // A point that brings no font of its own is set in the legend's text style, which has every
+    // attribute: a text without font would be measured at one size and drawn at another.
+    const kes::Style* style = point.getTextStyle();
+    label.setStyle(style != nullptr && style->getFont() != nullptr ? style : &legend.textStyle());
     label.setShrinkToFit();
     text_->textChanged();
     add(text_.get());

@@ -108,3 +108,24 @@ TEST(Legend, ContourKeysShowTheBandsFromTheLowestUpInTheColoursOfTheirBands) {
     EXPECT_EQ(legend.entryAt(0).fill()->getColor(), 0xA57142u);
     EXPECT_EQ(legend.entryAt(2).fill()->getColor(), 0x4AA68Cu);
 }
+
+TEST(Legend, PieKeysNameTheSlicesByCategoryInAFontTheyAreMeasuredIn) {
+    ChartStage stage;
+    stage.begin(7, 0, 0, kPlot);
+    stage.chart().beginLegend();
+    stage.chart().endLegend();
+    stage.chart().beginCategory();
+    stage.chart().beginCategoryNames();
+    stage.chart().pointText(u"Rent", 4, nullptr);
+    stage.chart().pointText(u"Food", 4, nullptr);
+    stage.chart().endCategoryNames();
+    stage.chart().endCategory();
+    stage.series(0, 256, {3, 1});
+    stage.end();
+    const charttovect::Legend& legend = *stage.stage.chart()->legend();
+    EXPECT_EQ(textsOf(legend), (std::vector<std::u16string>{u"Rent", u"Food"}));
+    for (int32_t i = 0; i < legend.entryCount(); ++i) {
+        auto& entry = const_cast<charttovect::LegendEntry&>(legend.entryAt(i));
+        EXPECT_NE(entry.textGlyph().label().style().getFont(), nullptr) << i;
+    }
+}
