@@ -508,15 +508,25 @@ void PieSeries::drawConnector(POINT from, const kes::Pen& pen, kes::KSVect& out)
     if (to) out.line(from.x, from.y, to->x, to->y, &pen, nullptr);
 }
 
-std::optional<POINT> PieSeries::connectorToCircle(POINT from) const {
-    POINT a{};
-    POINT b{};
-    // A point inside the second plot has no tangent to it, and so no connector.
-    if (!kes::circleTangentPoints(second_.cx, second_.cy, second_.radius, from.x, from.y, a.x, a.y, b.x,
-                                  b.y)) {
+std::optional<PieSeries::Touch> PieSeries::tangentsFrom(POINT from, POINT centre, int32_t radius) {
+    Touch t;
+    int32_t ax = 0;
+    int32_t ay = 0;
+    int32_t bx = 0;
+    int32_t by = 0;
+    // A point inside the circle has no tangent to it.
+    if (!kes::circleTangentPoints(centre.x, centre.y, radius, from.x, from.y, ax, ay, bx, by))
         return std::nullopt;
-    }
-    return std::abs(int64_t{a.y} - from.y) < std::abs(int64_t{b.y} - from.y) ? a : b;
+    t.first = POINT{ax, ay};
+    t.second = POINT{bx, by};
+    return t;
+}
+
+std::optional<POINT> PieSeries::connectorToCircle(POINT from) const {
+    const std::optional<Touch> t = tangentsFrom(from, POINT{second_.cx, second_.cy}, second_.radius);
+    if (!t) return std::nullopt;
+    return std::abs(int64_t{t->first.y} - from.y) < std::abs(int64_t{t->second.y} - from.y) ? t->first
+                                                                                            : t->second;
 }
 
 std::optional<POINT> PieSeries::connectorToSlices(POINT from) const {
@@ -538,10 +548,8 @@ std::optional<POINT> PieSeries::connectorToSlices(POINT from) const {
                 along(centre.x, centre.y, slice.mid,
                       static_cast<double>(second_.radius) * secondExplosions_.point(i).value().get() / 100.0);
         }
-        POINT a{};
-        POINT b{};
-        if (kes::circleTangentPoints(centre.x, centre.y, radius, from.x, from.y, a.x, a.y, b.x, b.y)) {
-            const POINT& touch = onSide(a) ? a : b;
+        if (const std::optional<Touch> t = tangentsFrom(from, centre, radius)) {
+            const POINT& touch = onSide(t->first) ? t->first : t->second;
             const float angle = kes::angleOf(centre.x, centre.y, touch.x, touch.y);
             const float lowEnd = std::min(slice.start, slice.end);
             const float highEnd = std::max(slice.start, slice.end);

@@ -81,6 +81,12 @@ class PieSeries : public DrawableSeries {
     void computeSplit();
     void drawSplit(kes::KSVect& out);
     void drawBarOfPie(DataSeries& owner, const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
+    /// Where the two tangents from a point touch a circle.
+    struct Touch {
+        POINT first{};
+        POINT second{};
+    };
+    static std::optional<Touch> tangentsFrom(POINT from, POINT centre, int32_t radius);
     void drawConnector(POINT from, const kes::Pen& pen, kes::KSVect& out);
     std::optional<POINT> connectorToCircle(POINT from) const;
     std::optional<POINT> connectorToSlices(POINT from) const;
