@@ -11,7 +11,7 @@
 namespace figeng::host {
 
 struct Sample {
-    /// "drawing", "text" or "diagram".
+    /// "drawing", "text", "chart" or "diagram".
     std::string_view group;
     std::string_view name;
     /// What the page shows, in a line.
@@ -36,6 +36,29 @@ void transformsAndClips(DocumentBuilder& doc);
 void letterhead(DocumentBuilder& doc);
 void rotatedLabels(DocumentBuilder& doc);
 void handbook(DocumentBuilder& doc);
+void chartColumns(DocumentBuilder& doc);
+void chartStackedBars(DocumentBuilder& doc);
+void chartPercentColumns(DocumentBuilder& doc);
+void chart3DColumns(DocumentBuilder& doc);
+void chartLines(DocumentBuilder& doc);
+void chartStackedAreas(DocumentBuilder& doc);
+void chartPie(DocumentBuilder& doc);
+void chartExplodedPie(DocumentBuilder& doc);
+void chartDoughnut(DocumentBuilder& doc);
+void chartPieOfPie(DocumentBuilder& doc);
+void chartBarOfPie(DocumentBuilder& doc);
+void chart3DPie(DocumentBuilder& doc);
+void chartRadar(DocumentBuilder& doc);
+void chartScatter(DocumentBuilder& doc);
+void chartSmoothScatter(DocumentBuilder& doc);
+void chartBubble(DocumentBuilder& doc);
+void chartStock(DocumentBuilder& doc);
+void chartContour(DocumentBuilder& doc);
+void chartWireContour(DocumentBuilder& doc);
+void chartSecondaryAxis(DocumentBuilder& doc);
+void chartLogarithmicAxis(DocumentBuilder& doc);
+void chartReversedAxis(DocumentBuilder& doc);
+void chartCrowdedAxis(DocumentBuilder& doc);
 void blockLists(DocumentBuilder& doc);
 void lists(DocumentBuilder& doc);
 void cycles(DocumentBuilder& doc);
