@@ -68,10 +68,9 @@ void DisplayEngine::initialize(DisplayEngine* /*source*/, bool /*drawToRect*/) {
     clipboard_ = createClipboardController();
 }
 
-int64_t DisplayEngine::defaultProcedure(uint16_t message, uint64_t wParam, int64_t lParam) const {
-    auto* window = static_cast<HWND>(
+HWND DisplayEngine::viewerWindow() const {
+    return static_cast<HWND>(
         Win32VGetHandleUserData(record_->viewerWindow, uint32_t(RXUserData::WindowOrBitmap)));
-    return DefWindowProcA(window, message, WPARAM(wParam), LPARAM(lParam));
 }
 
 int64_t DisplayEngine::copy(int64_t lParam) {
@@ -113,17 +112,24 @@ int64_t DisplayEngine::endDrawToRect(int64_t lParam) {
 }
 
 int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t lParam) {
+    return handleMessage(message, wParam, lParam, viewerWindow());
+}
+
+int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t lParam, HWND window) {
+    const auto defaultProcedure = [&](uint16_t m, uint64_t w, int64_t l) {
+        return int64_t(DefWindowProcA(window, m, WPARAM(w), LPARAM(l)));
+    };
     DisplayController* dc = display_.get();
     if (!dc) return defaultProcedure(message, wParam, lParam);
-    const auto window = WindowMessage(message);
+    const auto windowMessage = WindowMessage(message);
     for (const MouseRoute& route : kMouseRoutes) {
-        if (route.message == window) {
+        if (route.message == windowMessage) {
             (dc->*route.handler)(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
                                  int16_t(highWord(uint64_t(lParam))));
             return 0;
         }
     }
-    switch (window) {
+    switch (windowMessage) {
         case WindowMessage::EraseBackground:
             dc->eraseBackground();
             return 0;

@@ -7,6 +7,7 @@
 #include "display/display_controller.h"
 #include "display/output_controllers.h"
 #include "figeng/display_record.h"
+#include "win32/win32.h"
 
 namespace kes {
 
@@ -36,6 +37,8 @@ class DisplayEngine {
     virtual void repaint() = 0;
 
     int64_t handleMessage(uint16_t message, uint64_t wParam, int64_t lParam);
+    /// As handleMessage, but what the router does not handle goes to DefWindowProcA of window.
+    int64_t handleMessage(uint16_t message, uint64_t wParam, int64_t lParam, HWND window);
 
     DisplayRecord* record() const { return record_; }
     DisplayController* displayController() const { return display_.get(); }
@@ -51,7 +54,7 @@ class DisplayEngine {
     void deleteControllers();
 
   private:
-    int64_t defaultProcedure(uint16_t message, uint64_t wParam, int64_t lParam) const;
+    HWND viewerWindow() const;
     int64_t copy(int64_t lParam);
     int64_t beginDrawToRect(int64_t lParam);
     int64_t endDrawToRect(int64_t lParam);

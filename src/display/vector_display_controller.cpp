@@ -207,6 +207,19 @@ void VectorDisplayController::optionChanged(uint32_t id) {
             releaseFontHandles();
             return;
         }
+        case OptionId::FullScreen: {
+            if (readOption(id) == 0) return;
+            // The one-shot option is reset however full screen ends, even when it cannot start.
+            struct Reset {
+                DisplayRecord& record;
+                ~Reset() {
+                    if (record.setOption)
+                        record.setOption(&record, uint32_t(OptionId::FullScreen), 0, nullptr);
+                }
+            } reset{record_};
+            enterFullScreen();
+            return;
+        }
         case OptionId::Draft:
             readDraftOption();
             return;

@@ -59,6 +59,14 @@ class VectorDisplayController final : public DisplayController {
     /// being drawn is drawn anew from its start at the next update.
     void restartUnfinishedPage();
 
+    /// Shows the section in a popup over the viewer's screen and runs its message loop until a
+    /// key or a mouse button ends it; the view returns to the viewer window afterwards.
+    void enterFullScreen();
+    /// Ends the full-screen loop after the message being dispatched.
+    void leaveFullScreen() { fullScreenLoop_ = false; }
+    /// Paints the full-screen popup (its WM_PAINT); false when no popup is showing.
+    bool paintFullScreen();
+
     void setBusy(bool busy) { busy_ = busy; }
     bool isBusy() const { return busy_; }
     bool hasSelection() const { return hasSelection_; }
@@ -93,6 +101,7 @@ class VectorDisplayController final : public DisplayController {
     void flushFontCache();
     void zoomOneStepAt(const POINT& point);
     void readDraftOption();
+    void runFullScreenLoop();
     uint32_t readOption(uint32_t id);
     void computeScrollRanges();
     int32_t deviceOffsetX() const;
@@ -112,6 +121,8 @@ class VectorDisplayController final : public DisplayController {
     bool active_ = true;
     bool doubleClickPending_ = false;
     bool fullScreenLoop_ = false;
+    /// The host handle of the full-screen popup while it shows.
+    RXHANDLE fullScreenWindow_ = nullptr;
     bool renderingInProgress_ = false;
     uint32_t runStart_ = 0;
     bool dragging_ = false;

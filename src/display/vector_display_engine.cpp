@@ -88,6 +88,15 @@ void VectorDisplayEngine::optionChanged(uint32_t optionId) { vectorController()-
 void VectorDisplayEngine::forceRedraw() { vectorController()->forceRedraw(); }
 void VectorDisplayEngine::repaint() { vectorController()->repaint(); }
 
+void VectorDisplayEngine::leaveFullScreen() {
+    if (VectorDisplayController* controller = vectorController()) controller->leaveFullScreen();
+}
+
+void VectorDisplayEngine::deferDestroy() {
+    destroyPending_ = true;
+    leaveFullScreen();
+}
+
 bool VectorDisplayEngine::getSelection(POINT* anchor, POINT* corner) const {
     const VectorDisplayController* controller = vectorController();
     return controller && controller->getSelection(anchor, corner);

@@ -95,6 +95,25 @@ int64_t endDrawToRect(DisplayRecord& record, uint64_t wParam, int64_t lParam) {
     return result;
 }
 
+/// Hands a message to the record's engine, and destroys the engine afterwards when a destroy came
+/// while the full-screen loop ran inside this call.
+int64_t callEngine(DisplayRecord& record, uint16_t message, uint64_t wParam, int64_t lParam) {
+    class Call {
+      public:
+        explicit Call(DisplayRecord& r) : record_(r), engine_(r.engine) { engine_->enterCall(); }
+        ~Call() {
+            if (engine_->leaveCall() && record_.engine == engine_) destroyEngine(record_);
+        }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+      private:
+        DisplayRecord& record_;
+        VectorDisplayEngine* engine_;
+    } call(record);
+    return record.engine->handleMessage(message, wParam, lParam);
+}
+
 int64_t withoutEngine(const DisplayRecord& record, uint16_t message, uint64_t wParam, int64_t lParam) {
     auto* window =
         static_cast<HWND>(Win32VGetHandleUserData(record.viewerWindow, uint32_t(RXUserData::WindowOrBitmap)));
@@ -120,7 +139,10 @@ extern "C" FIGENG_EXPORT int64_t DEProc(uint16_t message, uint64_t wParam, int64
             createEngine(*record, nullptr, false);
             return 0;
         case HostMessage::Destroy:
-            destroyEngine(*record);
+            if (record->engine && record->engine->inCall())
+                record->engine->deferDestroy();
+            else
+                destroyEngine(*record);
             return 0;
         case HostMessage::BeginDrawToRect:
             return beginDrawToRect(*record, lParam);
@@ -130,5 +152,5 @@ extern "C" FIGENG_EXPORT int64_t DEProc(uint16_t message, uint64_t wParam, int64
             break;
     }
     if (!record->engine) return withoutEngine(*record, message, wParam, lParam);
-    return record->engine->handleMessage(message, wParam, lParam);
+    return callEngine(*record, message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 // every way out.
 
 #include <cstdint>
+#include <utility>
 
 #include "figeng/display_record.h"
 #include "gdi/gdi_layer.h"
@@ -63,6 +64,23 @@ class ScopedSelectedObject {
   private:
     RXHANDLE dc_;
     HGDIOBJ previous_;
+};
+
+/// A device context of a window, released at the end unless released before.
+class ScopedWindowContext {
+  public:
+    explicit ScopedWindowContext(RXHANDLE window) : window_(window), dc_(RXCall<RXWindow::GetDC>(window)) {}
+    ~ScopedWindowContext() { release(); }
+    ScopedWindowContext(const ScopedWindowContext&) = delete;
+    ScopedWindowContext& operator=(const ScopedWindowContext&) = delete;
+    [[nodiscard]] RXHANDLE get() const { return dc_; }
+    void release() {
+        if (dc_) RXCall<RXWindow::ReleaseDC>(window_, std::exchange(dc_, nullptr));
+    }
+
+  private:
+    RXHANDLE window_;
+    RXHANDLE dc_;
 };
 
 /// Pixels per inch of a device context, x and y; 0 where the device does not say.

@@ -59,23 +59,6 @@ class WrappedContext {
     RXHANDLE handle_;
 };
 
-/// A device context of a window, released at the end unless released before.
-class WindowContext {
-  public:
-    explicit WindowContext(RXHANDLE window) : window_(window), dc_(RXCall<RXWindow::GetDC>(window)) {}
-    ~WindowContext() { release(); }
-    WindowContext(const WindowContext&) = delete;
-    WindowContext& operator=(const WindowContext&) = delete;
-    [[nodiscard]] RXHANDLE get() const { return dc_; }
-    void release() {
-        if (dc_) RXCall<RXWindow::ReleaseDC>(window_, std::exchange(dc_, nullptr));
-    }
-
-  private:
-    RXHANDLE window_;
-    RXHANDLE dc_;
-};
-
 /// A memory context made compatible with another, deleted at the end.
 class MemoryContext {
   public:
@@ -223,7 +206,7 @@ bool VectorClipboardController::renderToMetafile(ClipboardRequest& request) {
 bool VectorClipboardController::renderToBitmap(ClipboardRequest& request) {
     DisplayRecord& record = *engine_.record();
     Win32VFactory& factory = engine_.factory();
-    WindowContext windowContext(record.viewerWindow);
+    ScopedWindowContext windowContext(record.viewerWindow);
     const MemoryContext memory(windowContext.get());
     if (!windowContext.get() || !memory.get()) return false;
     const DeviceResolution resolution = readResolution(memory.get());

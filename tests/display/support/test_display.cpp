@@ -48,7 +48,11 @@ int32_t notify(DisplayRecord* record, uint16_t code, uint32_t argument, void* da
 }
 
 void beginDrawing(DisplayRecord* record) { ++displayOf(record).beginDrawings; }
-void endDrawing(DisplayRecord* record) { ++displayOf(record).endDrawings; }
+void endDrawing(DisplayRecord* record) {
+    TestDisplay& d = displayOf(record);
+    ++d.endDrawings;
+    if (d.onEndDrawing) d.onEndDrawing();
+}
 
 }  // namespace
 

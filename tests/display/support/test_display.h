@@ -89,6 +89,8 @@ class TestDisplay {
     uint32_t startItem = 0;
     int beginDrawings = 0;
     int endDrawings = 0;
+    /// Runs when the engine ends a nesting of drawing; may send messages of its own.
+    std::function<void()> onEndDrawing;
     /// Messages the window received from the engine: (message, lParam).
     static std::vector<std::pair<UINT, LPARAM>>& windowMessages();
 
