@@ -282,7 +282,7 @@ void textBox(DiagramWriter& d, uint32_t shapeCode) {
         d.constraint({.type = margin, .refType = Dim::PrimaryFontSize, .factor = 0.2});
 }
 
-void items(DiagramWriter& d, uint32_t shapeCode, uint32_t colourStyle = kUnset, bool withSubItems = false) {
+void items(DiagramWriter& d, uint32_t shapeCode, uint32_t colourStyle, bool withSubItems, bool gaps) {
     d.beginForEachChild();
     d.beginNode(u"node", colourStyle);
     textBox(d, shapeCode);
@@ -291,11 +291,13 @@ void items(DiagramWriter& d, uint32_t shapeCode, uint32_t colourStyle = kUnset, 
     else
         d.presentationOf(Axis::Self);
     d.endNode();
-    d.beginFollowingTransition();
-    d.beginNode(u"gap");
-    d.algorithm(Algorithm::Space);
-    d.endNode();
-    d.endForEach();
+    if (gaps) {
+        d.beginFollowingTransition();
+        d.beginNode(u"gap");
+        d.algorithm(Algorithm::Space);
+        d.endNode();
+        d.endForEach();
+    }
     d.endForEach();
 }
 
@@ -348,6 +350,9 @@ struct Layout {
     bool snakeFromFive = false;
     /// Each item shows the texts of the nodes below it too, as bullets.
     bool withSubItems = false;
+    /// A space node after each item but the last; a cycle has none, since space nodes take their
+    /// place on the circle.
+    bool gaps = true;
 };
 
 void diagram(Sketch& s, const r::Box& frame, const Layout& layout,
@@ -370,7 +375,7 @@ void diagram(Sketch& s, const r::Box& frame, const Layout& layout,
         d.algorithm(layout.algorithm, layout.params);
     }
     itemSizes(d, layout.width, layout.height, layout.gap);
-    items(d, layout.shape, extra ? 5 : kUnset, layout.withSubItems);
+    items(d, layout.shape, extra ? 5 : kUnset, layout.withSubItems, layout.gaps);
     d.endNode();
     if (extra) extra(d);
     d.endDefinition();
@@ -442,13 +447,15 @@ void cycles(DocumentBuilder& doc) {
     const std::initializer_list<std::u16string_view> stations = {u"Hub",   u"North", u"East",
                                                                  u"South", u"West",  u"Quay"};
     diagram(s, {720, 1400, 7600, 11000},
-            {.algorithm = Algorithm::Cycle, .shape = ellipse, .width = 0.25, .height = 0.18}, stations);
+            {.algorithm = Algorithm::Cycle, .shape = ellipse, .width = 0.25, .height = 0.18, .gaps = false},
+            stations);
     diagram(s, {8200, 1400, 15100, 11000},
             {.algorithm = Algorithm::Cycle,
              .params = {{290, u"fNode"}},
              .shape = ellipse,
              .width = 0.25,
-             .height = 0.18},
+             .height = 0.18,
+             .gaps = false},
             stations);
     // Captions last: their text colour would otherwise pass to the diagrams after them.
     caption(s, 720, 11100, u"On the circle");
@@ -522,7 +529,7 @@ void bulletText(DocumentBuilder& doc) {
     d.beginNode(u"diagram");
     d.algorithm(layout.algorithm);
     itemSizes(d, layout.width, layout.height, layout.gap, 40);
-    items(d, uint32_t(ItemType::Rectangle), kUnset, true);
+    items(d, uint32_t(ItemType::Rectangle), kUnset, true, true);
     d.endNode();
     d.endDefinition();
     d.documentRoot();
