@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace headless {
@@ -478,27 +479,80 @@ bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& col
     return false;
 }
 
+namespace {
+
+/// Paints pixels [from, to) of row y with one raw value through the raster operation. Copying
+/// onto a 32-bit surface, the common case of a solid pen or brush on the page, writes the row
+/// directly.
+void paintRun(Surface& surface, int y, int from, int to, uint32_t source, int rop2, uint32_t mask) {
+    if (rop2 == R2_COPYPEN && surface.bitsPerPixel() == 32) {
+        // Blue, green, red and a zero byte, as the surface keeps a pixel.
+        const uint32_t pixel = uint32_t(GetBValue(source)) | uint32_t(GetGValue(source)) << 8 |
+                               uint32_t(GetRValue(source)) << 16;
+        uint8_t* p = surface.row(y) + 4 * size_t(from);
+        for (int x = from; x < to; ++x, p += 4) std::memcpy(p, &pixel, 4);
+        return;
+    }
+    for (int x = from; x < to; ++x) surface.setRaw(x, y, applyRop2(rop2, source, surface.raw(x, y)) & mask);
+}
+
+}  // namespace
+
+bool paintRingsDirect(Dc& dc, const std::vector<Ring>& rings, int fillMode, const Paint& paint, int rop2) {
+    Surface* surface = dc.surface();
+    if (!surface || paint.type != Paint::Type::Solid) return false;
+    const PixelSet& drawable = dc.drawable();
+    if (drawable.complexity() != SIMPLEREGION) return false;
+    const RECT clip = drawable.box();
+    const uint32_t source = surface->rawFor(deviceColour(dc, paint.colour));
+    const uint32_t mask = surface->rawMask();
+    scanRings(rings, fillMode, clip, [&](int y0, int y1, const std::vector<int>& spans) {
+        for (int y = y0; y < y1; ++y)
+            for (size_t i = 0; i + 1 < spans.size(); i += 2) {
+                const int from = std::max<int>(spans[i], clip.left);
+                const int to = std::min<int>(spans[i + 1], clip.right);
+                if (from < to) paintRun(*surface, y, from, to, source, rop2, mask);
+            }
+    });
+    return true;
+}
+
 void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop2) {
     Surface* surface = dc.surface();
     if (!surface || coverage.empty() || paint.type == Paint::Type::None) return;
     const PixelSet visible = dc.drawable().intersect(PixelSet(coverage.box));
-    const int rop = rop2;
     const uint32_t mask = surface->rawMask();
+    // What a solid paint and the gaps of a styled line put down is the same at every pixel.
+    const bool solid = paint.type == Paint::Type::Solid;
+    const uint32_t solidRaw = solid ? surface->rawFor(deviceColour(dc, paint.colour)) : 0;
+    const bool opaqueGaps = dc.state.bkMode == OPAQUE;
+    const uint32_t gapRaw = opaqueGaps ? surface->rawFor(deviceColour(dc, dc.state.bkColour)) : 0;
     for (const RECT& r : visible.rects()) {
         for (int y = r.top; y < r.bottom; ++y) {
             const uint8_t* cells = &coverage.cells[size_t(y - coverage.box.top) * size_t(coverage.width)];
             for (int x = r.left; x < r.right; ++x) {
                 const uint8_t cell = cells[x - coverage.box.left];
                 if (!cell) continue;
-                COLORREF c;
-                if (cell == 2) {
-                    if (dc.state.bkMode != OPAQUE) continue;
-                    c = deviceColour(dc, dc.state.bkColour);
-                } else if (!paintColourAt(dc, paint, x, y, c)) {
+                if (cell == 1 && solid) {
+                    // The whole run of painted cells at once.
+                    int end = x + 1;
+                    while (end < r.right && cells[end - coverage.box.left] == 1) ++end;
+                    paintRun(*surface, y, x, end, solidRaw, rop2, mask);
+                    x = end - 1;
                     continue;
                 }
-                const uint32_t source = surface->rawFor(c);
-                surface->setRaw(x, y, applyRop2(rop, source, surface->raw(x, y)) & mask);
+                uint32_t source;
+                if (cell == 2) {
+                    if (!opaqueGaps) continue;
+                    source = gapRaw;
+                } else if (solid) {
+                    source = solidRaw;
+                } else {
+                    COLORREF c;
+                    if (!paintColourAt(dc, paint, x, y, c)) continue;
+                    source = surface->rawFor(c);
+                }
+                surface->setRaw(x, y, applyRop2(rop2, source, surface->raw(x, y)) & mask);
             }
         }
     }

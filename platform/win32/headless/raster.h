@@ -76,6 +76,10 @@ double strokeReach(const Stroke& stroke);
 /// Paints the covered pixels that the context lets through.
 void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop2);
 
+/// Fills rings with a solid paint straight from their spans, when the context's drawable area is
+/// one rectangle. False, painting nothing, for any other paint or area.
+bool paintRingsDirect(Dc& dc, const std::vector<Ring>& rings, int fillMode, const Paint& paint, int rop2);
+
 /// The colour a paint source gives at a device pixel, or false where a hatch leaves the
 /// background untouched.
 bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& colour);

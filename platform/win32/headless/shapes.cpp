@@ -69,6 +69,10 @@ void render(Dc& dc, const Figure& figure) {
     const bool stroke = penDraws(dc) && !figure.outline.empty();
     const bool fill = brushFills(dc) && !figure.fill.empty();
     if (!stroke && !fill) return;
+    // A fill without an outline needs no coverage grid when it is solid and the clip is a box.
+    if (fill && !stroke && !figure.curvePixels &&
+        paintRingsDirect(dc, figure.fill, figure.fillMode, dc.state.brushObject->paint, dc.state.rop2))
+        return;
     Stroke pen;
     if (stroke) pen = strokeOf(*dc.state.penObject, dc.state.mapping);
 
