@@ -1,0 +1,251 @@
+// The engine's speed and memory bounds, measured through DEProc at 1280 by 720 in a release build.
+// Prints one line for each bound, "name measured limit", after the absolute times, and fails when
+// a bound is passed. Bounds are ratios of two times (or peaks) taken in this one run.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_documents.h"
+#include "figeng/messages.h"
+#include "figeng/requests.h"
+#include "heap_meter.h"
+#include "viewer/engine_library.h"
+#include "viewer/viewer.h"
+#include "win32/win32.h"
+
+namespace {
+
+using figeng::host::DocumentBuilder;
+using figeng::host::Viewer;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+const figeng::host::EngineLibrary& engine() {
+    static const figeng::host::EngineLibrary library;
+    return library;
+}
+
+/// Documents are written once and shared by every measurement.
+const DocumentBuilder& mixedDocument(uint32_t count) {
+    static std::map<uint32_t, std::unique_ptr<DocumentBuilder>> documents;
+    auto& doc = documents[count];
+    if (!doc) {
+        doc = std::make_unique<DocumentBuilder>();
+        figeng::bench::mixedPrimitives(*doc, count);
+    }
+    return *doc;
+}
+
+/// Creates the engine, paints the whole page and destroys the engine again.
+void firstPaint(const DocumentBuilder& doc) {
+    Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
+    viewer.open(0);
+    viewer.paintPage();
+    viewer.close();
+}
+
+/// A memory context holding a 32-bit bitmap of the page's size, white.
+class Surface {
+  public:
+    Surface() {
+        dc_ = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = kWidth;
+        info.bmiHeader.biHeight = -kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+        PatBlt(dc_, 0, 0, kWidth, kHeight, WHITENESS);
+    }
+    ~Surface() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    HDC dc() const { return dc_; }
+
+  private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};
+
+/// The page's own device calls, recorded by the engine's metafile copy of the whole page.
+HENHMETAFILE recordPage(const DocumentBuilder& doc) {
+    Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
+    viewer.open(0);
+    viewer.paintPage();
+    viewer.send(HostMessage::SelectAll);
+    ClipboardRequest request{};
+    request.format = uint32_t(ClipboardFormat::EnhancedMetafile);
+    const bool copied = viewer.send(HostMessage::Copy, 0, reinterpret_cast<int64_t>(&request)) != 0;
+    viewer.close();
+    return copied ? static_cast<HENHMETAFILE>(request.result) : nullptr;
+}
+
+void paintMixed(benchmark::State& state) {
+    const auto& doc = mixedDocument(uint32_t(state.range(0)));
+    for (auto _ : state) firstPaint(doc);
+}
+
+void floorMixed(benchmark::State& state) {
+    const auto& doc = mixedDocument(uint32_t(state.range(0)));
+    const HENHMETAFILE page = recordPage(doc);
+    if (!page) {
+        state.SkipWithError("the engine made no metafile of the page");
+        return;
+    }
+    Surface surface;
+    const RECT whole{0, 0, kWidth, kHeight};
+    for (auto _ : state) PlayEnhMetaFile(surface.dc(), page, &whole);
+    DeleteEnhMetaFile(page);
+}
+
+constexpr uint32_t kPolygons = 20000;
+
+void devicePolygons(benchmark::State& state) {
+    const auto set = figeng::bench::polygons(kPolygons);
+    Surface surface;
+    std::vector<HBRUSH> brushes;
+    for (uint32_t colour : set.colours) brushes.push_back(CreateSolidBrush(colour));
+    SelectObject(surface.dc(), GetStockObject(NULL_PEN));
+    for (auto _ : state) {
+        for (uint32_t i = 0; i < kPolygons; ++i) {
+            SelectObject(surface.dc(), brushes[i]);
+            Polygon(surface.dc(), reinterpret_cast<const POINT*>(&set.xy[size_t(i) * 12]), 6);
+        }
+    }
+    SelectObject(surface.dc(), GetStockObject(WHITE_BRUSH));
+    for (HBRUSH brush : brushes) DeleteObject(brush);
+}
+
+void cairoPolygons(benchmark::State& state) {
+    const auto set = figeng::bench::polygons(kPolygons);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (auto _ : state) {
+        for (uint32_t i = 0; i < kPolygons; ++i) {
+            const uint32_t c = set.colours[i];
+            cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
+            const int32_t* p = &set.xy[size_t(i) * 12];
+            cairo_move_to(cr, p[0], p[1]);
+            for (int k = 1; k < 6; ++k) cairo_line_to(cr, p[2 * k], p[2 * k + 1]);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+    }
+    cairo_surface_flush(surface);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+void repaint(benchmark::State& state) {
+    const auto& doc = mixedDocument(uint32_t(state.range(0)));
+    Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
+    viewer.open(0);
+    viewer.paintPage();
+    for (auto _ : state) viewer.update();
+    viewer.close();
+}
+
+void blit(benchmark::State& state) {
+    Surface from;
+    Surface to;
+    for (auto _ : state) BitBlt(to.dc(), 0, 0, kWidth, kHeight, from.dc(), 0, 0, SRCCOPY);
+}
+
+/// Keeps each benchmark's time per iteration, in seconds.
+class Collector : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9;
+    }
+    std::map<std::string, double> seconds;
+};
+
+/// The engine's peak heap for painting the document, beyond what was held before (the store).
+size_t paintPeak(const DocumentBuilder& doc) {
+    figeng::bench::resetHeapPeak();
+    const size_t before = figeng::bench::heapInUse();
+    firstPaint(doc);
+    return figeng::bench::heapPeak() - before;
+}
+
+struct Bound {
+    std::string name;
+    double measured;
+    double limit;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!engine().entry()) {
+        std::fprintf(stderr, "bench: %s\n", engine().error().c_str());
+        return 1;
+    }
+    benchmark::RegisterBenchmark("paint/mixed", paintMixed)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("floor/mixed", floorMixed)->Arg(100000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("device/polygons", devicePolygons)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("cairo/polygons", cairoPolygons)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("repaint/mixed", repaint)->Arg(100000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("blit", blit)->Unit(benchmark::kMillisecond);
+    // A filter names timed cases; the memory bound is measured only in a whole run.
+    bool whole = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) whole = false;
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    const auto ratio = [&](const std::string& a, const std::string& b) {
+        const auto x = collector.seconds.find(a);
+        const auto y = collector.seconds.find(b);
+        return x == collector.seconds.end() || y == collector.seconds.end() || y->second <= 0
+                   ? -1.0
+                   : x->second / y->second;
+    };
+    std::vector<Bound> bounds = {
+        {"drawing-over-floor", ratio("paint/mixed/100000", "floor/mixed/100000"), 1.3},
+        {"device-over-cairo", ratio("device/polygons", "cairo/polygons"), 1.5},
+        {"repaint-over-blit", ratio("repaint/mixed/100000", "blit"), 1.5},
+        {"drawing-growth", ratio("paint/mixed/100000", "paint/mixed/10000"), 12},
+    };
+    if (whole) {
+        const size_t small = paintPeak(mixedDocument(10000));
+        const size_t large = paintPeak(mixedDocument(1000000));
+        std::printf("peak heap: %zu bytes for 10,000 primitives, %zu for 1,000,000\n", small, large);
+        bounds.push_back({"memory-growth", small ? double(large) / double(small) : -1.0, 1.2});
+    }
+
+    int failed = 0;
+    for (const Bound& bound : bounds) {
+        if (!whole && bound.measured < 0) continue;
+        // A negative figure means a measurement could not be taken: that fails too.
+        const bool passed = bound.measured >= 0 && bound.measured <= bound.limit;
+        std::printf("%s %.3f %.3g%s\n", bound.name.c_str(), bound.measured, bound.limit,
+                    passed ? "" : "  FAILED");
+        failed += passed ? 0 : 1;
+    }
+    return failed ? 1 : 0;
+}
