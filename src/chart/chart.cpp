@@ -435,7 +435,7 @@ void Chart::placeTitles() {
             positionedTitles_.append(add(title, title->x(), title->y()));
         } else if (kind == 1) {
             // The chart title goes after the first free title, when there is one.
-            titleColumn_->insert(std::min(1, titleColumn_->getChildCount()), title);
+            titleColumn_->insert(std::min<int32_t>(1, titleColumn_->getChildCount()), title);
         } else {
             titleColumn_->insert(0, title);
         }
@@ -513,8 +513,8 @@ void Chart::placePositionedTitles(Bands& bands, int32_t margin) {
 void Chart::placeTitleColumn(Bands& bands, int32_t margin) {
     if (titleColumn_->getChildCount() < 1) return;
     const RECT& f = bands.free;
-    const int32_t width = std::min(titleColumn_->getPrefWidth(0), widthOf(f));
-    const int32_t height = std::min(titleColumn_->getPrefHeight(0), heightOf(f) / 2);
+    const int32_t width = std::min<int32_t>(titleColumn_->getPrefWidth(0), widthOf(f));
+    const int32_t height = std::min<int32_t>(titleColumn_->getPrefHeight(0), heightOf(f) / 2);
     titleColumn_->setSize(width, height);
     titleColumnEntry_->position = POINT{
         kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - titleColumn_->getWidth()) / 2), f.top};
@@ -537,26 +537,26 @@ bool Chart::placeExplicitPlot(Bands& bands, int32_t margin, RECT& extents) {
         const RECT box = occupiedRect(entry, 0, 0);
         switch (uint32_t(static_cast<Axis*>(entry.glyph)->getPosition())) {
             case Place::Left:
-                extents.left = std::min(extents.left, kes::addSaturated(box.left, margin));
+                extents.left = std::min<int32_t>(extents.left, kes::addSaturated(box.left, margin));
                 break;
             case Place::Right:
-                extents.right = std::max(extents.right, kes::addSaturated(box.right, margin));
+                extents.right = std::max<int32_t>(extents.right, kes::addSaturated(box.right, margin));
                 break;
             case Place::Top:
-                extents.top = std::min(extents.top, kes::addSaturated(box.top, margin));
+                extents.top = std::min<int32_t>(extents.top, kes::addSaturated(box.top, margin));
                 break;
             case Place::Bottom:
-                extents.bottom = std::max(extents.bottom, kes::addSaturated(box.bottom, margin));
+                extents.bottom = std::max<int32_t>(extents.bottom, kes::addSaturated(box.bottom, margin));
                 break;
             default:
                 break;
         }
     }
-    bands.left.right = std::min(bands.left.right, extents.left);
-    bands.top.bottom = std::min(bands.top.bottom, extents.top);
+    bands.left.right = std::min<int32_t>(bands.left.right, extents.left);
+    bands.top.bottom = std::min<int32_t>(bands.top.bottom, extents.top);
     // The right and bottom bands stay where they were: the minimum with the far extents leaves them.
-    bands.right.left = std::min(bands.right.left, extents.right);
-    bands.bottom.top = std::min(bands.bottom.top, extents.bottom);
+    bands.right.left = std::min<int32_t>(bands.right.left, extents.right);
+    bands.bottom.top = std::min<int32_t>(bands.bottom.top, extents.bottom);
     return true;
 }
 
@@ -642,8 +642,8 @@ void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const REC
 
 void Chart::placeAutomaticPlot(const Bands& bands) {
     const RECT& f = bands.free;
-    const int32_t width = std::max(widthOf(f), getContentWidth() / 3);
-    const int32_t height = std::max(heightOf(f), getContentHeight() / 3);
+    const int32_t width = std::max<int32_t>(widthOf(f), getContentWidth() / 3);
+    const int32_t height = std::max<int32_t>(heightOf(f), getContentHeight() / 3);
     plotArea_->setSize(width, height);
     plotAreaEntry_->position =
         POINT{kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - plotArea_->getWidth()) / 2),
@@ -657,22 +657,22 @@ void Chart::reserveArea(const kes::GlyphPos* entry, int32_t dx, int32_t dy, Band
     const RECT g = occupiedRect(*entry, dx, dy);
     RECT& f = bands.free;
     RECT ways[4] = {f, f, f, f};
-    ways[0].left = std::max(kes::addSaturated(g.right, margin), f.left);
-    ways[1].top = std::max(kes::addSaturated(g.bottom, margin), f.top);
-    ways[2].right = std::min(kes::subtractSaturated(g.left, margin), f.right);
-    ways[3].bottom = std::min(kes::subtractSaturated(g.top, margin), f.bottom);
+    ways[0].left = std::max<int32_t>(kes::addSaturated(g.right, margin), f.left);
+    ways[1].top = std::max<int32_t>(kes::addSaturated(g.bottom, margin), f.top);
+    ways[2].right = std::min<int32_t>(kes::subtractSaturated(g.left, margin), f.right);
+    ways[3].bottom = std::min<int32_t>(kes::subtractSaturated(g.top, margin), f.bottom);
     int best = 0;
     for (int i = 1; i < 4; ++i)
         if (areaOf(ways[i]) > areaOf(ways[best])) best = i;
     f = ways[best];
-    bands.left.right =
-        std::min(bands.left.right, std::max(kes::subtractSaturated(g.left, margin), bands.left.left));
-    bands.top.bottom =
-        std::min(bands.top.bottom, std::max(kes::subtractSaturated(g.top, margin), bands.top.top));
-    bands.right.left =
-        std::max(bands.right.left, std::min(kes::addSaturated(g.right, margin), bands.right.right));
-    bands.bottom.top =
-        std::max(bands.bottom.top, std::min(kes::addSaturated(g.bottom, margin), bands.bottom.bottom));
+    bands.left.right = std::min<int32_t>(
+        bands.left.right, std::max<int32_t>(kes::subtractSaturated(g.left, margin), bands.left.left));
+    bands.top.bottom = std::min<int32_t>(
+        bands.top.bottom, std::max<int32_t>(kes::subtractSaturated(g.top, margin), bands.top.top));
+    bands.right.left = std::max<int32_t>(
+        bands.right.left, std::min<int32_t>(kes::addSaturated(g.right, margin), bands.right.right));
+    bands.bottom.top = std::max<int32_t>(
+        bands.bottom.top, std::min<int32_t>(kes::addSaturated(g.bottom, margin), bands.bottom.bottom));
 }
 
 }  // namespace charttovect
