@@ -248,6 +248,8 @@ class Axis : public kes::Composition {
     void mergeCategoryTicks(std::vector<CategoryLabelPosition>& pending, int32_t level);
     std::unique_ptr<AxisTick> makeCategoryTick(const CategoryLabelPosition& label, int32_t level);
     void removeUnitLabel();
+    /// The tick list becomes ticks, which are moved out.
+    void replaceTicks(std::vector<std::unique_ptr<AxisTick>>& ticks);
     void chooseDisplayUnits();
     void replaceUnitLabel();
     void hideInSteepView();

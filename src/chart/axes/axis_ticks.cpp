@@ -235,21 +235,30 @@ void Axis::createBetweenTickLabels() {
     const bool countsFromOne = axisClass == KSAxisClasstag::Category ||
                                axisClass == KSAxisClasstag::CategoryAlternate ||
                                axisClass == KSAxisClasstag::Series;
+    // The list is built anew, so that each label goes in before its closing tick in one pass.
+    std::vector<std::unique_ptr<AxisTick>> merged;
+    merged.reserve(static_cast<size_t>(ticks_.count()) * 2);
     const AxisTick* previousMajor = nullptr;
     int32_t interval = 0;
-    for (int32_t i = 0; i < ticks_.count(); ++i) {
-        AxisTick& tick = *ticks_.get(i);
-        if (!tick.major) continue;
-        if (previousMajor != nullptr && interval++ % labelInterval_ == 0) {
-            const double middle = (previousMajor->value + tick.value) / 2;
-            auto label = std::make_unique<AxisTick>(this, &AxisTickStyle::labelStyle(), middle, false);
-            formatValue((middle + (countsFromOne ? 1.0 : 0.0)) / unitDivisor_, label->labelText,
-                        &label->labelColor, false);
-            ticks_.insert(i, std::move(label));
-            ++i;
+    for (auto& tick : ticks_) {
+        if (tick->major) {
+            if (previousMajor != nullptr && interval++ % labelInterval_ == 0) {
+                const double middle = (previousMajor->value + tick->value) / 2;
+                auto label = std::make_unique<AxisTick>(this, &AxisTickStyle::labelStyle(), middle, false);
+                formatValue((middle + (countsFromOne ? 1.0 : 0.0)) / unitDivisor_, label->labelText,
+                            &label->labelColor, false);
+                merged.push_back(std::move(label));
+            }
+            previousMajor = tick.get();
         }
-        previousMajor = ticks_.get(i).get();
+        merged.push_back(std::move(tick));
     }
+    replaceTicks(merged);
+}
+
+void Axis::replaceTicks(std::vector<std::unique_ptr<AxisTick>>& ticks) {
+    ticks_.reset();
+    for (auto& tick : ticks) ticks_.append(std::move(tick));
 }
 
 void Axis::createCategoryLabels() {
@@ -332,8 +341,7 @@ void Axis::mergeCategoryTicks(std::vector<CategoryLabelPosition>& pending, int32
         merged.push_back(std::move(tick));
     }
     for (; label != pending.end(); ++label) merged.push_back(makeCategoryTick(*label, level));
-    ticks_.reset();
-    for (auto& tick : merged) ticks_.append(std::move(tick));
+    replaceTicks(merged);
 }
 
 std::unique_ptr<AxisTick> Axis::makeCategoryTick(const CategoryLabelPosition& label, int32_t level) {

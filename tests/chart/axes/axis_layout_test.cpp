@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,25 @@ TEST(AxisLayout, AHiddenAxisTakesNoThicknessButStillItsLength) {
     axis->endUpdate();
     EXPECT_EQ(axis->getPrefWidth(0), 0);
     EXPECT_EQ(axis->getPrefHeight(0), (20 + 6) * 100 / 20);
+}
+
+TEST(AxisLayout, NoRoomForNothingCountsAsRoomEnough) {
+    FakeChart chart;
+    chart.width = 0;
+    chart.height = 25;
+    FakeTitle title(&chart.text);
+    title.text().label().setText(u"T", 1);
+    auto axis = givenValueAxis(chart, KSAxisTypetag::X1, 0, 100, 20, 10);
+    useSmallFont(*axis);
+    axis->setLabelInterval(0, true);
+    axis->setTitle(&title);
+    axis->endUpdate();
+    // Along the axis 0 of 0 fits; only the 30 across it in 25 shrinks the font, a few times.
+    const float scale = axis->fontScale().get();
+    EXPECT_TRUE(std::isfinite(scale));
+    EXPECT_GT(scale, 0.5f);
+    EXPECT_LT(scale, 0.85f);
+    EXPECT_TRUE(chart.log.entries.empty());
 }
 
 TEST(AxisLayout, TheLineRunsAlongTheSideThatFacesThePlot) {
