@@ -45,8 +45,12 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> zoom;
     uint32_t section = 1;
     bool draft = false;
-    render->add_option("SAMPLE", sampleName, "A sample id (as figview list shows) or its name")->required();
-    render->add_option("-o,--output", output, "The PNG file to write")->required();
+    render
+        ->add_option("SAMPLE", sampleName,
+                     "A sample id (as figview list shows) or its name, or an .emf or .wmf file to play")
+        ->required();
+    render->add_option("-o,--output", output, "The PNG file to write, or an .emf file for the engine's copy")
+        ->required();
     render->add_option("--size", size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
     render->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
         ->check(CLI::Range(1u, 5000u));
@@ -80,10 +84,6 @@ int main(int argc, char** argv) {
     try {
         if (app.got_subcommand("list")) return list();
         if (app.got_subcommand("render")) {
-            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
-            if (!sample)
-                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
-                            kUsageError);
             RenderOptions options;
             if (!size.empty() && !figeng::host::parseSize(size, options.width, options.height))
                 return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600",
@@ -91,6 +91,16 @@ int main(int argc, char** argv) {
             options.zoomPercent = zoom;
             options.draft = draft;
             options.section = section - 1;
+            const std::filesystem::path asFile(sampleName);
+            const std::string extension = asFile.extension().string();
+            if (extension == ".emf" || extension == ".wmf" || extension == ".EMF" || extension == ".WMF") {
+                const std::string problem = figeng::host::renderMetafileFile(sampleName, options, output);
+                return problem.empty() ? 0 : fail(problem);
+            }
+            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
+            if (!sample)
+                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
+                            kUsageError);
             const std::string problem = figeng::host::renderSample(*sample, options, output);
             return problem.empty() ? 0 : fail(problem);
         }

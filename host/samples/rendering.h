@@ -23,9 +23,15 @@ struct RenderOptions {
 /// Reads "WIDTHxHEIGHT", each from 16 to 4096.
 bool parseSize(std::string_view text, int& width, int& height);
 
-/// Draws one section of a sample into a PNG file; empty on success, else what went wrong in one
+/// Draws one section of a sample into a PNG file, or into an enhanced metafile (the engine's
+/// clipboard copy of the whole page) when path ends in .emf; empty on success, else what went wrong in one
 /// line.
 std::string renderSample(const Sample& sample, const RenderOptions& options, const std::string& path);
+
+/// Draws a metafile file (.emf, or .wmf with or without a placeable header) through the engine,
+/// which plays it as a stored metafile. Empty on success, else what went wrong in one line.
+std::string renderMetafileFile(const std::string& file, const RenderOptions& options,
+                               const std::string& path);
 
 /// Draws every section of every sample into the folder: the first as <group>-<name>.png, later
 /// ones as <group>-<name>-<n>.png. Empty on success, else the first problem.

@@ -45,6 +45,44 @@ TEST(FigviewRender, RefusesASectionTheSampleDoesNotHave) {
               "text-handbook has 3 sections; section 4 is not one of them");
 }
 
+TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
+    const figeng::host::Sample* poster = figeng::host::findSample("poster");
+    ASSERT_NE(poster, nullptr);
+    const std::string emf = std::string(FIGENG_BINARY_DIR) + "/figview-test-poster.emf";
+    const std::string png = std::string(FIGENG_BINARY_DIR) + "/figview-test-poster-played.png";
+    std::remove(emf.c_str());
+    std::remove(png.c_str());
+    figeng::host::RenderOptions options;
+    ASSERT_EQ(figeng::host::renderSample(*poster, options, emf), "");
+    FILE* file = std::fopen(emf.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char header[44] = {};
+    EXPECT_EQ(std::fread(header, 1, sizeof header, file), sizeof header);
+    std::fclose(file);
+    // An enhanced metafile: record type 1, then the signature " EMF" at byte 40.
+    EXPECT_EQ(header[0], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(header + 40), 4), " EMF");
+    EXPECT_EQ(figeng::host::renderMetafileFile(emf, options, png), "");
+    FILE* picture = std::fopen(png.c_str(), "rb");
+    EXPECT_NE(picture, nullptr);
+    if (picture) std::fclose(picture);
+}
+
+TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
+    const std::string broken = std::string(FIGENG_BINARY_DIR) + "/figview-test-broken.emf";
+    FILE* file = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const char garbage[200] = "not a metafile at all";
+    std::fwrite(garbage, 1, sizeof garbage, file);
+    std::fclose(file);
+    figeng::host::RenderOptions options;
+    const std::string problem = figeng::host::renderMetafileFile(broken, options, "unused.png");
+    EXPECT_EQ(problem.rfind(broken + " is not a metafile that can be played", 0), 0u) << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos);
+    EXPECT_EQ(figeng::host::renderMetafileFile("no-such-file.wmf", options, "unused.png"),
+              "cannot read no-such-file.wmf");
+}
+
 #if !defined(_WIN32)
 
 struct Outcome {
@@ -104,6 +142,7 @@ TEST(Figview, EachFailureIsOneLineAndANonZeroStatus) {
              {"render poster -o x.png --bold", 2, "--bold"},
              {"render handbook -o x.png --section 4", 1, "section 4 is not one of them"},
              {"render poster -o /no-such-folder/poster.png", 1, ""},
+             {"render no-such-file.emf -o x.png", 1, "cannot read no-such-file.emf"},
          }) {
         const Outcome run = figview(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;

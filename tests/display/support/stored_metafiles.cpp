@@ -7,21 +7,6 @@
 
 namespace figeng::testing {
 
-uint32_t MemoryStream::read(void* buffer, uint32_t count, uint32_t* countRead) {
-    largestRead_ = std::max(largestRead_, count);
-    const size_t n = std::min<size_t>(count, bytes_.size() - std::min(position_, bytes_.size()));
-    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    if (countRead) *countRead = uint32_t(n);
-    return 0;
-}
-
-uint32_t MemoryStream::seek(uint32_t origin, uint32_t offset) {
-    if (origin != 0 || offset > bytes_.size()) return 1;
-    position_ = offset;
-    return 0;
-}
-
 WindowsMetafile& WindowsMetafile::record(uint16_t function, std::initializer_list<int> parameters) {
     return rawRecord(uint32_t(3 + parameters.size()), function, parameters);
 }

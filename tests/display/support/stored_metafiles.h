@@ -8,25 +8,12 @@
 
 #include "display/support/test_display.h"
 #include "figeng/display_record.h"
+#include "viewer/memory_stream.h"
 
 namespace figeng::testing {
 
 /// The host's document stream over a copy of some bytes.
-class MemoryStream final : public DocumentStream {
-  public:
-    explicit MemoryStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    void release() override {}
-    uint32_t read(void* buffer, uint32_t count, uint32_t* countRead) override;
-    uint32_t write(const void*, uint32_t, uint32_t*) override { return 1; }
-    uint32_t seek(uint32_t origin, uint32_t offset) override;
-    /// The largest read asked for, in bytes.
-    uint32_t largestRead() const { return largestRead_; }
-
-  private:
-    std::vector<uint8_t> bytes_;
-    size_t position_ = 0;
-    uint32_t largestRead_ = 0;
-};
+using MemoryStream = host::MemoryStream;
 
 /// A Windows metafile written record by record.
 class WindowsMetafile {
