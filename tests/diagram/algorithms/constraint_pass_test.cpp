@@ -49,6 +49,20 @@ TEST(ConstraintPass, AnOwnValueActsInTheFirstLayoutOnlyAndCountsItsFactorOnce) {
     EXPECT_EQ(tree.children[0]->width(), 400);
 }
 
+TEST(ConstraintPass, AnOwnValueSharedByTwoNodesActsForTheFirstOnly) {
+    AlgorithmTree first(400, 300);
+    first.addChildren(1, 10, 20);
+    AlgorithmTree second(400, 300);
+    second.addChildren(1, 10, 20);
+    LayoutConstraint& width = first.addValueConstraint(kWidth, 0, 10.0f);
+    width.forAxis = kChildren;
+    second.node.constraints = first.node.constraints;
+    PyramidAlgorithm(kPyramid, first.node).layout(1.0f, true);
+    PyramidAlgorithm(kPyramid, second.node).layout(1.0f, true);
+    EXPECT_EQ(first.children[0]->width(), 567);
+    EXPECT_EQ(second.children[0]->width(), 400);
+}
+
 TEST(ConstraintPass, AWidthOfExactlyOneIsIgnored) {
     AlgorithmTree tree(400, 300);
     tree.addChildren(1, 10, 20);

@@ -126,5 +126,22 @@ TEST(LinearAlgorithm, ScalesTheNodeAlongTheLineWhileTheChildrenAreSized) {
     }
 }
 
+TEST(LinearAlgorithm, TheFitSearchShrinksAnOverflowingRowUntilItFits) {
+    // Five children a quarter of the node wide: at scale 1 the row is 500 of 400 (ratio 0.8); at
+    // 0.8 the node is 320 wide while they are sized, so each is 80 and the row fills the node.
+    AlgorithmTree tree(400, 200);
+    tree.addChildren(5, 10, 10);
+    tree.sizeChildrenFromNode(0.25f, 0.25f);
+    const LayoutAlgorithm definition = definitionOf(6);
+    ASSERT_NE(tree.node.createAlgorithm(&definition), nullptr);
+    tree.node.layout(nullptr, nullptr);
+    EXPECT_EQ(tree.childRects(), (Rects{{0, 75, 80, 125},
+                                        {80, 75, 160, 125},
+                                        {160, 75, 240, 125},
+                                        {240, 75, 320, 125},
+                                        {320, 75, 400, 125}}));
+    EXPECT_EQ(rectOf(tree.node), (std::array<int32_t, 4>{0, 0, 400, 200}));
+}
+
 }  // namespace
 }  // namespace smartarttovect::testing

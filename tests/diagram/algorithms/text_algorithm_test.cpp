@@ -234,6 +234,23 @@ TEST(TextAlgorithm, ANodeWhoseHeightFollowsItsFontIsFittedToItsText) {
     algorithm.finish(nullptr, &t.text);
 }
 
+TEST(TextAlgorithm, FittingTheNodesHeightTakesItsTextMarginsIntoAccount) {
+    // 300 of text between margins of 100: the first round makes the node 300 high and finds the
+    // block 200 too low, the second makes it 500 high.
+    TextTree t({1}, 500, 300);
+    ASSERT_NE(t.tree.node.createShape(777), nullptr);
+    t.tree.node.dimension(ConstraintType::TopMargin).set(100);
+    t.tree.node.dimension(ConstraintType::BottomMargin).set(100);
+    t.tree.node.fontBoundHeight = true;
+    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    t.tree.node.shape()->layout(nullptr, nullptr);
+    EXPECT_EQ(fitAt(algorithm, t.text, 1.0f), 1.0f);
+    EXPECT_EQ(t.tree.node.height(), 500);
+    EXPECT_EQ(algorithm.textArea(), (EdgeRect{0, 100, 1000, 400}));
+    EXPECT_EQ(algorithm.bounds(), (EdgeRect{0, 100, 500, 400}));
+    algorithm.finish(nullptr, &t.text);
+}
+
 TEST(TextAlgorithm, DrawsEachFrameAtTheBlockAndLaysOutAgainForALoweredFont) {
     TextTree t({1, 1});
     TextAlgorithm algorithm(definitionOf(10), t.tree.node);
