@@ -249,7 +249,7 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
             }
             POINT& p = upper[static_cast<size_t>(j)];
             plot->getValuePoint(&s, c, j, p);
-            int32_t& along = vertical ? p.y : p.x;
+            auto& along = vertical ? p.y : p.x;
             if (along == kNoPosition) along = atMinimum;
         }
         sums.add(s);
@@ -320,7 +320,7 @@ void StackedLineSeries::draw3D(Plot* plot) {
                 c = total == 0 ? 0 : valueAxis.maximum() * c / total;
             }
             POINT point{plot->valueOffsetX(&s, c, j), plot->valueOffsetY(&s, c, j)};
-            int32_t& along = vertical ? point.y : point.x;
+            auto& along = vertical ? point.y : point.x;
             if (along == kNoPosition) along = atMinimum;
             POINT a = previous;
             POINT b = point;

@@ -228,8 +228,8 @@ void DrawableSeries::buildAreaPieces(
                                         std::max(valueAxis->minimum(), valueAxis->maximum()));
     const int32_t base = valueAxis->valueToPosition(baseValue);
     const bool vertical = DataSeries::isVerticalAxisType(valueAxis);
-    const auto value = [vertical](POINT& p) -> int32_t& { return vertical ? p.y : p.x; };
-    const auto other = [vertical](POINT& p) -> int32_t& { return vertical ? p.x : p.y; };
+    const auto value = [vertical](POINT& p) -> LONG& { return vertical ? p.y : p.x; };
+    const auto other = [vertical](POINT& p) -> LONG& { return vertical ? p.x : p.y; };
     const auto onBase = [&](POINT p) {
         value(p) = base;
         return p;
