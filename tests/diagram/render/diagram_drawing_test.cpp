@@ -118,6 +118,15 @@ TEST(DiagramDrawing, AnUnsupportedLayoutIsDrawnAsTheBlockList) {
     EXPECT_EQ(s.polygons(), 5);  // one block per node
 }
 
+TEST(DiagramDrawing, ABlockListOfManyNodesDrawsEachOnce) {
+    Stage s;
+    s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
+    s.rectanglePerChild(9999);
+    s.data(400);
+    s.d.endDiagram();
+    EXPECT_EQ(s.polygons(), 400);
+}
+
 TEST(DiagramDrawing, NodesOnACircleOfParentsStayUndrawnAndTheRestDraws) {
     Stage s;
     s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
@@ -166,13 +175,16 @@ TEST(DiagramDrawing, ADiagramCutOffHalfWayIsDroppedByTheNextRendering) {
 }
 
 TEST(DiagramDrawing, AnEmptyFrameDrawsWithoutFailing) {
-    Stage s;
-    const int32_t nothing[4] = {50, 50, 50, 50};
-    s.d.beginDiagram(1, nothing, &kes::defaultStyle());
-    s.rectanglePerChild(kSupportedLayout);
-    s.data(3);
-    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 0);
-    EXPECT_EQ(s.stage.dataDiagram(), nullptr);
+    // Without algorithms, and as the block list, whose snake and text find no room at any scale.
+    for (const int32_t layout : {kSupportedLayout, 9999}) {
+        Stage s;
+        const int32_t nothing[4] = {50, 50, 50, 50};
+        s.d.beginDiagram(1, nothing, &kes::defaultStyle());
+        s.rectanglePerChild(layout);
+        s.data(3);
+        EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 0) << layout;
+        EXPECT_EQ(s.stage.dataDiagram(), nullptr) << layout;
+    }
 }
 
 }  // namespace
