@@ -34,7 +34,6 @@ bool isSolidForm(uint32_t form) {
 
 bool hasSpecularForm(uint32_t form) { return form == 2 || form == 3 || form == 0x29 || form == 0x2A; }
 
-constexpr uint32_t kSeriesInDepthSubtype = 0x10002;
 constexpr uint32_t kTiltedPieSubtype = 0x2002;
 constexpr float kPi = 3.1415927F;
 constexpr uint32_t kBubbleChartType = 17;

@@ -24,8 +24,6 @@ namespace {
 
 using Type = kes::KSAxisTypetag;
 
-constexpr uint32_t kSeriesInDepthSubtype = 0x10002;
-
 /// Label placement bits of the label contents.
 constexpr uint32_t kLabelBeyondEnd = 16;
 constexpr uint32_t kLabelAtBase = 32;
@@ -135,10 +133,10 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
     int32_t start = 0;
     int32_t direction = 0;
     if (columns) {
-        start = reversed ? ox + width - halfGap : ox + halfGap;
+        start = reversed ? kes::addSaturated(ox, width - halfGap) : kes::addSaturated(ox, halfGap);
         direction = reversed ? -1 : 1;
     } else {
-        start = reversed ? oy + halfGap : oy + height - halfGap;
+        start = reversed ? kes::addSaturated(oy, halfGap) : kes::addSaturated(oy, height - halfGap);
         direction = reversed ? 1 : -1;
     }
     const int32_t advance = widths.barWidth - widths.overlapWidth;
@@ -155,8 +153,8 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
                 y = std::clamp(y, 0, height);
                 y0 = std::clamp(y0 == kNoPosition ? height : y0, 0, height);
                 if (y != y0)
-                    out->rectangle(near, y + oy, far, y0 + oy, seriesPen(*series), seriesBrush(*series),
-                                   nullptr);
+                    out->rectangle(near, kes::addSaturated(y, oy), far, kes::addSaturated(y0, oy),
+                                   seriesPen(*series), seriesBrush(*series), nullptr);
                 drawBarLabel(owner, *series, i, true, y, y0, midpointOf(near, far), ox, oy, text);
             } else {
                 int32_t x = plot->pointX(series, i);
@@ -165,8 +163,8 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
                 x = std::clamp(x, 0, width);
                 x0 = std::clamp(x0 == kNoPosition ? 0 : x0, 0, width);
                 if (x != x0)
-                    out->rectangle(x0 + ox, far, x + ox, near, seriesPen(*series), seriesBrush(*series),
-                                   nullptr);
+                    out->rectangle(kes::addSaturated(x0, ox), far, kes::addSaturated(x, ox), near,
+                                   seriesPen(*series), seriesBrush(*series), nullptr);
                 drawBarLabel(owner, *series, i, false, x, x0, midpointOf(near, far), ox, oy, text);
             }
         }

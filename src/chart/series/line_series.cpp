@@ -7,6 +7,7 @@
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
 #include "chart/model/data_series.h"
+#include "chart/model/series_list.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_label.h"
@@ -228,10 +229,9 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
     const DataSeries& first = *series(0);
     const kes::KSSeriesTypetag firstType = first.type.get();
     const bool bands = firstType == kes::KSSeriesTypetag::Area ||
-                       static_cast<uint32_t>(firstType) == 0x10007 || isAreaForm(owner.form);
+                       static_cast<uint32_t>(firstType) == DrawingType::StackedArea || isAreaForm(owner.form);
     const Axis& valueAxis = *first.getPlotAxis();
     const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
-    first.getCategoryAxis();
     // A baseline or sum without position (0 on a logarithmic axis) lies at the axis minimum.
     const int32_t atMinimum = valueAxis.valueToPosition(valueAxis.minimum());
     int32_t base = valueAxis.valueToPosition(areaBaselineValue(first, true));

@@ -274,7 +274,7 @@ void StackedBarSeries::draw3D(Plot* plot) {
             solid.axis = columns ? kes::SolidAxis::Y : kes::SolidAxis::X;
             solid.segments = segments;
             const float start = previous + shift;
-            const float pointed = shape == BarShape::Cone || shape == BarShape::Pyramid;
+            const bool pointed = shape == BarShape::Cone || shape == BarShape::Pyramid;
             const float along = pointed ? baseOffset + shift : start;
             if (columns) {
                 solid.corner = kes::Vector3D(across, start, offset);
