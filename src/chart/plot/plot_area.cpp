@@ -103,8 +103,8 @@ void PlotArea::addAxes() {
         *owner.getBorderStyle() = *pendingBorder_;
         pendingBorder_.reset();
     }
-    plot_->setMinSize(getMinWidth(), getMinHeight());
-    plot_->setMaxSize(getMaxWidth(), getMaxHeight());
+    setMinSize(plot_->getMinWidth(), plot_->getMinHeight());
+    setMaxSize(plot_->getMaxWidth(), plot_->getMaxHeight());
     if (DataTable* table = chart_->dataTable()) dataTableEntry_ = add(table, 0, 0);
     for (Axis* axis : chart_->axes()) axisEntries_.append(add(axis, 0, 0));
 }
