@@ -27,6 +27,41 @@ struct FullScreenRun {
     }
 };
 
+/// What the window's client area shows, row by row as 0x00RRGGBB, copied through its context so
+/// that the same reading serves on every platform.
+std::vector<uint32_t> windowPixels(HWND window, int& width, int& height) {
+    RECT client{};
+    GetClientRect(window, &client);
+    width = int(client.right - client.left);
+    height = int(client.bottom - client.top);
+    std::vector<uint32_t> pixels;
+    if (width <= 0 || height <= 0) return pixels;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY)) {
+            GdiFlush();
+            const auto* first = static_cast<const uint32_t*>(bits);
+            pixels.assign(first, first + size_t(width) * size_t(height));
+        }
+        SelectObject(memory, old);
+    }
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
 /// Starts full screen on a shown display; `inside` runs once, after the popup's first paint.
 FullScreenRun runFullScreen(TestDisplay& display, const std::function<void(HWND popup)>& inside) {
     FullScreenRun run;
@@ -34,13 +69,7 @@ FullScreenRun runFullScreen(TestDisplay& display, const std::function<void(HWND 
         HWND focus = GetFocus();
         if (run.popup || !focus || focus == display.window) return;
         run.popup = focus;
-        const uint32_t* pixels = nullptr;
-        int stride = 0;
-        if (HeadlessGetWindowPixels(focus, &pixels, &run.width, &run.height, &stride)) {
-            for (int y = 0; y < run.height; ++y)
-                run.pixels.insert(run.pixels.end(), pixels + size_t(y) * size_t(stride) / 4,
-                                  pixels + size_t(y) * size_t(stride) / 4 + run.width);
-        }
+        run.pixels = windowPixels(focus, run.width, run.height);
         inside(focus);
     };
     display.setOption(OptionId::FullScreen, 1);
@@ -68,6 +97,7 @@ TEST(FullScreen, ThePageFillsThePopupAndAKeyOrButtonEndsTheView) {
         // The page (4 by 3) fills the popup without margins: red at the top left, the blue
         // ellipse around page (78, 55).
         ASSERT_GT(run.width, 100) << ending;
+        ASSERT_EQ(run.pixels.size(), size_t(run.width) * size_t(run.height)) << ending;
         EXPECT_EQ(run.at(run.width / 10, run.height / 10), kRed) << ending;
         EXPECT_EQ(run.at(run.width * 78 / 100, run.height * 55 / 75), kBlue) << ending;
         // The loop ended on that message: the marker after it was never dispatched.
@@ -89,10 +119,12 @@ TEST(FullScreen, AMiddleButtonDoesNotEndTheViewAndTheWindowIsPaintedAnewAtItsOwn
     const FullScreenRun run = runFullScreen(display, [&](HWND popup) {
         PostMessageA(popup, WM_MBUTTONDOWN, 0, 0);
         PostMessageA(display.window, kMarker, 0, 0);
+        PostMessageA(popup, WM_KEYDOWN, 0, 0);
     });
     ASSERT_NE(run.popup, nullptr);
-    // The loop went on past the marker and ended only when nothing more came.
+    // The loop went on past the marker and ended only at the key after it.
     EXPECT_FALSE(markerWaits(display));
+    EXPECT_FALSE(IsWindow(run.popup));
     display.clearPicture();
     display.update();
     display.finish(20);
