@@ -59,12 +59,16 @@ void createEngine(DisplayRecord& record, VectorDisplayEngine* source, bool drawT
     record.engine = engine.release();
 }
 
-void destroyEngine(DisplayRecord& record) {
-    std::unique_ptr<VectorDisplayEngine> engine(record.engine);
-    record.engine = nullptr;
+/// Deletes the engine; the record lets go of it if it still holds it (a host may already have
+/// given the record a new engine while the old one waited for its call to unwind).
+void destroyEngine(DisplayRecord& record, VectorDisplayEngine* doomed) {
+    std::unique_ptr<VectorDisplayEngine> engine(doomed);
+    if (record.engine == doomed) record.engine = nullptr;
     engine.reset();
     kes::freeModuleStreams();
 }
+
+void destroyEngine(DisplayRecord& record) { destroyEngine(record, record.engine); }
 
 int64_t beginDrawToRect(DisplayRecord& record, int64_t lParam) {
     auto* request = reinterpret_cast<DrawRequest*>(static_cast<intptr_t>(lParam));
@@ -102,7 +106,7 @@ int64_t callEngine(DisplayRecord& record, uint16_t message, uint64_t wParam, int
       public:
         explicit Call(DisplayRecord& r) : record_(r), engine_(r.engine) { engine_->enterCall(); }
         ~Call() {
-            if (engine_->leaveCall() && record_.engine == engine_) destroyEngine(record_);
+            if (engine_->leaveCall()) destroyEngine(record_, engine_);
         }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
