@@ -209,6 +209,20 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height) {
     if (!dc || width < 0 || height < 0) return nullptr;
     if (width == 0 || height == 0) return defaultBitmap();
     Surface* s = dc->surface();
+    // A context holding a DIB section gives a DIB section of the same format.
+    if (const Bitmap* selected = dc->state.bitmapObject.get();
+        dc->memory && s && selected && selected->dibSection) {
+        auto copy = Surface::make(width, height, s->bitsPerPixel(), s->bottomUp());
+        if (!copy) return nullptr;
+        copy->monoColours = s->monoColours;
+        copy->colourTable = s->colourTable;
+        copy->masks = s->masks;
+        BITMAPINFOHEADER header = selected->dibHeader;
+        header.biWidth = width;
+        header.biHeight = s->bottomUp() ? height : -height;
+        header.biSizeImage = DWORD(copy->byteSize());
+        return addBitmap(std::move(copy), true, &header);
+    }
     const bool mono = dc->memory && s && s->bitsPerPixel() == 1;
     return addBitmap(Surface::make(width, height, mono ? 1 : 32, false));
 }

@@ -76,6 +76,26 @@ TEST(Bitmaps, DibSectionBytesAreThePixels) {
     EXPECT_EQ(bm.bmBits, c.bytes());
 }
 
+TEST(Bitmaps, ACompatibleBitmapOfADibSectionsContextHasTheSectionsFormat) {
+    Canvas c(5, 3);
+    HBITMAP made = CreateCompatibleBitmap(c.dc(), 7, 4);
+    ASSERT_NE(made, nullptr);
+    BITMAP bm{};
+    ASSERT_EQ(GetObjectA(made, sizeof bm, &bm), int(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 7);
+    EXPECT_EQ(bm.bmHeight, 4);
+    EXPECT_EQ(bm.bmBitsPixel, 24);
+    EXPECT_EQ(bm.bmWidthBytes, 24);
+    // It draws and reads back like the section it copies.
+    HDC other = CreateCompatibleDC(c.dc());
+    const HGDIOBJ previous = SelectObject(other, made);
+    EXPECT_NE(SetPixel(other, 6, 3, RGB(10, 200, 30)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(other, 6, 3), RGB(10, 200, 30));
+    SelectObject(other, previous);
+    DeleteDC(other);
+    DeleteObject(made);
+}
+
 TEST(Bitmaps, GetDIBitsReadsAnyBitmapBottomUp) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
