@@ -202,16 +202,11 @@ class LineBreaker {
             chars.rects.push_back(RECT{addSaturated(line.left, left), line.top,
                                        addSaturated(line.left, right), addSaturated(line.top, line.height)});
             chars.annotations.push_back(layout_.text.styles[atoms_[k].style].annotation);
-            const Atom& atom = atoms_[k];
-            const bool joins = !chars.pieces.empty() && atom.kind == Atom::Kind::Character &&
-                               atoms_[k - 1].kind == Atom::Kind::Character &&
-                               atoms_[k - 1].style == atom.style &&
-                               chars.pieces.back().first + chars.pieces.back().count == k;
-            if (atom.kind == Atom::Kind::Break) continue;
-            if (joins)
-                ++chars.pieces.back().count;
-            else
-                chars.pieces.push_back({k, 1, left});
+            // Each character is drawn at its own laid-out place: a device's widths of a run differ
+            // from the layout's, most at small sizes, so runs drawn whole would overlap or part and
+            // pass the frame's edge.
+            if (atoms_[k].kind == Atom::Kind::Break) continue;
+            chars.pieces.push_back({k, 1, left});
         }
         return chars;
     }

@@ -1,6 +1,7 @@
 // Text frames read from the store: where the text ends, how it wraps, and the sizes, baselines
 // and annotation ids they report.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -269,6 +270,43 @@ TEST_F(FrameLayout, CharactersCarryPositionsCellsAndAnnotationIdsAndTheFrameItsT
         EXPECT_EQ(chars.rects[i].right, line.left + chars.positions[i + 1]);
         EXPECT_EQ(chars.rects[i].bottom - chars.rects[i].top, line.height);
     }
+}
+
+TEST_F(FrameLayout, RunsOfEveryStyleKeepTheirPlacesInTheLineAtCoarseUnits) {
+    // At 100 units to the inch a font's size is far from a whole number of units, so a run drawn
+    // in one go comes out wider or narrower than it was laid out.
+    constexpr uint32_t kCoarse = 100;
+    block->unitsPerInchX = block->unitsPerInchY = block->unitsPerInchX2 = block->unitsPerInchY2 = kCoarse;
+    // Small on the screen too, as a page is in a window: 100 units are 30 pixels.
+    constexpr int kPixels = 30;
+    SetWindowExtEx(canvas.dc(), int(kCoarse), int(kCoarse), nullptr);
+    SetViewportExtEx(canvas.dc(), kPixels, kPixels, nullptr);
+    const uint32_t first = item(ItemType::FontSize, 300);
+    text(u"Plain, ");
+    item(ItemType::CharAttributeSwitch, 2, 1);
+    text(u"bold, ");
+    item(ItemType::CharAttributeSwitch, 2, 0);
+    item(ItemType::CharAttributeSwitch, 3, 1);
+    text(u"italic ");
+    item(ItemType::CharAttributeSwitch, 3, 0);
+    text(u"and plain words, then bold and italic again, to make a long line.");
+    item(ItemType::EndTextAtPoint);
+    finish();
+    Frame frame;
+    ASSERT_NO_FATAL_FAILURE(layOut(frame, first, 0, kCoarse));
+    ASSERT_EQ(frame.data.lineCount, 1u);
+    const DULineInfo& line = DUGetLineInfoHnd(&frame.data)[0];
+    constexpr int32_t kX = 10, kY = 40;
+    ASSERT_EQ(DUDisplayFrame(&frame.data, kX, kY, 0, 0), DU_OK);
+
+    int inkRight = -1;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.at(x, y) != RGB(255, 255, 255)) inkRight = std::max(inkRight, x);
+    // The line ends where its layout says, to the pixel that the last glyph may overhang.
+    const int lineRight = (kX + line.left + line.width) * kPixels / int(kCoarse);
+    EXPECT_LE(inkRight, lineRight + 1);
+    EXPECT_GE(inkRight, lineRight - 3);
 }
 
 }  // namespace
