@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "figeng/items.h"
@@ -34,6 +36,74 @@ bool forEachItem(CHSTORE store, uint32_t section, Visit&& visit) {
 
 CHSTORE storeOf(const DisplayRecord* record) { return record ? record->chunkStore : nullptr; }
 
+/// The cells of the section looked up last, by row and column, so that reading a whole sheet walks
+/// it once. It is checked against the store at every use: a section that changed is walked again.
+class CellIndex {
+  public:
+    /// The item of the cell, CH_NO_ID when the section has none there; false when the section
+    /// cannot be read.
+    bool find(CHSTORE store, uint32_t section, uint32_t row, uint32_t column, uint32_t& id,
+              CHChangeItem& cell) {
+        const std::lock_guard lock(mutex_);
+        CHSectionInfo info{};
+        if (CHGetSectionInfo(store, section, &info) != CH_OK) return false;
+        const bool fresh = store_ != store || section_ != section || start_ != info.startItemId ||
+                           last_ != info.lastItemId || !built_;
+        if (fresh && !build(store, section, info)) return false;
+        if (lookUp(store, row, column, id, cell)) return true;
+        // A miss, or an entry that no longer matches its item: the store may have been replaced
+        // under the same handle, so the answer comes from a walk of its own.
+        if (!fresh && !build(store, section, info)) return false;
+        if (lookUp(store, row, column, id, cell)) return true;
+        id = CH_NO_ID;
+        return true;
+    }
+
+  private:
+    static uint64_t keyOf(uint32_t row, uint32_t column) { return uint64_t(row) << 32 | column; }
+
+    bool build(CHSTORE store, uint32_t section, const CHSectionInfo& info) {
+        cells_.clear();
+        built_ = false;
+        const bool read = forEachItem(store, section, [&](uint32_t id, const CHChangeItem& item) {
+            if (item.type == DU_CELL_ITEM) cells_.try_emplace(keyOf(item.a, item.b), id);
+            return false;
+        });
+        if (!read) return false;
+        store_ = store;
+        section_ = section;
+        start_ = info.startItemId;
+        last_ = info.lastItemId;
+        built_ = true;
+        return true;
+    }
+
+    bool lookUp(CHSTORE store, uint32_t row, uint32_t column, uint32_t& id, CHChangeItem& cell) const {
+        const auto it = cells_.find(keyOf(row, column));
+        if (it == cells_.end()) return false;
+        CHChangeItem item{};
+        if (CHGetChangeItem(store, it->second, &item, nullptr) != CH_OK || item.type != DU_CELL_ITEM ||
+            item.a != row || item.b != column)
+            return false;
+        id = it->second;
+        cell = item;
+        return true;
+    }
+
+    std::mutex mutex_;
+    CHSTORE store_ = nullptr;
+    uint32_t section_ = 0;
+    uint32_t start_ = 0;
+    uint32_t last_ = 0;
+    bool built_ = false;
+    std::unordered_map<uint64_t, uint32_t> cells_;
+};
+
+CellIndex& cellIndex() {
+    static CellIndex index;
+    return index;
+}
+
 }  // namespace
 }  // namespace vmkdu
 
@@ -48,13 +118,7 @@ int32_t DUGetSSCell(DisplayRecord* record, uint32_t section, uint32_t row, uint3
     *cellItemId = CH_NO_ID;
     std::memset(cell, 0, sizeof *cell);
     CHChangeItem found{};
-    const bool read = forEachItem(store, section, [&](uint32_t id, const CHChangeItem& item) {
-        if (item.type != DU_CELL_ITEM || item.a != row || item.b != column) return false;
-        *cellItemId = id;
-        found = item;
-        return true;
-    });
-    if (!read) return DU_ERROR_STORE;
+    if (!cellIndex().find(store, section, row, column, *cellItemId, found)) return DU_ERROR_STORE;
     if (*cellItemId == CH_NO_ID) return DU_ERROR_NO_CELL;
     if (found.c == CH_NO_ID) {
         cell->kind = DU_CELL_EMPTY;

@@ -83,5 +83,47 @@ TEST_F(Spreadsheet, SectionParametersComeFromTheFirstFormatItem) {
     EXPECT_EQ(DUGetSSSectionParams(record.get(), -1, &params), DU_ERROR_BAD_ARGUMENT);
 }
 
+/// A sheet of its own: section 0 holds rows 0 to 19 of columns 0 to 14, each a number cell whose
+/// format is row * 100 + column.
+class LargeSheet : public TextDisplay {
+  protected:
+    static constexpr uint32_t kRows = 20, kColumns = 15;
+
+    LargeSheet() {
+        for (uint32_t row = 0; row < kRows; ++row)
+            for (uint32_t column = 0; column < kColumns; ++column) {
+                const DUCellRecord cell{DU_CELL_NUMBER, 0, 0, row * 100 + column};
+                builder.add(DU_CELL_ITEM, [&](auto& data) {
+                    const figeng::host::IdSpan span = data.binary(std::as_bytes(std::span(&cell, 1)));
+                    return CHChangeItem{0, row, column, span.first};
+                });
+            }
+        finish();
+    }
+
+    uint32_t storeCalls() const {
+        uint32_t calls = 0;
+        CHGetCallCount(builder.store(), &calls);
+        return calls;
+    }
+};
+
+TEST_F(LargeSheet, ReadingEveryCellTakesStoreCallsInProportionToTheCells) {
+    const uint32_t before = storeCalls();
+    for (uint32_t row = 0; row < kRows; ++row)
+        for (uint32_t column = 0; column < kColumns; ++column) {
+            uint32_t id = 0;
+            DUCellRecord found{};
+            ASSERT_EQ(DUGetSSCell(record.get(), 0, row, column, &id, &found), DU_OK);
+            ASSERT_EQ(found.format, row * 100 + column);
+        }
+    // One walk of the 300 cells, and a few calls for each; a walk for each cell would take
+    // 45 000 calls.
+    EXPECT_LT(storeCalls() - before, 6 * kRows * kColumns);
+    uint32_t id = 0;
+    DUCellRecord found{};
+    EXPECT_EQ(DUGetSSCell(record.get(), 0, kRows, 0, &id, &found), DU_ERROR_NO_CELL);
+}
+
 }  // namespace
 }  // namespace figeng_test
