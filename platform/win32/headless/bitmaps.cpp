@@ -42,6 +42,64 @@ struct BlitSource {
 
 int64_t clampRow(int64_t v) { return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); }
 
+/// The source pixels of one destination row or column: the one at its centre, and the run
+/// [first, end) that it covers, which is longer than one pixel only when the blit shrinks.
+struct Span {
+    int64_t centre = 0;
+    int64_t first = 0;
+    int64_t end = 1;
+};
+
+/// For destination offset i of a destination extent d over the source extent s from s0 (either
+/// extent may be negative, which mirrors).
+Span spanOf(int64_t i, int64_t d, int64_t s0, int64_t s, int mode) {
+    const int64_t n = std::llabs(d), m = std::llabs(s);
+    const bool flip = (d < 0) != (s < 0);
+    const int64_t j = flip ? n - 1 - i : i;
+    const int64_t base = std::min(s0, s0 + s);
+    Span span;
+    // The centre of the destination pixel, carried back into the source rectangle.
+    const double t = (double(i) + 0.5) / double(n);
+    span.centre = base + int64_t(std::floor((flip ? 1 - t : t) * double(m)));
+    span.first = span.end = span.centre;
+    ++span.end;
+    if (m > n && mode != COLORONCOLOR) {
+        span.first = base + j * m / n;
+        span.end = std::max(base + (j + 1) * m / n, span.first + 1);
+    }
+    return span;
+}
+
+/// The source value for a destination pixel that covers the given runs of the source: the pixel
+/// at the centre, or when shrinking, the covered pixels and-ed (black on white), or-ed (white on
+/// black) or averaged (halftone). Runs are cut to the surface.
+uint32_t shrunk(Surface& source, const Span& columns, const Span& rows, int mode) {
+    const int64_t x0 = std::max<int64_t>(columns.first, 0),
+                  x1 = std::min<int64_t>(columns.end, source.width());
+    const int64_t y0 = std::max<int64_t>(rows.first, 0), y1 = std::min<int64_t>(rows.end, source.height());
+    if (x1 - x0 <= 1 && y1 - y0 <= 1) return source.raw(int(columns.centre), int(rows.centre));
+    if (mode == HALFTONE) {
+        uint64_t red = 0, green = 0, blue = 0, count = 0;
+        for (int64_t y = y0; y < y1; ++y)
+            for (int64_t x = x0; x < x1; ++x) {
+                const COLORREF c = source.colourOf(source.raw(int(x), int(y)));
+                red += GetRValue(c);
+                green += GetGValue(c);
+                blue += GetBValue(c);
+                ++count;
+            }
+        return source.rawFor(RGB(red / count, green / count, blue / count));
+    }
+    const bool keepBlack = mode != WHITEONBLACK;
+    uint32_t value = keepBlack ? ~0U : 0U;
+    for (int64_t y = y0; y < y1; ++y)
+        for (int64_t x = x0; x < x1; ++x) {
+            const uint32_t raw = source.raw(int(x), int(y));
+            value = keepBlack ? value & raw : value | raw;
+        }
+    return value;
+}
+
 /// Copies `src` into the device rectangle (x0, y0)-(x1, y1) of `dc` (corners in any order, which
 /// mirrors), scaling to fit, through the context's clip.
 BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSource* src, DWORD rop) {
@@ -73,27 +131,20 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
     const uint32_t mask = dest->rawMask();
     const bool sameFormat = source && source->sameFormat(*dest);
     const Paint* pattern = dc.state.brushObject ? &dc.state.brushObject->paint : nullptr;
+    const int shrinkMode = dc.state.stretchMode;
     for (const RECT& r : visible.rects()) {
         for (int y = r.top; y < r.bottom; ++y) {
-            int64_t sy = 0;
+            Span rows;
             if (source) {
-                // The centre of the destination row, carried back into the source rectangle.
-                const double t = (double(y - std::min(y0, y1)) + 0.5) / double(std::llabs(dh));
-                const bool flip = (dh < 0) != (sh < 0);
-                const double u = flip ? 1 - t : t;
-                sy = std::min(sy0, sy0 + sh) + int64_t(std::floor(u * double(std::llabs(sh))));
-                if (sy < 0 || sy >= source->height()) continue;
+                rows = spanOf(y - std::min(y0, y1), dh, sy0, sh, shrinkMode);
+                if (rows.centre < 0 || rows.centre >= source->height()) continue;
             }
             for (int x = r.left; x < r.right; ++x) {
                 uint32_t s = 0;
                 if (source) {
-                    const double t = (double(x - std::min(x0, x1)) + 0.5) / double(std::llabs(dw));
-                    const bool flip = (dw < 0) != (sw < 0);
-                    const double u = flip ? 1 - t : t;
-                    const int64_t sx =
-                        std::min(sx0, sx0 + sw) + int64_t(std::floor(u * double(std::llabs(sw))));
-                    if (sx < 0 || sx >= source->width()) continue;
-                    const uint32_t raw = source->raw(int(sx), int(sy));
+                    const Span columns = spanOf(x - std::min(x0, x1), dw, sx0, sw, shrinkMode);
+                    if (columns.centre < 0 || columns.centre >= source->width()) continue;
+                    const uint32_t raw = shrunk(*source, columns, rows, shrinkMode);
                     const bool sourceMono = source->bitsPerPixel() == 1;
                     // Monochrome meets colour through the contexts' colours: 0 is the text colour
                     // and 1 the background; a source pixel of its background colour becomes 1.

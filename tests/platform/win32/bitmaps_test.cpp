@@ -45,6 +45,29 @@ TEST(Bitmaps, StretchDIBitsReadsEveryDepth) {
     }
 }
 
+TEST(Bitmaps, ShrinkingKeepsBlackOrWhiteAsTheStretchModeSays) {
+    // A 4 by 2 image, all white but its top-right pixel; each destination pixel of a halving
+    // covers two by two of them.
+    std::vector<unsigned char> rows(2 * 12, 255);
+    rows[12 + 9] = rows[12 + 10] = rows[12 + 11] = 0;  // the second stored row is the top one
+    const DibInfo dib(4, 2, 24);
+    const struct {
+        int mode;
+        COLORREF right;
+    } cases[] = {{BLACKONWHITE, RGB(0, 0, 0)}, {WHITEONBLACK, RGB(255, 255, 255)}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.mode);
+        Canvas c(2, 1);
+        EXPECT_EQ(SetStretchBltMode(c.dc(), k.mode), BLACKONWHITE);
+        EXPECT_EQ(GetStretchBltMode(c.dc()), k.mode);
+        EXPECT_EQ(
+            StretchDIBits(c.dc(), 0, 0, 2, 1, 0, 0, 4, 2, rows.data(), dib.info(), DIB_RGB_COLORS, SRCCOPY),
+            2);
+        EXPECT_EQ(c.at(0, 0), RGB(255, 255, 255));
+        EXPECT_EQ(c.at(1, 0), k.right);
+    }
+}
+
 // A negative width runs leftwards from the pixel it starts on.
 TEST(Bitmaps, StretchDIBitsScalesAndMirrors) {
     DibInfo dib(2, 1, 24);
