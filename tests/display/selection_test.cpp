@@ -106,10 +106,10 @@ TEST_F(Selection, SelectAllCoversThePage) {
 TEST_F(Selection, TheCursorShowsWhetherItIsOverTheSelection) {
     ASSERT_NE(LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
     display.send(HostMessage::SelectAll);
-    SetCursorPos(TestDisplay::kLeft + 100, TestDisplay::kTop + 80);
+    SetCursorPos(display.origin.x + 100, display.origin.y + 80);
     EXPECT_EQ(display.send(32, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32646)));
-    SetCursorPos(TestDisplay::kLeft + 10, TestDisplay::kTop + 10);
+    SetCursorPos(display.origin.x + 10, display.origin.y + 10);
     EXPECT_EQ(display.send(32, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
 }

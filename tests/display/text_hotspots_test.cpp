@@ -128,10 +128,10 @@ TEST_F(TextHotspots, AClickOnAnAnnotatedWordReportsItOnceUntilSomethingElseIsCli
 TEST_F(TextHotspots, TheCursorIsAHandOverAnAnnotationThatWantsIt) {
     ASSERT_EQ(goTo(guideRun, 0, GotoAlign::Top), 0);
     paint();
-    SetCursorPos(TestDisplay::kLeft + 38, TestDisplay::kTop + 9);
+    SetCursorPos(display.origin.x + 38, display.origin.y + 9);
     EXPECT_EQ(display.send(kSetCursor, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));
-    SetCursorPos(TestDisplay::kLeft + 60, TestDisplay::kTop + 120);
+    SetCursorPos(display.origin.x + 60, display.origin.y + 120);
     EXPECT_EQ(display.send(kSetCursor, 0, 0), 1);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
 }

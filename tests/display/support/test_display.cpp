@@ -27,6 +27,20 @@ std::map<const DisplayRecord*, TestDisplay*>& displays() {
 
 TestDisplay& displayOf(DisplayRecord* record) { return *displays().at(record); }
 
+/// The screen places held by the windows of living displays.
+std::vector<bool>& placesHeld() {
+    static std::vector<bool> held;
+    return held;
+}
+
+size_t takePlace() {
+    std::vector<bool>& held = placesHeld();
+    const size_t free = size_t(std::find(held.begin(), held.end(), false) - held.begin());
+    if (free == held.size()) held.push_back(false);
+    held[free] = true;
+    return free;
+}
+
 void getOption(DisplayRecord* record, uint32_t id, uint32_t size, void* value) {
     TestDisplay& d = displayOf(record);
     const auto it = d.options.find(id);
@@ -69,8 +83,11 @@ TestDisplay::TestDisplay() {
     RegisterClassA(&wc);
     // Shown, above other windows and away from the corner where viewers open theirs, so that what
     // the engine paints into it can be read back.
-    window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kWindowClass, nullptr,
-                             WS_POPUP, kLeft, kTop, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    place_ = takePlace();
+    origin = POINT{LONG(kLeft - int(place_) * (kWidth + 10)), kTop};
+    window =
+        CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kWindowClass, nullptr, WS_POPUP,
+                        origin.x, origin.y, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     ValidateRect(window, nullptr);
     windowHandle = RXCallOutput<RXOutput::WrapWindow>(device, window);
@@ -105,6 +122,7 @@ TestDisplay::~TestDisplay() {
     SPDestroyHandle(outputHandle);
     SPDestroyHandle(windowHandle);
     ReleaseDC(window, windowDc_);
+    placesHeld()[place_] = false;
     DestroyWindow(window);
     UnregisterClassA(kWindowClass, nullptr);
     RXDestroyOutputDevice(device);

@@ -34,7 +34,8 @@ class TestDisplay {
   public:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 150;
-    /// Where the window stands on the screen.
+    /// Where the first display's window stands on the screen; others that live at the same time
+    /// stand to its left, so that none covers another.
     static constexpr int kLeft = 800;
     static constexpr int kTop = 560;
 
@@ -76,6 +77,8 @@ class TestDisplay {
     HostBlock hostBlock{};
     RXDEVICE device = nullptr;
     HWND window = nullptr;
+    /// The screen position of the window's top-left corner.
+    POINT origin{};
     RXHANDLE windowHandle = nullptr;
     /// The window's context as a core-library handle: the display's output context.
     RXHANDLE outputHandle = nullptr;
@@ -97,6 +100,8 @@ class TestDisplay {
   private:
     /// The window's context, for reading what it shows.
     HDC windowDc_ = nullptr;
+    /// Which of the screen places the window holds.
+    size_t place_ = 0;
 };
 
 /// A section header of the given bounds at the given units per inch on a white background.
