@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "rxcore/rxcore.h"
@@ -38,6 +39,18 @@ HDC outputDc(const DisplayRecord& record, const HostDrawRequest& request) {
 RECT normalised(const HostRect& r) {
     return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
                 std::max(r.top, r.bottom)};
+}
+
+/// The rectangle that takes in its right and bottom edge too, within the range of a coordinate.
+RECT withEdges(const RECT& r) {
+    const auto next = [](LONG v) { return v == std::numeric_limits<LONG>::max() ? v : LONG(v + 1); };
+    return RECT{r.left, r.top, next(r.right), next(r.bottom)};
+}
+
+/// b - a, held to the range of a coordinate.
+int32_t span(int32_t a, int32_t b) {
+    return int32_t(std::clamp<int64_t>(int64_t(b) - a, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
 }
 
 /// Saves the context's state and limits drawing to a rectangle; both are undone on destruction.
@@ -144,7 +157,7 @@ int32_t drawPicture(HDC dc, const HostDrawRequest& request) {
     const int64_t h = int64_t(request.rect.bottom) - request.rect.top;
     if (w < 1 || h < 1) return 0;
     const RECT area = normalised(request.fillRect);
-    const ClippedTo clip(dc, RECT{area.left, area.top, area.right + 1, area.bottom + 1});
+    const ClippedTo clip(dc, withEdges(area));
     const int64_t x0 = gridStart(request.rect.left, area.left, w),
                   y0 = gridStart(request.rect.top, area.top, h);
     const int64_t columns = (area.right - x0) / w + 1, rows = (area.bottom - y0) / h + 1;
@@ -168,8 +181,8 @@ int32_t drawTextFrame(DisplayRecord& record, HDC dc, const HostDrawRequest& requ
     layout.record = &record;
     layout.textId = request.itemOrMode;
     layout.lastId = CH_NO_ID;
-    layout.boxWidth = box.right - box.left;
-    layout.boxHeight = box.bottom - box.top;
+    layout.boxWidth = span(box.left, box.right);
+    layout.boxHeight = span(box.top, box.bottom);
     const DUContext* context = request.duContext ? request.duContext : record.duContext;
     layout.unitsX = context->unitsPerInchX;
     layout.unitsY = context->unitsPerInchY;
@@ -177,7 +190,7 @@ int32_t drawTextFrame(DisplayRecord& record, HDC dc, const HostDrawRequest& requ
     if (DUCreateFrame(&frame, &layout, &state, &state, nullptr) != DU_OK) return 1;
     int32_t result = 0;
     {
-        const ClippedTo clip(dc, RECT{box.left, box.top, box.right + 1, box.bottom + 1});
+        const ClippedTo clip(dc, withEdges(box));
         result = DUDisplayFrame(&frame, box.left, box.top, 0, 0);
     }
     DUDestroyFrame(&frame);
