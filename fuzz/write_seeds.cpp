@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fuzz_host.h"
+#include "support/memory_stream.h"
 #include "support/store_codec.h"
 
 namespace {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root(argv[1]);
-    for (const char* target : {"chunk_items", "host_messages", "format_codes"})
+    for (const char* target : {"chunk_items", "host_messages", "format_codes", "metafile_streams"})
         fs::create_directories(root / target);
 
     const auto& documents = figeng::fuzz::sampleDocuments();
@@ -56,6 +57,18 @@ int main(int argc, char** argv) {
     int n = 0;
     for (const auto& code : codes)
         write(root / "format_codes" / ("code-" + std::to_string(n++)), formatSeed(1234.5678, 0, code));
+    // The four document types, in the order of the target's first byte.
+    const auto enhanced = figeng::fuzz::recordedEnhancedMetafile();
+    const auto windows = figeng::fuzz::recordedWindowsMetafile();
+    std::vector<uint8_t> prefixed(8, 0);
+    prefixed.insert(prefixed.end(), windows.begin(), windows.end());
+    const std::vector<uint8_t> streams[] = {figeng::fuzz::withPlaceableHeader(windows), enhanced, windows,
+                                            prefixed};
+    for (uint8_t type = 0; type < 4; ++type) {
+        std::vector<uint8_t> seed{type};
+        seed.insert(seed.end(), streams[type].begin(), streams[type].end());
+        write(root / "metafile_streams" / ("type-" + std::to_string(type)), seed);
+    }
     std::printf("seeds written to %s\n", root.string().c_str());
     return 0;
 }

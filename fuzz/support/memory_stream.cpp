@@ -1,0 +1,78 @@
+#include "support/memory_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "win32/win32.h"
+
+namespace figeng::fuzz {
+
+uint32_t MemoryStream::read(void* buffer, uint32_t count, uint32_t* countRead) {
+    const size_t n = std::min<size_t>(count, bytes_.size() - std::min(position_, bytes_.size()));
+    if (n) std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    if (countRead) *countRead = uint32_t(n);
+    return 0;
+}
+
+uint32_t MemoryStream::seek(uint32_t origin, uint32_t offset) {
+    size_t base = 0;
+    if (origin == 1) base = position_;
+    if (origin == 2) base = bytes_.size();
+    position_ = base + offset;
+    return 0;
+}
+
+namespace {
+
+HENHMETAFILE recordDrawing() {
+    const RECT frame{0, 0, 5000, 3750};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    HBRUSH red = CreateSolidBrush(RGB(200, 40, 40));
+    HPEN blue = CreatePen(PS_SOLID, 3, RGB(30, 60, 200));
+    HGDIOBJ oldBrush = SelectObject(dc, red);
+    HGDIOBJ oldPen = SelectObject(dc, blue);
+    Rectangle(dc, 10, 10, 120, 90);
+    Ellipse(dc, 60, 40, 180, 140);
+    const POINT triangle[] = {{20, 130}, {90, 100}, {60, 170}};
+    Polygon(dc, triangle, 3);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 180, 170);
+    TextOutW(dc, 20, 150, u"stored", 6);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(red);
+    DeleteObject(blue);
+    return CloseEnhMetaFile(dc);
+}
+
+}  // namespace
+
+std::vector<uint8_t> recordedEnhancedMetafile() {
+    HENHMETAFILE metafile = recordDrawing();
+    std::vector<uint8_t> bytes(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, UINT(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(metafile);
+    return bytes;
+}
+
+std::vector<uint8_t> recordedWindowsMetafile() {
+    HENHMETAFILE metafile = recordDrawing();
+    HDC screen = GetDC(nullptr);
+    std::vector<uint8_t> bytes(GetWinMetaFileBits(metafile, 0, nullptr, MM_ANISOTROPIC, screen));
+    GetWinMetaFileBits(metafile, UINT(bytes.size()), bytes.data(), MM_ANISOTROPIC, screen);
+    ReleaseDC(nullptr, screen);
+    DeleteEnhMetaFile(metafile);
+    return bytes;
+}
+
+std::vector<uint8_t> withPlaceableHeader(const std::vector<uint8_t>& metafile) {
+    uint16_t words[11] = {0xCDD7, 0x9AC6, 0, 0, 0, 2835, 2126, 1440, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) words[10] ^= words[i];
+    std::vector<uint8_t> bytes(sizeof words);
+    std::memcpy(bytes.data(), words, sizeof words);
+    bytes.insert(bytes.end(), metafile.begin(), metafile.end());
+    return bytes;
+}
+
+}  // namespace figeng::fuzz
