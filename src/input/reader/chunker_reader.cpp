@@ -131,6 +131,10 @@ void ChunkerReader::loadRun(uint32_t run) {
 }
 
 void ChunkerReader::unloadRun() {
+    // Every range is given back even when the store refuses one; the first refusal is raised once
+    // the reader has forgotten the run.
+    uint32_t failure = CH_OK;
+    String text;
     for (ListSlot& slot : slots_) {
         if (slot.firstId == NoId || !slot.entries) continue;
         const uint32_t first = slot.firstId;
@@ -138,10 +142,9 @@ void ChunkerReader::unloadRun() {
         slot.firstId = slot.lastId = NoId;
         slot.entries = nullptr;
         const uint32_t result = CHUnlockItemRange(store_, slot.list, first, count);
-        if (result != CH_OK) {
-            String text;
-            raise(result,
-                  text << "CHUnlockItemRange( " << slot.list << ", " << first << ", " << count << " )");
+        if (result != CH_OK && failure == CH_OK) {
+            failure = result;
+            text << "CHUnlockItemRange( " << slot.list << ", " << first << ", " << count << " )";
         }
     }
     sectionInfo_ = {0, NoId, NoId};
@@ -149,6 +152,7 @@ void ChunkerReader::unloadRun() {
     currentItem_ = nullptr;
     section_ = NoId;
     run_ = NoId;
+    if (failure != CH_OK) raise(failure, text);
 }
 
 void ChunkerReader::step() {
