@@ -108,26 +108,58 @@ RXHANDLE regionOrNull(HRGN region) {
     return handle;
 }
 
+/// Counts creations and makes the one a test asked for fail.
+struct CreationFaults {
+    uint32_t made = 0;
+    uint32_t failAt = 0;
+};
+
+CreationFaults& creationFaults() {
+    static CreationFaults faults;
+    return faults;
+}
+
+/// Counts one creation; true when it is the one that must fail.
+bool creationFails() {
+    CreationFaults& f = creationFaults();
+    ++f.made;
+    if (f.failAt == 0 || f.made != f.failAt) return false;
+    f.failAt = 0;
+    return true;
+}
+
 // The output table.
 
 HBITMAP outCreateBitmap(RXDEVICE, const BITMAP* bitmap) {
+    if (creationFails()) return nullptr;
     return bitmap ? CreateBitmapIndirect(bitmap) : nullptr;
 }
 HBRUSH outCreateBrush(RXDEVICE, const LOGBRUSH* brush) {
+    if (creationFails()) return nullptr;
     return brush ? CreateBrushIndirect(brush) : nullptr;
 }
-HBRUSH outCreatePatternBrush(RXDEVICE, HBITMAP bitmap) { return CreatePatternBrush(bitmap); }
-HPEN outCreatePen(RXDEVICE, const LOGPEN* pen) { return pen ? CreatePenIndirect(pen) : nullptr; }
+HBRUSH outCreatePatternBrush(RXDEVICE, HBITMAP bitmap) {
+    return creationFails() ? nullptr : CreatePatternBrush(bitmap);
+}
+HPEN outCreatePen(RXDEVICE, const LOGPEN* pen) {
+    if (creationFails()) return nullptr;
+    return pen ? CreatePenIndirect(pen) : nullptr;
+}
 RXHANDLE outCreatePolygonRegion(RXDEVICE, const POINT* points, int n, int fillMode) {
+    if (creationFails()) return nullptr;
     return regionOrNull(CreatePolygonRgn(points, n, fillMode));
 }
 RXHANDLE outCreatePolyPolygonRegion(RXDEVICE, const POINT* points, const INT* counts, int n, int fillMode) {
+    if (creationFails()) return nullptr;
     return regionOrNull(CreatePolyPolygonRgn(points, counts, n, fillMode));
 }
 RXHANDLE outCreateRectRegion(RXDEVICE, int left, int top, int right, int bottom) {
+    if (creationFails()) return nullptr;
     return regionOrNull(CreateRectRgn(left, top, right, bottom));
 }
-HBRUSH outCreateSolidBrush(RXDEVICE, COLORREF colour) { return CreateSolidBrush(colour); }
+HBRUSH outCreateSolidBrush(RXDEVICE, COLORREF colour) {
+    return creationFails() ? nullptr : CreateSolidBrush(colour);
+}
 BOOL outDeleteObject(RXDEVICE, void* object) {
     if (Handle* region = liveOfKind(object, RXHandleKind::Region)) {
         destroy(region);
@@ -180,10 +212,12 @@ BOOL dcChord(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int
     return Chord(dcOf(h), l, t, r, b, x1, y1, x2, y2);
 }
 HBITMAP dcCreateCompatibleBitmap(RXHANDLE h, int w, int ht) {
+    if (creationFails()) return nullptr;
     HDC dc = dcOf(h);
     return dc ? CreateCompatibleBitmap(dc, w, ht) : nullptr;
 }
 RXHANDLE dcCreateCompatibleDC(RXHANDLE h) {
+    if (creationFails()) return nullptr;
     HDC dc = dcOf(h);
     if (!dc) return nullptr;
     HDC memory = CreateCompatibleDC(dc);
@@ -193,6 +227,10 @@ RXHANDLE dcCreateCompatibleDC(RXHANDLE h) {
 }
 HBITMAP dcCreateDIBSection(RXHANDLE h, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                            DWORD offset) {
+    if (creationFails()) {
+        if (bits) *bits = nullptr;
+        return nullptr;
+    }
     return CreateDIBSection(dcOf(h), info, usage, bits, section, offset);
 }
 BOOL dcDeleteDC(RXHANDLE h) {
@@ -500,4 +538,8 @@ void RXDestroyOutputDevice(RXDEVICE device) {
 }
 
 uint32_t RXGetLiveHandleCount() { return uint32_t(handles().size()); }
+
+uint32_t RXGetCreationCount() { return creationFaults().made; }
+
+void RXFailCreation(uint32_t n) { creationFaults().failAt = n ? creationFaults().made + n : 0; }
 }

@@ -161,6 +161,11 @@ RXCORE_API void RXDestroyOutputDevice(RXDEVICE device);
 RXCORE_API void RXSetOutputDeviceKind(RXDEVICE device, RXDeviceKind kind);
 /// Live handles of all kinds, for tests that check that nothing leaks.
 RXCORE_API uint32_t RXGetLiveHandleCount();
+/// Objects made through the tables so far: bitmaps, pens, brushes, regions and memory contexts.
+RXCORE_API uint32_t RXGetCreationCount();
+/// The n-th of those creations from now (1 the next one) fails, as the system's does, with a null
+/// result; 0 takes back a failure not yet made. For tests of what the engine does then.
+RXCORE_API void RXFailCreation(uint32_t n);
 }
 
 /// The exact type of each entry.

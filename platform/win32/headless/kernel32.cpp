@@ -51,6 +51,7 @@ thread_local DWORD lastError = 0;
 extern "C" {
 
 HANDLE WINAPI GetProcessHeap() { return &heapToken; }
+HANDLE WINAPI GetCurrentProcess() { return reinterpret_cast<HANDLE>(intptr_t{-1}); }
 
 LPVOID WINAPI HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) {
     if (heap != &heapToken || bytes > kMaxBlock) return nullptr;

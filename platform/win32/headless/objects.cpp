@@ -68,6 +68,15 @@ std::shared_ptr<Object> findObject(const void* handle) {
     return slot ? slot->object : nullptr;
 }
 
+size_t liveHandleCount(std::initializer_list<Kind> kinds) {
+    size_t count = 0;
+    for (const Slot& slot : table().slots)
+        if (slot.object && !slot.object->stock &&
+            std::find(kinds.begin(), kinds.end(), slot.object->kind) != kinds.end())
+            ++count;
+    return count;
+}
+
 bool removeObject(const void* handle) {
     Slot* slot = slotOf(handle);
     if (!slot || slot->object->stock) return false;

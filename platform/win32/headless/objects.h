@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ void* addObject(std::shared_ptr<Object> object);
 std::shared_ptr<Object> findObject(const void* handle);
 /// Drops the table's reference; the object lives on while something else holds it.
 bool removeObject(const void* handle);
+/// Handles in the table, stock objects aside, whose objects are of one of the kinds.
+size_t liveHandleCount(std::initializer_list<Kind> kinds);
 
 template <typename T>
 std::shared_ptr<T> find(const void* handle) {

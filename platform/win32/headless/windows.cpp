@@ -647,6 +647,13 @@ HDC WINAPI GetDC(HWND hwnd) {
 
 HDC WINAPI GetWindowDC(HWND hwnd) { return GetDC(hwnd); }
 
+DWORD WINAPI GetGuiResources(HANDLE, DWORD flags) {
+    if (flags == GR_USEROBJECTS) return DWORD(liveHandleCount({Kind::Window, Kind::Cursor}));
+    if (flags != GR_GDIOBJECTS) return 0;
+    return DWORD(liveHandleCount({Kind::Pen, Kind::ExtPen, Kind::Brush, Kind::Font, Kind::Bitmap,
+                                  Kind::Region, Kind::Palette, Kind::Dc, Kind::EnhMetafile, Kind::Metafile}));
+}
+
 int WINAPI ReleaseDC(HWND, HDC hdc) {
     auto dc = findDc(hdc);
     if (!dc || dc->memory) return 0;

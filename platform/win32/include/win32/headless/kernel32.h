@@ -40,6 +40,8 @@ constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
 extern "C" {
 
 HANDLE WINAPI GetProcessHeap();
+/// The pseudo handle of this process.
+HANDLE WINAPI GetCurrentProcess();
 LPVOID WINAPI HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
 LPVOID WINAPI HeapReAlloc(HANDLE heap, DWORD flags, LPVOID block, SIZE_T bytes);
 BOOL WINAPI HeapFree(HANDLE heap, DWORD flags, LPVOID block);

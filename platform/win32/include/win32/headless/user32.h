@@ -264,6 +264,15 @@ BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageA(const MSG* msg);
 LRESULT WINAPI DispatchMessageW(const MSG* msg);
 
+// ---- Resources -----------------------------------------------------------------------------------
+
+/// What GetGuiResources counts.
+constexpr DWORD GR_GDIOBJECTS = 0;
+constexpr DWORD GR_USEROBJECTS = 1;
+/// The process's live device objects (contexts, pens, brushes, fonts, bitmaps, regions, palettes
+/// and metafiles) or window objects (windows and cursors); stock objects are not counted.
+DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
+
 // ---- Painting ------------------------------------------------------------------------------------
 
 HDC WINAPI GetDC(HWND window);
