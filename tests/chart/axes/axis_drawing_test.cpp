@@ -223,6 +223,54 @@ TEST(AxisDrawing3D, AtRotationZeroAxesStandOnTheFrontLeftEdges) {
     EXPECT_EQ(chart.scene.root().childCount(), 0);
 }
 
+TEST(AxisDrawing3D, LabelAnchorsAndTheUprightEdgeTurnWithTheRotation) {
+    // Rotations in tenths of a degree, kept off the quarter turns where the rules change.
+    const struct {
+        KSAxisTypetag type;
+        int32_t rotation;
+        uint32_t anchor;
+    } anchors[] = {
+        {KSAxisTypetag::X1, 0, 0x10003},    {KSAxisTypetag::X1, 450, 0x10002},
+        {KSAxisTypetag::X1, 1350, 0x10001}, {KSAxisTypetag::X1, 3150, 0x10001},
+        {KSAxisTypetag::Y1, 1350, 0x30002}, {KSAxisTypetag::Y1, 3150, 0x30001},
+        {KSAxisTypetag::Z1, 0, 0x30001},    {KSAxisTypetag::Z1, 1350, 0x10002},
+        {KSAxisTypetag::Z1, 2250, 0x10001},
+    };
+    for (const auto& c : anchors) {
+        FakeChart chart;
+        chart.subtype = 0x2;
+        chart.rotation = c.rotation;
+        auto axis = givenValueAxis(chart, c.type, 0, 100, 50, 50);
+        EXPECT_EQ(axis->getLabelAnchor(), c.anchor) << static_cast<int>(c.type) << " at " << c.rotation;
+    }
+
+    // The Y axis stands on the edge nearest the viewer, its marks pointing away from the walls.
+    const float h = std::sqrt(0.5f);
+    const struct {
+        int32_t rotation;
+        kes::Vector3D start;
+        kes::Vector3D direction;
+    } edges[] = {
+        {450, {0, 0, 0}, {-h, 0, -h}},
+        {1350, {100, 0, 0}, {h, 0, -h}},
+        {2250, {100, 0, 100}, {h, 0, h}},
+        {3150, {100, 0, 0}, {h, 0, -h}},
+    };
+    for (const auto& c : edges) {
+        FakeChart chart;
+        chart.subtype = 0x2;
+        chart.rotation = c.rotation;
+        auto axis = givenValueAxis(chart, KSAxisTypetag::Y1, 0, 100, 50, 50);
+        axis->setSize(100, 100);
+        axis->endUpdate();
+        axis->draw3D(chart.scene);
+        EXPECT_FLOAT_EQ(axis->start3D().x, c.start.x) << c.rotation;
+        EXPECT_FLOAT_EQ(axis->start3D().z, c.start.z) << c.rotation;
+        EXPECT_NEAR(axis->tickDirection3D().x, c.direction.x, 1e-5) << c.rotation;
+        EXPECT_NEAR(axis->tickDirection3D().z, c.direction.z, 1e-5) << c.rotation;
+    }
+}
+
 TEST(AxisDrawing3D, ASteepViewFromBelowSwitchesTheXAxisOff) {
     FakeChart chart;
     chart.subtype = 0x2;
