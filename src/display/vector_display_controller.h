@@ -64,6 +64,8 @@ class VectorDisplayController final : public DisplayController {
     void enterFullScreen();
     /// Ends the full-screen loop after the message being dispatched.
     void leaveFullScreen() { fullScreenLoop_ = false; }
+    /// Whether the full-screen loop runs.
+    bool isFullScreen() const { return fullScreenLoop_; }
     /// Paints the full-screen popup (its WM_PAINT); false when no popup is showing.
     bool paintFullScreen();
 

@@ -92,9 +92,9 @@ void VectorDisplayEngine::leaveFullScreen() {
     if (VectorDisplayController* controller = vectorController()) controller->leaveFullScreen();
 }
 
-void VectorDisplayEngine::deferDestroy() {
-    destroyPending_ = true;
-    leaveFullScreen();
+bool VectorDisplayEngine::isFullScreen() const {
+    const VectorDisplayController* controller = vectorController();
+    return controller && controller->isFullScreen();
 }
 
 bool VectorDisplayEngine::getSelection(POINT* anchor, POINT* corner) const {

@@ -33,14 +33,8 @@ class VectorDisplayEngine final : public DisplayEngine {
     /// Ends the full-screen view's message loop once the message being handled returns.
     void leaveFullScreen();
 
-    /// Calls of the entry under way on this engine. The full-screen loop re-enters the entry, so
-    /// a destroy that comes during a call is held back until the outermost call has returned.
-    void enterCall() { ++calls_; }
-    /// True when this ends the outermost call and a destroy was held back meanwhile.
-    bool leaveCall() { return --calls_ == 0 && destroyPending_; }
-    bool inCall() const { return calls_ > 0; }
-    /// Ends the full-screen loop if it runs, and has the engine destroyed when its calls return.
-    void deferDestroy();
+    /// Whether the full-screen view's loop runs.
+    bool isFullScreen() const;
 
     /// The two corners of the display's selection in page units; false when there is none.
     bool getSelection(POINT* anchor, POINT* corner) const;
@@ -58,8 +52,6 @@ class VectorDisplayEngine final : public DisplayEngine {
     std::unique_ptr<Win32VFactory> factory_;
     std::unique_ptr<VectorPipeline> pipeline_;
     bool counterTracking_ = false;
-    int32_t calls_ = 0;
-    bool destroyPending_ = false;
 };
 
 }  // namespace kes

@@ -1,6 +1,7 @@
 // The engine's one entry: creates and destroys the engines kept in the host's records, answers
 // the capability query, and hands every other message to the record's engine.
 
+#include <map>
 #include <memory>
 
 #include "display/entry/module_streams.h"
@@ -43,6 +44,26 @@ int64_t answerCapability(uint64_t query, const void* subjectPointer) {
     }
 }
 
+/// The entry's calls under way on each living engine. The full-screen loop re-enters the entry,
+/// so a destroy that comes while it runs is held back until the outermost call has returned. Each
+/// engine gets a serial number, so that an engine made at the address of one destroyed during a
+/// call is not taken for it.
+struct EngineCalls {
+    uint64_t serial = 0;
+    int32_t depth = 0;
+    bool destroyPending = false;
+};
+
+std::map<const VectorDisplayEngine*, EngineCalls>& engineCalls() {
+    static std::map<const VectorDisplayEngine*, EngineCalls> calls;
+    return calls;
+}
+
+uint64_t nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
 /// Makes an engine for the record and initialises it; an engine that fails to initialise is
 /// deleted and the record left without one before the error reaches the host.
 void createEngine(DisplayRecord& record, VectorDisplayEngine* source, bool drawToRect) {
@@ -55,20 +76,23 @@ void createEngine(DisplayRecord& record, VectorDisplayEngine* source, bool drawT
         record.engine = nullptr;
         throw;
     }
-    // The record owns the engine from here on; destroyEngine takes it back.
+    // The record owns the engine from here on; deleteEngine takes it back.
+    engineCalls()[engine.get()] = EngineCalls{nextSerial(), 0, false};
     record.engine = engine.release();
 }
 
-/// Deletes the engine; the record lets go of it if it still holds it (a host may already have
-/// given the record a new engine while the old one waited for its call to unwind).
-void destroyEngine(DisplayRecord& record, VectorDisplayEngine* doomed) {
-    std::unique_ptr<VectorDisplayEngine> engine(doomed);
-    if (record.engine == doomed) record.engine = nullptr;
-    engine.reset();
+void deleteEngine(VectorDisplayEngine* engine) {
+    engineCalls().erase(engine);
+    std::unique_ptr<VectorDisplayEngine> doomed(engine);
+    doomed.reset();
     kes::freeModuleStreams();
 }
 
-void destroyEngine(DisplayRecord& record) { destroyEngine(record, record.engine); }
+void destroyEngine(DisplayRecord& record) {
+    VectorDisplayEngine* engine = record.engine;
+    record.engine = nullptr;
+    if (engine) deleteEngine(engine);
+}
 
 int64_t beginDrawToRect(DisplayRecord& record, int64_t lParam) {
     auto* request = reinterpret_cast<DrawRequest*>(static_cast<intptr_t>(lParam));
@@ -104,9 +128,18 @@ int64_t endDrawToRect(DisplayRecord& record, uint64_t wParam, int64_t lParam) {
 int64_t callEngine(DisplayRecord& record, uint16_t message, uint64_t wParam, int64_t lParam) {
     class Call {
       public:
-        explicit Call(DisplayRecord& r) : record_(r), engine_(r.engine) { engine_->enterCall(); }
+        explicit Call(DisplayRecord& r) : record_(r), engine_(r.engine) {
+            EngineCalls& calls = engineCalls()[engine_];
+            serial_ = calls.serial;
+            ++calls.depth;
+        }
         ~Call() {
-            if (engine_->leaveCall()) destroyEngine(record_, engine_);
+            const auto it = engineCalls().find(engine_);
+            // Destroyed during the call, and perhaps replaced at the same address.
+            if (it == engineCalls().end() || it->second.serial != serial_) return;
+            if (--it->second.depth > 0 || !it->second.destroyPending) return;
+            if (record_.engine == engine_) record_.engine = nullptr;
+            deleteEngine(engine_);
         }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
@@ -114,6 +147,7 @@ int64_t callEngine(DisplayRecord& record, uint16_t message, uint64_t wParam, int
       private:
         DisplayRecord& record_;
         VectorDisplayEngine* engine_;
+        uint64_t serial_ = 0;
     } call(record);
     return record.engine->handleMessage(message, wParam, lParam);
 }
@@ -143,10 +177,12 @@ extern "C" FIGENG_EXPORT int64_t DEProc(uint16_t message, uint64_t wParam, int64
             createEngine(*record, nullptr, false);
             return 0;
         case HostMessage::Destroy:
-            if (record->engine && record->engine->inCall())
-                record->engine->deferDestroy();
-            else
+            if (record->engine && record->engine->isFullScreen()) {
+                engineCalls()[record->engine].destroyPending = true;
+                record->engine->leaveFullScreen();
+            } else {
                 destroyEngine(*record);
+            }
             return 0;
         case HostMessage::BeginDrawToRect:
             return beginDrawToRect(*record, lParam);
