@@ -130,7 +130,9 @@ TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     ASSERT_TRUE(PlayEnhMetaFile(target, metafile, &place));
     DeleteEnhMetaFile(metafile);
     auto played = [&](int x, int y) { return screen.pixel(kPageLeft + x, kPageTop + y); };
-    expectSamplePicture(display, played);
+    // The system's playback scales the recorded edges by its own rounding; a missing shape is
+    // more than a thousand pixels.
+    expectSamplePicture(display, played, 100);
 }
 
 TEST(Clipboard, AMetafileOfPartOfThePageIsRefusedButABitmapIsMade) {

@@ -14,53 +14,15 @@ namespace {
 /// A message to the test window that marks a place in the queue.
 constexpr UINT kMarker = WM_USER + 7;
 
-/// What the popup showed at its first paint, and what the test does then.
+/// What the popup showed at its first paint: its size and two of its pixels, where the sample
+/// page has its red block and its blue ellipse once fitted into the popup.
 struct FullScreenRun {
     HWND popup = nullptr;
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
-    /// The pixel as a colour value (the window holds 0x00RRGGBB).
-    COLORREF at(int x, int y) const {
-        const uint32_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
+    COLORREF block = 0;
+    COLORREF ellipse = 0;
 };
-
-/// What the window's client area shows, row by row as 0x00RRGGBB, copied through its context so
-/// that the same reading serves on every platform.
-std::vector<uint32_t> windowPixels(HWND window, int& width, int& height) {
-    RECT client{};
-    GetClientRect(window, &client);
-    width = int(client.right - client.left);
-    height = int(client.bottom - client.top);
-    std::vector<uint32_t> pixels;
-    if (width <= 0 || height <= 0) return pixels;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        if (BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY)) {
-            GdiFlush();
-            const auto* first = static_cast<const uint32_t*>(bits);
-            pixels.assign(first, first + size_t(width) * size_t(height));
-        }
-        SelectObject(memory, old);
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-    return pixels;
-}
 
 /// Starts full screen on a shown display; `inside` runs once, after the popup's first paint.
 FullScreenRun runFullScreen(TestDisplay& display, const std::function<void(HWND popup)>& inside) {
@@ -69,7 +31,15 @@ FullScreenRun runFullScreen(TestDisplay& display, const std::function<void(HWND 
         HWND focus = GetFocus();
         if (run.popup || !focus || focus == display.window) return;
         run.popup = focus;
-        run.pixels = windowPixels(focus, run.width, run.height);
+        RECT client{};
+        GetClientRect(focus, &client);
+        run.width = client.right - client.left;
+        run.height = client.bottom - client.top;
+        HDC dc = GetDC(focus);
+        // The page (4 by 3) fills the popup without margins.
+        run.block = GetPixel(dc, run.width / 10, run.height / 10) & 0xFFFFFF;
+        run.ellipse = GetPixel(dc, run.width * 78 / 100, run.height * 55 / 75) & 0xFFFFFF;
+        ReleaseDC(focus, dc);
         inside(focus);
     };
     display.setOption(OptionId::FullScreen, 1);
@@ -94,12 +64,10 @@ TEST(FullScreen, ThePageFillsThePopupAndAKeyOrButtonEndsTheView) {
             PostMessageA(display.window, kMarker, 0, 0);
         });
         ASSERT_NE(run.popup, nullptr) << ending;
-        // The page (4 by 3) fills the popup without margins: red at the top left, the blue
-        // ellipse around page (78, 55).
-        ASSERT_GT(run.width, 100) << ending;
-        ASSERT_EQ(run.pixels.size(), size_t(run.width) * size_t(run.height)) << ending;
-        EXPECT_EQ(run.at(run.width / 10, run.height / 10), kRed) << ending;
-        EXPECT_EQ(run.at(run.width * 78 / 100, run.height * 55 / 75), kBlue) << ending;
+        // Larger than the viewer window, with the page fitted into it.
+        EXPECT_GT(run.width, TestDisplay::kWidth) << ending;
+        EXPECT_EQ(run.block, kRed) << ending;
+        EXPECT_EQ(run.ellipse, kBlue) << ending;
         // The loop ended on that message: the marker after it was never dispatched.
         EXPECT_TRUE(markerWaits(display)) << ending;
         EXPECT_FALSE(IsWindow(run.popup)) << ending;
@@ -119,10 +87,10 @@ TEST(FullScreen, AMiddleButtonDoesNotEndTheViewAndTheWindowIsPaintedAnewAtItsOwn
     const FullScreenRun run = runFullScreen(display, [&](HWND popup) {
         PostMessageA(popup, WM_MBUTTONDOWN, 0, 0);
         PostMessageA(display.window, kMarker, 0, 0);
-        PostMessageA(popup, WM_KEYDOWN, 0, 0);
+        PostMessageA(popup, WM_KEYDOWN, 'A', 0);
     });
     ASSERT_NE(run.popup, nullptr);
-    // The loop went on past the marker and ended only at the key after it.
+    // The loop went on past the marker and ended at the key.
     EXPECT_FALSE(markerWaits(display));
     EXPECT_FALSE(IsWindow(run.popup));
     display.clearPicture();

@@ -77,8 +77,9 @@ void unmap(TestDisplay& target) {
     SetViewportOrgEx(dc, 0, 0, nullptr);
 }
 
-void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture) {
-    EXPECT_LE(pageDifferences(window, picture), 20);
+void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture,
+                         int differing) {
+    EXPECT_LE(pageDifferences(window, picture), differing);
     EXPECT_EQ(picture(10, 10) & 0xFFFFFF, kRed);
     EXPECT_EQ(picture(75, 52) & 0xFFFFFF, kBlue);
 }

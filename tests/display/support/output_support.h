@@ -54,9 +54,10 @@ void mapLikeTheWindow(TestDisplay& target);
 /// Puts the target's context back into device units, so that its pixels can be read.
 void unmap(TestDisplay& target);
 
-/// Checks that a picture of the opaque sample page matches the window's: at most a few pixels
-/// differ, the red block and the blue ellipse are where they belong.
-void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture);
+/// Checks that a picture of the opaque sample page matches the window's: at most `differing`
+/// pixels differ, the red block and the blue ellipse are where they belong.
+void expectSamplePicture(const TestDisplay& window, const std::function<COLORREF(int x, int y)>& picture,
+                         int differing = 20);
 
 /// countDifferences over the page area of the window, leaving out the two pixels along its edge
 /// where the frame of a whole-page selection is drawn; picture(x, y) is page pixel (x, y).
