@@ -117,7 +117,8 @@ float TextAlgorithm::fitRatio(kes::KSVect* out, kes::KSText* text) {
     }
     if (!node().fontBoundHeight) {
         if (heightOf(textArea_) != heightOf(bounds_)) {
-            moveTo(bounds_, bounds_[0], textArea_[1] + (heightOf(textArea_) - heightOf(bounds_)) / 2);
+            const int64_t spare = int64_t{heightOf(textArea_)} - heightOf(bounds_);
+            moveTo(bounds_, bounds_[0], kes::saturateToInt32(textArea_[1] + spare / 2));
         }
     } else {
         fitNodeHeightToText(out, text);

@@ -202,6 +202,23 @@ TEST(TextAlgorithm, TheTextAreaIsTheShapesTextRectangleLessTheMargins) {
     algorithm.finish(nullptr, &t.text);
 }
 
+TEST(TextAlgorithm, CentringABlockTallerThanAFarOffTextAreaSaturates) {
+    // A margin value out of range converts to the lowest twips value, which puts the text area's
+    // top at the lower limit; the block, taller than the area, would be centred above it.
+    TextTree t({1}, 500, 5000);
+    ASSERT_NE(t.tree.node.createShape(777), nullptr);
+    t.tree.node.dimension(ConstraintType::TopMargin).set(INT32_MIN);
+    t.tree.node.dimension(ConstraintType::BottomMargin).set(INT32_MAX);
+    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    t.tree.node.shape()->layout(nullptr, nullptr);
+    fitAt(algorithm, t.text, 1.0f);
+    ASSERT_EQ(algorithm.textArea()[1], INT32_MIN);
+    ASSERT_EQ(algorithm.textArea()[3], 1000 - INT32_MAX);
+    EXPECT_EQ(algorithm.bounds()[1], INT32_MIN);
+    EXPECT_EQ(algorithm.bounds()[3], INT32_MIN + 5000);
+    algorithm.finish(nullptr, &t.text);
+}
+
 TEST(TextAlgorithm, TurnsTheTextByTheShapeAndItsRotationMode) {
     struct Case {
         float degrees;
