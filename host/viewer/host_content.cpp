@@ -70,48 +70,56 @@ class ClippedTo {
 
 enum class Shape : uint8_t { Box, Disc };
 
+/// A coordinate worked out in 64 bits, held to the range of the device's.
+int coordinate(int64_t v) {
+    return int(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 /// Fills a box or the disc inscribed in it, edges included, in one colour without an outline.
-void paint(HDC dc, Shape shape, int left, int top, int right, int bottom, COLORREF colour) {
+/// Tiles come from the document at any size, so the painters below work in 64 bits.
+void paint(HDC dc, Shape shape, int64_t left, int64_t top, int64_t right, int64_t bottom, COLORREF colour) {
     const HBRUSH brush = CreateSolidBrush(colour);
     const HGDIOBJ oldBrush = SelectObject(dc, brush);
     const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
     if (shape == Shape::Box)
-        Rectangle(dc, left, top, right + 1, bottom + 1);
+        Rectangle(dc, coordinate(left), coordinate(top), coordinate(right + 1), coordinate(bottom + 1));
     else
-        Ellipse(dc, left, top, right + 1, bottom + 1);
+        Ellipse(dc, coordinate(left), coordinate(top), coordinate(right + 1), coordinate(bottom + 1));
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     DeleteObject(brush);
 }
 
-void fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+void fill(HDC dc, int64_t left, int64_t top, int64_t right, int64_t bottom, COLORREF colour) {
     paint(dc, Shape::Box, left, top, right, bottom, colour);
 }
 
-void ellipse(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+void ellipse(HDC dc, int64_t left, int64_t top, int64_t right, int64_t bottom, COLORREF colour) {
     paint(dc, Shape::Disc, left, top, right, bottom, colour);
 }
 
 /// Four courses of bricks, each course shifted by half a brick against the one above.
 void drawBricks(HDC dc, const RECT& t, COLORREF brick, COLORREF mortar) {
-    const int w = t.right - t.left, h = t.bottom - t.top;
+    const int64_t w = int64_t(t.right) - t.left, h = int64_t(t.bottom) - t.top;
     fill(dc, t.left, t.top, t.right, t.bottom, mortar);
-    const int joint = std::max(1, h / 24);
-    for (int course = 0; course < 4; ++course) {
-        const int top = t.top + course * h / 4 + joint, bottom = t.top + (course + 1) * h / 4 - joint;
-        const int shift = course % 2 == 0 ? 0 : w / 4;
-        for (int b = -1; b < 2; ++b) {
+    const int64_t joint = std::max<int64_t>(1, h / 24);
+    for (int64_t course = 0; course < 4; ++course) {
+        const int64_t top = t.top + course * h / 4 + joint, bottom = t.top + (course + 1) * h / 4 - joint;
+        const int64_t shift = course % 2 == 0 ? 0 : w / 4;
+        for (int64_t b = -1; b < 2; ++b) {
             // Each brick has its joint on its right; one cut by the tile's edge runs on into the
             // next tile.
-            const int start = t.left + shift + b * w / 2, end = t.left + shift + (b + 1) * w / 2 - 2 * joint;
-            const int left = std::max(start, int(t.left)), right = std::min(end, int(t.right));
+            const int64_t start = t.left + shift + b * w / 2,
+                          end = t.left + shift + (b + 1) * w / 2 - 2 * joint;
+            const int64_t left = std::max<int64_t>(start, t.left), right = std::min<int64_t>(end, t.right);
             if (left < right) fill(dc, left, top, right, bottom, brick);
         }
     }
 }
 
 void drawChecks(HDC dc, const RECT& t, COLORREF first, COLORREF second) {
-    const int cx = t.left + (t.right - t.left) / 2, cy = t.top + (t.bottom - t.top) / 2;
+    const int64_t cx = t.left + (int64_t(t.right) - t.left) / 2, cy = t.top + (int64_t(t.bottom) - t.top) / 2;
     fill(dc, t.left, t.top, t.right, t.bottom, second);
     fill(dc, t.left, t.top, cx, cy, first);
     fill(dc, cx, cy, t.right, t.bottom, first);
@@ -119,7 +127,7 @@ void drawChecks(HDC dc, const RECT& t, COLORREF first, COLORREF second) {
 
 /// Sky in the first colour, a sun, and two hills in the second colour.
 void drawLandscape(HDC dc, const RECT& t, COLORREF sky, COLORREF hills) {
-    const int w = t.right - t.left, h = t.bottom - t.top;
+    const int64_t w = int64_t(t.right) - t.left, h = int64_t(t.bottom) - t.top;
     fill(dc, t.left, t.top, t.right, t.bottom, sky);
     ellipse(dc, t.left + w * 6 / 10, t.top + h / 8, t.left + w * 6 / 10 + w / 5, t.top + h / 8 + w / 5,
             RGB(255, 214, 64));
