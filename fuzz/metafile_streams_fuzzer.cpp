@@ -9,7 +9,8 @@
 #include "figeng/messages.h"
 #include "samples/sketch.h"
 #include "support/fuzz_host.h"
-#include "support/memory_stream.h"
+#include "support/recorded_metafiles.h"
+#include "viewer/memory_stream.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -33,7 +34,7 @@ const figeng::host::DocumentBuilder& pageDocument() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return -1;
-    figeng::fuzz::MemoryStream stream(std::vector<uint8_t>(data + 1, data + size));
+    figeng::host::MemoryStream stream(std::vector<uint8_t>(data + 1, data + size));
     figeng::host::Viewer viewer(figeng::fuzz::engineEntry(), pageDocument().store(), 160, 120);
     viewer.record().documentType = uint16_t(kTypes[data[0] % 4]);
     viewer.record().documentStream = &stream;

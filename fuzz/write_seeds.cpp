@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/fuzz_host.h"
-#include "support/memory_stream.h"
+#include "support/recorded_metafiles.h"
 #include "support/store_codec.h"
 
 namespace {

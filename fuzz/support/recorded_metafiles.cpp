@@ -1,27 +1,10 @@
-#include "support/memory_stream.h"
+#include "support/recorded_metafiles.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "win32/win32.h"
 
 namespace figeng::fuzz {
-
-uint32_t MemoryStream::read(void* buffer, uint32_t count, uint32_t* countRead) {
-    const size_t n = std::min<size_t>(count, bytes_.size() - std::min(position_, bytes_.size()));
-    if (n) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    if (countRead) *countRead = uint32_t(n);
-    return 0;
-}
-
-uint32_t MemoryStream::seek(uint32_t origin, uint32_t offset) {
-    size_t base = 0;
-    if (origin == 1) base = position_;
-    if (origin == 2) base = bytes_.size();
-    position_ = base + offset;
-    return 0;
-}
 
 namespace {
 
