@@ -49,6 +49,25 @@ TEST(DrawToRect, TheWholePageIsThePictureTheWindowShows) {
     expectSamplePicture(window, drawn);
 }
 
+TEST(DrawToRect, TransparentShapesBlendWhereverTheyLandOnTheHostsDevice) {
+    StillClock clock;
+    TestDisplay window;
+    sampleOutputPage(window.doc);
+    showPage(window);
+    // The page's 100 by 75 units land on pixels 52..147 by 39..110 of the target: the blend must
+    // reach there, not stop at 100 by 75 pixels.
+    TestDisplay target;
+    sampleOutputPage(target.doc);
+    mapLikeTheWindow(target);
+    DrawRequest request{};
+    request.resolution = 96;
+    ASSERT_TRUE(drawInto(target, request));
+    auto drawn = [&](int x, int y) { return target.pixel(kPageLeft + x, kPageTop + y); };
+    // The bar (page 10..90 by 33..38) is the window's blend of blue over yellow along its length.
+    for (int x : {15, 50, 80}) EXPECT_EQ(drawn(x, 34), window.pixel(kPageLeft + x, kPageTop + 34)) << x;
+    EXPECT_LE(pageDifferences(window, drawn), 20);
+}
+
 TEST(DrawToRect, AnotherDisplaysSelectionBecomesTheDrawingRectangle) {
     StillClock clock;
     TestDisplay window;

@@ -1,5 +1,7 @@
 #include "display/output/output_context.h"
 
+#include "foundation/math/numeric.h"
+
 namespace kes {
 
 namespace {
@@ -23,6 +25,11 @@ MappingMode pageToDeviceMapping(POINT origin, int32_t unitsX, int32_t unitsY, De
     mapping.setViewportOrg(0, 0);
     mapping.setViewportExt(nonZero(resolution.x), nonZero(resolution.y));
     return mapping;
+}
+
+RECT viewOverDevice(const RECT& view, int32_t deviceWidth, int32_t deviceHeight) {
+    return RECT{subtractSaturated(view.right, deviceWidth), subtractSaturated(view.bottom, deviceHeight),
+                view.right, view.bottom};
 }
 
 }  // namespace kes

@@ -95,4 +95,11 @@ DeviceResolution readResolution(RXHANDLE dc);
 /// inch. Extents of 0 count as 1.
 MappingMode pageToDeviceMapping(POINT origin, int32_t unitsX, int32_t unitsY, DeviceResolution resolution);
 
+/// The view rectangle to give a layer that draws `view` (page units) onto a device of which it
+/// may touch `deviceWidth` by `deviceHeight` pixels from (0, 0). The layer pulls rectangle edges
+/// in at the view's right and bottom edges, in page units, but makes its blend buffers as large
+/// as the view's extents in pixels: so the far edges stay the view's, and the extents are the
+/// device's.
+RECT viewOverDevice(const RECT& view, int32_t deviceWidth, int32_t deviceHeight);
+
 }  // namespace kes

@@ -240,8 +240,8 @@ bool VectorClipboardController::renderToBitmap(ClipboardRequest& request) {
         layer->setMappingMode(pageToDeviceMapping(POINT{selection_.left, selection_.top},
                                                   saturateToInt32(page.unitsPerInchX * scale),
                                                   saturateToInt32(page.unitsPerInchY * scale), resolution));
-        // Transparent shapes blend through buffers as large as the view: the whole bitmap.
-        layer->setViewRect(RECT{0, 0, width, height});
+        // Transparent shapes blend through buffers that cover the whole bitmap.
+        layer->setViewRect(viewOverDevice(selection_, width, height));
         const ScopedOutputContext output(record.duContext, memory.get());
         const Brush white(kPlainPageColour, 0);
         const Brush* fill = page.brush && !page.brush->isNone() ? page.brush : &white;

@@ -1,6 +1,8 @@
 #include "display/output/vector_draw_to_rect_controller.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "display/output/output_context.h"
 #include "display/output/page_facts.h"
@@ -35,6 +37,23 @@ int32_t absoluteExtent(int32_t low, int32_t high) { return saturateToInt32(std::
 int32_t farEdge(int32_t margin, int32_t areaExtent, int32_t resolution) {
     const int64_t inTwips = int64_t{margin} + int64_t{areaExtent} * kTwipsPerInch / resolution;
     return saturateToInt32(inTwips * resolution / kTwipsPerInch);
+}
+
+/// Blend buffers larger than this on a side are not made: it is more than any output device has.
+constexpr int64_t kLargestBlendSide = 16384;
+
+/// How far the drawing may reach on the host's device, from pixel 0 on: the drawing rectangle
+/// through the context's mapping, and the output area that the host gave in pixels.
+SIZE deviceReach(GdiLayer& layer, const RECT& drawing, const RequestRect& area) {
+    RECT device{};
+    layer.getMappingMode().logicalToDevice(drawing, device);
+    auto reach = [](std::initializer_list<int32_t> edges) {
+        int64_t far = 0;
+        for (int32_t edge : edges) far = std::max<int64_t>(far, int64_t{edge} + 1);
+        return LONG(std::min(far, kLargestBlendSide));
+    };
+    return SIZE{reach({device.left, device.right, area.left, area.right}),
+                reach({device.top, device.bottom, area.top, area.bottom})};
 }
 
 bool isPlainWhite(const Brush& brush) {
@@ -148,7 +167,9 @@ bool VectorDrawToRectController::draw(DrawRequest* request) {
     readOption(uint32_t(OptionId::DrawOption), &request->hostOption, sizeof request->hostOption);
     const RequestRect& d = request->drawingRect;
     const RECT drawing{d.left, d.top, d.right, d.bottom};
-    layer->setViewRect(drawing);
+    // Transparent shapes blend through buffers that must hold every pixel the drawing reaches.
+    const SIZE reach = deviceReach(*layer, drawing, request->outputArea);
+    layer->setViewRect(viewOverDevice(drawing, int32_t{reach.cx}, int32_t{reach.cy}));
     if (VectorPipeline::isNativeMetafile(engine_.record())) {
         if (player_)
             player_->reset(engine_.record());
