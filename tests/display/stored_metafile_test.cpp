@@ -75,6 +75,35 @@ TEST(StoredMetafile, EveryStreamLayoutPlaysTheSampleDrawing) {
     }
 }
 
+TEST(StoredMetafile, APlaceableBoxWiderThan16BitsKeepsItsShape) {
+    StillClock clock;
+    // A box from -32768 to 32767 is 65535 units wide. Taken in 16 bits that is 1 unit, a picture
+    // of 0.02 mm for the conversion to an enhanced metafile, which then shows nothing; in 32 bits
+    // it is 1664 mm, and the picture (red on its left half, blue on its right) fills the page.
+    WindowsMetafile m;
+    m.record(0x103, {8});
+    m.record(0x20B, {0, -16000});
+    m.record(0x20C, {15000, 32000});
+    m.record(0x2FA, {5, 0, 0, 0, 0});
+    m.record(0x12D, {0});
+    m.record(0x2FC, {0, 0x00FF, 0x0000, 0});
+    m.record(0x12D, {1});
+    m.record(0x41B, {15000, 0, 0, -16000});
+    m.record(0x2FC, {0, 0x0000, 0x00FF, 0});
+    m.record(0x12D, {2});
+    m.record(0x41B, {15000, 16000, 0, 0});
+    TestDisplay display;
+    MemoryStream stream(placeable(-32768, 0, 32767, 30000, 1000, m.bytes()));
+    storeMetafile(display, DocumentType::PlaceableMetafile, stream);
+    display.setOption(OptionId::ViewMode, uint32_t(ViewMode::FitPage));
+    showPage(display);
+    // The page of 65536 by 30001 units is fitted to the window's width, 160 pixels from x = 20.
+    for (int y : {-10, 10}) {
+        EXPECT_EQ(display.pixel(20 + 40, 75 + y), kRed) << y;
+        EXPECT_EQ(display.pixel(20 + 120, 75 + y), kBlue) << y;
+    }
+}
+
 TEST(StoredMetafile, WithoutWindowRecordsTheBoxIsAThousandUnitsSquare) {
     StillClock clock;
     TestDisplay display;
@@ -212,6 +241,10 @@ TEST(StoredMetafile, HostileStreamsGiveCode15AFailedLoadOrAPartialPicture) {
          Outcome::Malformed},
         {"enhanced device of 0 mm", DocumentType::EnhancedMetafile, enhancedWith(80, 0), Outcome::Malformed},
         {"enhanced size beyond the stream", DocumentType::EnhancedMetafile, enhancedWith(48, 0xFFFFFFF0),
+         Outcome::NotPlayed},
+        // The header checks pass, but the system does not take bits that do not start with a
+        // header record: the load fails.
+        {"enhanced first record not a header", DocumentType::EnhancedMetafile, enhancedWith(0, 2),
          Outcome::NotPlayed},
         {"enhanced truncated", DocumentType::EnhancedMetafile, truncated(enhanced, enhanced.size() - 20),
          Outcome::NotPlayed},
