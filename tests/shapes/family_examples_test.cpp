@@ -135,6 +135,28 @@ TEST(Pies, PieAndWedgeWorkedExamples) {
     EXPECT_EQ(wedge.text, (std::vector<int32_t>{29, 29, 100, 100}));
 }
 
+TEST(Flowchart, TheAlternateProcessCornersUseTheRoundedSixthOfTheShortSide) {
+    // ss / 6 = 16.67 rounds to 17: the outline starts at (0, 17) and its bottom edge ends at (17, 100).
+    const Drawn process = drawShape(960, 100, 100);
+    const std::vector<POINT> outline = figure(process, 0);
+    EXPECT_TRUE(samePoints({outline.front()}, {{0, 17}}));
+    const auto has = [&](POINT q) {
+        return std::any_of(outline.begin(), outline.end(), [&](POINT p) { return p.x == q.x && p.y == q.y; });
+    };
+    EXPECT_TRUE(has({17, 100}));
+    EXPECT_FALSE(has({16, 100}));
+}
+
+TEST(CircularArrows, TextRectangleScalesTheRadiiByTheFloatCosineOfFortyFiveDegrees) {
+    // At 16000000 square with the default thicknesses rw1 = 8000000 + 1000000 - 2000000 = 7000000;
+    // idx = 7000000 * 0.70710677 is 4949747.5 in float, and hc - idx + 0.5 = 3050253 exactly.
+    for (const int32_t code : {919, 997, 998}) {
+        const Drawn arrow = drawShape(code, 16000000, 16000000);
+        EXPECT_EQ(arrow.text.at(0), 3050253) << code;
+        EXPECT_EQ(arrow.text.at(1), 3050253) << code;
+    }
+}
+
 TEST(LineCallouts, TheLeaderLeavesTheBoxAndNegativeGuidesRoundTowardZero) {
     // x1 = -83.33 and x2 = -383.33 become -82 and -382.
     const Drawn plain = drawShape(887, 1000, 400);

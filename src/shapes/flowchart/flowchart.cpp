@@ -79,14 +79,16 @@ class FlowChartAlternateProcessShape final : public PresetShape {
     }
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.ssd6);
-        p.arcTo(f.ssd6, f.ssd6, 10800000, 5400000);
+        // The corner radius is the float sixth of the short side, rounded like a guide.
+        const Coord r(static_cast<float>(f.ss) / 6.0f);
+        p.moveTo(f.l, r);
+        p.arcTo(r, r, 10800000, 5400000);
         p.lnTo(x2, f.t);
-        p.arcTo(f.ssd6, f.ssd6, 16200000, 5400000);
+        p.arcTo(r, r, 16200000, 5400000);
         p.lnTo(f.r, y2);
-        p.arcTo(f.ssd6, f.ssd6, 0, 5400000);
-        p.lnTo(f.ssd6, f.b);
-        p.arcTo(f.ssd6, f.ssd6, 5400000, 5400000);
+        p.arcTo(r, r, 0, 5400000);
+        p.lnTo(r, f.b);
+        p.arcTo(r, r, 5400000, 5400000);
         p.close();
     }
 

@@ -306,8 +306,8 @@ class CircularArrowShape final : public CircularArrowBase {
         aI = stAng - cd4;
         aA = ptAng + cd4;
         aB = ptAng + cd2;
-        idx = cosA(rw1, 2700000.0f);
-        idy = sinA(rh1, 2700000.0f);
+        idx = cosA(rw1, 2700000);
+        idy = sinA(rh1, 2700000);
         il = f.hc - idx;
         ir = f.hc + idx;
         it = f.vc - idy;
