@@ -310,10 +310,11 @@ bool KSSimpleVectToGdi::drawFrameAsLine(TextFrameRecord& frame, const kes::VRect
         const POINT& bottom = box.corner(3);
         const int32_t mx = static_cast<int32_t>((int64_t{top.x} + bottom.x) / 2);
         const int32_t my = static_cast<int32_t>((int64_t{top.y} + bottom.y) / 2);
+        // Along the text: a turned box runs from its top-left corner to (x + w cos a, y - w sin a).
         const float angle = box.rotation();
         const float reach = static_cast<float>(length);
         layer_->drawLine(mx, my, kes::addSaturated(mx, kes::truncToInt32(std::cos(angle) * reach)),
-                         kes::addSaturated(my, kes::truncToInt32(std::sin(angle) * reach)), &pen);
+                         kes::subtractSaturated(my, kes::truncToInt32(std::sin(angle) * reach)), &pen);
     }
     return true;
 }

@@ -312,17 +312,31 @@ TEST_F(SinkText, ATurnedFrameGetsHotspotsForItselfAndEachAnnotatedRun) {
     sink->destroyFrame(frame);
 }
 
-TEST_F(SinkText, AFrameTooLowToReadIsShownAsALineInTheTextColour) {
+TEST_F(SinkText, AFrameTooLowToReadIsShownAsALineInTheTextColourAlongItsText) {
     // 15 units are one pixel.
-    const kes::VRect box(1440, 1440, 4000, 15, 0x10001);
+    kes::VRect box(1440, 1440, 4000, 15, 0x10001);
     kes::TextFrameRecord* frame = frameOf(u"MMM", box);
     ASSERT_NE(frame, nullptr);
-    sink->displayFrame(frame, &box, &style);
-    // From the middle of the left edge, (1440, (1440 + 1455) / 2), along the three characters.
-    EXPECT_EQ(layer->calls, std::vector<std::string>{"drawLine 1440 1447 " +
-                                                     std::to_string(1440 + 3 * advance) + " 1447 pen"});
+    struct Case {
+        float angle;
+        std::string line;
+    };
+    const Case cases[] = {
+        // From the middle of the left edge, (1440, (1440 + 1455) / 2), along the three characters.
+        {0.0f, "drawLine 1440 1447 " + std::to_string(1440 + 3 * advance) + " 1447 pen"},
+        // A quarter turn runs the text up from the top-left corner; the left edge goes from there
+        // to (1455, 1440), whose middle is (1447, 1440).
+        {kQuarterTurn, "drawLine 1447 1440 1447 " + std::to_string(1440 - 3 * advance) + " pen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        layer->calls.clear();
+        box.setRotation(c.angle);
+        sink->displayFrame(frame, &box, &style);
+        EXPECT_EQ(layer->calls, std::vector<std::string>{c.line});
+    }
     EXPECT_EQ(canvas.count(RGB(0, 0, 0)), 0);
-    EXPECT_EQ(sink->getHotspotCount(), 1);
+    EXPECT_EQ(sink->getHotspotCount(), 2);
     sink->destroyFrame(frame);
 }
 
