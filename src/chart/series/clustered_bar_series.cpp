@@ -121,11 +121,11 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
     if (seriesCount() == 0) return;
     const bool columns = standsAsColumns(*this);
     const Chart& owner = *chart();
-    const int32_t unit = std::abs(categoryAxis()->getUnitLength());
+    const int32_t unit = std::abs(requireCategoryAxis().getUnitLength());
     const ClusterWidths widths =
         clusterWidths(seriesCount(), gapShare(owner.view.barGap()), overlapShare(owner.view.barOverlap()),
                       static_cast<float>(unit));
-    const bool reversed = categoryAxis()->isReversed();
+    const bool reversed = requireCategoryAxis().isReversed();
     const int32_t width = plot->getWidth();
     const int32_t height = plot->getHeight();
     const int32_t halfGap = widths.gapWidth / 2;
@@ -233,7 +233,7 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
     const Chart& owner = *chart();
     const uint32_t form = owner.form;
     const bool columns = series(0)->type.get() == kes::KSSeriesTypetag::Column;
-    const auto unit = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const kes::Vector3D floor = plot->sceneMin();
     kes::Scene3D& scene = plot->scene();
     kes::Factory3D& factory = scene.factory();

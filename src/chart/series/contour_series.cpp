@@ -61,8 +61,7 @@ void ContourSeries::draw3D(Plot* plot) {
     // A chart need not have a depth axis; without one the rows have no place.
     Axis* depth = chart()->getAxisByType(static_cast<uint32_t>(kes::KSAxisTypetag::Z1));
     if (depth == nullptr) kes::throwError(15);
-    if (categoryAxis() == nullptr) kes::throwError(18);
-    const float ux = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const float ux = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const float uz = static_cast<float>(std::abs(depth->getUnitLength()));
 
     kes::Scene3D& scene = plot->scene();

@@ -87,6 +87,11 @@ void DrawableSeries::setCategoryAxis(Axis* axis) {
     for (DataSeries* series : series_) series->setCategoryAxis(axis);
 }
 
+Axis& DrawableSeries::requireCategoryAxis() const {
+    if (categoryAxis_ == nullptr) throwConnection();
+    return *categoryAxis_;
+}
+
 int32_t DrawableSeries::computeMaxPointCount() {
     if (!maxPointCount_.isSet()) {
         int32_t largest = 0;

@@ -108,6 +108,8 @@ class DrawableSeries : public AxisDrawable {
     }
     Axis* plotAxis() const noexcept { return plotAxis_; }
     Axis* categoryAxis() const noexcept { return categoryAxis_; }
+    /// The category axis; 18, as from the plot's mapping, when the drawable has none.
+    Axis& requireCategoryAxis() const;
 
     // Drawing shared by the kinds. Points are plot-relative; kNoPosition marks a missing one.
 

@@ -289,7 +289,7 @@ void StackedLineSeries::draw3D(Plot* plot) {
     const Chart& owner = *chart();
     kes::Factory3D& factory = plot->scene().factory();
     const kes::Vector3D floor = plot->sceneMin();
-    const auto u = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const auto u = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const float depth = std::max(floor.z + u, plot->sceneMax().z);
     const float zFront = floor.z + 2.0F * u / 7.0F;
     const float zBack = depth - 2.0F * u / 7.0F;

@@ -97,7 +97,7 @@ void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out
     const DataSeries& first = *series(0);
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
     const bool percent = owner.subtype == kPercentSubtype2D;
-    const auto unit = std::abs(categoryAxis()->getUnitLength());
+    const auto unit = std::abs(requireCategoryAxis().getUnitLength());
     const float gap = gapShare(owner.view.barGap());
     const float shareOfGap = gap / (1.0F - gap);
     const float barW = static_cast<float>(unit) / (shareOfGap + 1.0F);
@@ -225,7 +225,7 @@ void StackedBarSeries::draw3D(Plot* plot) {
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
     const bool percent = owner.subtype == kPercentSubtype3D;
     const uint32_t form = owner.form;
-    const auto unit = static_cast<float>(std::abs(categoryAxis()->getUnitLength()));
+    const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const float gap = gapShare(owner.view.barGap());
     const float shareOfGap = gap / (1.0F - gap);
     const float barW = unit / (shareOfGap + 1.0F);

@@ -72,5 +72,45 @@ TEST(HostileChartData, EveryChartEndsInADrawingOrAnErrorCode) {
     }
 }
 
+TEST(HostileChartData, KindsThatNeedACategoryAxisRefuseAChartWithoutOne) {
+    struct Kind {
+        const char* name;
+        uint32_t chartType;
+        uint32_t subtype;
+        uint32_t seriesFlags;
+    };
+    // Only the value axis is sent: the drawing meets the missing axis as a mapping would.
+    const Kind kinds[] = {
+        {"bars", 1, 1, 0},
+        {"columns", 2, 1, 0},
+        {"3-D columns", 2, 3, 0},
+        {"stacked columns", 2, 1, 0x2},
+        {"3-D stacked columns", 2, 3, 0x2},
+        {"3-D stacked lines", 4, 3, 0x2},
+    };
+    for (const Kind& kind : kinds) {
+        ChartStage s;
+        s.vect.recording = false;
+        const uint32_t code = errorOf([&] {
+            kes::KSChart& c = s.stage;
+            c.beginChart();
+            c.chartType(kind.chartType);
+            c.chartSubtype(kind.subtype);
+            c.beginAxis(KSAxisTypetag::Y1);
+            c.axisClass(kes::KSAxisClasstag::Value);
+            c.endAxis();
+            c.beginSeries(0);
+            c.seriesFlags(kind.seriesFlags);
+            c.beginSeriesData();
+            c.pointValue(3, nullptr, 0, nullptr);
+            c.pointValue(5, nullptr, 0, nullptr);
+            c.endSeriesData();
+            c.endSeries();
+            c.endChart();
+        });
+        EXPECT_EQ(code, kes::ERROR_CONNECTION) << kind.name;
+    }
+}
+
 }  // namespace
 }  // namespace figeng::testing
