@@ -303,18 +303,19 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
             const float b = static_cast<float>(rawBase) + shift;
             const float h = static_cast<float>(rawTop) + shift - b;
             if (h == 0.0F) continue;
-            const float across =
-                static_cast<float>(k) * sizes.w + sizes.offset + static_cast<float>(i) * unit;
+            // The scene minimum goes in before the category's step, as single precision rounds.
+            const float slot = static_cast<float>(k) * sizes.w + sizes.offset;
+            const float step = static_cast<float>(i) * unit;
             BarSolid solid;
             solid.segments = fixedSegments != 0 ? fixedSegments : sizes.segments;
             if (columns) {
-                const float x = across + floor.x;
+                const float x = slot + floor.x + step;
                 solid.axis = kes::SolidAxis::Y;
                 solid.corner = kes::Vector3D(x, b, sizes.zGap);
                 solid.extents = kes::Vector3D(sizes.w, h, sizes.depth);
                 solid.centre = kes::Vector3D(x + sizes.half, b, sizes.zGap + sizes.halfDepth);
             } else {
-                const float y = across + floor.y;
+                const float y = slot + floor.y + step;
                 solid.axis = kes::SolidAxis::X;
                 solid.corner = kes::Vector3D(b, y, sizes.zGap);
                 solid.extents = kes::Vector3D(h, sizes.w, sizes.depth);

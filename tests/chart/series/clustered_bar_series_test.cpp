@@ -193,3 +193,30 @@ TEST(SeriesPoints, ACategoryTooShortForTheSeriesIsWarnedAboutAndLeftOut) {
     EXPECT_EQ(points[0].x, 50);
     EXPECT_EQ(points[2].x, 250);
 }
+
+TEST(ClusteredBars3D, SideBySideBoxesStandWhereTheirSinglePrecisionSumsPlaceThem) {
+    // Three series of columns in eleven categories: each box's left edge is
+    // ((s w + offset) + x0) + i unit, added in that order in single precision.
+    ChartFixture fixture{2, k3D, kBoxes};
+    charttovect::Axis* category = fixture.categoryAxis(Type::X1);
+    fixture.valueAxis(Type::Y1, 0, 100, 25);
+    for (int32_t s = 0; s < 3; ++s)
+        fixture.series(Series::Column, {10, 20, 30, 40, 50, 60, 70, 80, 90, 15, 25}, Type::Y1, Type::X1);
+    charttest::layOut3D(fixture, 740, 613);
+    const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+    ASSERT_EQ(solids.size(), 33u);
+    const float n = 3.0F;
+    const float g = 60.0F / 100.0F;
+    const float gapShare = n * g / (1.0F - g);
+    const auto unit = static_cast<float>(std::abs(category->getUnitLength()));
+    const float w = unit / (n + gapShare);
+    const float offset = w * gapShare / 2.0F;
+    const float x0 = fixture.plot().sceneMin().x;
+    for (int32_t i = 0; i < 11; ++i) {
+        for (int32_t s = 0; s < 3; ++s) {
+            const float left = static_cast<float>(s) * w + offset + x0 + static_cast<float>(i) * unit;
+            EXPECT_EQ(solids[static_cast<size_t>(i * 3 + s)]->getBounds(true).min.x, left)
+                << "series " << s << ", category " << i;
+        }
+    }
+}
