@@ -166,7 +166,8 @@ void PieSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KS
 
     int32_t r =
         (format.flags & kFixedRadius) != 0 ? kes::saturateToInt32(format.a) : std::min(width, height) / 2;
-    if ((format.flags & kFixedRadius) == 0 && first.labelContents.get() != 0) r = r * 8 / 10;
+    if ((format.flags & kFixedRadius) == 0 && first.labelContents.get() != 0)
+        r = kes::mulDivSaturated(r, 8, 10);
     POINT centre{kes::addSaturated(x, width / 2), kes::addSaturated(y, height / 2)};
     if ((format.flags & kFixedCentre) != 0) centre = POINT{format.centreX, format.centreY};
     first_ = PieDisc{centre.x, centre.y, r};
@@ -270,7 +271,8 @@ void PieSeries::drawPie(DataSeries& owner, const DataSet& points, const DataSet*
         if (n == 1) {
             label->draw(centre.x, centre.y, kCentred, nullptr);
         } else {
-            const POINT at = along(centre.x, centre.y, slice.mid, static_cast<double>(radius * 8 / 7));
+            const POINT at =
+                along(centre.x, centre.y, slice.mid, static_cast<double>(int64_t{radius} * 8 / 7));
             label->draw(at.x, at.y, pieLabelAnchor(slice.mid), nullptr);
         }
     }

@@ -154,3 +154,32 @@ TEST(PieSeries, LabelsShrinkThePieAndLongOnesAreNarrowedToAnEnd) {
     ASSERT_EQ(stage.vect.pies.size(), 2u);
     EXPECT_EQ(stage.vect.pies[0].radius, 640);
 }
+
+TEST(PieSeries, LabelsOfAHugePieStillTakeAFifthOfItsRadius) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, RECT{0, 0, 2100000000, 2100000000});
+    stage.series(0, kPie, {1, 1});
+    stage.chart().seriesLabelContents(0x1);
+    stage.end();
+    ASSERT_EQ(stage.vect.pies.size(), 2u);
+    EXPECT_EQ(stage.vect.pies[0].radius, 1050000000 / 10 * 8);
+}
+
+TEST(PieSeries, LabelsOfAFixedRadiusAtTheCoordinateLimitSaturateOutward) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0, 0, kPlot);
+    const int32_t centre[2] = {0, 0};
+    stage.chart().pieFormat(centre, 0x7FFFFFFF, 0, 0x10, 0, 0, 0, nullptr);
+    stage.series(0, kPie, {1, 1});
+    stage.chart().seriesLabelContents(0x8);
+    stage.chart().beginSeriesLabels();
+    stage.chart().pointText(u"a", 1, nullptr);
+    stage.chart().pointText(u"b", 1, nullptr);
+    stage.chart().endSeriesLabels();
+    stage.end();
+    // Each label stands 8/7 of the radius out along its slice's middle, right then left of the
+    // centre (2001, 1801): farther than a coordinate reaches.
+    ASSERT_EQ(stage.text.drawnBoxes.size(), 2u);
+    EXPECT_EQ(stage.text.drawnBoxes[0].origin().x, INT32_MAX);
+    EXPECT_EQ(stage.text.drawnBoxes[1].origin().x, 2001 + INT32_MIN);
+}
