@@ -5,7 +5,7 @@
 namespace figeng::host {
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 38> all{{
+    static constexpr std::array<Sample, 39> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -66,6 +66,8 @@ std::span<const Sample> allSamples() {
         {"diagram", "conditions", "A row for a few items, a snake for many, from one definition",
          samples::conditions},
         {"diagram", "composite", "A heading over two panels, placed by constraints", samples::composite},
+        {"shapes", "presets", "Every preset shape, sixteen to a page by code, with its class name",
+         samples::presetShapes},
     }};
     return all;
 }

@@ -11,7 +11,7 @@
 namespace figeng::host {
 
 struct Sample {
-    /// "drawing", "text", "chart" or "diagram".
+    /// "drawing", "text", "chart", "diagram" or "shapes".
     std::string_view group;
     std::string_view name;
     /// What the page shows, in a line.
@@ -67,6 +67,7 @@ void colours(DocumentBuilder& doc);
 void bulletText(DocumentBuilder& doc);
 void conditions(DocumentBuilder& doc);
 void composite(DocumentBuilder& doc);
+void presetShapes(DocumentBuilder& doc);
 }  // namespace samples
 
 }  // namespace figeng::host

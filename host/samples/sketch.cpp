@@ -329,6 +329,15 @@ void Sketch::font(std::string_view face, uint32_t size, bool bold, bool italic, 
     doc_.record(itemCode(ItemType::Font), std::span<const std::byte>(bytes));
 }
 
+void Sketch::presetShape(uint32_t code, const r::Box& box,
+                         std::initializer_list<std::pair<int32_t, int32_t>> adjusts) {
+    r::PresetShapeRecord record{};
+    record.size = sizeof record;
+    record.box = box;
+    for (const auto& [index, value] : adjusts) record.adjust[index] = {1, value};
+    doc_.record(code, record);
+}
+
 void Sketch::textColour(uint32_t colour) { doc_.value(itemCode(ItemType::TextColourValue), colour); }
 
 void Sketch::text(int32_t x, int32_t y, uint32_t alignment, std::u16string_view units) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/document_builder.h"
@@ -177,6 +178,11 @@ class Sketch {
     void floodFill(int32_t x, int32_t y, uint32_t colour);
     void moveTo(int32_t x, int32_t y);
     void lineTo(int32_t x, int32_t y);
+    /// A preset shape (819 to 1006) of the code in the box, with the adjust values given by index (0
+    /// to 7) in the shape's own units; the others keep their defaults. It takes the pen and fill in
+    /// force.
+    void presetShape(uint32_t code, const r::Box& box,
+                     std::initializer_list<std::pair<int32_t, int32_t>> adjusts = {});
     /// A bitmap of 1, 4, 8 or 24 bits per pixel in the box; rows from the bottom, each padded to 4
     /// bytes, as device-independent bitmaps keep them.
     void bitmap(const r::Box& box, int32_t width, int32_t height, uint16_t bitsPerPixel,
