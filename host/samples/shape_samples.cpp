@@ -355,6 +355,11 @@ void page(Sketch& s, size_t index, std::span<const PresetName> presets) {
     s.write({"Liberation Sans", 200, rgb(110, 110, 120)}, kPageWidth - kGridLeft, 620,
             TextAlign::Right | TextAlign::Baseline,
             u"Page " + number(uint32_t(index + 1)) + u" of " + number(uint32_t(pages)));
+    if (drawnAsDiagram(presets.front().code))
+        s.write(
+            {"Liberation Sans", 180, rgb(110, 110, 120)}, kGridLeft, 860,
+            TextAlign::Left | TextAlign::Baseline,
+            u"Codes below 819 are drawn as the node of a diagram, which also shows where their text goes");
     for (size_t i = 0; i < presets.size(); ++i) {
         const int32_t column = int32_t(i % kColumns);
         const int32_t row = int32_t(i / kColumns);
