@@ -414,10 +414,11 @@ void chartPieOfPie(DocumentBuilder& doc) { chartPieOfPie(doc, 0x2400018, u"Spend
 void chartBarOfPie(DocumentBuilder& doc) { chartPieOfPie(doc, 0x2500019, u"Spending, small items in a bar"); }
 
 void chart3DPie(DocumentBuilder& doc) {
-    // The grid of 3-D pies, here of one, is seen from above at a steep angle.
-    chartPage(doc, ChartKind::Pie, 0x2002, 0, [&](ChartWriter& c) {
+    // Seen from 50 degrees above the pie's plane.
+    chartPage(doc, ChartKind::Pie, 0x12, 0, [&](ChartWriter& c) {
         c.title(u"Fleet by fuel");
         c.legend(kLegendRight);
+        c.walls(50, 0, 0);
         c.categories({u"Diesel", u"Petrol", u"Hybrid", u"Electric"});
         c.series(256, u"Fleet", {40, 30, 18, 12}, colourOf(0));
         c.sliceFills(4);

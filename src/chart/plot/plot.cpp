@@ -259,7 +259,7 @@ kes::Group3D* Plot::buildWalls() {
     return walls_;
 }
 
-void Plot::project() {
+kes::Projection3D Plot::chooseProjection() const {
     kes::Projection3D projection;
     const kes::KSChunkerInfo* info = chart_->chunkerInfo();
     projection.mirrorX = info != nullptr && info->isFlippedX();
@@ -269,7 +269,10 @@ void Plot::project() {
     const auto rotation = static_cast<int32_t>(wallFormat_[RotationY]);
     const uint32_t flags = wallFormat_[WallFlags];
     if (chart_->type == ChartType::Pie) {
-        projection.setTiltX(chart_->subtype == kTiltedPieSubtype ? kPi / 3.0F : 2.0F * kPi / 1800.0F);
+        // A grid of pies is always seen from a steep angle; a single pie from its elevation.
+        projection.setTiltX(chart_->subtype == kTiltedPieSubtype
+                                ? kPi / 3.0F
+                                : static_cast<float>(elevation) * kPi / 1800.0F);
     } else if ((flags & kPresetView) != 0) {
         projection.setPresetView(1);
     } else if ((flags & kObliqueView) != 0) {
@@ -282,6 +285,11 @@ void Plot::project() {
     } else {
         projection.setPerspective(perspective, elevation, rotation);
     }
+    return projection;
+}
+
+void Plot::project() {
+    kes::Projection3D projection = chooseProjection();
     setLight();
     figureSet_ = std::make_unique<kes::FigureSet3D>(scene_.get());
     projection.project(*figureSet_);

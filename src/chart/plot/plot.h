@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "layout/static_glyph.h"
+#include "scene3d/projection3d.h"
 #include "scene3d/vector3d.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
@@ -113,6 +114,8 @@ class Plot : public kes::MultiGlyph {
     /// Series that need more depth than the depth axes give widen the scene box.
     void setSceneMaxZ(float z) noexcept;
     const kes::FigureSet3D* figureSet() const noexcept { return figureSet_.get(); }
+    /// The mirror switches and the view that the wall format and the chart kind ask for.
+    kes::Projection3D chooseProjection() const;
 
   private:
     void setSceneBox();

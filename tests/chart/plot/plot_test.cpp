@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "../series/chart_fixture.h"
 #include "chart/plot/plot_area.h"
@@ -70,6 +71,29 @@ TEST(Plot, WallFlagsSixtyFourStandForTheBackTheSideAndTheFloor) {
     ChartFixture pie{7, k3D};
     setWallFlags(pie.plot(), charttovect::Plot::kWallsDefault);
     EXPECT_EQ(pie.plot().buildWalls(), nullptr);
+}
+
+TEST(Plot, APieIsTiltedByItsElevationAndAGridOfPiesByAThirdOfAHalfTurn) {
+    struct Case {
+        uint32_t subtype;
+        uint32_t elevation;  // tenths of a degree
+        float cosine;        // of the tilt about x
+        float sine;
+    };
+    // 60 degrees: cos 0.5, sin 0.8660254; 0 degrees: no tilt at all.
+    const Case cases[] = {
+        {0x12, 600, 0.5F, 0.8660254F}, {0x12, 0, 1.0F, 0.0F}, {0x2002, 300, 0.5F, 0.8660254F}};
+    for (const Case& test : cases) {
+        ChartFixture pie{7, test.subtype};
+        std::array<uint32_t, 7> values{};
+        values[charttovect::Plot::Elevation] = test.elevation;
+        pie.plot().setWallFormat(values, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr});
+        const kes::Matrix3D view = pie.plot().chooseProjection().view;
+        EXPECT_NEAR(view.m[1][1], test.cosine, 1e-6) << test.subtype << " " << test.elevation;
+        EXPECT_NEAR(view.m[2][2], test.cosine, 1e-6) << test.subtype << " " << test.elevation;
+        EXPECT_NEAR(std::fabs(view.m[1][2]), test.sine, 1e-6) << test.subtype << " " << test.elevation;
+        EXPECT_EQ(view.m[0][0], 1.0F);
+    }
 }
 
 TEST(PlotArea, AnAxisThatCrossesNoAxisTakesItsDefaultSide) {
