@@ -53,14 +53,17 @@ struct Scale {
     std::optional<double> minimum;
     std::optional<double> maximum;
     std::optional<double> major;
-    /// Axis flags: 0x1 logarithmic, 0x400 reversed; with either, the minimum, maximum and major
-    /// interval are marked valid.
+    /// Axis flags: 0x1 logarithmic, 0x2 percent, 0x400 reversed; with any of them, the minimum,
+    /// maximum and major interval that are given are marked valid.
     uint32_t flags = 0;
 };
 
 constexpr uint32_t kLogarithmic = 0x1;
+constexpr uint32_t kPercent = 0x2;
 constexpr uint32_t kReversed = 0x400;
-constexpr uint32_t kScaleGiven = 0x4 | 0x8 | 0x40;
+constexpr uint32_t kMinimumGiven = 0x4;
+constexpr uint32_t kMaximumGiven = 0x8;
+constexpr uint32_t kMajorGiven = 0x40;
 
 /// Writes one chart's items in the order an import filter leaves them.
 class ChartWriter {
@@ -97,7 +100,11 @@ class ChartWriter {
     void axis(uint32_t type, uint32_t axisClass, const Scale& scale = {}) {
         doc_.value(code(ItemType::BeginAxis), type);
         doc_.value(code(ItemType::AxisClass), axisClass);
-        if (scale.flags != 0) doc_.value(code(ItemType::AxisFlags), scale.flags | kScaleGiven);
+        if (scale.flags != 0) {
+            const uint32_t given = (scale.minimum ? kMinimumGiven : 0) | (scale.maximum ? kMaximumGiven : 0) |
+                                   (scale.major ? kMajorGiven : 0);
+            doc_.value(code(ItemType::AxisFlags), scale.flags | given);
+        }
         number(ItemType::AxisMinimum, scale.minimum);
         number(ItemType::AxisMaximum, scale.maximum);
         number(ItemType::AxisMajorInterval, scale.major);
@@ -319,7 +326,8 @@ void chartStackedBars(DocumentBuilder& doc) {
 }
 
 void chartPercentColumns(DocumentBuilder& doc) {
-    barChart(doc, ChartKind::Column, 0x81, u"Share of sales by quarter", {0, 1, 0.25});
+    // The value axis scales itself from the shares of each quarter's total.
+    barChart(doc, ChartKind::Column, 0x81, u"Share of sales by quarter", {{}, {}, {}, kPercent});
 }
 
 void chart3DColumns(DocumentBuilder& doc) {
