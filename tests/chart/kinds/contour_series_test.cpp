@@ -57,6 +57,9 @@ TEST(ContourSeries, EmptyPointLeavesItsCellsOutWithoutShrinkingTheSurface) {
     // The two cells at the empty point go; the rest of the surface keeps its size.
     EXPECT_GT(drawnWidth(holed), drawnWidth(whole) / 2);
     EXPECT_LT(holed.vect.log.only("polygon").size(), whole.vect.log.only("polygon").size());
+    // The empty point is the last of its row, so both cells of the last column go, and with them
+    // the surface's right edge: no spike clipped at the top of the axis stands in their place.
+    EXPECT_LT(drawnWidth(holed), drawnWidth(whole));
 }
 
 TEST(ContourSeries, ChartWithoutDepthAxisIsRefused) {

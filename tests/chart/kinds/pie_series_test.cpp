@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "chart/chart.h"
 #include "chart/kinds/chart_stage.h"
+#include "foundation/component/interface_ids.h"
+#include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "vector/style/brush.h"
 
@@ -182,4 +187,44 @@ TEST(PieSeries, LabelsOfAFixedRadiusAtTheCoordinateLimitSaturateOutward) {
     ASSERT_EQ(stage.text.drawnBoxes.size(), 2u);
     EXPECT_EQ(stage.text.drawnBoxes[0].origin().x, INT32_MAX);
     EXPECT_EQ(stage.text.drawnBoxes[1].origin().x, 2001 + INT32_MIN);
+}
+
+namespace {
+
+/// Text that, given any width to wrap at, folds into a column narrower than it is high, as a
+/// label of one letter per line would; past a hundred texts it gives up, so that a narrowing
+/// that never ends fails instead of hanging.
+class FoldingText : public figeng::testing::TextRecorder {
+  public:
+    kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
+                                const kes::CharStyle* style, uint32_t extra) override {
+        if (++made_ > 100) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        kes::TextHandle* handle = TextRecorder::createText(wrapWidth, text, length, box, style, extra);
+        if (wrapWidth > 0 && box != nullptr) box->setSize(10, 40);
+        return handle;
+    }
+
+  private:
+    int32_t made_ = 0;
+};
+
+}  // namespace
+
+TEST(PieSeries, ANarrowingThatFoldsTheLabelIsTakenBackAndEndsTheNarrowing) {
+    ChartStage stage;
+    FoldingText text;
+    stage.stage.setUsedInterface(kes::KSTEXT_INTERFACE_ID, kes::INTERFACE_VERSION,
+                                 static_cast<kes::KSText*>(&text));
+    stage.begin(kPieChart, 0, 0, kPlot);
+    stage.series(0, kPie, {1, 1});
+    stage.chart().seriesLabelContents(0x8);
+    stage.chart().beginSeriesLabels();
+    stage.chart().pointText(u"Fuel and oil", 12, nullptr);
+    stage.chart().endSeriesLabels();
+    ASSERT_NO_THROW(stage.end());
+    // 120 by 20 is six times as wide as high: narrowed to 96, it folds to 10 by 40, so the width
+    // is cleared again and the label is drawn on one line.
+    EXPECT_EQ(text.wrapWidths, (std::vector<uint32_t>{0, 96, 0}));
+    ASSERT_EQ(text.drawnBoxes.size(), 1u);
+    EXPECT_EQ(text.drawnBoxes[0].width(), 120);
 }
