@@ -14,10 +14,12 @@ namespace {
 
 using kes::KSAxisTypetag;
 
+constexpr uint32_t kBothBoundsGiven = 0x4 | 0x8;
+
 struct Case {
     const char* name;
     uint32_t chartType;
-    uint32_t axisFlags;  // of the value axis
+    uint32_t axisFlags;  // of the value axis; with both bounds marked valid, both are 5
     std::vector<double> values;
     bool emptyFirst;
 };
@@ -31,6 +33,10 @@ void sendChart(kes::KSChart& c, const Case& test) {
     c.beginAxis(KSAxisTypetag::Y1);
     c.axisClass(kes::KSAxisClasstag::Value);
     c.axisFlags(test.axisFlags);
+    if ((test.axisFlags & kBothBoundsGiven) == kBothBoundsGiven) {
+        c.axisMinimum(5);
+        c.axisMaximum(5);
+    }
     c.endAxis();
     if (test.values.empty() && !test.emptyFirst) return;
     c.beginSeries(0);
@@ -49,6 +55,8 @@ TEST(HostileChartData, EveryChartEndsInADrawingOrAnErrorCode) {
         {"only empty points", 2, 0, {}, true},
         {"all zeros", 2, 0, {0, 0, 0}, false},
         {"equal values", 2, 0, {5, 5, 5}, false},
+        {"equal given bounds", 2, kBothBoundsGiven, {5, 5, 5}, false},
+        {"equal given bounds on a logarithmic axis", 4, 0x1 | kBothBoundsGiven, {5, 50}, false},
         {"negative values on a logarithmic axis", 2, 0x1, {-3, -1, 0}, false},
         {"NaN", 2, 0, {1, kNaN, 2}, false},
         {"huge values", 2, 0, {1e308, -1e308, 1e308}, false},
