@@ -10,6 +10,7 @@
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
 #include "chart/series/bar_geometry.h"
+#include "chart/series/series_geometry.h"
 #include "chart/series/series_label.h"
 #include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
@@ -64,8 +65,6 @@ BarShape shapeOfForm(uint32_t form, bool columns) {
 
 bool formDropsOutline(uint32_t form) { return form == 2 || form == 3; }
 
-int32_t midpointOf(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
-
 }  // namespace
 
 ClusteredBarSeries::ClusteredBarSeries(Chart* chart, uint32_t drawingType)
@@ -94,24 +93,24 @@ void drawBarLabel(const Chart& chart, DataSeries& series, int32_t i, bool column
     SeriesLabel drawn(chart, text, label, plotAxisTextStyle(series), false);
     if (columns) {
         const int32_t h = drawn.height();
-        int32_t y = (value + base) / 2;
+        int32_t y = midpointOf(value, base);
         if ((contents & kLabelBeyondEnd) != 0)
-            y = value + h;
+            y = kes::addSaturated(value, h);
         else if ((contents & kLabelAtBase) != 0)
-            y = base - h;
+            y = kes::subtractSaturated(base, h);
         else if ((contents & kLabelInsideEnd) != 0)
-            y = value - h;
+            y = kes::subtractSaturated(value, h);
         drawn.draw(middle, kes::addSaturated(y, oy), kLabelCentred);
         return;
     }
     const int32_t w = drawn.width();
-    int32_t x = (value + base) / 2;
+    int32_t x = midpointOf(value, base);
     if ((contents & kLabelBeyondEnd) != 0)
-        x = value - w / 2;
+        x = kes::subtractSaturated(value, w / 2);
     else if ((contents & kLabelAtBase) != 0)
-        x = base + w / 2;
+        x = kes::addSaturated(base, w / 2);
     else if ((contents & kLabelInsideEnd) != 0)
-        x = value + w / 2;
+        x = kes::addSaturated(value, w / 2);
     drawn.draw(kes::addSaturated(x, ox), middle, kLabelCentred);
 }
 
@@ -133,13 +132,15 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
     int32_t start = 0;
     int32_t direction = 0;
     if (columns) {
-        start = reversed ? kes::addSaturated(ox, width - halfGap) : kes::addSaturated(ox, halfGap);
+        start = reversed ? kes::addSaturated(ox, kes::subtractSaturated(width, halfGap))
+                         : kes::addSaturated(ox, halfGap);
         direction = reversed ? -1 : 1;
     } else {
-        start = reversed ? kes::addSaturated(oy, halfGap) : kes::addSaturated(oy, height - halfGap);
+        start = reversed ? kes::addSaturated(oy, halfGap)
+                         : kes::addSaturated(oy, kes::subtractSaturated(height, halfGap));
         direction = reversed ? 1 : -1;
     }
-    const int32_t advance = widths.barWidth - widths.overlapWidth;
+    const int32_t advance = kes::subtractSaturated(widths.barWidth, widths.overlapWidth);
     for (DataSeries* series : allSeries()) {
         const double baseline = barBaseline(*series);
         const int32_t points = series->data().count();

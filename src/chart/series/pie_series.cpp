@@ -10,6 +10,7 @@
 #include "chart/chart.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
+#include "chart/series/series_geometry.h"
 #include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
@@ -328,8 +329,8 @@ void PieSeries::drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& 
             const char16_t* text = points.getPointLabel(j);
             if (text == nullptr) continue;
             const std::unique_ptr<kes::TextLabel> label = makeLabel(ring, text);
-            const POINT middle{sliceInner.left + (sliceInner.right - sliceInner.left) / 2,
-                               sliceInner.top + (sliceInner.bottom - sliceInner.top) / 2};
+            const POINT middle{midpointOf(sliceInner.left, sliceInner.right),
+                               midpointOf(sliceInner.top, sliceInner.bottom)};
             const double d =
                 points.count() > 1 ? ringWidth / 2 + int64_t{hollow} + int64_t{k} * ringWidth : 0;
             const POINT at = along(middle.x, middle.y, slice.mid, d);
@@ -485,8 +486,8 @@ void PieSeries::drawBarOfPie(DataSeries& owner, const Edge& edge, const kes::Pen
         out.rectangle(left, bottom, right, top, seriesPen(owner), sliceFill(point, i), nullptr);
         if (const char16_t* text = secondPoints_.getPointLabel(i)) {
             const std::unique_ptr<kes::TextLabel> label = makeLabel(owner, text);
-            int32_t lx = left + (right - left) / 2;
-            int32_t ly = bottom - height / 2;
+            int32_t lx = midpointOf(left, right);
+            int32_t ly = kes::subtractSaturated(bottom, height / 2);
             if ((contents & kLabelAbove) != 0) {
                 ly = kes::addSaturated(top, label->getRotatedHeight());
             } else if ((contents & kLabelBeside) != 0) {

@@ -10,6 +10,7 @@
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
 #include "chart/series/bar_geometry.h"
+#include "chart/series/series_geometry.h"
 #include "chart/series/series_label.h"
 #include "chart/series/series_style.h"
 #include "foundation/math/numeric.h"
@@ -34,8 +35,6 @@ double stackValue(const DataSeries& series, int32_t i) {
     const DataPoint& point = data.point(i);
     return point.value().isSet() ? point.value().get() : 0;
 }
-
-int32_t midpointOf(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
 
 /// Maps sums onto the value direction of a stack. A sum without a position (0 or a negative
 /// sum on a logarithmic axis) lies at the axis minimum.

@@ -228,3 +228,19 @@ TEST(PieSeries, ANarrowingThatFoldsTheLabelIsTakenBackAndEndsTheNarrowing) {
     ASSERT_EQ(text.drawnBoxes.size(), 1u);
     EXPECT_EQ(text.drawnBoxes[0].width(), 120);
 }
+
+TEST(PieSeries, BarOfPieAtTheTopCoordinateLimitKeepsItsLabelsThere) {
+    ChartStage stage;
+    stage.begin(kPieChart, 0x1001, 0x2500019, kPlot);
+    const int32_t centre[2] = {0, INT32_MIN};
+    stage.chart().pieFormat(centre, 0, 0, 0x8, 0, 0, 0, nullptr);
+    stage.chart().beginPieSplit(1, 2.0, 50, 20);
+    stage.chart().endPieSplit();
+    stage.series(0, kPie, {1, 2, 3, 4});
+    stage.chart().seriesLabelContents(0x1);
+    stage.end();
+    // The bar's upper segments lie above the coordinate range: their labels stop at its edge.
+    ASSERT_FALSE(stage.text.drawnBoxes.empty());
+    for (const auto& box : stage.text.drawnBoxes) EXPECT_LT(box.origin().y, 0);
+    EXPECT_EQ(stage.text.drawnBoxes.back().origin().y, INT32_MIN);
+}

@@ -92,6 +92,34 @@ TEST_F(ColumnsTest, HugeGapsStillDrawBarsInsideTheirCategories) {
     }
 }
 
+TEST_F(ColumnsTest, ALabelOfAVeryTallColumnStaysInTheMiddleOfItsBar) {
+    fixture.series(Series::Column, {50}, Type::Y1, Type::X1)->labelContents.set(0x1);
+    fixture.layOut(400, 2000000000);
+    fixture.drawOnly(0, 0, 0);
+    const std::vector<RECT> bars = rectangles(fixture.vect);
+    ASSERT_EQ(bars.size(), 1u);
+    ASSERT_EQ(fixture.text.drawnBoxes.size(), 1u);
+    // Without a placement bit the label is centred on the bar: ((y + y0) / 2, (xL + xR) / 2).
+    const POINT at = fixture.text.drawnBoxes[0].origin();
+    EXPECT_EQ(at.y, (int64_t{bars[0].top} + bars[0].bottom) / 2);
+    EXPECT_EQ(at.x, (int64_t{bars[0].left} + bars[0].right) / 2);
+}
+
+TEST_F(ColumnsTest, TheNextSeriesNeverStartsBeforeTheLastWhateverTheGapAndOverlap) {
+    // The most negative gap and a negative overlap make bars wider than coordinates reach; each
+    // series still starts barW - overlapW (here more than 0) after the one before.
+    fixture.chart->view.values[0] = 0x80000000;
+    fixture.chart->view.values[1] = static_cast<uint32_t>(-100);
+    columns({50, 100});
+    columns({25, 75});
+    fixture.layOut(400, 200);
+    fixture.drawOnly(0, 1000, 2000);
+    const std::vector<RECT> bars = rectangles(fixture.vect);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_GE(bars[2].left, bars[0].left);
+    EXPECT_GE(bars[3].left, bars[1].left);
+}
+
 TEST(ClusteredBars, HorizontalBarsRiseFromTheBottomOfThePlot) {
     ChartFixture fixture{1};
     fixture.chart->view.values[0] = 50;
