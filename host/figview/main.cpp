@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     render->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
         ->check(CLI::Range(1u, 5000u));
     render->add_flag("--draft", draft, "Draw in draft quality");
-    render->add_option("--section", section, "The section to draw, from 1")->check(CLI::PositiveNumber);
+    render->add_option("--section", section, "The section to draw, from 1")->check(CLI::Range(1u, 65535u));
 
     CLI::App* gallery = app.add_subcommand("gallery", "Draw every sample into DIR/<group>-<name>.png");
     std::string folder;
