@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "display/support/output_support.h"
@@ -110,8 +111,7 @@ TEST(Clipboard, APackedBitmapHoldsTheSamePictureBottomUp) {
 TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     StillClock clock;
     TestDisplay display;
-    // A recording cannot be read back, so transparent shapes cannot be blended into it.
-    sampleOutputPage(display.doc, 1, false);
+    sampleOutputPage(display.doc);
     showPage(display);
     selectAll(display);
     const Copy c = copy(display, ClipboardFormat::EnhancedMetafile);
@@ -132,6 +132,13 @@ TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     auto played = [&](int x, int y) { return screen.pixel(kPageLeft + x, kPageTop + y); };
     // The system's playback scales the recorded edges by its own rounding; a missing shape is
     // more than a thousand pixels.
+    // The half-transparent bar is recorded as a blend: the window's purple-blue along its length,
+    // give or take the rounding of a blend by 255 rather than 256.
+    for (int x : {15, 50, 80}) {
+        const COLORREF shown = display.pixel(kPageLeft + x, kPageTop + 34);
+        for (int shift : {0, 8, 16})
+            EXPECT_LE(std::abs(int((played(x, 34) >> shift) & 0xFF) - int((shown >> shift) & 0xFF)), 2) << x;
+    }
     expectSamplePicture(display, played, 100);
 }
 

@@ -1,5 +1,8 @@
 #include "rxcore/rxcore.h"
 
+#include "recording_blend.h"
+
+#include <algorithm>
 #include <array>
 #include <new>
 #include <unordered_map>
@@ -202,14 +205,44 @@ intptr_t outEscape(RXDEVICE device, int32_t code, intptr_t value, void* first, v
 
 // The device-context table.
 
+/// What GetDeviceCaps answers for the technology of a context that takes a shape's transparency
+/// itself (a metafile recording, whose pixels cannot be read back for blending).
+constexpr int kTechnologyIndex = 2;
+constexpr int kBlendsShapesItself = 74;
+
+/// Draws a shape, through draw(context), on a handle's context: a recording with a pending
+/// transparency gets it blended; bounds are the shape's defining points.
+template <class Draw>
+BOOL drawShape(RXHANDLE h, const RECT& bounds, Draw draw) {
+    HDC dc = dcOf(h);
+    if (!dc) return FALSE;
+    const auto pending = transparencies().find(dc);
+    if (pending == transparencies().end() || pending->second <= 0 || !rxcore::isRecording(dc))
+        return draw(dc);
+    return rxcore::drawOnRecording(dc, uint8_t(std::min<intptr_t>(pending->second, 255)), bounds, draw);
+}
+
+/// The box of some points, or an empty one at 0 without any.
+RECT boxOf(const POINT* points, int64_t n) {
+    if (!points || n <= 0) return RECT{0, 0, 0, 0};
+    RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (int64_t i = 1; i < n; ++i) {
+        box.left = std::min(box.left, points[i].x);
+        box.top = std::min(box.top, points[i].y);
+        box.right = std::max(box.right, points[i].x);
+        box.bottom = std::max(box.bottom, points[i].y);
+    }
+    return box;
+}
+
 BOOL dcArc(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
-    return Arc(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return Arc(dc, l, t, r, b, x1, y1, x2, y2); });
 }
 BOOL dcBitBlt(RXHANDLE h, int x, int y, int w, int ht, RXHANDLE source, int sx, int sy, DWORD rop) {
     return BitBlt(dcOf(h), x, y, w, ht, dcOf(source), sx, sy, rop);
 }
 BOOL dcChord(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
-    return Chord(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return Chord(dc, l, t, r, b, x1, y1, x2, y2); });
 }
 HBITMAP dcCreateCompatibleBitmap(RXHANDLE h, int w, int ht) {
     if (creationFails()) return nullptr;
@@ -240,31 +273,50 @@ BOOL dcDeleteDC(RXHANDLE h) {
     return TRUE;
 }
 BOOL dcDPtoLP(RXHANDLE h, POINT* points, int n) { return DPtoLP(dcOf(h), points, n); }
-BOOL dcEllipse(RXHANDLE h, int l, int t, int r, int b) { return Ellipse(dcOf(h), l, t, r, b); }
+BOOL dcEllipse(RXHANDLE h, int l, int t, int r, int b) {
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return Ellipse(dc, l, t, r, b); });
+}
 BOOL dcFloodFill(RXHANDLE h, int x, int y, COLORREF colour) { return FloodFill(dcOf(h), x, y, colour); }
 int dcGetClipRgn(RXHANDLE h, RXHANDLE region) { return GetClipRgn(dcOf(h), regionOf(region)); }
-int dcGetDeviceCaps(RXHANDLE h, int index) { return GetDeviceCaps(dcOf(h), index); }
+int dcGetDeviceCaps(RXHANDLE h, int index) {
+    HDC dc = dcOf(h);
+    if (index == kTechnologyIndex && rxcore::isRecording(dc)) return kBlendsShapesItself;
+    return GetDeviceCaps(dc, index);
+}
 int dcGetMapMode(RXHANDLE h) { return GetMapMode(dcOf(h)); }
 int dcGetROP2(RXHANDLE h) { return GetROP2(dcOf(h)); }
 BOOL dcGetViewportExtEx(RXHANDLE h, SIZE* size) { return GetViewportExtEx(dcOf(h), size); }
 BOOL dcGetViewportOrgEx(RXHANDLE h, POINT* point) { return GetViewportOrgEx(dcOf(h), point); }
 BOOL dcGetWindowExtEx(RXHANDLE h, SIZE* size) { return GetWindowExtEx(dcOf(h), size); }
 BOOL dcGetWindowOrgEx(RXHANDLE h, POINT* point) { return GetWindowOrgEx(dcOf(h), point); }
-BOOL dcLineTo(RXHANDLE h, int x, int y) { return LineTo(dcOf(h), x, y); }
+BOOL dcLineTo(RXHANDLE h, int x, int y) {
+    POINT from{0, 0};
+    GetCurrentPositionEx(dcOf(h), &from);
+    const POINT ends[2] = {from, POINT{x, y}};
+    return drawShape(h, boxOf(ends, 2), [&](HDC dc) { return LineTo(dc, x, y); });
+}
 BOOL dcLPtoDP(RXHANDLE h, POINT* points, int n) { return LPtoDP(dcOf(h), points, n); }
 BOOL dcMoveToEx(RXHANDLE h, int x, int y, POINT* previous) { return MoveToEx(dcOf(h), x, y, previous); }
 BOOL dcPie(RXHANDLE h, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
-    return Pie(dcOf(h), l, t, r, b, x1, y1, x2, y2);
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return Pie(dc, l, t, r, b, x1, y1, x2, y2); });
 }
-BOOL dcPolygon(RXHANDLE h, const POINT* points, int n) { return Polygon(dcOf(h), points, n); }
-BOOL dcPolyline(RXHANDLE h, const POINT* points, int n) { return Polyline(dcOf(h), points, n); }
+BOOL dcPolygon(RXHANDLE h, const POINT* points, int n) {
+    return drawShape(h, boxOf(points, n), [&](HDC dc) { return Polygon(dc, points, n); });
+}
+BOOL dcPolyline(RXHANDLE h, const POINT* points, int n) {
+    return drawShape(h, boxOf(points, n), [&](HDC dc) { return Polyline(dc, points, n); });
+}
 BOOL dcPolyPolygon(RXHANDLE h, const POINT* points, const INT* counts, int n) {
-    return PolyPolygon(dcOf(h), points, counts, n);
+    int64_t total = 0;
+    for (int i = 0; counts && i < n; ++i) total += std::max(counts[i], 0);
+    return drawShape(h, boxOf(points, total), [&](HDC dc) { return PolyPolygon(dc, points, counts, n); });
 }
-BOOL dcRectangle(RXHANDLE h, int l, int t, int r, int b) { return Rectangle(dcOf(h), l, t, r, b); }
+BOOL dcRectangle(RXHANDLE h, int l, int t, int r, int b) {
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return Rectangle(dc, l, t, r, b); });
+}
 BOOL dcRestoreDC(RXHANDLE h, int saved) { return RestoreDC(dcOf(h), saved); }
 BOOL dcRoundRect(RXHANDLE h, int l, int t, int r, int b, int w, int ht) {
-    return RoundRect(dcOf(h), l, t, r, b, w, ht);
+    return drawShape(h, RECT{l, t, r, b}, [&](HDC dc) { return RoundRect(dc, l, t, r, b, w, ht); });
 }
 int dcSaveDC(RXHANDLE h) { return SaveDC(dcOf(h)); }
 int dcSelectClipRgn(RXHANDLE h, RXHANDLE region) { return SelectClipRgn(dcOf(h), regionOf(region)); }

@@ -193,6 +193,8 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
         case Kind::Palette:
             return OBJ_PAL;
         case Kind::Dc:
+            if (auto* recorder = meta::recorderOf(static_cast<HDC>(object)))
+                return recorder->enhanced() ? OBJ_ENHMETADC : OBJ_METADC;
             return static_cast<Dc&>(*o).memory ? OBJ_MEMDC : OBJ_DC;
         default:
             return 0;

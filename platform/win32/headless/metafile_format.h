@@ -88,6 +88,7 @@ enum class Emr : uint32_t {
     CreateMonoBrush = 93,
     CreateDibPatternBrushPt = 94,
     ExtCreatePen = 95,
+    AlphaBlend = 114,
 };
 
 /// Windows-metafile record functions.

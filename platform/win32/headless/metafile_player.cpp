@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dc.h"
 #include "metafile_recorder.h"
@@ -383,12 +384,35 @@ EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
     return Step::Next;
 }
 
+namespace {
+
+/// Plays a recorded alpha blend: the bitmap, as a DIB section, blended over the target.
+void blendBitmap(HDC hdc, const RECT& target, const Extent& source, const BITMAPINFO* info,
+                 std::span<const uint8_t> bits, DWORD packed) {
+    void* pixels = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!bitmap) return;
+    BITMAP facts{};
+    const HDC memory = CreateCompatibleDC(nullptr);
+    if (memory && pixels && GetObjectA(bitmap, int{sizeof facts}, &facts)) {
+        const size_t size = size_t(facts.bmWidthBytes) * size_t(facts.bmHeight);
+        std::memcpy(pixels, bits.data(), std::min(size, bits.size()));
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        const BLENDFUNCTION blend{BYTE(packed), BYTE(packed >> 8), BYTE(packed >> 16), BYTE(packed >> 24)};
+        GdiAlphaBlend(hdc, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                      memory, source.x, source.y, source.w, source.h, blend);
+        SelectObject(memory, previous);
+    }
+    if (memory) DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+}  // namespace
+
 EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
-    const bool blit = type == Emr::BitBlt || type == Emr::StretchBlt;
-    const uint32_t fixed = type == Emr::BitBlt          ? 100
-                           : type == Emr::StretchBlt    ? 108
-                           : type == Emr::StretchDiBits ? 80
-                                                        : 76;
+    const bool sized = type == Emr::StretchBlt || type == Emr::AlphaBlend;
+    const bool blit = type == Emr::BitBlt || sized;
+    const uint32_t fixed = type == Emr::BitBlt ? 100 : sized ? 108 : type == Emr::StretchDiBits ? 80 : 76;
     if (size < fixed) return Step::Stop;
     // Origins and sizes: the destination in the metafile's logical units, the source in pixels.
     Extent dest{}, source{};
@@ -397,8 +421,7 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
     if (blit) {
         dest = Extent{r.i32(24), r.i32(28), r.i32(32), r.i32(36)};
         rop = r.u32(40);
-        source = Extent{r.i32(44), r.i32(48), type == Emr::StretchBlt ? r.i32(100) : dest.w,
-                        type == Emr::StretchBlt ? r.i32(104) : dest.h};
+        source = Extent{r.i32(44), r.i32(48), sized ? r.i32(100) : dest.w, sized ? r.i32(104) : dest.h};
         // The source's background colour at 76 is not needed for a colour bitmap.
         usage = r.u32(80);
         infoAt = r.u32(84);
@@ -435,6 +458,10 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
     if (usage != DIB_RGB_COLORS || !checkedDib(*info, bits->size())) return Step::Next;
     // The header is copied out so that it is read at its own alignment.
     std::vector<uint8_t> header(info->begin(), info->end());
+    if (type == Emr::AlphaBlend) {
+        blendBitmap(hdc_, target, source, reinterpret_cast<const BITMAPINFO*>(header.data()), *bits, rop);
+        return Step::Next;
+    }
     StretchDIBits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
                   bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop);
     return Step::Next;
@@ -845,6 +872,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
             return Step::Next;
         case Emr::BitBlt:
         case Emr::StretchBlt:
+        case Emr::AlphaBlend:
         case Emr::StretchDiBits:
         case Emr::SetDiBitsToDevice:
             return playBitmap(type, r, size);

@@ -37,8 +37,11 @@ RECT join(const std::optional<RECT>& a, const RECT& b) {
 }
 
 /// A surface's pixels as a top-down 32-bit image of one rectangle, black outside it.
+/// The pixels of a rectangle as 32-bit BGR values; the fourth byte is the surface's own alpha
+/// when it has one, else 0.
 std::vector<uint8_t> pixelsOf(Surface& s, const RECT& r) {
     const int w = r.right - r.left, h = r.bottom - r.top;
+    const bool alpha = s.bitsPerPixel() == 32;
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -49,6 +52,7 @@ std::vector<uint8_t> pixelsOf(Surface& s, const RECT& r) {
             p[0] = GetBValue(c);
             p[1] = GetGValue(c);
             p[2] = GetRValue(c);
+            if (alpha) p[3] = s.row(sy)[4 * size_t(sx) + 3];
         }
     return out;
 }
@@ -625,7 +629,9 @@ void EnhRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourc
     // The source's pixels are taken in its device units.
     const SourcePixels pixels = sourcePixels(source, sourceRect);
     if (pixels.bits.empty()) return;
-    const uint32_t fixed = type == Emr::StretchBlt ? 108 : 100;
+    // A stretch or alpha blend also records the source's extent.
+    const bool sized = type == Emr::StretchBlt || type == Emr::AlphaBlend;
+    const uint32_t fixed = sized ? 108 : 100;
     Writer& out = beginBlit(type, dest, rop);
     out.u32(GetBkColor(source));
     out.u32(DIB_RGB_COLORS);
@@ -633,7 +639,7 @@ void EnhRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourc
     out.u32(40);
     out.u32(fixed + 40);
     out.u32(uint32_t(pixels.bits.size()));
-    if (type == Emr::StretchBlt) {
+    if (sized) {
         out.i32(pixels.width);
         out.i32(pixels.height);
     }

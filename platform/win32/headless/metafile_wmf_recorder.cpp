@@ -283,7 +283,9 @@ void WinRecorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPI
               size_t(layout.stride) * size_t(layout.height));
 }
 
-void WinRecorder::blit(Emr, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {
+void WinRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {
+    // Windows metafiles have no record that blends.
+    if (type == Emr::AlphaBlend) return;
     const SourcePixels pixels = sourcePixels(source, sourceRect);
     if (pixels.bits.empty()) {
         patBlt(dest, rop);

@@ -204,7 +204,9 @@ constexpr DWORD OBJ_PAL = 5;
 constexpr DWORD OBJ_FONT = 6;
 constexpr DWORD OBJ_BITMAP = 7;
 constexpr DWORD OBJ_REGION = 8;
+constexpr DWORD OBJ_METADC = 4;
 constexpr DWORD OBJ_MEMDC = 10;
+constexpr DWORD OBJ_ENHMETADC = 12;
 constexpr DWORD OBJ_EXTPEN = 11;
 
 // Mapping modes.
@@ -504,6 +506,19 @@ int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSour
                          int widthSource, int heightSource, LPCVOID bits, const BITMAPINFO* info, UINT usage,
                          DWORD rop);
 BOOL WINAPI GdiFlush();
+
+/// How GdiAlphaBlend combines: the source over the destination, scaled by a constant alpha
+/// (255 keeps it whole), and with AC_SRC_ALPHA by each source pixel's own premultiplied alpha.
+struct BLENDFUNCTION {
+    BYTE BlendOp;
+    BYTE BlendFlags;
+    BYTE SourceConstantAlpha;
+    BYTE AlphaFormat;
+};
+constexpr BYTE AC_SRC_OVER = 0;
+constexpr BYTE AC_SRC_ALPHA = 1;
+BOOL WINAPI GdiAlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                          int widthSource, int heightSource, BLENDFUNCTION blend);
 
 // ---- Regions and clipping ------------------------------------------------------------------------
 
