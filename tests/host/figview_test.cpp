@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "samples/rendering.h"
@@ -69,16 +72,35 @@ TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
 }
 
 TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
-    const std::string broken = std::string(FIGENG_BINARY_DIR) + "/figview-test-broken.emf";
-    FILE* file = std::fopen(broken.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    const char garbage[200] = "not a metafile at all";
-    std::fwrite(garbage, 1, sizeof garbage, file);
-    std::fclose(file);
+    // A real recording of the engine's, cut short, and bytes that are no metafile at all.
+    const figeng::host::Sample* poster = figeng::host::findSample("poster");
+    ASSERT_NE(poster, nullptr);
+    const std::string whole = std::string(FIGENG_BINARY_DIR) + "/figview-test-whole.emf";
     figeng::host::RenderOptions options;
-    const std::string problem = figeng::host::renderMetafileFile(broken, options, "unused.png");
-    EXPECT_EQ(problem.rfind(broken + " is not a metafile that can be played", 0), 0u) << problem;
-    EXPECT_EQ(problem.find('\n'), std::string::npos);
+    ASSERT_EQ(figeng::host::renderSample(*poster, options, whole), "");
+    std::vector<char> recorded;
+    if (FILE* in = std::fopen(whole.c_str(), "rb")) {
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, in))
+            recorded.insert(recorded.end(), buffer, buffer + n);
+        std::fclose(in);
+    }
+    ASSERT_GT(recorded.size(), 400u);
+    const std::vector<char> truncated(recorded.begin(),
+                                      recorded.begin() + std::ptrdiff_t(recorded.size() / 2));
+    std::vector<char> garbage(200, 0);
+    const char text[] = "not a metafile at all";
+    std::copy(text, text + sizeof text, garbage.begin());
+    for (const auto& [name, bytes] : {std::pair{"truncated", truncated}, std::pair{"garbage", garbage}}) {
+        const std::string broken = std::string(FIGENG_BINARY_DIR) + "/figview-test-" + name + ".emf";
+        FILE* file = std::fopen(broken.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        const std::string problem = figeng::host::renderMetafileFile(broken, options, "unused.png");
+        EXPECT_EQ(problem.rfind(broken + " is not a metafile that can be played", 0), 0u) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << name;
+    }
     EXPECT_EQ(figeng::host::renderMetafileFile("no-such-file.wmf", options, "unused.png"),
               "cannot read no-such-file.wmf");
 }
