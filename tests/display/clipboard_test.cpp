@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "display/support/output_support.h"
@@ -108,6 +110,31 @@ TEST(Clipboard, APackedBitmapHoldsTheSamePictureBottomUp) {
     HeapFree(GetProcessHeap(), 0, const_cast<BITMAPINFOHEADER*>(header));
 }
 
+/// Plays a recording of the sample page where the window shows the page, and checks it against
+/// the window's picture: the half-transparent bar blended as the window blends it (give or take
+/// the rounding of a blend by 255 rather than 256), the red block and the blue ellipse in place,
+/// and at most `differing` pixels apart.
+void expectPlaysLikeTheWindow(const TestDisplay& window, HENHMETAFILE metafile, int differing,
+                              const std::string& name) {
+    TestDisplay screen;
+    HDC target = static_cast<HDC>(Win32VGetHandleUserData(screen.outputHandle, 2));
+    const RECT place{kPageLeft, kPageTop, kPageLeft + kPagePixelsX - 1, kPageTop + kPagePixelsY - 1};
+    ASSERT_TRUE(PlayEnhMetaFile(target, metafile, &place)) << name;
+    auto played = [&](int x, int y) { return screen.pixel(kPageLeft + x, kPageTop + y); };
+    for (int x : {15, 50, 80}) {
+        const COLORREF shown = window.pixel(kPageLeft + x, kPageTop + 34);
+        for (int shift : {0, 8, 16})
+            EXPECT_LE(std::abs(int((played(x, 34) >> shift) & 0xFF) - int((shown >> shift) & 0xFF)), 2)
+                << name << " at " << x;
+    }
+    SCOPED_TRACE(name);
+    expectSamplePicture(window, played, differing);
+}
+
+/// The system's playback scales the recorded edges by its own rounding; a missing shape is more
+/// than a thousand pixels.
+constexpr int kPlaybackTolerance = 100;
+
 TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     StillClock clock;
     TestDisplay display;
@@ -119,27 +146,59 @@ TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     auto* metafile = static_cast<HENHMETAFILE>(c.result);
     ENHMETAHEADER header{};
     ASSERT_EQ(GetEnhMetaFileHeader(metafile, sizeof header, &header), sizeof header);
-    TestDisplay screen;
-    HDC target = static_cast<HDC>(Win32VGetHandleUserData(screen.outputHandle, 2));
     // The recording's bounds are its device pixels, both edges included.
     EXPECT_EQ(header.rclBounds.left, 0);
     EXPECT_EQ(header.rclBounds.top, 0);
     EXPECT_EQ(header.rclBounds.right, kPagePixelsX - 1);
     EXPECT_EQ(header.rclBounds.bottom, kPagePixelsY - 1);
-    const RECT place{kPageLeft, kPageTop, kPageLeft + kPagePixelsX - 1, kPageTop + kPagePixelsY - 1};
-    ASSERT_TRUE(PlayEnhMetaFile(target, metafile, &place));
+    expectPlaysLikeTheWindow(display, metafile, kPlaybackTolerance, "this recording");
     DeleteEnhMetaFile(metafile);
-    auto played = [&](int x, int y) { return screen.pixel(kPageLeft + x, kPageTop + y); };
-    // The system's playback scales the recorded edges by its own rounding; a missing shape is
-    // more than a thousand pixels.
-    // The half-transparent bar is recorded as a blend: the window's purple-blue along its length,
-    // give or take the rounding of a blend by 255 rather than 256.
-    for (int x : {15, 50, 80}) {
-        const COLORREF shown = display.pixel(kPageLeft + x, kPageTop + 34);
-        for (int shift : {0, 8, 16})
-            EXPECT_LE(std::abs(int((played(x, 34) >> shift) & 0xFF) - int((shown >> shift) & 0xFF)), 2) << x;
+}
+
+// Recordings of the sample page kept from each system: each plays on the other. A run with
+// FIGENG_UPDATE_RECORDINGS=1 writes this system's anew.
+#if defined(_WIN32)
+constexpr const char* kOwnRecording = "sample-page-windows.emf";
+#else
+constexpr const char* kOwnRecording = "sample-page-linux.emf";
+#endif
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        uint8_t buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, file))
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(file);
     }
-    expectSamplePicture(display, played, 100);
+    return bytes;
+}
+
+TEST(Clipboard, RecordingsMadeOnEitherSystemPlayToTheWindowPicture) {
+    StillClock clock;
+    TestDisplay display;
+    sampleOutputPage(display.doc);
+    showPage(display);
+    const std::string folder = std::string(FIGENG_SOURCE_DIR) + "/tests/display/recordings/";
+    if (std::getenv("FIGENG_UPDATE_RECORDINGS")) {
+        selectAll(display);
+        const Copy c = copy(display, ClipboardFormat::EnhancedMetafile);
+        ASSERT_TRUE(c.ok);
+        auto* metafile = static_cast<HENHMETAFILE>(c.result);
+        const std::string path = folder + kOwnRecording;
+        HENHMETAFILE written = CopyEnhMetaFileA(metafile, path.c_str());
+        ASSERT_NE(written, nullptr) << path;
+        DeleteEnhMetaFile(written);
+        DeleteEnhMetaFile(metafile);
+    }
+    for (const char* name : {"sample-page-linux.emf", "sample-page-windows.emf"}) {
+        const std::vector<uint8_t> bytes = readFile(folder + name);
+        ASSERT_FALSE(bytes.empty()) << "no recording " << name << "; FIGENG_UPDATE_RECORDINGS=1 makes it";
+        HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(metafile, nullptr) << name;
+        expectPlaysLikeTheWindow(display, metafile, kPlaybackTolerance, name);
+        DeleteEnhMetaFile(metafile);
+    }
 }
 
 TEST(Clipboard, AMetafileOfPartOfThePageIsRefusedButABitmapIsMade) {

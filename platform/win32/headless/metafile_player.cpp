@@ -1,9 +1,11 @@
 #include "metafile_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "bitmap_formats.h"
 #include "dc.h"
 #include "metafile_recorder.h"
 
@@ -389,8 +391,19 @@ namespace {
 /// Plays a recorded alpha blend: the bitmap, as a DIB section, blended over the target.
 void blendBitmap(HDC hdc, const RECT& target, const Extent& source, const BITMAPINFO* info,
                  std::span<const uint8_t> bits, DWORD packed) {
+    // Recorders may describe plain 32-bit pixels by their masks; others are not blended.
+    DibLayout layout;
+    if (!readDibLayout(info, DIB_RGB_COLORS, layout)) return;
+    BITMAPINFO plain{};
+    plain.bmiHeader = info->bmiHeader;
+    plain.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    if (layout.compression == BI_BITFIELDS) {
+        const std::array<uint32_t, 3> standard{0x00FF0000, 0x0000FF00, 0x000000FF};
+        if (layout.bitsPerPixel != 32 || layout.masks != standard) return;
+        plain.bmiHeader.biCompression = BI_RGB;
+    }
     void* pixels = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &plain, DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (!bitmap) return;
     BITMAP facts{};
     const HDC memory = CreateCompatibleDC(nullptr);
