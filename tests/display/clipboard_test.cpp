@@ -131,9 +131,14 @@ void expectPlaysLikeTheWindow(const TestDisplay& window, HENHMETAFILE metafile, 
     expectSamplePicture(window, played, differing);
 }
 
-/// The system's playback scales the recorded edges by its own rounding; a missing shape is more
-/// than a thousand pixels.
-constexpr int kPlaybackTolerance = 100;
+/// A missing shape is more than a thousand pixels. Windows plays a recording through a transform
+/// from its frame (whole hundredths of a millimetre) to the target, a little off 1, under which it
+/// draws an ellipse's outline as a path: about 50 pixels along the ellipse move by one.
+#if defined(_WIN32)
+constexpr int kPlaybackTolerance = 60;
+#else
+constexpr int kPlaybackTolerance = 20;
+#endif
 
 TEST(Clipboard, AMetafileOfTheWholePagePlaysToTheWindowPicture) {
     StillClock clock;
