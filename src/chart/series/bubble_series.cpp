@@ -10,6 +10,7 @@
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
 #include "chart/series/series_style.h"
+#include "foundation/math/numeric.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
 #include "vector/style/color.h"
@@ -84,7 +85,7 @@ void BubbleSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes:
             const std::optional<int32_t> radius =
                 bubbleRadius(size, maxSize, maxRadius, (flags & kSizeIsArea) != 0);
             if (!radius || !plot->contains(p)) continue;
-            out->circle(p.x + x, p.y + y, *radius, pen, &fill, nullptr);
+            out->circle(kes::addSaturated(p.x, x), kes::addSaturated(p.y, y), *radius, pen, &fill, nullptr);
         }
     }
 }

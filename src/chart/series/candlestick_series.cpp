@@ -10,6 +10,7 @@
 #include "chart/series/series_geometry.h"
 #include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
 #include "vector/ks_vect.h"
 #include "vector/style/brush.h"
 #include "vector/style/marker.h"
@@ -93,7 +94,8 @@ void CandlestickSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out,
         POINT a{px, plot->pointY(low, i)};
         POINT b{px, plot->pointY(high, i)};
         if (clipSegment(plot, a, b) != SegmentClip::Hidden)
-            out->line(a.x + x, a.y + y, b.x + x, b.y + y, &pen, nullptr);
+            out->line(kes::addSaturated(a.x, x), kes::addSaturated(a.y, y), kes::addSaturated(b.x, x),
+                      kes::addSaturated(b.y, y), &pen, nullptr);
 
         if (open != nullptr && close != nullptr) {
             const int32_t openY = plot->pointY(open, i);
@@ -105,13 +107,14 @@ void CandlestickSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out,
             const kes::Brush* body = fill == CandleFill::Black   ? &black
                                      : fill == CandleFill::White ? &white
                                                                  : nullptr;
-            out->rectangle(c.x + x, c.y + y, d.x + x, d.y + y, &pen, body, nullptr);
+            out->rectangle(kes::addSaturated(c.x, x), kes::addSaturated(c.y, y), kes::addSaturated(d.x, x),
+                           kes::addSaturated(d.y, y), &pen, body, nullptr);
         } else if (tick) {
             DataSeries* ticked = close != nullptr ? close : open;
             const POINT at{px, plot->pointY(ticked, i)};
             if (!plot->contains(at)) continue;
             kes::MarkerToVect renderer(&*tick, out, nullptr);
-            tick->play(renderer, at.x + x, at.y + y);
+            tick->play(renderer, kes::addSaturated(at.x, x), kes::addSaturated(at.y, y));
         }
     }
 }

@@ -296,7 +296,7 @@ void DrawableSeries::drawPointLabels(const Plot* plot, DataSeries* series, int32
         const char16_t* label = series->getPointLabel(static_cast<int32_t>(i), chart_);
         if (label == nullptr) continue;
         SeriesLabel drawn(*chart_, text, label, &series->labelStyle, true);
-        drawn.draw(kes::addSaturated(points[i].x, ox + drawn.height() / 2),
+        drawn.draw(kes::addSaturated(kes::addSaturated(points[i].x, ox), drawn.height() / 2),
                    kes::addSaturated(points[i].y, oy), kLabelLeftMiddle);
     }
 }

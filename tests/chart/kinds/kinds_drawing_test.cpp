@@ -29,6 +29,17 @@ std::vector<figeng::testing::PointListCall> drawnWith(const ChartStage& stage, c
     return out;
 }
 
+/// Highs and lows of three days on a value axis of 0 to 40, drawn with the candlestick pen 0x202020.
+void sendHighsAndLows(ChartStage& stage) {
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
+    const kes::Pen pen(0x202020, 0);
+    stage.chart().candlestickFormat(&pen, 0);
+    stage.series(0, 260, {30, 25, 28});
+    stage.series(1, 261, {5, 8, 6});
+    stage.end();
+}
+
 }  // namespace
 
 TEST(RadarSeries, FourEqualPointsMakeADiamondFromTheTopClockwise) {
@@ -133,13 +144,7 @@ TEST(CandlestickSeries, CandlesOfRisingDaysAreWhiteAndOfFallingDaysBlack) {
 TEST(CandlestickSeries, WithoutOpenAndCloseOnlyHighLowLinesAreDrawn) {
     ChartStage stage;
     stage.begin(23, 0, 0, kPlot);
-    stage.categoryAxis(kes::KSAxisTypetag::X1);
-    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
-    const kes::Pen pen(0x202020, 0);
-    stage.chart().candlestickFormat(&pen, 0);
-    stage.series(0, 260, {30, 25, 28});
-    stage.series(1, 261, {5, 8, 6});
-    stage.end();
+    sendHighsAndLows(stage);
     EXPECT_TRUE(drawnWith(stage, "rectangle", 0x202020).empty());
     const auto lines = drawnWith(stage, "line", 0x202020);
     ASSERT_EQ(lines.size(), 3u);
@@ -158,5 +163,57 @@ TEST(ScatterSeries, MarkersOnlySubtypeDrawsNoLineAndTheDefaultJoinsThePoints) {
         stage.series(0, 16, {2, 8, 4});
         stage.end();
         EXPECT_EQ(callsOf(stage, "polyline").size(), subtype == 0 ? 1u : 0u) << subtype;
+    }
+}
+
+TEST(FarPlots, ShapesAndLabelsBeyondTheCoordinateRangeStopAtItsEdge) {
+    // A plot a billion units wide whose corner stands just inside the largest coordinate: its
+    // points lie past it, where each kind's shapes must stop rather than wrap round.
+    constexpr int32_t kFar = INT32_MAX - 5;
+    const auto farPlot = [](ChartStage& stage, uint32_t type) {
+        stage.begin(type, 0, 0, RECT{0, 0, 1000000000, 1000000000});
+        stage.chart().plotOrigin(kFar, kFar);
+    };
+    {
+        ChartStage stage;
+        farPlot(stage, 17);
+        stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+        stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+        stage.series(0, 17, {5, 5, 5});
+        stage.bubbleSizes({1, 2, 3});
+        stage.end();
+        ASSERT_EQ(stage.vect.circles.size(), 3u);
+        for (const auto& circle : stage.vect.circles) {
+            EXPECT_GE(circle[0], kFar);
+            EXPECT_GE(circle[1], kFar);
+        }
+    }
+    {
+        ChartStage stage;
+        farPlot(stage, 23);
+        sendHighsAndLows(stage);
+        const auto lines = drawnWith(stage, "line", 0x202020);
+        ASSERT_EQ(lines.size(), 3u);
+        for (const auto& line : lines) {
+            for (const POINT& end : line.points()) {
+                EXPECT_GE(end.x, kFar);
+                EXPECT_GE(end.y, kFar);
+            }
+        }
+    }
+    {
+        ChartStage stage;
+        farPlot(stage, 16);
+        stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+        stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+        stage.series(0, 16, {2, 8, 4});
+        stage.chart().seriesLabelContents(0x1);
+        stage.end();
+        // The series' labels come first, before the axes draw theirs.
+        ASSERT_GE(stage.text.drawnBoxes.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_GE(stage.text.drawnBoxes[i].origin().x, kFar);
+            EXPECT_GE(stage.text.drawnBoxes[i].origin().y, kFar);
+        }
     }
 }
