@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "display/entry/module_streams.h"
 #include "display/support/test_display.h"
 #include "vmkch/vmkch.h"
 
@@ -43,6 +44,18 @@ TEST(Entry, MessagesBeforeAnEngineExistsAreHarmless) {
     EXPECT_EQ(display.send(HostMessage::BeginDrawToRect, 0, reinterpret_cast<intptr_t>(&request)), 0);
     EXPECT_EQ(display.record.engine, nullptr);
     EXPECT_EQ(display.send(HostMessage::EndDrawToRect, 0, reinterpret_cast<intptr_t>(&request)), 0);
+}
+
+TEST(Entry, DestroyFreesTheModuleStreamsWithOrWithoutAnEngine) {
+    TestDisplay display;
+    kes::modulePrintStream();
+    ASSERT_TRUE(kes::moduleStreamsExist());
+    display.destroy();
+    EXPECT_FALSE(kes::moduleStreamsExist()) << "no engine was there to delete";
+    display.create();
+    kes::modulePrintStream();
+    display.destroy();
+    EXPECT_FALSE(kes::moduleStreamsExist());
 }
 
 TEST(Entry, AnEngineStartsByTellingItsHostAndResettingTheViewCommand) {

@@ -91,7 +91,10 @@ void deleteEngine(VectorDisplayEngine* engine) {
 void destroyEngine(DisplayRecord& record) {
     VectorDisplayEngine* engine = record.engine;
     record.engine = nullptr;
-    if (engine) deleteEngine(engine);
+    if (engine)
+        deleteEngine(engine);
+    else
+        kes::freeModuleStreams();
 }
 
 int64_t beginDrawToRect(DisplayRecord& record, int64_t lParam) {

@@ -42,4 +42,9 @@ void freeModuleStreams() {
     s.spare.reset();
 }
 
+bool moduleStreamsExist() {
+    const ModuleStreams& s = streams();
+    return s.null || s.print || s.spare;
+}
+
 }  // namespace kes

@@ -12,5 +12,7 @@ OutputStream& moduleNullStream();
 PrintStream& modulePrintStream();
 /// Deletes whichever streams exist.
 void freeModuleStreams();
+/// Whether any of the streams exists now.
+bool moduleStreamsExist();
 
 }  // namespace kes
