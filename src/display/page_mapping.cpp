@@ -65,7 +65,7 @@ float zoomToFit(const RECT& r, int32_t clientWidth, int32_t clientHeight, float 
 
 ViewMode PageMapping::effectiveMode(float availableX, float availableY, float pageX, float pageY,
                                     bool fullScreen) {
-    ViewMode mode = viewMode;
+    ViewMode mode = fullScreen ? ViewMode::FitPage : viewMode;
     if (mode == ViewMode::ActualSizeOrFitPage) {
         if (pageX <= availableX && pageY <= availableY) {
             zoomX = zoomY = 100.0f;
@@ -73,7 +73,7 @@ ViewMode PageMapping::effectiveMode(float availableX, float availableY, float pa
         }
         mode = ViewMode::FitPage;
     }
-    if (fullScreen || mode == ViewMode::FitPage)
+    if (mode == ViewMode::FitPage)
         return pageX / availableX > pageY / availableY ? ViewMode::FitWidth : ViewMode::FitHeight;
     return mode;
 }

@@ -92,6 +92,15 @@ TEST(PageMapping, FullScreenUsesTheWholeClientAndFitsThePage) {
     m.compute(15, true);
     EXPECT_EQ(m.viewportExt().x, 830);
     EXPECT_EQ(m.viewportOrg().x, 0);
+
+    // A page of 1 by 0.75 inches would fit at full size, but full screen fits it whole all the
+    // same: 1 / (830 / 96) is above 0.75 / (630 / 96), so its width fills the screen.
+    PageMapping small = mapping(RECT{0, 0, 1439, 1079}, 1440, ViewMode::ActualSizeOrFitPage);
+    small.compute(15, true);
+    EXPECT_EQ(small.viewportExt().x, 830);
+    EXPECT_EQ(small.viewportExt().y, 1080 * 830 / 1440);
+    EXPECT_EQ(small.viewportOrg().y, (630 - 1080 * 830 / 1440) / 2);
+    EXPECT_EQ(small.viewMode, ViewMode::ActualSizeOrFitPage);
 }
 
 TEST(PageMapping, HugeProductsSaturateInsteadOfWrapping) {
