@@ -63,6 +63,17 @@ int32_t height(const RECT& r) { return saturateToInt32(int64_t(r.bottom) - r.top
 
 }  // namespace
 
+WString pageTrackLabel(const WString& word, int32_t number, const WString& name) {
+    WString label = word;
+    label.append(u" ");
+    label.appendInt(number);
+    if (name.length() > 0 && !name.equalsIgnoreCase(label)) {
+        label.append(u"\n");
+        label.append(name);
+    }
+    return label;
+}
+
 VectorDisplayView::VectorDisplayView(VectorDisplayEngine& engine)
     : engine_(engine), record_(*engine.record()), window_(record_.viewerWindow) {
     RXDEVICE device = record_.duContext ? record_.duContext->outputDevice : nullptr;
@@ -489,14 +500,7 @@ void VectorDisplayView::animateSelection() {
 
 void VectorDisplayView::drawPageTrack(int32_t y, int32_t number, const WString& name) {
     PaintScope paint(*this);
-    // The host's word is plain text: a number follows it after a space.
-    WString label = pageTrackLabel_;
-    label.append(u" ");
-    label.appendInt(number);
-    if (name.length() > 0 && !name.equalsIgnoreCase(label)) {
-        label.append(u"\n");
-        label.append(name);
-    }
+    const WString label = pageTrackLabel(pageTrackLabel_, number, name);
     GdiLayer& layer = *windowLayer_;
     std::unique_ptr<GdiRegion> saved = engine_.factory().createRegion(layer);
     layer.getClipRegion(*saved);

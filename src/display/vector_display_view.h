@@ -152,6 +152,10 @@ class VectorDisplayView {
     bool stepFailed_ = false;
 };
 
+/// The page-track mark's text: the host's word as plain text, a space and the section number,
+/// and on a line of its own the section's name unless it says the same.
+WString pageTrackLabel(const WString& word, int32_t number, const WString& name);
+
 /// One paint nesting, closed on every way out.
 class PaintScope {
   public:

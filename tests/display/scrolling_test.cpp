@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/support/test_display.h"
+#include "display/vector_display_view.h"
 #include "vmkdu/vmkdu.h"
 
 namespace figeng::testing {
@@ -201,6 +204,28 @@ TEST_F(Scrolling, APageThatFitsTheWindowHasNoBars) {
     display.changeOption(OptionId::ViewMode);
     EXPECT_FALSE(bar(1).enabled);
     EXPECT_FALSE(bar(0).enabled);
+}
+
+TEST(PageTrackLabel, TheHostWordIsPlainTextAndANameThatRepeatsTheLabelIsLeftOut) {
+    struct Case {
+        const char16_t* word;
+        int32_t number;
+        const char16_t* name;
+        std::u16string label;
+    };
+    const Case cases[] = {
+        {u"Section", 2, u"Appendix", u"Section 2\nAppendix"},
+        {u"Section", 2, u"", u"Section 2"},
+        {u"Section", 12, u"SECTION 12", u"Section 12"},
+        // Conversion marks in the word are text, not a format.
+        {u"100% %s %d", 3, u"", u"100% %s %d 3"},
+        // A word of the host's longest still has its number.
+        {u"Abcdefghijklmnopqrstuvwxyzabcdef", 32767, u"", u"Abcdefghijklmnopqrstuvwxyzabcdef 32767"},
+    };
+    for (const Case& c : cases) {
+        const kes::WString label = kes::pageTrackLabel(c.word, c.number, c.name);
+        EXPECT_EQ(std::u16string(label.data(), size_t(label.length())), c.label);
+    }
 }
 
 }  // namespace
