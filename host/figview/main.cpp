@@ -13,6 +13,7 @@
 
 #include "samples/rendering.h"
 #include "samples/samples.h"
+#include "show_window.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ int main(int argc, char** argv) {
     render->add_flag("--draft", draft, "Draw in draft quality");
     render->add_option("--section", section, "The section to draw, from 1")->check(CLI::Range(1u, 65535u));
 
+    CLI::App* show = app.add_subcommand("show", "Show one sample in a window (Windows)");
+    show->footer(figview::kShowKeys);
+    show->add_option("SAMPLE", sampleName, "A sample id (as figview list shows) or its name")->required();
+    show->add_option("--size", size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
+    show->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
+        ->check(CLI::Range(1u, 5000u));
+    show->add_flag("--draft", draft, "Draw in draft quality");
+    show->add_option("--section", section, "The section to show, from 1")->check(CLI::Range(1u, 65535u));
+
     CLI::App* gallery = app.add_subcommand("gallery", "Draw every sample into DIR/<group>-<name>.png");
     std::string folder;
     gallery->add_option("DIR", folder, "The folder for the pictures; made when missing")->required();
@@ -83,14 +93,22 @@ int main(int argc, char** argv) {
 
     try {
         if (app.got_subcommand("list")) return list();
-        if (app.got_subcommand("render")) {
-            RenderOptions options;
-            if (!size.empty() && !figeng::host::parseSize(size, options.width, options.height))
-                return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600",
+        RenderOptions options;
+        if (!size.empty() && !figeng::host::parseSize(size, options.width, options.height))
+            return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600",
+                        kUsageError);
+        options.zoomPercent = zoom;
+        options.draft = draft;
+        options.section = section - 1;
+        if (app.got_subcommand("show")) {
+            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
+            if (!sample)
+                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
                             kUsageError);
-            options.zoomPercent = zoom;
-            options.draft = draft;
-            options.section = section - 1;
+            const std::string problem = figview::showSample(*sample, options);
+            return problem.empty() ? 0 : fail(problem);
+        }
+        if (app.got_subcommand("render")) {
             const std::filesystem::path asFile(sampleName);
             const std::string extension = asFile.extension().string();
             if (extension == ".emf" || extension == ".wmf" || extension == ".EMF" || extension == ".WMF") {

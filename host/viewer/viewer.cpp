@@ -239,6 +239,11 @@ void Viewer::setDraft(bool draft) {
     optionChanged(OptionId::Draft);
 }
 
+void Viewer::setFullScreen(bool fullScreen) {
+    settings_.fullScreen = fullScreen;
+    optionChanged(OptionId::FullScreen);
+}
+
 void Viewer::sendViewCommand(ViewCommand command) {
     viewCommand_ = uint32_t(command);
     optionChanged(OptionId::ViewCommand);
@@ -311,8 +316,11 @@ void Viewer::getOption(DisplayRecord* record, uint32_t id, uint32_t size, void* 
         case OptionId::Draft:
             writeOption(value, size, uint32_t(s.draft ? 1 : 0));
             return;
+        case OptionId::FullScreen:
+            writeOption(value, size, uint32_t(s.fullScreen ? 1 : 0));
+            return;
         default:
-            // Full screen, page setup and font options: the sample host has none, so they stay 0.
+            // Page setup and font options: the sample host has none, so they stay 0.
             return;
     }
 }
@@ -322,6 +330,7 @@ void Viewer::setOption(DisplayRecord* record, uint32_t id, uint32_t /*size*/, co
     uint32_t written = 0;
     if (value) std::memcpy(&written, value, sizeof written);
     if (OptionId(id) == OptionId::ViewCommand) viewer.viewCommand_ = written;
+    if (OptionId(id) == OptionId::FullScreen) viewer.settings_.fullScreen = written != 0;
     viewer.events_.push_back({HostEvent::Kind::SetOption, id, written});
 }
 

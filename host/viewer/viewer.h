@@ -30,6 +30,8 @@ struct ViewSettings {
     /// Percent on both axes; the engine uses it once the view mode is ActualSize.
     uint32_t zoomPercent = 100;
     bool draft = false;
+    /// One-shot: the engine shows the section full screen, then resets it.
+    bool fullScreen = false;
 };
 
 /// Something the engine told or asked the viewer, in the order it happened.
@@ -106,6 +108,8 @@ class Viewer {
     void setViewMode(uint32_t mode);
     void setZoom(uint32_t percent);
     void setDraft(bool draft);
+    /// Asks the engine to show the section full screen; the call returns once full screen ends.
+    void setFullScreen(bool fullScreen);
     /// Issues a one-shot view command; the engine resets it.
     void sendViewCommand(ViewCommand command);
     const ViewSettings& settings() const { return settings_; }

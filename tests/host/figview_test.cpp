@@ -142,7 +142,7 @@ TEST(Figview, ListsEverySampleByItsId) {
 TEST(Figview, HelpNamesTheCommands) {
     const Outcome run = figview("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* command : {"list", "render", "gallery"})
+    for (const char* command : {"list", "render", "show", "gallery"})
         EXPECT_NE(run.output.find(command), std::string::npos);
 }
 
@@ -165,6 +165,8 @@ TEST(Figview, EachFailureIsOneLineAndANonZeroStatus) {
              {"render handbook -o x.png --section 4", 1, "section 4 is not one of them"},
              {"render poster -o /no-such-folder/poster.png", 1, ""},
              {"render no-such-file.emf -o x.png", 1, "cannot read no-such-file.emf"},
+             {"show no-such-sample", 2, "no sample is called \"no-such-sample\""},
+             {"show poster", 1, "figview show needs Windows"},
          }) {
         const Outcome run = figview(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;

@@ -45,6 +45,8 @@ struct Observed {
     /// A scroll message found its engine replaced when the notification returned.
     bool replacedInsideNotification = false;
     uint32_t lastOptionChanged = 0;
+    /// The full-screen option as the engine read it when told of its change.
+    uint32_t fullScreen = 0xDEAD;
     /// The last message that the stand-in engine does not handle itself.
     struct Message {
         uint16_t message;
@@ -102,6 +104,12 @@ int64_t fakeEntry(uint16_t message, uint64_t wParam, int64_t lParam, DisplayReco
             return 0;
         case uint16_t(HostMessage::OptionChanged):
             observed.lastOptionChanged = uint32_t(lParam);
+            if (OptionId(lParam) == OptionId::FullScreen) {
+                // As the engine does: read the one-shot option, act, and reset it.
+                record->getOption(record, uint32_t(OptionId::FullScreen), 4, &observed.fullScreen);
+                const uint32_t off = 0;
+                record->setOption(record, uint32_t(OptionId::FullScreen), 4, &off);
+            }
             return 0;
         case uint16_t(HostMessage::BackgroundStep):
             SendMessageA(windowOf(record->notifyWindow), UINT(ViewerMessage::Navigation), 0,
@@ -202,6 +210,10 @@ TEST_F(ViewerTest, AnswersOptionsFromItsSettingsAndReportsChanges) {
     EXPECT_EQ(observed.lastOptionChanged, uint32_t(OptionId::Zoom));
     viewer.sendViewCommand(ViewCommand::ZoomIn);
     EXPECT_EQ(observed.lastOptionChanged, uint32_t(OptionId::ViewCommand));
+    // Full screen is asked for once: the engine reads it set, and its reset clears it.
+    viewer.setFullScreen(true);
+    EXPECT_EQ(observed.fullScreen, 1u);
+    EXPECT_FALSE(viewer.settings().fullScreen);
     // The engine's reset of the one-shot command is logged as it came.
     bool reset = false;
     for (const HostEvent& e : viewer.events())
