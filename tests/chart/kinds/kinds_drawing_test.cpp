@@ -217,3 +217,24 @@ TEST(FarPlots, ShapesAndLabelsBeyondTheCoordinateRangeStopAtItsEdge) {
         }
     }
 }
+
+TEST(ScatterSeries, TypeSixteenLaysItsValuesAlongXAndThePointNumbersUpY) {
+    // The scatter kind 16 exchanges X and Y at build: the value axis, sent as Y1 from 0 to 10,
+    // runs across the plot of 2000 units, and the numeric axis, sent as X1 from 0 to 4, up its
+    // 1600. Without categories point i stands at number i + 1.
+    ChartStage stage;
+    stage.begin(16, 0, 0, kPlot);
+    stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
+    stage.series(0, 16, {2, 8, 4});
+    stage.end();
+    const auto lines = callsOf(stage, "polyline");
+    ASSERT_EQ(lines.size(), 1u);
+    // The plot's corner stands one unit into the chart's frame, at (1001, 1001).
+    const std::vector<POINT> expected{{1401, 2201}, {2601, 1801}, {1801, 1401}};
+    ASSERT_EQ(lines[0].points().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[0].points()[i].x, expected[i].x) << i;
+        EXPECT_EQ(lines[0].points()[i].y, expected[i].y) << i;
+    }
+}
