@@ -144,6 +144,8 @@ TEST(DataModel, NodesNamingEachOtherAsParentsHangUnderNoRootAndAreFreed) {
     m.node(13, 0, 3);
     m.diagram.resolve();  // the sanitizers see every point freed once when the model goes
     EXPECT_EQ(m.childIds(*m.diagram.root()), (std::vector<uint32_t>{1013, 13, 2013}));
+    // Asked for their type, they answer as nodes instead of asking round the ring for ever.
+    for (const DataNode* node : m.diagram.nodes()) EXPECT_TRUE(node->isOfType(5)) << node->modelId();
 }
 
 TEST(DataModel, ATreeDeeperThanAllowedIsRefused) {

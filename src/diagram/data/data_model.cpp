@@ -87,8 +87,9 @@ DataNode::DataNode(uint32_t modelId, const kes::DataPointRecord& record)
       siblingTransitionId_(record.siblingTransitionId) {}
 
 int32_t DataNode::type() const {
-    const DataObject* up = parentObject();
-    const bool underDiagram = up != nullptr && up->type() == static_cast<int32_t>(PointType::Diagram);
+    // Only the diagram answers 1, so its class says as much without asking up the parents, which
+    // for nodes that name each other as parents would never end.
+    const bool underDiagram = dynamic_cast<const DataDiagram*>(parentObject()) != nullptr;
     return static_cast<int32_t>(underDiagram ? PointType::DocumentRoot : PointType::Node);
 }
 
