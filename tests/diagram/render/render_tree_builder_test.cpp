@@ -14,6 +14,8 @@
 #include "foundation/error/exception.h"
 #include "shapes/base/smart_art_shape.h"
 #include "vector/style/brush.h"
+#include "vector/style/palette.h"
+#include "vector/style/pen.h"
 
 namespace smartarttovect {
 namespace {
@@ -186,6 +188,64 @@ TEST(RenderTreeBuilder, ColourStylesSpreadOverTheNodesOfEachLayoutNode) {
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(node.renderChild(i)->style()->getBrush()->getColor(), expected[i]) << i;
     }
+}
+
+/// A style that sets only a brush of that colour.
+std::unique_ptr<kes::BasicStyle> filled(uint32_t colour) {
+    auto style = std::make_unique<kes::BasicStyle>(false);
+    style->setBrush(kes::Brush(colour, 0));
+    return style;
+}
+
+uint32_t fillOf(const GenericNode& node) { return node.style()->getBrush()->getColor(); }
+uint32_t lineOf(const GenericNode& node) { return node.style()->getPen()->paint().getColor(); }
+
+TEST(RenderTreeBuilder, OwnStylesStackDataOverPresentationOverColourOverStyleLabel) {
+    Fixture f(3);
+    f.layout.defaultStyleLabelId = 2;
+    kes::BasicStyle& defaultLabel = f.layout.addStyleLabel(2);
+    defaultLabel.setBrush(kes::Brush(0x222222, 0));
+    defaultLabel.setPen(kes::Pen(0x222222, 0));
+    f.layout.addStyleLabel(3).setPen(kes::Pen(0x333333, 0));
+    f.layout.addStyleLabel(4).setBrush(kes::Brush(0x444444, 0));
+    kes::Palette one;
+    one.addColor(0x555555, 0);
+    f.layout.addColorStyle(5).setFillColors(2, one);
+    LayoutNode& root = f.layout.createRootNode(nullptr);
+    root.styleLabelId = 4;
+    forEachChild(root).addLayoutNode(u"item").colourStyleId = 5;
+
+    f.data.nodes()[0]->ownStyle() = filled(0x111111);
+    for (const uint32_t presented : {11u, 12u, 13u}) {
+        f.point(presented + 40, kindOnly(kes::DataPointKind::Presentation));
+        PresentationNode& p = *f.data.presentationPoints().back();
+        p.presentedId = presented;
+        if (presented != 13) p.style = filled(0x666666);
+        if (presented == 13) p.styleLabelId = 3;  // in place of the default label
+    }
+    const auto diagram = f.build();
+
+    EXPECT_EQ(fillOf(diagram->root()), 0x222222u);  // the default label on the diagram's root
+    RenderNode& node = top(*diagram);
+    EXPECT_EQ(fillOf(node), 0x444444u);                  // its layout node's label
+    EXPECT_EQ(lineOf(node), 0x222222u);                  // inherited where that label is silent
+    EXPECT_EQ(fillOf(*node.renderChild(0)), 0x111111u);  // data over presentation
+    EXPECT_EQ(fillOf(*node.renderChild(1)), 0x666666u);  // presentation over colour
+    EXPECT_EQ(fillOf(*node.renderChild(2)), 0x555555u);  // colour over label
+    EXPECT_EQ(lineOf(*node.renderChild(1)), 0x222222u);
+    EXPECT_EQ(lineOf(*node.renderChild(2)), 0x333333u);  // the presentation point's label
+}
+
+TEST(RenderTreeBuilder, AShapesZOrderOffsetMovesItsNodeInItsParentsDrawingOrder) {
+    Fixture f(3);
+    LayoutNode& root = f.layout.createRootNode(nullptr);
+    forEachChild(root).addLayoutNode(u"item").createShape(777).zOrderOffset = -1;
+    const auto diagram = f.build();
+    // Node by node in creation order, each one place earlier: the first cannot move, the second
+    // goes before it, the third before the first.
+    RenderNode& node = top(*diagram);
+    const std::vector<GenericNode*> expected{node.renderChild(1), node.renderChild(2), node.renderChild(0)};
+    EXPECT_EQ(node.drawOrder(), expected);
 }
 
 TEST(RenderTreeBuilder, AModelWithoutADocumentRootIsRefused) {
