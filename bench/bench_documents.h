@@ -20,4 +20,21 @@ struct PolygonSet {
 };
 PolygonSet polygons(uint32_t count);
 
+/// One page of every preset shape, each in a cell of a 16 by 12 grid in order of its code. The
+/// preset codes come as preset items; the five basic shapes that have drawing items of their own
+/// (ellipse, line, rectangle, rounded rectangle and arc) come as those.
+void presetShapePage(host::DocumentBuilder& doc);
+
+/// A column chart of 4 series by 12 categories with a title and a legend.
+void columnChart(host::DocumentBuilder& doc);
+
+/// A line chart of one series of count points over as many categories.
+void lineChart(host::DocumentBuilder& doc, uint32_t count);
+
+/// A contour chart of a smooth surface, size series of size points each.
+void contourChart(host::DocumentBuilder& doc, uint32_t size);
+
+/// A diagram of count nodes in a layout that the engine draws as its built-in block list.
+void blockList(host::DocumentBuilder& doc, uint32_t count);
+
 }  // namespace figeng::bench

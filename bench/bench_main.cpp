@@ -6,7 +6,6 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "figeng/messages.h"
 #include "figeng/requests.h"
 #include "heap_meter.h"
+#include "viewer/dib_surface.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"
 #include "win32/win32.h"
@@ -33,16 +33,22 @@ const figeng::host::EngineLibrary& engine() {
     return library;
 }
 
+/// Writes a document of count things (primitives, points, nodes or rows; ignored by fixed pages).
+using DocumentWriter = void (*)(DocumentBuilder& doc, uint32_t count);
+
 /// Documents are written once and shared by every measurement.
-const DocumentBuilder& mixedDocument(uint32_t count) {
-    static std::map<uint32_t, std::unique_ptr<DocumentBuilder>> documents;
-    auto& doc = documents[count];
+const DocumentBuilder& document(DocumentWriter write, uint32_t count) {
+    static std::map<std::pair<DocumentWriter, uint32_t>, std::unique_ptr<DocumentBuilder>> documents;
+    auto& doc = documents[{write, count}];
     if (!doc) {
         doc = std::make_unique<DocumentBuilder>();
-        figeng::bench::mixedPrimitives(*doc, count);
+        write(*doc, count);
     }
     return *doc;
 }
+
+void presetShapes(DocumentBuilder& doc, uint32_t) { figeng::bench::presetShapePage(doc); }
+void columnChart(DocumentBuilder& doc, uint32_t) { figeng::bench::columnChart(doc); }
 
 /// Creates the engine, paints the whole page and destroys the engine again.
 void firstPaint(const DocumentBuilder& doc) {
@@ -52,35 +58,10 @@ void firstPaint(const DocumentBuilder& doc) {
     viewer.close();
 }
 
-/// A memory context holding a 32-bit bitmap of the page's size, white.
-class Surface {
+/// A white surface of the page's size.
+class Surface : public figeng::host::DibSurface {
   public:
-    Surface() {
-        dc_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-        PatBlt(dc_, 0, 0, kWidth, kHeight, WHITENESS);
-    }
-    ~Surface() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    HDC dc() const { return dc_; }
-
-  private:
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    Surface() : DibSurface(kWidth, kHeight) { clear(RGB(255, 255, 255)); }
 };
 
 /// The page's own device calls, recorded by the engine's metafile copy of the whole page.
@@ -96,14 +77,15 @@ HENHMETAFILE recordPage(const DocumentBuilder& doc) {
     return copied ? static_cast<HENHMETAFILE>(request.result) : nullptr;
 }
 
-void paintMixed(benchmark::State& state) {
-    const auto& doc = mixedDocument(uint32_t(state.range(0)));
+/// First paints of the document.
+void paint(benchmark::State& state, DocumentWriter write, uint32_t count) {
+    const auto& doc = document(write, count);
     for (auto _ : state) firstPaint(doc);
 }
 
-void floorMixed(benchmark::State& state) {
-    const auto& doc = mixedDocument(uint32_t(state.range(0)));
-    const HENHMETAFILE page = recordPage(doc);
+/// Replays of the document's own device calls onto a bare surface, with no engine.
+void replay(benchmark::State& state, DocumentWriter write, uint32_t count) {
+    const HENHMETAFILE page = recordPage(document(write, count));
     if (!page) {
         state.SkipWithError("the engine made no metafile of the page");
         return;
@@ -154,8 +136,10 @@ void cairoPolygons(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 
+constexpr uint32_t kRepaintedPrimitives = 100000;
+
 void repaint(benchmark::State& state) {
-    const auto& doc = mixedDocument(uint32_t(state.range(0)));
+    const auto& doc = document(figeng::bench::mixedPrimitives, kRepaintedPrimitives);
     Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
     viewer.open(0);
     viewer.paintPage();
@@ -201,14 +185,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench: %s\n", engine().error().c_str());
         return 1;
     }
-    benchmark::RegisterBenchmark("paint/mixed", paintMixed)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("floor/mixed", floorMixed)->Arg(100000)->Unit(benchmark::kMillisecond);
+    const auto timed = [](const std::string& name, auto function, DocumentWriter write, uint32_t count) {
+        benchmark::RegisterBenchmark(name.c_str(), function, write, count)->Unit(benchmark::kMillisecond);
+    };
+    timed("paint/mixed/10000", paint, figeng::bench::mixedPrimitives, 10000);
+    timed("paint/mixed/100000", paint, figeng::bench::mixedPrimitives, 100000);
+    timed("floor/mixed/100000", replay, figeng::bench::mixedPrimitives, 100000);
+    timed("paint/shapes", paint, presetShapes, 0);
+    timed("floor/shapes", replay, presetShapes, 0);
+    timed("paint/columns", paint, columnChart, 0);
+    timed("floor/columns", replay, columnChart, 0);
+    timed("paint/lines/2000", paint, figeng::bench::lineChart, 2000);
+    timed("paint/lines/20000", paint, figeng::bench::lineChart, 20000);
+    timed("paint/contour/20", paint, figeng::bench::contourChart, 20);
+    timed("paint/contour/60", paint, figeng::bench::contourChart, 60);
+    timed("paint/block-list/20", paint, figeng::bench::blockList, 20);
+    timed("paint/block-list/200", paint, figeng::bench::blockList, 200);
     benchmark::RegisterBenchmark("device/polygons", devicePolygons)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("cairo/polygons", cairoPolygons)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("repaint/mixed", repaint)->Arg(100000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("repaint/mixed/100000", repaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("blit", blit)->Unit(benchmark::kMillisecond);
     // A filter names timed cases; the memory bound is measured only in a whole run.
     bool whole = true;
@@ -230,10 +225,15 @@ int main(int argc, char** argv) {
         {"device-over-cairo", ratio("device/polygons", "cairo/polygons"), 1.5},
         {"repaint-over-blit", ratio("repaint/mixed/100000", "blit"), 1.5},
         {"drawing-growth", ratio("paint/mixed/100000", "paint/mixed/10000"), 12},
+        {"shapes-over-floor", ratio("paint/shapes", "floor/shapes"), 1.5},
+        {"chart-over-floor", ratio("paint/columns", "floor/columns"), 2},
+        {"chart-growth", ratio("paint/lines/20000", "paint/lines/2000"), 13},
+        {"contour-growth", ratio("paint/contour/60", "paint/contour/20"), 13},
+        {"diagram-growth", ratio("paint/block-list/200", "paint/block-list/20"), 20},
     };
     if (whole) {
-        const size_t small = paintPeak(mixedDocument(10000));
-        const size_t large = paintPeak(mixedDocument(1000000));
+        const size_t small = paintPeak(document(figeng::bench::mixedPrimitives, 10000));
+        const size_t large = paintPeak(document(figeng::bench::mixedPrimitives, 1000000));
         std::printf("peak heap: %zu bytes for 10,000 primitives, %zu for 1,000,000\n", small, large);
         bounds.push_back({"memory-growth", small ? double(large) / double(small) : -1.0, 1.2});
     }

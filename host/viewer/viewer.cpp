@@ -65,7 +65,7 @@ Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSett
     navigationHandle_ = RXCallOutput<RXOutput::WrapWindow>(device_, navigationWindow_);
     referenceDc_ = CreateCompatibleDC(nullptr);
     referenceHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, referenceDc_);
-    makePicture();
+    picture_ = std::make_unique<DibSurface>(width_, height_);
 
     context_->fontCache = &fontCache_;
     context_->outputDevice = device_;
@@ -105,9 +105,7 @@ Viewer::~Viewer() {
         HeapFree(GetProcessHeap(), 0, r.sectionTable);
         r.sectionTable = r.sectionTableCopy = nullptr;
     }
-    SelectObject(pictureDc_, previousBitmap_);
-    DeleteObject(picture_);
-    DeleteDC(pictureDc_);
+    picture_.reset();
     SPDestroyHandle(referenceHandle_);
     SPDestroyHandle(navigationHandle_);
     SPDestroyHandle(windowHandle_);
@@ -117,27 +115,11 @@ Viewer::~Viewer() {
     RXDestroyOutputDevice(device_);
 }
 
-void Viewer::makePicture() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    pictureDc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    picture_ = CreateDIBSection(pictureDc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!pictureDc_ || !picture_ || !bits) throw std::runtime_error("the viewer's picture could not be made");
-    pictureBits_ = static_cast<const uint32_t*>(bits);
-    previousBitmap_ = SelectObject(pictureDc_, picture_);
-}
-
 void Viewer::copyWindow() const {
     GdiFlush();
     const HDC window = GetDC(window_);
     if (!window) return;
-    BitBlt(pictureDc_, 0, 0, width_, height_, window, 0, 0, SRCCOPY);
+    BitBlt(picture_->dc(), 0, 0, width_, height_, window, 0, 0, SRCCOPY);
     ReleaseDC(window_, window);
     GdiFlush();
 }
@@ -255,14 +237,14 @@ void Viewer::optionChanged(OptionId id) {
 
 std::vector<uint32_t> Viewer::capture() const {
     copyWindow();
-    std::vector<uint32_t> out(pictureBits_, pictureBits_ + size_t(width_) * size_t(height_));
+    std::vector<uint32_t> out(picture_->bits(), picture_->bits() + size_t(width_) * size_t(height_));
     for (uint32_t& p : out) p &= 0xFFFFFF;
     return out;
 }
 
 bool Viewer::savePng(const std::string& path) const {
     copyWindow();
-    return figeng_png::saveRect(pictureDc_, RECT{0, 0, width_, height_}, path.c_str());
+    return figeng_png::saveRect(picture_->dc(), RECT{0, 0, width_, height_}, path.c_str());
 }
 
 bool Viewer::showsPage() const {

@@ -17,6 +17,7 @@
 #include "figeng/display_record.h"
 #include "figeng/messages.h"
 #include "figeng/requests.h"
+#include "viewer/dib_surface.h"
 #include "viewer/engine_library.h"
 #include "vmkch/vmkch.h"
 #include "win32/win32.h"
@@ -155,7 +156,6 @@ class Viewer {
     uint32_t startItemOf(uint16_t section) const;
     uint32_t runsOf(uint16_t section) const;
     void optionChanged(OptionId id);
-    void makePicture();
     /// Copies what the window shows into the picture.
     void copyWindow() const;
 
@@ -176,10 +176,8 @@ class Viewer {
     void* windowHandle_ = nullptr;
     void* navigationHandle_ = nullptr;
     void* referenceHandle_ = nullptr;
-    HDC pictureDc_ = nullptr;
-    HBITMAP picture_ = nullptr;
-    HGDIOBJ previousBitmap_ = nullptr;
-    const uint32_t* pictureBits_ = nullptr;
+    /// What the window shows, copied out to be read back.
+    std::unique_ptr<DibSurface> picture_;
     std::vector<HostEvent> events_;
     uint32_t contentFailures_ = 0;
     SectionChange sectionChange_ = SectionChange::AtOnce;

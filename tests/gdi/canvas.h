@@ -11,6 +11,7 @@
 #include "gdi/win32v_factory.h"
 #include "gdi/win32v_layer.h"
 #include "rxcore/rxcore.h"
+#include "viewer/dib_surface.h"
 #include "win32/png.h"
 #include "win32/win32.h"
 
@@ -28,16 +29,8 @@ class Canvas : public ::testing::Test {
 
     void SetUp() override {
         device = RXCreateOutputDevice();
-        memory = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previousBitmap = SelectObject(memory, bitmap);
+        surface = std::make_unique<figeng::host::DibSurface>(kWidth, kHeight);
+        memory = surface->dc();
         handlesBefore = RXGetLiveHandleCount();
         dc = RXCallOutput<RXOutput::WrapDeviceContext>(device, memory);
         ASSERT_NE(dc, nullptr);
@@ -52,18 +45,11 @@ class Canvas : public ::testing::Test {
         factory.reset();
         SPDestroyHandle(dc);
         EXPECT_EQ(RXGetLiveHandleCount(), handlesBefore);
-        SelectObject(memory, previousBitmap);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
+        surface.reset();
         RXDestroyOutputDevice(device);
     }
 
-    void clear(COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        const RECT all{0, 0, kWidth, kHeight};
-        FillRect(memory, &all, brush);
-        DeleteObject(brush);
-    }
+    void clear(COLORREF colour) { surface->clear(colour); }
 
     [[nodiscard]] COLORREF pixel(int x, int y) const { return GetPixel(memory, x, y) & 0xFFFFFF; }
 
@@ -76,9 +62,8 @@ class Canvas : public ::testing::Test {
     Win32VLayer& win32Layer() { return dynamic_cast<Win32VLayer&>(*layer); }
 
     RXDEVICE device = nullptr;
+    std::unique_ptr<figeng::host::DibSurface> surface;
     HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previousBitmap = nullptr;
     RXHANDLE dc = nullptr;
     uint32_t handlesBefore = 0;
     std::unique_ptr<Win32VFactory> factory;
