@@ -10,6 +10,7 @@
 #include "chart/plot/plot_area.h"
 #include "chart/series/drawable_series.h"
 #include "foundation/error/exception.h"
+#include "foundation/math/numeric.h"
 #include "interfaces/ks_chunker_info.h"
 #include "layout/anchor.h"
 #include "layout/glyph_pos.h"
@@ -329,7 +330,8 @@ void Plot::draw(int32_t x, int32_t y, uint32_t anchor) {
         kes::anchorRect(x, y, getWidth(), getHeight(), anchor, getXDirection(), getYDirection());
     drawBorderIfSet(rect);
     if (!is3D()) {
-        drawChildren(rect.left + getContentLeft(), rect.top + getContentTop());
+        drawChildren(kes::addSaturated(rect.left, getContentLeft()),
+                     kes::addSaturated(rect.top, getContentTop()));
         return;
     }
     if (figureSet_ == nullptr) return;
@@ -339,10 +341,10 @@ void Plot::draw(int32_t x, int32_t y, uint32_t anchor) {
     const int32_t entryTop =
         kes::alignY(entry->position.y, getHeight(), 0, entry->anchor, kes::kTopLeftAnchor, getYDirection());
     RECT target;
-    target.left = rect.left - entryLeft;
-    target.top = rect.top - entryTop;
-    target.right = target.left + area_->getWidth();
-    target.bottom = target.top + area_->getHeight();
+    target.left = kes::subtractSaturated(rect.left, entryLeft);
+    target.top = kes::subtractSaturated(rect.top, entryTop);
+    target.right = kes::addSaturated(target.left, area_->getWidth());
+    target.bottom = kes::addSaturated(target.top, area_->getHeight());
     figureSet_->draw(&target, chart_->vect(), nullptr);
 }
 

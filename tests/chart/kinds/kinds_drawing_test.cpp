@@ -238,3 +238,24 @@ TEST(ScatterSeries, TypeSixteenLaysItsValuesAlongXAndThePointNumbersUpY) {
         EXPECT_EQ(lines[0].points()[i].y, expected[i].y) << i;
     }
 }
+
+TEST(FarPlots, AThreeDimensionalChartNearTheCoordinateLimitDrawsRightOfItsOrigin) {
+    // The scene is fitted into the plot area's box, whose right edge lies past the largest
+    // coordinate and so stops there.
+    constexpr int32_t kFar = INT32_MAX - 1000;
+    ChartStage stage;
+    stage.begin(2, 0x2, 1, kPlot);
+    stage.chart().chartOrigin(kFar, kFar);
+    stage.categoryAxis(kes::KSAxisTypetag::X1);
+    stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 5);
+    stage.series(0, 2, {3, 6, 9});
+    stage.end();
+    const auto polygons = callsOf(stage, "polygon");
+    ASSERT_FALSE(polygons.empty());
+    for (const auto& polygon : polygons) {
+        for (const POINT& p : polygon.points()) {
+            EXPECT_GE(p.x, kFar);
+            EXPECT_GE(p.y, kFar);
+        }
+    }
+}
