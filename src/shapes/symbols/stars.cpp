@@ -9,44 +9,6 @@ namespace smartarttovect {
 
 namespace {
 
-class Star4Shape final : public PresetShape {
-  public:
-    Star4Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {12500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        a = pin(0.0f, adj(0), 50000.0f);
-        iwd2 = f.wd2 * a / 50000.0f;
-        ihd2 = f.hd2 * a / 50000.0f;
-        sdx = cosA(iwd2, 2700000);
-        sdy = sinA(ihd2, 2700000);
-        sx1 = f.hc - sdx;
-        sx2 = f.hc + sdx;
-        sy1 = f.vc - sdy;
-        sy2 = f.vc + sdy;
-        yAdj = f.vc - ihd2;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.vc);
-        p.lnTo(sx1, sy1);
-        p.lnTo(f.hc, f.t);
-        p.lnTo(sx2, sy1);
-        p.lnTo(f.r, f.vc);
-        p.lnTo(sx2, sy2);
-        p.lnTo(f.hc, f.b);
-        p.lnTo(sx1, sy2);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {sx1, sy1, sx2, sy2}; }
-
-    float a = 0, iwd2 = 0, ihd2 = 0, sdx = 0, sdy = 0, sx1 = 0, sx2 = 0, sy1 = 0, sy2 = 0, yAdj = 0;
-};
-
 class Star5Shape final : public PresetShape {
   public:
     Star5Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
@@ -232,66 +194,6 @@ class Star7Shape final : public PresetShape {
           sdy3 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0, yAdj = 0;
 };
 
-class Star8Shape final : public PresetShape {
-  public:
-    Star8Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
-
-  private:
-    static constexpr float kDefaults[] = {37500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
-        a = pin(0.0f, adj(0), 50000.0f);
-        dx1 = cosA(f.wd2, 2700000);
-        x1 = f.hc - dx1;
-        x2 = f.hc + dx1;
-        dy1 = sinA(f.hd2, 2700000);
-        y1 = f.vc - dy1;
-        y2 = f.vc + dy1;
-        iwd2 = f.wd2 * a / 50000.0f;
-        ihd2 = f.hd2 * a / 50000.0f;
-        sdx1 = iwd2 * 92388.0f / 100000.0f;
-        sdx2 = iwd2 * 38268.0f / 100000.0f;
-        sdy1 = ihd2 * 92388.0f / 100000.0f;
-        sdy2 = ihd2 * 38268.0f / 100000.0f;
-        sx1 = f.hc - sdx1;
-        sx2 = f.hc - sdx2;
-        sx3 = f.hc + sdx2;
-        sx4 = f.hc + sdx1;
-        sy1 = f.vc - sdy1;
-        sy2 = f.vc - sdy2;
-        sy3 = f.vc + sdy2;
-        sy4 = f.vc + sdy1;
-        yAdj = f.vc - ihd2;
-    }
-
-    void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
-        p.moveTo(f.l, f.vc);
-        p.lnTo(sx1, sy2);
-        p.lnTo(x1, y1);
-        p.lnTo(sx2, sy1);
-        p.lnTo(f.hc, f.t);
-        p.lnTo(sx3, sy1);
-        p.lnTo(x2, y1);
-        p.lnTo(sx4, sy2);
-        p.lnTo(f.r, f.vc);
-        p.lnTo(sx4, sy3);
-        p.lnTo(x2, y2);
-        p.lnTo(sx3, sy4);
-        p.lnTo(f.hc, f.b);
-        p.lnTo(sx2, sy4);
-        p.lnTo(x1, y2);
-        p.lnTo(sx1, sy3);
-        p.close();
-    }
-
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {sx1, sy1, sx4, sy4}; }
-
-    float a = 0, dx1 = 0, x1 = 0, x2 = 0, dy1 = 0, y1 = 0, y2 = 0, iwd2 = 0, ihd2 = 0, sdx1 = 0, sdx2 = 0,
-          sdy1 = 0, sdy2 = 0, sx1 = 0, sx2 = 0, sx3 = 0, sx4 = 0, sy1 = 0, sy2 = 0, sy3 = 0, sy4 = 0,
-          yAdj = 0;
-};
-
 class Star10Shape final : public PresetShape {
   public:
     Star10Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
@@ -453,17 +355,20 @@ constexpr StarFactor ratio(float n) { return {StarFactor::Kind::Ratio, n}; }
 constexpr StarFactor constant(float c) { return {StarFactor::Kind::Constant, c}; }
 constexpr StarFactor kQuarter{StarFactor::Kind::Quarter, 0};
 
-/// The stars of 4m points (16, 24 and 32): m - 1 outer vertices and m inner ones in each quarter,
-/// placed by factor tables; the figure runs clockwise from the left point through the top.
+/// Where a star of 4m points keeps its text: in the box of its inner vertices, or in the box of
+/// the inner ellipse's points at 45 degrees.
+enum class StarText { InnerVertices, FortyFiveDegrees };
+
+/// The stars of 4m points (4, 8, 16, 24 and 32): m - 1 outer vertices and m inner ones in each
+/// quarter, placed by factor tables; the figure runs clockwise from the left point through the top.
 template <int M>
-class ManyPointStar : public PresetShape {
+class QuarterStar : public PresetShape {
   protected:
-    ManyPointStar(uint32_t id, const kes::DetailLevel* detail, std::array<StarFactor, M - 1> outer,
-                  std::array<float, M> inner)
-        : PresetShape(id, detail, kDefaults, kPaths), outer_(outer), inner_(inner) {}
+    QuarterStar(uint32_t id, const kes::DetailLevel* detail, std::span<const float> defaults,
+                std::array<StarFactor, M - 1> outer, std::array<StarFactor, M> inner, StarText text)
+        : PresetShape(id, detail, defaults, kPaths), outer_(outer), inner_(inner), text_(text) {}
 
   private:
-    static constexpr float kDefaults[] = {37500.0f};
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     static float offset(float halfAxis, StarFactor factor) {
@@ -486,8 +391,8 @@ class ManyPointStar : public PresetShape {
         iwd2 = f.wd2 * a / 50000.0f;
         ihd2 = f.hd2 * a / 50000.0f;
         for (int k = 0; k < M; ++k) {
-            const float sdx = iwd2 * inner_[static_cast<size_t>(k)] / 100000.0f;
-            const float sdy = ihd2 * inner_[static_cast<size_t>(k)] / 100000.0f;
+            const float sdx = offset(iwd2, inner_[static_cast<size_t>(k)]);
+            const float sdy = offset(ihd2, inner_[static_cast<size_t>(k)]);
             sx_[static_cast<size_t>(k)] = f.hc - sdx;
             sx_[static_cast<size_t>(2 * M - 1 - k)] = f.hc + sdx;
             sy_[static_cast<size_t>(k)] = f.vc - sdy;
@@ -532,10 +437,14 @@ class ManyPointStar : public PresetShape {
         p.close();
     }
 
-    TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
+    TextBox textBox(const DrawFrame& /*f*/) const override {
+        if (text_ == StarText::InnerVertices) return {sx(1), sy(1), sx(2 * M), sy(2 * M)};
+        return {il, it, ir, ib};
+    }
 
     std::array<StarFactor, M - 1> outer_;
-    std::array<float, M> inner_;
+    std::array<StarFactor, M> inner_;
+    StarText text_;
     float a = 0, iwd2 = 0, ihd2 = 0, idx = 0, idy = 0, il = 0, it = 0, ir = 0, ib = 0;
     std::array<float, 2 * M - 2> x_{};
     std::array<float, 2 * M - 2> y_{};
@@ -543,29 +452,48 @@ class ManyPointStar : public PresetShape {
     std::array<float, 2 * M> sy_{};
 };
 
-class Star16Shape final : public ManyPointStar<4> {
+constexpr float kStar4Defaults[] = {12500.0f};
+constexpr float kManyPointDefaults[] = {37500.0f};
+
+class Star4Shape final : public QuarterStar<1> {
+  public:
+    Star4Shape(uint32_t id, const kes::DetailLevel* detail)
+        : QuarterStar(id, detail, kStar4Defaults, {}, {constant(0.70710677f)}, StarText::InnerVertices) {}
+};
+
+class Star8Shape final : public QuarterStar<2> {
+  public:
+    Star8Shape(uint32_t id, const kes::DetailLevel* detail)
+        : QuarterStar(id, detail, kManyPointDefaults, {constant(0.70710677f)}, {ratio(92388), ratio(38268)},
+                      StarText::InnerVertices) {}
+};
+
+class Star16Shape final : public QuarterStar<4> {
   public:
     Star16Shape(uint32_t id, const kes::DetailLevel* detail)
-        : ManyPointStar(id, detail, {ratio(92388), ratio(70711), ratio(38268)},
-                        {98079, 83147, 55557, 19509}) {}
+        : QuarterStar(id, detail, kManyPointDefaults, {ratio(92388), ratio(70711), ratio(38268)},
+                      {ratio(98079), ratio(83147), ratio(55557), ratio(19509)}, StarText::FortyFiveDegrees) {}
 };
 
-class Star24Shape final : public ManyPointStar<6> {
+class Star24Shape final : public QuarterStar<6> {
   public:
     Star24Shape(uint32_t id, const kes::DetailLevel* detail)
-        : ManyPointStar(id, detail,
-                        {constant(0.9659258f), constant(0.8660254f), constant(0.70710677f), kQuarter,
-                         constant(0.25881904f)},
-                        {99144, 92388, 79335, 60876, 38268, 13053}) {}
+        : QuarterStar(id, detail, kManyPointDefaults,
+                      {constant(0.9659258f), constant(0.8660254f), constant(0.70710677f), kQuarter,
+                       constant(0.25881904f)},
+                      {ratio(99144), ratio(92388), ratio(79335), ratio(60876), ratio(38268), ratio(13053)},
+                      StarText::FortyFiveDegrees) {}
 };
 
-class Star32Shape final : public ManyPointStar<8> {
+class Star32Shape final : public QuarterStar<8> {
   public:
     Star32Shape(uint32_t id, const kes::DetailLevel* detail)
-        : ManyPointStar(id, detail,
-                        {ratio(98079), ratio(92388), ratio(83147), constant(0.70710677f), ratio(55557),
-                         ratio(38268), ratio(19509)},
-                        {99518, 95694, 88192, 77301, 63439, 47140, 29028, 9802}) {}
+        : QuarterStar(id, detail, kManyPointDefaults,
+                      {ratio(98079), ratio(92388), ratio(83147), constant(0.70710677f), ratio(55557),
+                       ratio(38268), ratio(19509)},
+                      {ratio(99518), ratio(95694), ratio(88192), ratio(77301), ratio(63439), ratio(47140),
+                       ratio(29028), ratio(9802)},
+                      StarText::FortyFiveDegrees) {}
 };
 
 }  // namespace
