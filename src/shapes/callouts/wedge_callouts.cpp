@@ -62,22 +62,20 @@ class WedgeEllipseCalloutShape final : public PresetShape {
           swAng2 = 0, swAng = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
-class WedgeRectCalloutShape final : public PresetShape {
-  public:
-    WedgeRectCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+/// A rectangular body with a tail whose tip lies at (xPos, yPos), given by adj1 and adj2 as
+/// offsets from the centre. The tail leaves the bottom or top edge when the tip's vertical offset
+/// passes its horizontal one scaled to the height, else the right or left edge; its base takes 7/12
+/// to 10/12 of that edge on the tip's side of the centre, 2/12 to 5/12 on the other. On the three
+/// other edges the tail's point repeats its neighbour in the outline and is dropped.
+class RectangularWedgeCallout : public PresetShape {
+  protected:
+    using PresetShape::PresetShape;
 
-  private:
-    static constexpr float kDefaults[] = {-20833.0f, 62500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
+    void tailGuides(const LayoutFrame& f) {
         dxPos = f.w * adj(0) / 100000.0f;
         dyPos = f.h * adj(1) / 100000.0f;
         xPos = f.hc + dxPos;
         yPos = f.vc + dyPos;
-        dx = xPos - f.hc;
-        dy = yPos - f.vc;
         dq = dxPos * f.h / f.w;
         ady = std::fabs(dyPos);
         adq = std::fabs(dq);
@@ -106,6 +104,26 @@ class WedgeRectCalloutShape final : public PresetShape {
         yr = ifPositive(dz, y1, t7);
         t8 = ifPositive(dyPos, yPos, f.b);
         yb = ifPositive(dz, t8, f.b);
+    }
+
+    float dxPos = 0, dyPos = 0, xPos = 0, yPos = 0, dq = 0, ady = 0, adq = 0, dz = 0, xg1 = 0, xg2 = 0,
+          x1 = 0, x2 = 0, yg1 = 0, yg2 = 0, y1 = 0, y2 = 0, t1 = 0, xl = 0, t2 = 0, xt = 0, t3 = 0, xr = 0,
+          t4 = 0, xb = 0, t5 = 0, yl = 0, t6 = 0, yt = 0, t7 = 0, yr = 0, t8 = 0, yb = 0;
+};
+
+class WedgeRectCalloutShape final : public RectangularWedgeCallout {
+  public:
+    WedgeRectCalloutShape(uint32_t id, const kes::DetailLevel* detail)
+        : RectangularWedgeCallout(id, detail, kDefaults, kPaths) {}
+
+  private:
+    static constexpr float kDefaults[] = {-20833.0f, 62500.0f};
+    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
+
+    void computeGuides(const LayoutFrame& f) override {
+        tailGuides(f);
+        dx = xPos - f.hc;
+        dy = yPos - f.vc;
     }
 
     void buildPath(int32_t /*index*/, PathBuilder& p, const DrawFrame& f) override {
@@ -128,53 +146,20 @@ class WedgeRectCalloutShape final : public PresetShape {
         p.close();
     }
 
-    float dxPos = 0, dyPos = 0, xPos = 0, yPos = 0, dx = 0, dy = 0, dq = 0, ady = 0, adq = 0, dz = 0, xg1 = 0,
-          xg2 = 0, x1 = 0, x2 = 0, yg1 = 0, yg2 = 0, y1 = 0, y2 = 0, t1 = 0, xl = 0, t2 = 0, xt = 0, t3 = 0,
-          xr = 0, t4 = 0, xb = 0, t5 = 0, yl = 0, t6 = 0, yt = 0, t7 = 0, yr = 0, t8 = 0, yb = 0;
+    float dx = 0, dy = 0;
 };
 
-class WedgeRoundRectCalloutShape final : public PresetShape {
+class WedgeRoundRectCalloutShape final : public RectangularWedgeCallout {
   public:
     WedgeRoundRectCalloutShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+        : RectangularWedgeCallout(id, detail, kDefaults, kPaths) {}
 
   private:
     static constexpr float kDefaults[] = {-20833.0f, 62500.0f, 16667.0f};
     static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, true, 0, 0}};
 
     void computeGuides(const LayoutFrame& f) override {
-        dxPos = f.w * adj(0) / 100000.0f;
-        dyPos = f.h * adj(1) / 100000.0f;
-        xPos = f.hc + dxPos;
-        yPos = f.vc + dyPos;
-        dq = dxPos * f.h / f.w;
-        ady = std::fabs(dyPos);
-        adq = std::fabs(dq);
-        dz = ady - adq;
-        xg1 = ifPositive(dxPos, 7.0f, 2.0f);
-        xg2 = ifPositive(dxPos, 10.0f, 5.0f);
-        x1 = f.w * xg1 / 12.0f;
-        x2 = f.w * xg2 / 12.0f;
-        yg1 = ifPositive(dyPos, 7.0f, 2.0f);
-        yg2 = ifPositive(dyPos, 10.0f, 5.0f);
-        y1 = f.h * yg1 / 12.0f;
-        y2 = f.h * yg2 / 12.0f;
-        t1 = ifPositive(dxPos, f.l, xPos);
-        xl = ifPositive(dz, f.l, t1);
-        t2 = ifPositive(dyPos, x1, xPos);
-        xt = ifPositive(dz, t2, x1);
-        t3 = ifPositive(dxPos, xPos, f.r);
-        xr = ifPositive(dz, f.r, t3);
-        t4 = ifPositive(dyPos, xPos, x1);
-        xb = ifPositive(dz, t4, x1);
-        t5 = ifPositive(dxPos, y1, yPos);
-        yl = ifPositive(dz, y1, t5);
-        t6 = ifPositive(dyPos, f.t, yPos);
-        yt = ifPositive(dz, t6, f.t);
-        t7 = ifPositive(dxPos, yPos, y1);
-        yr = ifPositive(dz, y1, t7);
-        t8 = ifPositive(dyPos, yPos, f.b);
-        yb = ifPositive(dz, t8, f.b);
+        tailGuides(f);
         u1 = f.ss * adj(2) / 100000.0f;
         u2 = f.r - u1;
         v2 = f.b - u1;
@@ -209,10 +194,7 @@ class WedgeRoundRectCalloutShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, il, ir, ib}; }
 
-    float dxPos = 0, dyPos = 0, xPos = 0, yPos = 0, dq = 0, ady = 0, adq = 0, dz = 0, xg1 = 0, xg2 = 0,
-          x1 = 0, x2 = 0, yg1 = 0, yg2 = 0, y1 = 0, y2 = 0, t1 = 0, xl = 0, t2 = 0, xt = 0, t3 = 0, xr = 0,
-          t4 = 0, xb = 0, t5 = 0, yl = 0, t6 = 0, yt = 0, t7 = 0, yr = 0, t8 = 0, yb = 0, u1 = 0, u2 = 0,
-          v2 = 0, il = 0, ir = 0, ib = 0;
+    float u1 = 0, u2 = 0, v2 = 0, il = 0, ir = 0, ib = 0;
 };
 
 }  // namespace
