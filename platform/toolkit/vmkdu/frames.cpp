@@ -108,7 +108,9 @@ class LineBreaker {
             double word = 0;
             while (end < atoms_.size() && atoms_[end].kind != Atom::Kind::Break && !isSpace(end))
                 word += advances_[end++];
-            if (wrap_ > 0 && hasWord && x + word > wrap_) {
+            // Frames report their widths rounded to the unit, and callers box a text in the width
+            // it was measured at: a line fits while its width rounds to no more than the box.
+            if (wrap_ > 0 && hasWord && x + word >= wrap_ + 0.5) {
                 finishLine(lineStart, i);
                 lineStart = i;
                 x = 0;

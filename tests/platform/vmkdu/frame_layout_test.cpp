@@ -34,6 +34,34 @@ TEST_F(FrameLayout, WrapsBetweenWordsThatFitTheBox) {
     EXPECT_NEAR(frame.data.height, lines[0].height + lines[1].height, 1);
 }
 
+TEST_F(FrameLayout, ALineStaysWholeInABoxAsWideAsTheFrameReportedForIt) {
+    // Callers measure a title unwrapped and then lay it out in a box of the width they were
+    // given back; the reported width is rounded, so the box may be a fraction narrower than
+    // the text and must still hold it.
+    const std::array<std::u16string_view, 5> titles{u"Fleet by fuel", u"Sales by region",
+                                                    u"Mixed fleet by fuel type", u"Wide title", u"ab cd"};
+    std::vector<uint32_t> firsts;
+    for (const std::u16string_view title : titles) {
+        firsts.push_back(text(title));
+        item(ItemType::EndTextAtPoint);
+    }
+    finish();
+    for (size_t k = 0; k < titles.size(); ++k) {
+        SCOPED_TRACE(std::string(titles[k].begin(), titles[k].end()));
+        Frame measured;
+        ASSERT_NO_FATAL_FAILURE(layOut(measured, firsts[k], 0));
+        ASSERT_EQ(measured.data.lineCount, 1u);
+        Frame boxed;
+        ASSERT_NO_FATAL_FAILURE(layOut(boxed, firsts[k], measured.data.width));
+        EXPECT_EQ(boxed.data.lineCount, 1u);
+        EXPECT_EQ(boxed.data.width, measured.data.width);
+        // A box a unit narrower than the text still breaks it.
+        Frame narrower;
+        ASSERT_NO_FATAL_FAILURE(layOut(narrower, firsts[k], measured.data.width - 1));
+        EXPECT_EQ(narrower.data.lineCount, 2u);
+    }
+}
+
 TEST_F(FrameLayout, KeepsAWordWiderThanTheBoxWholeAndBreaksOnlyAtLineFeedsWithoutWrap) {
     const uint32_t first = text(u"alpha beta\ngamma");
     finish();
