@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "display/page_mapping.h"
-#include "display/vector_pipeline.h"
 #include "figeng/requests.h"
 #include "foundation/math/numeric.h"
 #include "gdi/gdi_factory.h"
@@ -37,20 +36,14 @@ void includeRect(RECT& r, const RECT& other) {
 }
 
 VectorDisplayHotspots::VectorDisplayHotspots(KSVectorHotspots& sink, const PageMapping& mapping,
-                                             const VectorPipeline& pipeline, DisplayRecord& record,
-                                             GdiFactory& factory)
-    : sink_(sink),
-      mapping_(mapping),
-      pipeline_(pipeline),
-      record_(record),
-      factory_(factory),
-      generation_(pipeline.renderCount()) {}
+                                             DisplayRecord& record, GdiFactory& factory)
+    : sink_(sink), mapping_(mapping), record_(record), factory_(factory), drops_(sink.getHotspotDrops()) {}
 
 VectorDisplayHotspots::~VectorDisplayHotspots() = default;
 
 void VectorDisplayHotspots::forgetDropped() {
-    if (generation_ == pipeline_.renderCount()) return;
-    generation_ = pipeline_.renderCount();
+    if (drops_ == sink_.getHotspotDrops()) return;
+    drops_ = sink_.getHotspotDrops();
     borders_.clear();
     markers_.clear();
     lastClicked_ = nullptr;

@@ -18,12 +18,11 @@ class KSVectorHotspots;
 class PageMapping;
 class ToolTip;
 class VectorHotspot;
-class VectorPipeline;
 
 class VectorDisplayHotspots {
   public:
-    VectorDisplayHotspots(KSVectorHotspots& sink, const PageMapping& mapping, const VectorPipeline& pipeline,
-                          DisplayRecord& record, GdiFactory& factory);
+    VectorDisplayHotspots(KSVectorHotspots& sink, const PageMapping& mapping, DisplayRecord& record,
+                          GdiFactory& factory);
     virtual ~VectorDisplayHotspots();
     VectorDisplayHotspots(const VectorDisplayHotspots&) = delete;
     VectorDisplayHotspots& operator=(const VectorDisplayHotspots&) = delete;
@@ -46,8 +45,8 @@ class VectorDisplayHotspots {
     WString tooltipText() const;
 
   private:
-    /// The sink drops its hotspots whenever a rendering starts: whatever was kept from an earlier
-    /// one is forgotten before it could be read.
+    /// The sink drops its hotspots whenever a section begins, also in the middle of a rendering
+    /// or in a copy: whatever was kept from before is forgotten before it could be read.
     void forgetDropped();
     POINT toPage(int16_t x, int16_t y) const;
     RECT toDevice(const RECT& r) const;
@@ -56,7 +55,6 @@ class VectorDisplayHotspots {
 
     KSVectorHotspots& sink_;
     const PageMapping& mapping_;
-    const VectorPipeline& pipeline_;
     DisplayRecord& record_;
     GdiFactory& factory_;
     POINT lastHover_{-10000, -10000};
@@ -68,7 +66,7 @@ class VectorDisplayHotspots {
     std::unique_ptr<ToolTip> tooltip_;
     bool tooltipHasText_ = false;
     POINT tooltipAt_{};
-    uint64_t generation_ = 0;
+    uint64_t drops_ = 0;
 };
 
 /// Grows r to include other.

@@ -520,8 +520,7 @@ VectorDisplayHotspots* VectorDisplayView::displayHotspots() {
     if (!hotspots_) {
         KSVectorHotspots* sink = engine_.pipeline().hotspots();
         if (!sink) return nullptr;
-        hotspots_ = std::make_unique<VectorDisplayHotspots>(*sink, mapping_, engine_.pipeline(), record_,
-                                                            engine_.factory());
+        hotspots_ = std::make_unique<VectorDisplayHotspots>(*sink, mapping_, record_, engine_.factory());
     }
     return hotspots_.get();
 }

@@ -106,7 +106,6 @@ void VectorPipeline::buildStages() {
 
 uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     if (!built_) buildStages();
-    ++renderCount_;
     LayerProperty layerProperty(pipeline_, layer);
     setPointerProperty(DETAIL_LEVEL_PROPERTY, deliveredLevel_.place(int32_t(detailLevel_)));
     setRect(visible);

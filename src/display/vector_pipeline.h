@@ -78,9 +78,6 @@ class VectorPipeline {
     /// Found after the first render; null before and after reset.
     KSChunkerInfo* chunkerInfo() const { return chunkerInfo_; }
     KSVectorHotspots* hotspots() const { return hotspots_; }
-    /// Counts the renders begun, so that whoever keeps a sink's hotspot knows when the sink has
-    /// dropped them: every render starts a new document, and the sink replaces its hotspots then.
-    uint64_t renderCount() const { return renderCount_; }
     Pipeline& pipeline() { return pipeline_; }
 
   private:
@@ -99,7 +96,6 @@ class VectorPipeline {
     bool pipelineConnected_ = false;
     DeliveredValue<int32_t> deliveredLevel_;
     DeliveredValue<RECT> deliveredRect_;
-    uint64_t renderCount_ = 0;
 };
 
 }  // namespace kes

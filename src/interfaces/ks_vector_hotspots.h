@@ -18,6 +18,9 @@ class KSVectorHotspots {
     virtual int32_t getHotspotCount() const = 0;
     /// Owned by the sink; an index outside 0..count-1 raises kes::Exception 137.
     virtual VectorHotspot* getHotspot(int32_t index) const = 0;
+    /// How many times the sink has dropped its hotspots; a hotspot read before the last drop is
+    /// gone.
+    virtual uint64_t getHotspotDrops() const = 0;
 };
 
 }  // namespace kes

@@ -26,7 +26,14 @@ class FakeSinkHotspots final : public kes::KSVectorHotspots {
   public:
     int32_t getHotspotCount() const override { return int32_t(spots.size()); }
     VectorHotspot* getHotspot(int32_t index) const override { return spots.at(size_t(index)).get(); }
+    uint64_t getHotspotDrops() const override { return drops; }
+    /// What the sink does when a section begins.
+    void drop() {
+        spots.clear();
+        ++drops;
+    }
     std::vector<std::unique_ptr<VectorHotspot>> spots;
+    uint64_t drops = 0;
 };
 
 std::vector<POINT> box(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -55,8 +62,8 @@ class Hotspots : public ::testing::Test {
         receiver.context = &events;
         display.record.annotationHandle = &receiver;
         kes::VectorDisplayEngine& engine = *display.record.engine;
-        hotspots = std::make_unique<kes::VectorDisplayHotspots>(sink, mapping, engine.pipeline(),
-                                                                display.record, engine.factory());
+        hotspots =
+            std::make_unique<kes::VectorDisplayHotspots>(sink, mapping, display.record, engine.factory());
         layer = engine.factory().createLayer(display.outputHandle);
         layer->setViewRect(mapping.client);
     }
@@ -124,16 +131,20 @@ TEST_F(Hotspots, AHoveredBorderIsHighlightedInItsPen) {
 
 TEST_F(Hotspots, HoveredHotspotsAreForgottenWhenTheSinkDropsThem) {
     addBorder(20, 20, 80, 60);
+    addAnnotation(7, 10, 10, 50, 50);
     EXPECT_TRUE(hover(50, 40));
-    // A new rendering: the sink replaces its hotspots.
-    display.send(HostMessage::ForceRedraw);
-    display.update();
-    sink.spots.clear();
-    addTooltip(u"later", 0, 0, 5, 5);
+    hotspots->click(1, 20, 20);
+    // A section begins between two steps of a rendering, or in a copy: the sink replaces its
+    // hotspots while the display goes on with the same page.
+    sink.drop();
+    addAnnotation(7, 10, 10, 50, 50);
     display.clearPicture();
     hotspots->drawHighlights(layer.get());
     EXPECT_EQ(display.pixel(50, 20), 0xFFFFFFu);
     EXPECT_FALSE(hotspots->isShowing());
+    // The annotation clicked last went with the others, so a click on the new one is an event.
+    hotspots->click(1, 20, 20);
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(Hotspots, AClickOnTheAnnotationClickedLastSendsNoSecondEvent) {

@@ -94,6 +94,7 @@ class TrivialVectorHotspots final : public KSVectorHotspots {
     explicit TrivialVectorHotspots(bool& destroyed) : probe_(destroyed) {}
 
     int32_t getHotspotCount() const override { return 0; }
+    uint64_t getHotspotDrops() const override { return 0; }
     VectorHotspot* getHotspot(int32_t) const override { return nullptr; }
 
   private:

@@ -225,7 +225,10 @@ void KSSimpleVectToGdi::dropClips() {
     clipActive_ = false;
 }
 
-void KSSimpleVectToGdi::dropHotspots() { hotspots_.clear(); }
+void KSSimpleVectToGdi::dropHotspots() {
+    hotspots_.clear();
+    ++hotspotDrops_;
+}
 
 TextWrapper& KSSimpleVectToGdi::requireTextWrapper() const {
     if (textWrapper_ == nullptr)

@@ -127,6 +127,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     // KSVectorHotspots.
     int32_t getHotspotCount() const override;
     kes::VectorHotspot* getHotspot(int32_t index) const override;
+    uint64_t getHotspotDrops() const override { return hotspotDrops_; }
 
     // Visibility against the update rectangle; everything is visible without one. Edges touching
     // count as visible.
@@ -211,6 +212,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     std::unique_ptr<kes::GdiRegion> workingClip_;
     bool clipActive_ = false;
     std::vector<std::unique_ptr<kes::VectorHotspot>> hotspots_;
+    uint64_t hotspotDrops_ = 0;
     std::exception_ptr pendingTextError_;
 };
 

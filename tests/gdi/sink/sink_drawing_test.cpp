@@ -229,8 +229,10 @@ TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
 
     sink->stop();
     EXPECT_EQ(sink->getHotspotCount(), 4);
+    const uint64_t drops = sink->getHotspotDrops();
     sink->beginSection();
     EXPECT_EQ(sink->getHotspotCount(), 0);
+    EXPECT_EQ(sink->getHotspotDrops(), drops + 1);
 }
 
 TEST_F(SinkTest, VisibilityIsTestedAgainstTheUpdateRectangleWithTouchingEdgesVisible) {
