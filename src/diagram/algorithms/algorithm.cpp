@@ -79,25 +79,29 @@ int32_t relativeToCorner(int32_t v, int32_t sourceType, RenderNode& reference) {
     }
 }
 
+/// With a source, dimension follows a binding of its own that follows the source times the
+/// constraint's factor, so that each target keeps its own source however many the constraint binds.
+/// Without one, dimension follows the constraint, which the targets then share.
 void follow(LayoutConstraint& constraint, Dimension& dimension, int32_t v, Dimension* source) {
-    // dimension -> constraint (-> source): a binding that would lead back to where it starts is
-    // not made, so that reading and setting stay finite.
-    const bool ring = source != nullptr
-                          ? chainReaches(source, &dimension) || chainReaches(source, &constraint)
-                          : chainReaches(&constraint, &dimension);
-    if (ring) {
-        dimension.set(v);
-        return;
-    }
-    dimension.setReference(&constraint, 1.0f, false, false);
     if (source == nullptr) {
+        // A constraint follows nothing, so this cannot close a ring.
+        constraint.addFollower(dimension);
         dimension.set(v);
         return;
     }
-    // The constraint follows the source times its factor, so the dimension already reads v; setting
-    // it would write v divided by the factor back into the source. The followers are told instead.
-    constraint.setReference(source, constraint.factor, false, false);
-    constraint.notifyListeners();
+    // dimension -> binding -> source: a binding that would lead back to where it starts is not
+    // made, so that reading and setting stay finite.
+    const kes::DynamicLong* existing = constraint.bindingOf(dimension);
+    if (chainReaches(source, &dimension) || (existing != nullptr && chainReaches(source, existing))) {
+        dimension.set(v);
+        return;
+    }
+    kes::DynamicLong& binding = constraint.bindingFor(dimension);
+    Dimension::beforeListening(*source);
+    binding.setReference(source, constraint.factor, false, false);
+    // The binding follows the source times the factor, so the dimension already reads v; setting
+    // it would write v divided by the factor back into the source. Its followers are told instead.
+    binding.notifyListeners();
 }
 
 void apply(LayoutConstraint& constraint, Dimension& dimension, int32_t v, Dimension* source) {

@@ -3,7 +3,9 @@
 // the rules that algorithms fall back to when content does not fit.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "shapes/node/dynamic_geometry.h"
 
@@ -21,13 +23,32 @@ inline constexpr int32_t kTwipsOutOfRange = INT32_MIN;
 
 /// A Dimension of the target nodes equals, or stays above or below, an own value or a reference
 /// node's Dimension, times a factor. As a dynamic value it holds its own value in twips, which the
-/// Dimensions that follow it see change.
+/// Dimensions that follow it see change; a set through any of them reaches them all, which is how
+/// the targets of an equal font size keep one size.
 class LayoutConstraint final : public kes::DynamicLong {
   public:
-    explicit LayoutConstraint(LayoutComplexObject* owner) : owner(owner) {}
+    explicit LayoutConstraint(LayoutComplexObject* owner);
+    ~LayoutConstraint() override;
+    LayoutConstraint(const LayoutConstraint&) = delete;
+    LayoutConstraint& operator=(const LayoutConstraint&) = delete;
 
     /// Sets the dynamic value to the value in twips, with the type in force now.
     void updateValue();
+
+    /// What target follows when the constraint binds it to a reference node's Dimension: a value
+    /// of target's own, made on first use and kept for as long as target follows it, so that each
+    /// target follows its own source. The constraint owns it.
+    kes::DynamicLong& bindingFor(kes::DynamicLong& target);
+    /// The binding that target follows, or null.
+    kes::DynamicLong* bindingOf(const kes::DynamicLong& target) const;
+    /// target follows the constraint itself from now on (moving to the end of its listeners when
+    /// it followed it already), with factor 1.
+    void addFollower(kes::DynamicLong& target);
+
+    /// Tells the listeners in order, as every dynamic value does, but passes over the followers
+    /// that have no listeners of their own, since they would pass the change on to nobody: a set
+    /// costs the followers that react to it, not all of them.
+    void notifyListeners() override;
     /// The element whose list holds the constraint.
     LayoutComplexObject* owner;
     /// Axis code that selects the targets from the node being laid out; 12 is the node itself.
@@ -50,6 +71,26 @@ class LayoutConstraint final : public kes::DynamicLong {
     float max = 0.0f;
     /// Set once a constraint with an own value has acted; never cleared.
     bool applied = false;
+
+  private:
+    class TargetBinding;
+    /// What the reacting listeners were found from; they are looked for again once it changes.
+    struct AudienceKey {
+        int32_t listeners = -1;
+        uint64_t joins = 0;
+        uint64_t listeningEpoch = 0;
+        bool operator==(const AudienceKey&) const = default;
+    };
+    AudienceKey currentAudienceKey() const;
+    bool reacts(int32_t listenerIndex) const;
+    void findAudience();
+
+    std::vector<std::unique_ptr<TargetBinding>> bindings_;
+    uint64_t joins_ = 0;
+    /// Positions in the listener list of the listeners that react to a change, in list order.
+    std::vector<int32_t> audience_;
+    AudienceKey audienceKey_;
+    uint64_t audienceSearches_ = 0;
 };
 
 /// A limit for the nodes it concerns; the text algorithm reads the primary font size rule.

@@ -1,6 +1,7 @@
 #include "diagram/render/render_node.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "diagram/data/data_model.h"
@@ -78,7 +79,10 @@ void RenderNode::bindRectToDimensions() {
         {&r.x.size, ConstraintType::Width},     {&r.y.size, ConstraintType::Height},
         {&r.x.centre, ConstraintType::CentreX}, {&r.y.centre, ConstraintType::CentreY},
     };
-    for (const auto& [value, type] : bindings) value->setReference(&dimension(type), 1.0f, false, false);
+    for (const auto& [value, type] : bindings) {
+        Dimension::beforeListening(dimension(type));
+        value->setReference(&dimension(type), 1.0f, false, false);
+    }
     dimension(ConstraintType::PrimaryFontSize).set(kDefaultFontSizeTwips);
     dimension(ConstraintType::SecondaryFontSize).set(kDefaultFontSizeTwips);
 }
@@ -233,8 +237,12 @@ ConnectorShape* RenderNode::createConnector() {
 void RenderNode::applyScaleAndRotation(const PresentationNode* p) {
     presentation_ = p;
     if (p == nullptr) return;
-    rect().x.size.setReference(&dimension(ConstraintType::Width), p->widthScale, false, false);
-    rect().y.size.setReference(&dimension(ConstraintType::Height), p->heightScale, false, false);
+    for (const auto& [size, type, factor] :
+         {std::tuple{&rect().x.size, ConstraintType::Width, p->widthScale},
+          std::tuple{&rect().y.size, ConstraintType::Height, p->heightScale}}) {
+        Dimension::beforeListening(dimension(type));
+        size->setReference(&dimension(type), factor, false, false);
+    }
     // The node turns the other way round from the angle it is given, reduced into 0 to 3599.
     const int64_t r = p->customAngle;
     const auto a = static_cast<int32_t>(((r / 3600 + 1) * 3600 - r) % 3600);

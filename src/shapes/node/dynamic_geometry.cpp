@@ -161,6 +161,21 @@ const int32_t* DynamicRect::toRect() {
 
 namespace smartarttovect {
 
+namespace {
+
+uint64_t& listeningEpochCount() {
+    static uint64_t epoch = 0;
+    return epoch;
+}
+
+}  // namespace
+
+void Dimension::beforeListening(const kes::DynamicLong& value) {
+    if (value.listeners().empty()) ++listeningEpochCount();
+}
+
+uint64_t Dimension::listeningEpoch() { return listeningEpochCount(); }
+
 Dimension::~Dimension() {
     // Unlink iteratively so that a long chain cannot exhaust the stack.
     while (bounds_) bounds_ = std::move(bounds_->next);
@@ -169,7 +184,10 @@ Dimension::~Dimension() {
 Dimension::Bound::Bound(const LayoutConstraint* constraint, kes::DynamicLong* reference, int32_t value,
                         float factor, bool isUpper)
     : constraint(constraint), reference(reference), value(value), factor(factor), isUpper(isUpper) {
-    if (reference != nullptr) reference->addListener(this);
+    if (reference != nullptr) {
+        Dimension::beforeListening(*reference);
+        reference->addListener(this);
+    }
 }
 
 Dimension::Bound::~Bound() {

@@ -103,6 +103,12 @@ class Dimension final : public kes::DynamicLong {
     /// Set by the constraint pass when the slot follows the same node's parent.
     bool constrained = false;
 
+    /// To be called just before value gains a listener: counts the times that a value without
+    /// listeners got one, so that whoever skips followers without listeners knows when to look
+    /// again. Every binding to a Dimension goes through here.
+    static void beforeListening(const kes::DynamicLong& value);
+    static uint64_t listeningEpoch();
+
   private:
     /// One inequality; it listens to its reference so as to outlive it.
     struct Bound final : kes::DynamicValueListener<int32_t> {

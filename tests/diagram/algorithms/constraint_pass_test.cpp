@@ -149,6 +149,51 @@ TEST(ConstraintPass, FollowingItsOwnWidthTimesAFactorLeavesTheWidthAlone) {
     EXPECT_EQ(tree.node.height(), 250);
 }
 
+TEST(ConstraintPass, EachTargetFollowsItsOwnSource) {
+    AlgorithmTree tree(1000, 300);
+    for (const int32_t width : {100, 200, 300}) keepOwnSize(tree.addChild(width, 20));
+    // Each child's height is its own width times 0.5.
+    LayoutConstraint& height = tree.addConstraint(kHeight);
+    height.forAxis = kChildren;
+    height.refForAxis = kChildren;
+    height.refType = kWidth;
+    height.op = 1;
+    height.factor = 0.5f;
+    PyramidAlgorithm algorithm(kPyramid, tree.node);
+    for (int pass = 0; pass < 2; ++pass) algorithm.layout(1.0f, true);
+    const int32_t heights[] = {50, 100, 150};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(tree.children[i]->width(), 100 * static_cast<int32_t>(i + 1)) << i;
+        EXPECT_EQ(tree.children[i]->height(), heights[i]) << i;
+    }
+    // From now on each height follows its own width alone.
+    tree.children[0]->rect().x.size.set(400);
+    EXPECT_EQ(tree.children[0]->height(), 200);
+    EXPECT_EQ(tree.children[1]->height(), 100);
+    EXPECT_EQ(tree.children[2]->height(), 150);
+}
+
+TEST(ConstraintPass, AnEqualFontSizeStaysSharedAndReachesWhatFollowsIt) {
+    AlgorithmTree tree(1000, 300);
+    tree.addChildren(3, 10, 20);
+    // 24 points: 480 twips on every child, shared.
+    tree.addValueConstraint(kPrimaryFontSize, 1, 24.0f).forAxis = kChildren;
+    // Each child's height follows its own font size.
+    LayoutConstraint& height = tree.addConstraint(kHeight);
+    height.forAxis = kChildren;
+    height.refForAxis = kChildren;
+    height.refType = kPrimaryFontSize;
+    height.op = 1;
+    PyramidAlgorithm(kPyramid, tree.node).layout(1.0f, true);
+    for (RenderNode* child : tree.children) EXPECT_EQ(child->height(), 480);
+    // A size set on one child is the size of all, and their heights follow.
+    tree.children[1]->dimension(kPrimaryFontSize).set(600);
+    for (RenderNode* child : tree.children) {
+        EXPECT_EQ(child->dimension(kPrimaryFontSize).get(), 600);
+        EXPECT_EQ(child->height(), 600);
+    }
+}
+
 TEST(ConstraintPass, BindingsThatWouldCloseARingAreNotMade) {
     AlgorithmTree tree(400, 300);
     LayoutConstraint& height = tree.addConstraint(kHeight);
