@@ -133,10 +133,7 @@ void DataDiagram::beginPoint(uint32_t modelId, const kes::DataPointRecord& recor
     switch (static_cast<kes::DataPointKind>(record.kind)) {
         case kes::DataPointKind::Node: {
             DataNode& node = make<DataNode>(modelId, record);
-            const auto later =
-                std::upper_bound(nodes_.begin(), nodes_.end(), node.orderKey(),
-                                 [](uint32_t key, const DataNode* n) { return key < n->orderKey(); });
-            nodes_.insert(later, &node);
+            nodes_.push_back(&node);
             point = &node;
             break;
         }
@@ -207,6 +204,9 @@ void DataDiagram::setPresentationCustomValues(const kes::PresentationCustomRecor
 void DataDiagram::resolve() {
     DataNode* top = root();
     if (top == nullptr) refuse(kes::ERROR_CONNECTION);
+    // Sorted once here rather than at each arrival, which costs a pass per node when keys fall.
+    std::stable_sort(nodes_.begin(), nodes_.end(),
+                     [](const DataNode* a, const DataNode* b) { return a->orderKey() < b->orderKey(); });
 
     // Lookups by model id, each answering the first candidate as a walk of the list would.
     std::unordered_map<uint32_t, DataNode*> firstNode;

@@ -189,7 +189,8 @@ class DataDiagram final : public DataObject {
     const kes::BasicStyle& style() const { return style_; }
     /// The document root, or null before one arrived.
     DataNode* root() const;
-    /// The nodes of kind 1 by order key, equal keys in stream order.
+    /// The nodes of kind 1 in stream order, and from resolve on by order key, equal keys in
+    /// stream order.
     const std::vector<DataNode*>& nodes() const { return nodes_; }
     const std::vector<PresentationNode*>& presentationPoints() const { return presentationPoints_; }
 

@@ -1,5 +1,7 @@
 #include "diagram/data/node_set.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/error/exception.h"
@@ -15,16 +17,23 @@ bool matches(const SmartArtNode& node, int32_t pointType, const char16_t* name) 
     return own != nullptr && std::u16string_view(own) == std::u16string_view(name);
 }
 
-/// Collects candidates that match, in the order the axis visits them.
+/// Collects candidates that match, in the order the axis visits them. The walks of children and
+/// siblings stop once they hold as many as the step can take from, so that taking the next
+/// sibling costs one visit, not one for every sibling after it.
 class Candidates {
   public:
-    Candidates(std::vector<SmartArtNode*>& out, int32_t pointType, const char16_t* name)
-        : out_(out), pointType_(pointType), name_(name) {
+    Candidates(std::vector<SmartArtNode*>& out, int32_t pointType, const char16_t* name, size_t needed)
+        : out_(out), pointType_(pointType), name_(name), needed_(needed) {
         out_.clear();
     }
 
     void visit(SmartArtNode* node) {
         if (node != nullptr && matches(*node, pointType_, name_)) out_.push_back(node);
+    }
+    bool enough() const { return out_.size() >= needed_; }
+
+    void children(SmartArtNode& node) {
+        for (int32_t i = 0; i < node.childCount() && !enough(); ++i) visit(node.child(i));
     }
 
     /// node's descendants in pre-order: each child, then its descendants, before the next child.
@@ -67,6 +76,8 @@ class Candidates {
         const int32_t from = following ? (at < 0 ? 0 : at + 1) : 0;
         const int32_t to = following ? count : (at < 0 ? 0 : at);
         for (int32_t i = from; i < to; ++i) {
+            // A walk through descendants may still find a tree too deep, so only plain siblings stop.
+            if (!withDescendants && enough()) return;
             SmartArtNode* sibling = parent->child(i);
             visit(sibling);
             if (withDescendants) descendants(*sibling);
@@ -77,6 +88,7 @@ class Candidates {
     std::vector<SmartArtNode*>& out_;
     int32_t pointType_;
     const char16_t* name_;
+    size_t needed_;
 };
 
 void collect(SmartArtNode& n, NodeAxis axis, Candidates& c) {
@@ -89,7 +101,7 @@ void collect(SmartArtNode& n, NodeAxis axis, Candidates& c) {
             c.ancestors(n);
             break;
         case NodeAxis::Children:
-            for (int32_t i = 0; i < n.childCount(); ++i) c.visit(n.child(i));
+            c.children(n);
             break;
         case NodeAxis::Descendants:
             c.descendants(n);
@@ -133,6 +145,15 @@ int32_t entryOr(std::span<const int32_t> list, size_t j, int32_t fallback) {
     return j < list.size() ? list[j] : fallback;
 }
 
+/// The candidates a step can take from when the set already holds selected nodes: up to the one it
+/// takes last. A step takes at least one, and stops once the set holds count nodes.
+size_t candidatesNeeded(int32_t first, int32_t step, int32_t count, size_t selected) {
+    if (count < 0) return SIZE_MAX;
+    if (first < 1) return 1;
+    const int64_t picks = std::max<int64_t>(1, int64_t{count} - static_cast<int64_t>(selected));
+    return static_cast<size_t>(int64_t{first} + int64_t{step} * (picks - 1));
+}
+
 }  // namespace
 
 SmartArtNodeSetImpl::SmartArtNodeSetImpl(SmartArtNode* start, std::span<const int32_t> axes,
@@ -162,7 +183,8 @@ SmartArtNodeSetImpl::SmartArtNodeSetImpl(SmartArtNode* start, int32_t axis, int3
 void SmartArtNodeSetImpl::stepFrom(SmartArtNode& node, const Step& step, const char16_t* name) {
     if (step.first < 0 || step.step < 1) kes::throwError(kes::ERROR_INVALID_STATE);
     std::vector<SmartArtNode*> candidates;
-    Candidates visitor(candidates, step.pointType, name);
+    Candidates visitor(candidates, step.pointType, name,
+                       candidatesNeeded(step.first, step.step, step.count, nodes_.size()));
     collect(node, static_cast<NodeAxis>(step.axis), visitor);
     if (candidates.empty()) return;
     // A first of 0 names the candidate before the first one.
