@@ -4,96 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "diagram/ks_smart_art_to_ks_vect.h"
-#include "foundation/component/interface_ids.h"
-#include "foundation/error/exception.h"
-#include "interfaces/ks_smart_art.h"
-#include "support/recorders/vect_recorder.h"
+#include "diagram_stage.h"
 #include "vector/style/palette.h"
 #include "vector/style/style.h"
 
-namespace smartarttovect {
+namespace smartarttovect::testing {
 namespace {
 
-using figeng::testing::VectRecorder;
-
 constexpr int32_t kFrame[4] = {100, 200, 500, 400};
-constexpr uint32_t kUnset = kes::kLayoutValueNotSet;
-constexpr kes::LayoutNodeRecord kUnsetNode{kUnset, kUnset, 0, kUnset, kUnset, kUnset, kUnset};
-/// An id of the supported set, whose definition is drawn as it came.
-constexpr int32_t kSupportedLayout = 7;
-constexpr int32_t kRectangle = 777;
-
-struct Stage {
-    KSSmartArtToKSVectInfo info;
-    VectRecorder vect;
-    std::unique_ptr<kes::Component> component = info.createComponent(nullptr);
-    kes::KSSmartArt& d = *static_cast<kes::KSSmartArt*>(
-        component->getInterface(kes::KSSMARTART_INTERFACE_ID, kes::INTERFACE_VERSION));
-    KSSmartArtToKSVect& stage = static_cast<KSSmartArtToKSVect&>(*component);
-
-    Stage() { component->setUsedInterface(kes::KSVECT_INTERFACE_ID, kes::INTERFACE_VERSION, &vect); }
-
-    void point(uint32_t id, kes::DataPointKind kind, uint32_t parent = 0, uint32_t order = 0) {
-        const kes::DataPointRecord record{static_cast<uint32_t>(kind), parent, order, id + 1000, id + 2000};
-        d.beginDataPoint(static_cast<int32_t>(id), &record);
-        d.endDataPoint(&kes::defaultStyle());
-        if (kind != kes::DataPointKind::Node) return;
-        for (const auto& [transition, kindOf] :
-             {std::pair{id + 1000, kes::DataPointKind::ParentTransition},
-              std::pair{id + 2000, kes::DataPointKind::SiblingTransition}}) {
-            const kes::DataPointRecord t{static_cast<uint32_t>(kindOf), 0, 0, 0, 0};
-            d.beginDataPoint(static_cast<int32_t>(transition), &t);
-            d.endDataPoint(nullptr);
-        }
-    }
-    /// A document root (1) with nodes 11 to 10 + n under it.
-    void data(int32_t n) {
-        point(1, kes::DataPointKind::DocumentRoot);
-        for (int32_t i = 0; i < n; ++i) point(11 + i, kes::DataPointKind::Node, 1, static_cast<uint32_t>(i));
-    }
-    void shape(int32_t code) {
-        kes::ShapeRecord record{};
-        record.size = sizeof record;
-        d.beginShape();
-        d.shape(code, &record, nullptr, nullptr);
-        d.endShape();
-    }
-    /// A root without shape and, for each child node of the document root, a rectangle.
-    void rectanglePerChild(int32_t layoutId, uint32_t colourStyle = kUnset) {
-        d.beginLayoutDef(1, layoutId, 0, 0, nullptr);
-        d.beginLayoutNode(&kUnsetNode);
-        d.beginForEach();
-        d.addAxis(3);
-        d.addPointType(5);
-        kes::LayoutNodeRecord item = kUnsetNode;
-        item.colourStyleId = colourStyle;
-        d.beginLayoutNode(&item);
-        shape(kRectangle);
-        d.endLayoutNode();
-        d.endForEach();
-        d.endLayoutNode();
-        d.endLayoutDef();
-    }
-    int32_t polygons() const {
-        return static_cast<int32_t>(
-            std::count_if(vect.log.lines.begin(), vect.log.lines.end(),
-                          [](const std::string& line) { return line.starts_with("polygon("); }));
-    }
-};
-
-int32_t codeOf(const auto& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
-    }
-    return 0;
-}
 
 TEST(DiagramDrawing, EndDiagramDrawsEachNodesShapeInTheFrame) {
     Stage s;
@@ -112,7 +35,7 @@ TEST(DiagramDrawing, EndDiagramDrawsEachNodesShapeInTheFrame) {
 TEST(DiagramDrawing, AnUnsupportedLayoutIsDrawnAsTheBlockList) {
     Stage s;
     s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(9999);
+    s.rectanglePerChild(kUnsupportedLayout);
     s.data(5);
     s.d.endDiagram();
     EXPECT_EQ(s.polygons(), 5);  // one block per node
@@ -121,7 +44,7 @@ TEST(DiagramDrawing, AnUnsupportedLayoutIsDrawnAsTheBlockList) {
 TEST(DiagramDrawing, ABlockListOfManyNodesDrawsEachOnce) {
     Stage s;
     s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(9999);
+    s.rectanglePerChild(kUnsupportedLayout);
     s.data(400);
     s.d.endDiagram();
     EXPECT_EQ(s.polygons(), 400);
@@ -176,7 +99,7 @@ TEST(DiagramDrawing, ADiagramCutOffHalfWayIsDroppedByTheNextRendering) {
 
 TEST(DiagramDrawing, AnEmptyFrameDrawsWithoutFailing) {
     // Without algorithms, and as the block list, whose snake and text find no room at any scale.
-    for (const int32_t layout : {kSupportedLayout, 9999}) {
+    for (const int32_t layout : {kSupportedLayout, kUnsupportedLayout}) {
         Stage s;
         const int32_t nothing[4] = {50, 50, 50, 50};
         s.d.beginDiagram(1, nothing, &kes::defaultStyle());
@@ -187,5 +110,140 @@ TEST(DiagramDrawing, AnEmptyFrameDrawsWithoutFailing) {
     }
 }
 
+/// A composite root whose children's heights follow their own widths and whose widths follow
+/// their own heights, over a rectangle for each child node.
+void ringOfConstraints(Stage& s) {
+    constexpr int32_t kComposite = 1;
+    constexpr int32_t kChildren = 3;
+    constexpr int32_t kWidth = 35;
+    constexpr int32_t kHeight = 16;
+    constexpr int32_t kEqual = 1;
+    DefinitionWriter w(s.d);
+    s.d.beginLayoutDef(1, kSupportedLayout, 0, 0, nullptr);
+    w.beginNode(u"diagram");
+    w.algorithm(kComposite);
+    w.constraint(
+        {.type = kHeight, .forAxis = kChildren, .refType = kWidth, .refFor = kChildren, .op = kEqual});
+    w.constraint(
+        {.type = kWidth, .forAxis = kChildren, .refType = kHeight, .refFor = kChildren, .op = kEqual});
+    w.beginForEach(kChildren, 5);
+    w.beginNode(u"node");
+    s.shape(kRectangle);
+    w.endNode();
+    w.endForEach();
+    w.endNode();
+    s.d.endLayoutDef();
+}
+
+TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagramDraws) {
+    using Kind = kes::DataPointKind;
+    struct Case {
+        const char* what;
+        /// Streams the case; the code of the call that was refused, 0 when none was.
+        std::function<int32_t(Stage&)> stream;
+        int32_t code;
+        /// Filled paths sent; a shape without extent sends one without figures.
+        int32_t shapes;
+        /// Left open as it stands until the next rendering starts.
+        bool leftOpen;
+    };
+    const auto whole = [](Stage& s, int32_t layoutId, const std::function<void()>& points,
+                          const int32_t frame[4] = kFrame) {
+        s.d.beginDiagram(1, frame, &kes::defaultStyle());
+        s.rectanglePerChild(layoutId);
+        points();
+        return codeOf([&] { s.d.endDiagram(); });
+    };
+    const int32_t nothing[4] = {50, 50, 50, 50};
+    const Case cases[] = {
+        {"end without a diagram", [](Stage& s) { return codeOf([&] { s.d.endDiagram(); }); }, 15, 0, false},
+        {"a point outside a diagram", [](Stage& s) { return codeOf([&] { s.point(11, Kind::Node, 1); }); },
+         15, 0, false},
+        {"an end before any definition",
+         [](Stage& s) {
+             s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
+             s.data(2);
+             return codeOf([&] { s.d.endDiagram(); });
+         },
+         15, 0, true},
+        {"a parent that is not there",
+         [&](Stage& s) {
+             return whole(s, kSupportedLayout, [&] {
+                 s.data(1);
+                 s.point(21, Kind::Node, 99);
+             });
+         },
+         15, 0, false},
+        {"no document root",
+         [&](Stage& s) { return whole(s, kSupportedLayout, [&] { s.point(11, Kind::Node, 1); }); }, 18, 0,
+         false},
+        {"a transition that is not there",
+         [&](Stage& s) {
+             return whole(s, kSupportedLayout, [&] {
+                 s.point(1, Kind::DocumentRoot);
+                 const kes::DataPointRecord node{static_cast<uint32_t>(Kind::Node), 1, 0, 5000, 6000};
+                 s.d.beginDataPoint(11, &node);
+                 s.d.endDataPoint(&kes::defaultStyle());
+             });
+         },
+         18, 0, false},
+        {"parents deeper than allowed",
+         [&](Stage& s) {
+             return whole(s, kSupportedLayout, [&] {
+                 s.point(1, Kind::DocumentRoot);
+                 for (uint32_t i = 0; i < 300; ++i) s.point(11 + i, Kind::Node, i == 0 ? 1 : 10 + i);
+             });
+         },
+         15, 0, false},
+        {"two nodes that are each other's parent",
+         [&](Stage& s) {
+             return whole(s, kSupportedLayout, [&] {
+                 s.data(2);
+                 s.point(21, Kind::Node, 22);
+                 s.point(22, Kind::Node, 21);
+             });
+         },
+         0, 2, false},
+        {"a ring of constraints",
+         [](Stage& s) {
+             s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
+             ringOfConstraints(s);
+             s.data(3);
+             return codeOf([&] { s.d.endDiagram(); });
+         },
+         0, 3, false},
+        {"a frame without extent",
+         [&](Stage& s) {
+             return whole(
+                 s, kSupportedLayout, [&] { s.data(3); }, nothing);
+         },
+         0, 3, false},
+        {"a diagram cut off half way",
+         [](Stage& s) {
+             s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
+             s.d.beginLayoutDef(1, kSupportedLayout, 0, 0, nullptr);
+             s.d.beginLayoutNode(&kUnsetNode);
+             s.d.beginForEach();
+             s.point(1, Kind::DocumentRoot);
+             return 0;
+         },
+         0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage s;
+        EXPECT_EQ(c.stream(s), c.code);
+        EXPECT_EQ(s.filledPaths(), c.shapes);
+        EXPECT_EQ(s.stage.dataDiagram() != nullptr, c.leftOpen);
+        if (c.leftOpen) s.component->beginExecute(true);
+        s.vect.log.clear();
+        s.d.beginDiagram(2, kFrame, &kes::defaultStyle());
+        s.rectanglePerChild(kSupportedLayout);
+        s.data(2);
+        s.d.endDiagram();
+        EXPECT_EQ(s.polygons(), 2);
+    }
+}
+
 }  // namespace
-}  // namespace smartarttovect
+}  // namespace smartarttovect::testing
