@@ -270,6 +270,24 @@ TEST_F(NodeSets, StartStepAndCount) {
     EXPECT_EQ(codeOf([&] { chain({0}, {1}, {}); }), 137);
 }
 
+TEST_F(NodeSets, StartStepAndCountOverChildrenAndSiblings) {
+    // Every point under the root in order: 1001, 1, 2001, 1002, 2, 2002, 1003, 3, 2003.
+    const auto chain = [&](uint32_t from, int32_t axis, int32_t start, int32_t step, int32_t count) {
+        const std::vector<int32_t> axes{axis};
+        const std::vector<int32_t> types{2};
+        const std::vector<int32_t> starts{start};
+        const std::vector<int32_t> steps{step};
+        const std::vector<int32_t> counts{count};
+        return idsOf(SmartArtNodeSetImpl(&point(from), axes, types, starts, steps, counts, nullptr));
+    };
+    EXPECT_EQ(chain(0, 3, 2, 3, 3), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(chain(0, 3, 9, 1, 1), (std::vector<uint32_t>{2003}));
+    EXPECT_EQ(chain(0, 3, 10, 1, 1), (std::vector<uint32_t>{}));
+    EXPECT_EQ(chain(1, 7, 2, 2, 2), (std::vector<uint32_t>{1002, 2002}));
+    EXPECT_EQ(chain(1, 7, 1, 1, 1), (std::vector<uint32_t>{2001}));
+    EXPECT_EQ(chain(3, 10, 4, 3, 2), (std::vector<uint32_t>{1002, 1003}));
+}
+
 TEST_F(NodeSets, ChainsStepFromTheLastSelectionOnly) {
     const std::vector<int32_t> twoChildSteps{3, 3};
     const std::vector<int32_t> all{2, 2};
