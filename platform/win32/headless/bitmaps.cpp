@@ -100,6 +100,29 @@ uint32_t shrunk(Surface& source, const Span& columns, const Span& rows, int mode
     return value;
 }
 
+/// Copies the 32-bit pixels of `source` unscaled into the visible part of `dest`, the source
+/// pixel (x - dx, y - dy) to (x, y): row by row, as the general path would pixel by pixel (the
+/// colour bytes as they are, the fourth byte 0).
+void copyPixels(Surface& dest, Surface& source, const PixelSet& visible, int64_t dx, int64_t dy) {
+    for (const RECT& r : visible.rects()) {
+        const int64_t left = std::max<int64_t>(r.left, dx);
+        const int64_t right = std::min<int64_t>(r.right, dx + source.width());
+        if (left >= right) continue;
+        for (int y = r.top; y < r.bottom; ++y) {
+            const int64_t sy = y - dy;
+            if (sy < 0 || sy >= source.height()) continue;
+            const uint8_t* from = source.row(int(sy)) + 4 * (left - dx);
+            uint8_t* to = dest.row(y) + 4 * left;
+            for (int64_t n = right - left; n > 0; --n, from += 4, to += 4) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = 0;
+            }
+        }
+    }
+}
+
 /// Copies `src` into the device rectangle (x0, y0)-(x1, y1) of `dc` (corners in any order, which
 /// mirrors), scaling to fit, through the context's clip.
 BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSource* src, DWORD rop) {
@@ -126,6 +149,12 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
             if (!snapshot) return FALSE;
             source = snapshot.get();
         }
+    }
+    // The common copy of a 32-bit picture at its own size needs no scaling or raster operation.
+    if (source && rop == SRCCOPY && source->bitsPerPixel() == 32 && dest->bitsPerPixel() == 32 && dw == sw &&
+        dh == sh && dw > 0 && dh > 0) {
+        copyPixels(*dest, *source, visible, x0 - sx0, y0 - sy0);
+        return TRUE;
     }
     const bool destMono = dest->bitsPerPixel() == 1;
     const uint32_t mask = dest->rawMask();
