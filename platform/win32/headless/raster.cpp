@@ -157,7 +157,10 @@ void fillRings(Coverage& coverage, const std::vector<Ring>& rings, int fillMode)
 Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
     Stroke s;
     const DWORD style = pen.lineStyle();
-    const double width = pen.width <= 0 ? 0.0 : mapping.lengthX(pen.width);
+    double width = pen.width <= 0 ? 0.0 : mapping.lengthX(pen.width);
+    // A plain pen is a whole number of pixels wide, so that one whose logical width maps to less
+    // than one and a half pixels stays a styled one-pixel pen.
+    if (!pen.extended) width = std::floor(width + 0.5);
     s.geometric = pen.extended ? pen.geometric : width > 1.0;
     s.width = s.geometric ? std::clamp(width, 1.0, double(kMaxSurfaceSide) * 4) : 1.0;
     if (s.geometric && pen.extended) {

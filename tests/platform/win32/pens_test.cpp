@@ -38,6 +38,39 @@ TEST(Pens, OnePixelStylesRepeatTheirDashesAndFillGapsWhenOpaque) {
     }
 }
 
+TEST(Pens, AStyledPenKeepsItsDashesWhileItsWidthRoundsToOnePixel) {
+    // A plain pen's logical width becomes a whole number of pixels; only a pen one pixel wide
+    // is styled, a wider one draws solid.
+    struct Case {
+        int viewport;  // pixels for 1000 logical units
+        bool dashed;
+        int rows;
+    };
+    const Case cases[] = {{1000, true, 1}, {1300, true, 1}, {1500, false, 2}, {2000, false, 2}, {3000, false, 3}};
+    for (const int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", viewport " << k.viewport);
+            Canvas c(320, 20);
+            SetMapMode(c.dc(), MM_ANISOTROPIC);
+            SetWindowExtEx(c.dc(), 1000, 1000, nullptr);
+            SetViewportExtEx(c.dc(), k.viewport, k.viewport, nullptr);
+            Selected pen(c.dc(), CreatePen(style, 1, RGB(0, 0, 0)));
+            MoveToEx(c.dc(), 0, 4, nullptr);
+            LineTo(c.dc(), 100, 4);
+            int rows = 0, core = -1, coreInk = 0;
+            for (int y = 0; y < c.height(); ++y) {
+                int ink = 0;
+                for (int x = 10; x < 90; ++x) ink += c.at(x, y) == RGB(0, 0, 0);
+                rows += ink > 0;
+                if (ink > coreInk) core = y, coreInk = ink;
+            }
+            ASSERT_GE(core, 0);
+            EXPECT_EQ(coreInk < 80, k.dashed);
+            EXPECT_EQ(rows, k.rows);
+        }
+    }
+}
+
 TEST(Pens, NullPenDrawsNothingAndSolidPenOneRow) {
     Canvas c(8, 3);
     SelectObject(c.dc(), GetStockObject(NULL_PEN));
