@@ -46,7 +46,8 @@ TEST(Pens, AStyledPenKeepsItsDashesWhileItsWidthRoundsToOnePixel) {
         bool dashed;
         int rows;
     };
-    const Case cases[] = {{1000, true, 1}, {1300, true, 1}, {1500, false, 2}, {2000, false, 2}, {3000, false, 3}};
+    const Case cases[] = {
+        {1000, true, 1}, {1300, true, 1}, {1500, false, 2}, {2000, false, 2}, {3000, false, 3}};
     for (const int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", viewport " << k.viewport);
