@@ -366,18 +366,16 @@ class DoubleWaveShape final : public PresetShape {
           ib = 0;
 };
 
-class EllipseRibbonShape final : public PresetShape {
-  public:
-    EllipseRibbonShape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+/// The curved ribbons: a band between x2 and x5 bent along a parabola of depth dy1 (adj3 of the
+/// height, at least what adj1 leaves and at most adj1), with folded ends; ellipseRibbon2 is bent
+/// the other way up.
+class CurvedRibbon : public PresetShape {
+  protected:
+    CurvedRibbon(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
-  private:
-    static constexpr float kDefaults[] = {25000.0f, 50000.0f, 12500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
+    /// The pins, the x guides, the depth and the parabola's factor f1. q1 holds x3 * x3 / w here;
+    /// each ribbon stores h * a1 / 100000 in it later.
+    void bandGuides(const LayoutFrame& f) {
         a1 = pin(0.0f, adj(0), 100000.0f);
         a2 = pin(25000.0f, adj(1), 75000.0f);
         q10 = 100000.0f - a1;
@@ -395,6 +393,25 @@ class EllipseRibbonShape final : public PresetShape {
         f1 = 4.0f * dy1 / f.w;
         q1 = x3 * x3 / f.w;
         q2 = x3 - q1;
+    }
+
+    float a1 = 0, a2 = 0, q10 = 0, q11 = 0, q12 = 0, minAdj3 = 0, a3 = 0, dx2 = 0, x2 = 0, x3 = 0, x4 = 0,
+          x5 = 0, x6 = 0, dy1 = 0, f1 = 0, q1 = 0, q2 = 0;
+
+  private:
+    static constexpr float kDefaults[] = {25000.0f, 50000.0f, 12500.0f};
+    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
+                                          {PathFillMode::DarkenLess, false, 0, 0},
+                                          {PathFillMode::None, true, 0, 0}};
+};
+
+class EllipseRibbonShape final : public CurvedRibbon {
+  public:
+    EllipseRibbonShape(uint32_t id, const kes::DetailLevel* detail) : CurvedRibbon(id, detail) {}
+
+  private:
+    void computeGuides(const LayoutFrame& f) override {
+        bandGuides(f);
         y1 = f1 * q2;
         cx1 = x3 / 2.0f;
         cy1 = f1 * cx1;
@@ -474,41 +491,18 @@ class EllipseRibbonShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {x2, q1, x5, y6}; }
 
-    float a1 = 0, a2 = 0, q10 = 0, q11 = 0, q12 = 0, minAdj3 = 0, a3 = 0, dx2 = 0, x2 = 0, x3 = 0, x4 = 0,
-          x5 = 0, x6 = 0, dy1 = 0, f1 = 0, q1 = 0, q2 = 0, y1 = 0, cx1 = 0, cy1 = 0, cx2 = 0, dy3 = 0, q3 = 0,
-          q4 = 0, q5 = 0, y3 = 0, q6 = 0, q7 = 0, cy3 = 0, rh = 0, q8 = 0, y2 = 0, y5 = 0, y6 = 0, cx4 = 0,
-          q9 = 0, cy4 = 0, cx5 = 0, cy6 = 0, y7 = 0, cy7 = 0, y8 = 0;
+    float y1 = 0, cx1 = 0, cy1 = 0, cx2 = 0, dy3 = 0, q3 = 0, q4 = 0, q5 = 0, y3 = 0, q6 = 0, q7 = 0, cy3 = 0,
+          rh = 0, q8 = 0, y2 = 0, y5 = 0, y6 = 0, cx4 = 0, q9 = 0, cy4 = 0, cx5 = 0, cy6 = 0, y7 = 0, cy7 = 0,
+          y8 = 0;
 };
 
-class EllipseRibbon2Shape final : public PresetShape {
+class EllipseRibbon2Shape final : public CurvedRibbon {
   public:
-    EllipseRibbon2Shape(uint32_t id, const kes::DetailLevel* detail)
-        : PresetShape(id, detail, kDefaults, kPaths) {}
+    EllipseRibbon2Shape(uint32_t id, const kes::DetailLevel* detail) : CurvedRibbon(id, detail) {}
 
   private:
-    static constexpr float kDefaults[] = {25000.0f, 50000.0f, 12500.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
     void computeGuides(const LayoutFrame& f) override {
-        a1 = pin(0.0f, adj(0), 100000.0f);
-        a2 = pin(25000.0f, adj(1), 75000.0f);
-        q10 = 100000.0f - a1;
-        q11 = q10 / 2.0f;
-        q12 = a1 - q11;
-        minAdj3 = maxOf(0.0f, q12);
-        a3 = pin(minAdj3, adj(2), a1);
-        dx2 = f.w * a2 / 200000.0f;
-        x2 = f.hc - dx2;
-        x3 = x2 + f.wd8;
-        x4 = f.r - x3;
-        x5 = f.r - x2;
-        x6 = f.r - f.wd8;
-        dy1 = f.h * a3 / 100000.0f;
-        f1 = 4.0f * dy1 / f.w;
-        q1 = x3 * x3 / f.w;
-        q2 = x3 - q1;
+        bandGuides(f);
         u1 = f1 * q2;
         y1 = f.b - u1;
         cx1 = x3 / 2.0f;
@@ -609,11 +603,9 @@ class EllipseRibbon2Shape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {x2, y6, x5, rh}; }
 
-    float a1 = 0, a2 = 0, q10 = 0, q11 = 0, q12 = 0, minAdj3 = 0, a3 = 0, dx2 = 0, x2 = 0, x3 = 0, x4 = 0,
-          x5 = 0, x6 = 0, dy1 = 0, f1 = 0, q1 = 0, q2 = 0, u1 = 0, y1 = 0, cx1 = 0, cu1 = 0, cy1 = 0, cx2 = 0,
-          dy3 = 0, q3 = 0, q4 = 0, q5 = 0, u3 = 0, y3 = 0, q6 = 0, q7 = 0, cu3 = 0, cy3 = 0, rh = 0, q8 = 0,
-          u2 = 0, y2 = 0, u5 = 0, y5 = 0, u6 = 0, y6 = 0, cx4 = 0, q9 = 0, cu4 = 0, cy4 = 0, cx5 = 0, cu6 = 0,
-          cy6 = 0, u7 = 0, y7 = 0, cu7 = 0, cy7 = 0;
+    float u1 = 0, y1 = 0, cx1 = 0, cu1 = 0, cy1 = 0, cx2 = 0, dy3 = 0, q3 = 0, q4 = 0, q5 = 0, u3 = 0, y3 = 0,
+          q6 = 0, q7 = 0, cu3 = 0, cy3 = 0, rh = 0, q8 = 0, u2 = 0, y2 = 0, u5 = 0, y5 = 0, u6 = 0, y6 = 0,
+          cx4 = 0, q9 = 0, cu4 = 0, cy4 = 0, cx5 = 0, cu6 = 0, cy6 = 0, u7 = 0, y7 = 0, cu7 = 0, cy7 = 0;
 };
 
 }  // namespace

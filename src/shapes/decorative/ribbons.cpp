@@ -96,17 +96,15 @@ class LeftRightRibbonShape final : public PresetShape {
           y2 = 0;
 };
 
-class RibbonShape final : public PresetShape {
-  public:
-    RibbonShape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+/// The banners with a centre band between x2 and x9 and a notched tail on either side, joined
+/// to the band by folds; ribbon and ribbon2 differ by the edge that the band reaches. Every arc
+/// has the radii wd32 and hR.
+class BannerRibbon : public PresetShape {
+  protected:
+    BannerRibbon(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
 
-  private:
-    static constexpr float kDefaults[] = {16667.0f, 50000.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
-    void computeGuides(const LayoutFrame& f) override {
+    /// adj1 is the depth of the tails (of the height), adj2 the band's width (of the width).
+    void bandGuides(const LayoutFrame& f) {
         a1 = pin(0.0f, adj(0), 33333.0f);
         a2 = pin(25000.0f, adj(1), 75000.0f);
         x10 = f.r - f.wd8;
@@ -119,6 +117,24 @@ class RibbonShape final : public PresetShape {
         x6 = x9 - f.wd8;
         x4 = x5 - f.wd32;
         x7 = x6 + f.wd32;
+    }
+
+    float a1 = 0, a2 = 0, x10 = 0, dx2 = 0, x2 = 0, x9 = 0, x3 = 0, x8 = 0, x5 = 0, x6 = 0, x4 = 0, x7 = 0;
+
+  private:
+    static constexpr float kDefaults[] = {16667.0f, 50000.0f};
+    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
+                                          {PathFillMode::DarkenLess, false, 0, 0},
+                                          {PathFillMode::None, true, 0, 0}};
+};
+
+class RibbonShape final : public BannerRibbon {
+  public:
+    RibbonShape(uint32_t id, const kes::DetailLevel* detail) : BannerRibbon(id, detail) {}
+
+  private:
+    void computeGuides(const LayoutFrame& f) override {
+        bandGuides(f);
         y1 = f.h * a1 / 200000.0f;
         y2 = f.h * a1 / 100000.0f;
         y4 = f.b - y2;
@@ -189,33 +205,16 @@ class RibbonShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {x2, y2, x9, f.b}; }
 
-    float a1 = 0, a2 = 0, x10 = 0, dx2 = 0, x2 = 0, x9 = 0, x3 = 0, x8 = 0, x5 = 0, x6 = 0, x4 = 0, x7 = 0,
-          y1 = 0, y2 = 0, y4 = 0, y3 = 0, hR = 0, y5 = 0, y6 = 0;
+    float y1 = 0, y2 = 0, y4 = 0, y3 = 0, hR = 0, y5 = 0, y6 = 0;
 };
 
-class Ribbon2Shape final : public PresetShape {
+class Ribbon2Shape final : public BannerRibbon {
   public:
-    Ribbon2Shape(uint32_t id, const kes::DetailLevel* detail) : PresetShape(id, detail, kDefaults, kPaths) {}
+    Ribbon2Shape(uint32_t id, const kes::DetailLevel* detail) : BannerRibbon(id, detail) {}
 
   private:
-    static constexpr float kDefaults[] = {16667.0f, 50000.0f};
-    static constexpr PathSpec kPaths[] = {{PathFillMode::Norm, false, 0, 0},
-                                          {PathFillMode::DarkenLess, false, 0, 0},
-                                          {PathFillMode::None, true, 0, 0}};
-
     void computeGuides(const LayoutFrame& f) override {
-        a1 = pin(0.0f, adj(0), 33333.0f);
-        a2 = pin(25000.0f, adj(1), 75000.0f);
-        x10 = f.r - f.wd8;
-        dx2 = f.w * a2 / 200000.0f;
-        x2 = f.hc - dx2;
-        x9 = f.hc + dx2;
-        x3 = x2 + f.wd32;
-        x8 = x9 - f.wd32;
-        x5 = x2 + f.wd8;
-        x6 = x9 - f.wd8;
-        x4 = x5 - f.wd32;
-        x7 = x6 + f.wd32;
+        bandGuides(f);
         dy1 = f.h * a1 / 200000.0f;
         y1 = f.b - dy1;
         dy2 = f.h * a1 / 100000.0f;
@@ -305,8 +304,7 @@ class Ribbon2Shape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& f) const override { return {x2, f.t, x9, y2}; }
 
-    float a1 = 0, a2 = 0, x10 = 0, dx2 = 0, x2 = 0, x9 = 0, x3 = 0, x8 = 0, x5 = 0, x6 = 0, x4 = 0, x7 = 0,
-          dy1 = 0, y1 = 0, dy2 = 0, y2 = 0, y4 = 0, y3 = 0, hR = 0, y6 = 0, y7 = 0;
+    float dy1 = 0, y1 = 0, dy2 = 0, y2 = 0, y4 = 0, y3 = 0, hR = 0, y6 = 0, y7 = 0;
 };
 
 }  // namespace
