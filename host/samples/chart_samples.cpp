@@ -65,6 +65,15 @@ constexpr uint32_t kMinimumGiven = 0x4;
 constexpr uint32_t kMaximumGiven = 0x8;
 constexpr uint32_t kMajorGiven = 0x40;
 
+/// Chart subtypes: the low bits choose flat (0x1) or three-dimensional (0x2), the next the
+/// grouping of the series.
+constexpr uint32_t kPlain = 0x11;
+constexpr uint32_t kPlain3D = 0x12;
+constexpr uint32_t kClustered = 0x21;
+constexpr uint32_t kClustered3D = 0x22;
+constexpr uint32_t kStacked = 0x41;
+constexpr uint32_t kPercentStacked = 0x81;
+
 /// Writes one chart's items in the order an import filter leaves them.
 class ChartWriter {
   public:
@@ -318,20 +327,20 @@ void barChart(DocumentBuilder& doc, uint32_t type, uint32_t subtype, std::u16str
 }  // namespace
 
 void chartColumns(DocumentBuilder& doc) {
-    barChart(doc, ChartKind::Column, 0x21, u"Sales by region", {0, 70, 10});
+    barChart(doc, ChartKind::Column, kClustered, u"Sales by region", {0, 70, 10});
 }
 
 void chartStackedBars(DocumentBuilder& doc) {
-    barChart(doc, ChartKind::Bar, 0x41, u"Sales by quarter, stacked", {0, 150, 25});
+    barChart(doc, ChartKind::Bar, kStacked, u"Sales by quarter, stacked", {0, 150, 25});
 }
 
 void chartPercentColumns(DocumentBuilder& doc) {
     // The value axis scales itself from the shares of each quarter's total.
-    barChart(doc, ChartKind::Column, 0x81, u"Share of sales by quarter", {{}, {}, {}, kPercent});
+    barChart(doc, ChartKind::Column, kPercentStacked, u"Share of sales by quarter", {{}, {}, {}, kPercent});
 }
 
 void chart3DColumns(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Column, 0x22, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Column, kClustered3D, 0, [&](ChartWriter& c) {
         c.title(u"Sales by region in depth");
         c.legend(kLegendRight);
         c.walls(20, 30, 64);
@@ -342,7 +351,7 @@ void chart3DColumns(DocumentBuilder& doc) {
 }
 
 void chartLines(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Line, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Line, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Visitors per month");
         c.legend(kLegendBottom);
         c.axis(Axis::Y1, Axis::Value, {0, 1200, 200});
@@ -359,7 +368,7 @@ void chartLines(DocumentBuilder& doc) {
 }
 
 void chartStackedAreas(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Line, 0x41, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Line, kStacked, 0, [&](ChartWriter& c) {
         c.title(u"Energy by source, stacked");
         c.legend(kLegendRight);
         c.axis(Axis::Y1, Axis::Value, {0, 100, 20});
@@ -371,7 +380,7 @@ void chartStackedAreas(DocumentBuilder& doc) {
 }
 
 void chartPie(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Pie, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Pie, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Household budget");
         c.legend(kLegendRight);
         c.categories({u"Housing", u"Food", u"Transport", u"Leisure", u"Savings"});
@@ -384,7 +393,7 @@ void chartPie(DocumentBuilder& doc) {
 }
 
 void chartExplodedPie(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Pie, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Pie, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Market share, the leader pulled out");
         c.legend(kLegendRight);
         c.categories({u"Arbor", u"Brill", u"Cato", u"Others"});
@@ -395,7 +404,7 @@ void chartExplodedPie(DocumentBuilder& doc) {
 }
 
 void chartDoughnut(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Pie, 0x11, 0x800016, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Pie, kPlain, 0x800016, [&](ChartWriter& c) {
         c.title(u"Time spent, two years");
         c.legend(kLegendRight);
         c.categories({u"Work", u"Sleep", u"Family", u"Other"});
@@ -423,7 +432,7 @@ void chartBarOfPie(DocumentBuilder& doc) { chartPieOfPie(doc, 0x2500019, u"Spend
 
 void chart3DPie(DocumentBuilder& doc) {
     // Seen from 50 degrees above the pie's plane.
-    chartPage(doc, ChartKind::Pie, 0x12, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Pie, kPlain3D, 0, [&](ChartWriter& c) {
         c.title(u"Fleet by fuel");
         c.legend(kLegendRight);
         c.walls(50, 0, 0);
@@ -434,7 +443,7 @@ void chart3DPie(DocumentBuilder& doc) {
 }
 
 void chartRadar(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Radar, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Radar, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Two cars compared");
         c.legend(kLegendBottom);
         c.axis(Axis::Y1, Axis::Value, {0, 10, 2});
@@ -476,7 +485,7 @@ void chartSmoothScatter(DocumentBuilder& doc) {
 }
 
 void chartBubble(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Bubble, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Bubble, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Cities: age, income and size");
         c.legend(kLegendBottom);
         c.bubbleFormat(0x1);
@@ -491,7 +500,7 @@ void chartBubble(DocumentBuilder& doc) {
 }
 
 void chartStock(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Stock, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Stock, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Share price, one week");
         c.candlesticks(rgb(30, 30, 30));
         c.axis(Axis::Y1, Axis::Value, {90, 130, 10});
@@ -504,7 +513,7 @@ void chartStock(DocumentBuilder& doc) {
 }
 
 void chartContour(DocumentBuilder& doc, uint32_t form, std::u16string_view title) {
-    chartPage(doc, ChartKind::Contour, 0x12, form, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Contour, kPlain3D, form, [&](ChartWriter& c) {
         c.title(title);
         c.legend(kLegendRight);
         c.axis(Axis::Y1, Axis::Value, {0, 40, 10});
@@ -521,7 +530,7 @@ void chartContour(DocumentBuilder& doc) { chartContour(doc, 0, u"Ground height, 
 void chartWireContour(DocumentBuilder& doc) { chartContour(doc, 0x28, u"Ground height, band outlines"); }
 
 void chartSecondaryAxis(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Column, 0x21, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Column, kClustered, 0, [&](ChartWriter& c) {
         c.title(u"Rainfall and temperature");
         c.legend(kLegendBottom);
         c.axis(Axis::Y1, Axis::Value, {0, 120, 20});
@@ -536,7 +545,7 @@ void chartSecondaryAxis(DocumentBuilder& doc) {
 }
 
 void chartLogarithmicAxis(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Line, 0x11, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Line, kPlain, 0, [&](ChartWriter& c) {
         c.title(u"Users, on a logarithmic scale");
         c.legend(kLegendBottom);
         c.axis(Axis::Y1, Axis::Value, {1, 100000, 10, kLogarithmic});
@@ -549,7 +558,7 @@ void chartLogarithmicAxis(DocumentBuilder& doc) {
 }
 
 void chartReversedAxis(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Bar, 0x21, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Bar, kClustered, 0, [&](ChartWriter& c) {
         c.title(u"Depth of dives, reversed");
         c.legend(kLegendBottom);
         c.axis(Axis::Y1, Axis::Value, {0, 40, 10, kReversed});
@@ -559,7 +568,7 @@ void chartReversedAxis(DocumentBuilder& doc) {
 }
 
 void chartCrowdedAxis(DocumentBuilder& doc) {
-    chartPage(doc, ChartKind::Column, 0x21, 0, [&](ChartWriter& c) {
+    chartPage(doc, ChartKind::Column, kClustered, 0, [&](ChartWriter& c) {
         c.title(u"Daily orders in March");
         c.axis(Axis::Y1, Axis::Value, {0, 60, 10});
         c.categories({u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"10", u"11",
