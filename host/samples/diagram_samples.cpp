@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "samples/diagram_writer.h"
 #include "samples/samples.h"
@@ -36,14 +38,12 @@ void caption(Sketch& s, int32_t x, int32_t y, std::u16string_view text) {
 void beginPage(Sketch& s) { s.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), kTwipsPerInch); }
 
 /// The pen, fill and text colour that the diagrams that follow take as their style.
-void diagramStyle(Sketch& s, uint32_t fill, uint32_t line = rgb(40, 60, 100)) {
-    s.pen(line, 15);
+void diagramStyle(Sketch& s, uint32_t fill, uint32_t line = rgb(40, 60, 100), int32_t lineWidth = 15) {
+    s.pen(line, lineWidth);
     s.fill(fill);
     s.textColour(rgb(255, 255, 255));
 }
 
-/// The children of the node's points as items: one layout node "node" per child, drawn with the
-/// shape and its own text, and a space node "gap" after every item but the last.
 /// What a node with text needs: the text algorithm, the shape and margins of a fifth of the font.
 void textBox(DiagramWriter& d, uint32_t shapeCode) {
     d.algorithm(Algorithm::Text);
@@ -52,6 +52,8 @@ void textBox(DiagramWriter& d, uint32_t shapeCode) {
         d.constraint({.type = margin, .refType = Dim::PrimaryFontSize, .factor = 0.2});
 }
 
+/// The children of the node's points as items: one layout node "node" per child, drawn with the
+/// shape and its own text, and a space node "gap" after every item but the last.
 void items(DiagramWriter& d, uint32_t shapeCode, uint32_t colourStyle, bool withSubItems, bool gaps) {
     d.beginForEachChild();
     d.beginNode(u"node", colourStyle);
@@ -111,11 +113,13 @@ void itemSizes(DiagramWriter& d, double width, double height, double gap, double
 /// A whole diagram: a root node with the algorithm over items of the shape.
 struct Layout {
     Algorithm algorithm;
-    std::initializer_list<std::pair<uint32_t, std::u16string_view>> params = {};
+    std::span<const AlgorithmParam> params = {};
     uint32_t shape = uint32_t(ItemType::RoundRectangle);
     double width = 0.17;
     double height = 0.3;
     double gap = 0.15;
+    /// The text size, in points, that every item starts from.
+    double fontPoints = 24;
     /// Five items or more snake instead.
     bool snakeFromFive = false;
     /// Each item shows the texts of the nodes below it too, as bullets.
@@ -125,9 +129,14 @@ struct Layout {
     bool gaps = true;
 };
 
-void diagram(Sketch& s, const r::Box& frame, const Layout& layout,
-             std::initializer_list<std::u16string_view> texts,
-             const std::function<void(DiagramWriter&)>& extra) {
+/// Writes a part of a diagram: its own colour styles, or the points of its data model.
+using DiagramPart = std::function<void(DiagramWriter&)>;
+
+/// The colour-style id of the items of a diagram that brings its own colour styles.
+constexpr uint32_t kItemColourStyle = 5;
+
+void diagram(Sketch& s, const r::Box& frame, const Layout& layout, const DiagramPart& colourStyles,
+             const DiagramPart& dataModel) {
     DiagramWriter d(s);
     d.begin(frame.x1, frame.y1, frame.x2, frame.y2);
     d.beginDefinition(kOwnLayout);
@@ -144,19 +153,44 @@ void diagram(Sketch& s, const r::Box& frame, const Layout& layout,
     } else {
         d.algorithm(layout.algorithm, layout.params);
     }
-    itemSizes(d, layout.width, layout.height, layout.gap);
-    items(d, layout.shape, extra ? 5 : kUnset, layout.withSubItems, layout.gaps);
+    itemSizes(d, layout.width, layout.height, layout.gap, layout.fontPoints);
+    items(d, layout.shape, colourStyles ? kItemColourStyle : kUnset, layout.withSubItems, layout.gaps);
     d.endNode();
-    if (extra) extra(d);
+    if (colourStyles) colourStyles(d);
     d.endDefinition();
     d.documentRoot();
-    d.nodes(texts);
+    dataModel(d);
     d.end();
 }
 
-void diagram(Sketch& s, const r::Box& frame, const Layout& layout,
-             std::initializer_list<std::u16string_view> texts) {
-    diagram(s, frame, layout, texts, {});
+/// A diagram of the page with its caption, which starts at captionAt.
+struct Captioned {
+    r::Box frame;
+    Layout layout;
+    /// The texts of the nodes under the document root.
+    std::initializer_list<std::u16string_view> texts;
+    r::Point captionAt;
+    std::u16string_view caption;
+    DiagramPart colourStyles = {};
+};
+
+/// The page's diagrams, then their captions: a caption's text colour would otherwise pass to the
+/// diagrams after it.
+void captionedDiagrams(Sketch& s, std::span<const Captioned> diagrams) {
+    for (const Captioned& c : diagrams)
+        diagram(s, c.frame, c.layout, c.colourStyles, [&c](DiagramWriter& d) { d.nodes(c.texts); });
+    for (const Captioned& c : diagrams) caption(s, c.captionAt.x, c.captionAt.y, c.caption);
+}
+
+void captionedDiagrams(Sketch& s, std::initializer_list<Captioned> diagrams) {
+    captionedDiagrams(s, std::span(diagrams.begin(), diagrams.size()));
+}
+
+/// A page with its title and note, whose diagrams take the fill colour.
+void beginDiagramPage(Sketch& s, std::u16string_view text, std::u16string_view note, uint32_t fill) {
+    beginPage(s);
+    title(s, text, note);
+    diagramStyle(s, fill);
 }
 
 constexpr std::initializer_list<std::u16string_view> kSteps = {u"Plan", u"Design", u"Build", u"Test",
@@ -166,11 +200,9 @@ constexpr std::initializer_list<std::u16string_view> kSteps = {u"Plan", u"Design
 
 void blockLists(DocumentBuilder& doc) {
     Sketch s(doc);
-    s.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), kTwipsPerInch);
+    beginPage(s);
     title(s, u"Block lists", u"One, five and thirty items in a layout the engine draws as blocks");
-    s.pen(rgb(40, 70, 120), 20);
-    s.fill(rgb(80, 130, 200));
-    s.textColour(rgb(255, 255, 255));
+    diagramStyle(s, rgb(80, 130, 200), rgb(40, 70, 120), 20);
     struct Frame {
         int32_t left, top, right, bottom;
         int32_t items;
@@ -191,96 +223,88 @@ void blockLists(DocumentBuilder& doc) {
 
 void lists(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Lists", u"The same five steps in a row and in a column, sized to fit their frames");
-    diagramStyle(s, rgb(60, 140, 120));
-    diagram(s, {720, 1400, 15100, 4000}, {.algorithm = Algorithm::Linear}, kSteps);
-    diagram(s, {720, 5000, 7200, 11600},
-            {.algorithm = Algorithm::Linear,
-             .params = {{300, u"fromT"}},
-             .width = 0.8,
-             .height = 0.15,
-             .gap = 0.04},
-            kSteps);
-    // Captions last: their text colour would otherwise pass to the diagrams after them.
-    caption(s, 720, 4100, u"Left to right");
-    caption(s, 7400, 5000, u"Top to bottom");
+    beginDiagramPage(s, u"Lists", u"The same five steps in a row and in a column, sized to fit their frames",
+                     rgb(60, 140, 120));
+    static constexpr AlgorithmParam kFromTop[] = {{Param::LinearDirection, u"fromT"}};
+    const Layout row{.algorithm = Algorithm::Linear};
+    const Layout column{
+        .algorithm = Algorithm::Linear, .params = kFromTop, .width = 0.8, .height = 0.15, .gap = 0.04};
+    captionedDiagrams(s, {{{720, 1400, 15100, 4000}, row, kSteps, {720, 4100}, u"Left to right"},
+                          {{720, 5000, 7200, 11600}, column, kSteps, {7400, 5000}, u"Top to bottom"}});
     s.endPage();
 }
 
 void cycles(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Cycles", u"Six stations round a circle, and the same with the first one in the middle");
-    diagramStyle(s, rgb(190, 110, 50));
-    const uint32_t ellipse = uint32_t(ItemType::Ellipse);
+    beginDiagramPage(s, u"Cycles",
+                     u"Six stations round a circle, and the same with the first one in the middle",
+                     rgb(190, 110, 50));
     const std::initializer_list<std::u16string_view> stations = {u"Hub",   u"North", u"East",
                                                                  u"South", u"West",  u"Quay"};
-    diagram(s, {720, 1400, 7600, 11000},
-            {.algorithm = Algorithm::Cycle, .shape = ellipse, .width = 0.25, .height = 0.18, .gaps = false},
-            stations);
-    diagram(s, {8200, 1400, 15100, 11000},
-            {.algorithm = Algorithm::Cycle,
-             .params = {{290, u"fNode"}},
-             .shape = ellipse,
-             .width = 0.25,
-             .height = 0.18,
-             .gaps = false},
-            stations);
-    // Captions last: their text colour would otherwise pass to the diagrams after them.
-    caption(s, 720, 11100, u"On the circle");
-    caption(s, 8200, 11100, u"First in the centre");
+    const Layout onCircle{.algorithm = Algorithm::Cycle,
+                          .shape = uint32_t(ItemType::Ellipse),
+                          .width = 0.25,
+                          .height = 0.18,
+                          .gaps = false};
+    static constexpr AlgorithmParam kFirstInCentre[] = {{Param::CentreFirst, u"fNode"}};
+    Layout firstInCentre = onCircle;
+    firstInCentre.params = kFirstInCentre;
+    captionedDiagrams(
+        s, {{{720, 1400, 7600, 11000}, onCircle, stations, {720, 11100}, u"On the circle"},
+            {{8200, 1400, 15100, 11000}, firstInCentre, stations, {8200, 11100}, u"First in the centre"}});
     s.endPage();
 }
 
 void snakes(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Snakes", u"Nine tiles flowing into rows, and into columns that turn back at each end");
-    diagramStyle(s, rgb(110, 90, 170));
+    beginDiagramPage(s, u"Snakes",
+                     u"Nine tiles flowing into rows, and into columns that turn back at each end",
+                     rgb(110, 90, 170));
     const std::initializer_list<std::u16string_view> tiles = {u"1", u"2", u"3", u"4", u"5",
                                                               u"6", u"7", u"8", u"9"};
-    const uint32_t rectangle = uint32_t(ItemType::Rectangle);
-    diagram(s, {720, 1400, 7600, 11000},
-            {.algorithm = Algorithm::Snake, .shape = rectangle, .width = 0.3, .height = 0.2}, tiles);
-    diagram(s, {8200, 1400, 15100, 11000},
-            {.algorithm = Algorithm::Snake,
-             .params = {{296, u"col"}, {289, u"revDir"}},
-             .shape = rectangle,
-             .width = 0.3,
-             .height = 0.2},
-            tiles);
-    // Captions last: their text colour would otherwise pass to the diagrams after them.
-    caption(s, 720, 11100, u"Rows from the top left");
-    caption(s, 8200, 11100, u"Columns, each running back");
+    const Layout rows{
+        .algorithm = Algorithm::Snake, .shape = uint32_t(ItemType::Rectangle), .width = 0.3, .height = 0.2};
+    static constexpr AlgorithmParam kColumnsRunningBack[] = {{Param::FlowColumns, u"col"},
+                                                             {Param::AlternateDirection, u"revDir"}};
+    Layout columns = rows;
+    columns.params = kColumnsRunningBack;
+    captionedDiagrams(
+        s, {{{720, 1400, 7600, 11000}, rows, tiles, {720, 11100}, u"Rows from the top left"},
+            {{8200, 1400, 15100, 11000}, columns, tiles, {8200, 11100}, u"Columns, each running back"}});
     s.endPage();
 }
 
 void colours(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Colours",
-          u"Five steps coloured by repeating two colours, by a span over three, and by a cycle");
-    diagramStyle(s, rgb(128, 128, 128));
-    struct Row {
-        int32_t top;
-        Spread spread;
-        std::u16string_view name;
+    beginDiagramPage(s, u"Colours",
+                     u"Five steps coloured by repeating two colours, by a span over three, and by a cycle",
+                     rgb(128, 128, 128));
+    const auto spreadOver = [](Spread spread, std::initializer_list<uint32_t> fills) {
+        const std::vector<uint32_t> colours(fills);
+        return [spread, colours](DiagramWriter& d) { d.colourStyle(kItemColourStyle, spread, colours); };
     };
-    const Row rows[] = {
-        {1400, Spread::Repeat, u"Repeat"}, {4800, Spread::Span, u"Span"}, {8200, Spread::Cycle, u"Cycle"}};
-    for (const Row& row : rows) {
-        const Spread spread = row.spread;
-        diagram(s, {720, row.top, 15100, row.top + 2600}, {.algorithm = Algorithm::Linear}, kSteps,
-                [spread](DiagramWriter& d) {
-                    if (spread == Spread::Repeat)
-                        d.colourStyle(5, spread, {rgb(200, 60, 60), rgb(60, 90, 200)});
-                    else
-                        d.colourStyle(5, spread, {rgb(200, 60, 60), rgb(230, 200, 40), rgb(60, 90, 200)});
-                });
-    }
-    // Captions last: their text colour would otherwise pass to the diagrams after them.
-    for (const Row& row : rows) caption(s, 720, row.top + 2650, row.name);
+    const uint32_t red = rgb(200, 60, 60);
+    const uint32_t yellow = rgb(230, 200, 40);
+    const uint32_t blue = rgb(60, 90, 200);
+    const Layout row{.algorithm = Algorithm::Linear};
+    captionedDiagrams(s, {{{720, 1400, 15100, 4000},
+                           row,
+                           kSteps,
+                           {720, 4050},
+                           u"Repeat",
+                           spreadOver(Spread::Repeat, {red, blue})},
+                          {{720, 4800, 15100, 7400},
+                           row,
+                           kSteps,
+                           {720, 7450},
+                           u"Span",
+                           spreadOver(Spread::Span, {red, yellow, blue})},
+                          {{720, 8200, 15100, 10800},
+                           row,
+                           kSteps,
+                           {720, 10850},
+                           u"Cycle",
+                           spreadOver(Spread::Cycle, {red, yellow, blue})}});
     s.endPage();
 }
 
@@ -291,50 +315,48 @@ void bulletText(DocumentBuilder& doc) {
           u"Each box shows its item and the points below it, set as large as the box allows");
     diagramStyle(s, rgb(230, 236, 244), rgb(70, 90, 130));
     s.textColour(kInk);
-    DiagramWriter d(s);
-    d.begin(720, 1400, 15100, 11000);
-    d.beginDefinition(kOwnLayout);
-    const Layout layout{
-        .algorithm = Algorithm::Linear, .width = 0.3, .height = 0.9, .gap = 0.08, .withSubItems = true};
-    d.beginNode(u"diagram");
-    d.algorithm(layout.algorithm);
-    itemSizes(d, layout.width, layout.height, layout.gap, 40);
-    items(d, uint32_t(ItemType::Rectangle), kUnset, true, true);
-    d.endNode();
-    d.endDefinition();
-    d.documentRoot();
-    const uint32_t arrive = d.node(u"Arrive");
-    d.nodes({u"Sign in", u"Badge"}, arrive);
-    const uint32_t full = d.node(u"Workshop");
-    for (const std::u16string_view topic : {u"Warm-up", u"Three exercises in pairs", u"Review"}) {
-        const uint32_t sub = d.node(topic, full);
-        d.nodes({u"Notes on the board", u"Questions"}, sub);
-    }
-    const uint32_t last = d.node(u"Leave");
-    d.nodes({u"Feedback form"}, last);
-    d.end();
+    const Layout layout{.algorithm = Algorithm::Linear,
+                        .shape = uint32_t(ItemType::Rectangle),
+                        .width = 0.3,
+                        .height = 0.9,
+                        .gap = 0.08,
+                        .fontPoints = 40,
+                        .withSubItems = true};
+    diagram(s, {720, 1400, 15100, 11000}, layout, {}, [](DiagramWriter& d) {
+        const uint32_t arrive = d.node(u"Arrive");
+        d.nodes({u"Sign in", u"Badge"}, arrive);
+        const uint32_t full = d.node(u"Workshop");
+        for (const std::u16string_view topic : {u"Warm-up", u"Three exercises in pairs", u"Review"}) {
+            const uint32_t sub = d.node(topic, full);
+            d.nodes({u"Notes on the board", u"Questions"}, sub);
+        }
+        const uint32_t last = d.node(u"Leave");
+        d.nodes({u"Feedback form"}, last);
+    });
     s.endPage();
 }
 
 void conditions(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Conditions", u"One definition: a row for fewer than five items, rows of a snake for more");
-    diagramStyle(s, rgb(50, 120, 170));
+    beginDiagramPage(s, u"Conditions",
+                     u"One definition: a row for fewer than five items, rows of a snake for more",
+                     rgb(50, 120, 170));
     const Layout layout{.algorithm = Algorithm::Linear, .width = 0.25, .snakeFromFive = true};
-    diagram(s, {720, 1400, 15100, 4000}, layout, {u"Ask", u"Answer", u"Act"});
-    diagram(s, {720, 5000, 15100, 11400}, layout, {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun"});
-    // Captions last: their text colour would otherwise pass to the diagrams after them.
-    caption(s, 720, 4100, u"Three items");
-    caption(s, 720, 11500, u"Seven items");
+    captionedDiagrams(
+        s, {{{720, 1400, 15100, 4000}, layout, {u"Ask", u"Answer", u"Act"}, {720, 4100}, u"Three items"},
+            {{720, 5000, 15100, 11400},
+             layout,
+             {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun"},
+             {720, 11500},
+             u"Seven items"}});
     s.endPage();
 }
 
 void composite(DocumentBuilder& doc) {
     Sketch s(doc);
-    beginPage(s);
-    title(s, u"Composite", u"A heading over two panels, each placed by the constraints of the diagram");
-    diagramStyle(s, rgb(70, 110, 80));
+    beginDiagramPage(s, u"Composite",
+                     u"A heading over two panels, each placed by the constraints of the diagram",
+                     rgb(70, 110, 80));
     DiagramWriter d(s);
     d.begin(1440, 1600, 14400, 11000);
     d.beginDefinition(kOwnLayout);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "document/document_builder.h"
 #include "figeng/items.h"
@@ -24,6 +24,14 @@ constexpr uint32_t kOwnLayout = 7;
 constexpr uint32_t kBlockListLayout = 1;
 
 enum class Algorithm : uint32_t { Composite = 1, Cycle = 3, Linear = 6, Snake = 8, Space = 9, Text = 10 };
+/// Parameters of algorithms that the samples set, each with a text value.
+enum class Param : uint32_t {
+    AlternateDirection = 289,
+    CentreFirst = 290,
+    FlowColumns = 296,
+    LinearDirection = 300
+};
+using AlgorithmParam = std::pair<Param, std::u16string_view>;
 
 /// Constraint and rule types that the samples use.
 enum class Dim : uint32_t {
@@ -45,11 +53,9 @@ enum class Dim : uint32_t {
 };
 
 /// Axes of node sets.
-enum class Axis : uint32_t { Children = 3, SelfAndDescendants = 5, Self = 12 };
-constexpr uint32_t kFollowingSiblings = 7;
+enum class Axis : uint32_t { Children = 3, SelfAndDescendants = 5, FollowingSiblings = 7, Self = 12 };
 /// Point types of node sets.
-constexpr uint32_t kNodePoints = 5;
-constexpr uint32_t kSiblingTransitions = 11;
+enum class PointType : uint32_t { Nodes = 5, SiblingTransitions = 11 };
 /// The condition function that counts a node set.
 constexpr uint32_t kCountFunction = 1;
 
@@ -102,10 +108,9 @@ class DiagramWriter {
     }
     void endNode() { doc_.endTag(RangeTag::LayoutNode, 0); }
 
-    void algorithm(Algorithm type,
-                   std::initializer_list<std::pair<uint32_t, std::u16string_view>> params = {}) {
+    void algorithm(Algorithm type, std::span<const AlgorithmParam> params = {}) {
         doc_.beginTagWithRecord(RangeTag::Algorithm, 0, uint32_t(type));
-        for (const auto& [id, text] : params) doc_.diagramText(id, text);
+        for (const auto& [id, text] : params) doc_.diagramText(uint32_t(id), text);
         doc_.endTag(RangeTag::Algorithm, 0);
     }
 
@@ -113,13 +118,13 @@ class DiagramWriter {
     void beginForEachChild() {
         doc_.beginTag(RangeTag::ForEach, 0);
         doc_.value(uint32_t(ItemType::Axis), uint32_t(Axis::Children));
-        doc_.value(uint32_t(ItemType::PointType), kNodePoints);
+        doc_.value(uint32_t(ItemType::PointType), uint32_t(PointType::Nodes));
     }
     /// The same for the sibling transition that follows the point at hand, if any.
     void beginFollowingTransition() {
         doc_.beginTag(RangeTag::ForEach, 0);
-        doc_.value(uint32_t(ItemType::Axis), kFollowingSiblings);
-        doc_.value(uint32_t(ItemType::PointType), kSiblingTransitions);
+        doc_.value(uint32_t(ItemType::Axis), uint32_t(Axis::FollowingSiblings));
+        doc_.value(uint32_t(ItemType::PointType), uint32_t(PointType::SiblingTransitions));
         doc_.value(uint32_t(ItemType::Count), 1);
     }
     void endForEach() { doc_.endTag(RangeTag::ForEach, 0); }
@@ -132,7 +137,7 @@ class DiagramWriter {
         doc_.beginTag(RangeTag::If, 0);
         doc_.value(uint32_t(ItemType::IfFunction), kCountFunction);
         doc_.value(uint32_t(ItemType::Axis), uint32_t(Axis::Children));
-        doc_.value(uint32_t(ItemType::PointType), kNodePoints);
+        doc_.value(uint32_t(ItemType::PointType), uint32_t(PointType::Nodes));
         doc_.value(uint32_t(ItemType::Operator), uint32_t(op));
         doc_.value(uint32_t(ItemType::Value), n);
     }
@@ -144,7 +149,7 @@ class DiagramWriter {
     void presentationOfChild(uint32_t n) {
         doc_.beginTag(RangeTag::PresentationOf, 0);
         doc_.value(uint32_t(ItemType::Axis), uint32_t(Axis::Children));
-        doc_.value(uint32_t(ItemType::PointType), kNodePoints);
+        doc_.value(uint32_t(ItemType::PointType), uint32_t(PointType::Nodes));
         doc_.value(uint32_t(ItemType::Start), n);
         doc_.value(uint32_t(ItemType::Count), 1);
         doc_.endTag(RangeTag::PresentationOf, 0);
@@ -154,7 +159,7 @@ class DiagramWriter {
     void presentationOf(Axis axis, bool nodesOnly = false) {
         doc_.beginTag(RangeTag::PresentationOf, 0);
         doc_.value(uint32_t(ItemType::Axis), uint32_t(axis));
-        if (nodesOnly) doc_.value(uint32_t(ItemType::PointType), kNodePoints);
+        if (nodesOnly) doc_.value(uint32_t(ItemType::PointType), uint32_t(PointType::Nodes));
         doc_.endTag(RangeTag::PresentationOf, 0);
     }
 
@@ -212,11 +217,10 @@ class DiagramWriter {
     }
 
     /// The fill colours of the nodes of one colour-style id.
-    void colourStyle(uint32_t id, Spread spread, std::initializer_list<uint32_t> fills) {
+    void colourStyle(uint32_t id, Spread spread, std::span<const uint32_t> fills) {
         doc_.beginTag(RangeTag::ColourStyle, id);
         doc_.beginTagWithRecord(RangeTag::FillColourList, 0, r::ColourListRecord{0, uint32_t(spread)});
-        const std::vector<uint32_t> colours(fills);
-        doc_.paletteColours(colours);
+        doc_.paletteColours(fills);
         doc_.endTag(RangeTag::FillColourList, 0);
         doc_.endTag(RangeTag::ColourStyle, id);
     }
