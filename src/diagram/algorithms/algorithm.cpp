@@ -4,6 +4,7 @@
 
 #include "diagram/data/node_set.h"
 #include "diagram/definition/layout_constraint.h"
+#include "diagram/definition/layout_tree.h"
 #include "diagram/render/render_node.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
@@ -12,23 +13,18 @@ namespace smartarttovect {
 
 namespace {
 
-/// The comparison codes a constraint may carry.
-enum class ConstraintOperator : int32_t { Set = 0, Follow = 1, AtLeast = 4, AtMost = 6 };
-
-/// The axis code that selects the node being laid out itself.
-constexpr int32_t kSelfAxis = 12;
-
-bool isFontSize(int32_t type) { return type == kPrimaryFontSize || type == kSecondaryFontSize; }
+constexpr int32_t kSelfAxis = static_cast<int32_t>(NodeAxis::Self);
 
 void requireConstraintType(int32_t type) {
     if (type < 0 || type >= kConstraintTypeCount) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
 }
 
 /// A primary font size set on other nodes than the node itself always follows the constraint.
-ConstraintOperator operatorOf(const LayoutConstraint& constraint) {
-    if (constraint.type == kPrimaryFontSize && constraint.forAxis != kSelfAxis)
-        return ConstraintOperator::Follow;
-    return static_cast<ConstraintOperator>(constraint.op);
+CompareOp operatorOf(const LayoutConstraint& constraint) {
+    if (constraint.type == static_cast<int32_t>(ConstraintType::PrimaryFontSize) &&
+        constraint.forAxis != kSelfAxis)
+        return CompareOp::Equal;
+    return static_cast<CompareOp>(constraint.op);
 }
 
 /// v times the constraint's factor, truncated; unchanged for a factor of exactly 1.
@@ -106,20 +102,24 @@ void follow(LayoutConstraint& constraint, Dimension& dimension, int32_t v, Dimen
 
 void apply(LayoutConstraint& constraint, Dimension& dimension, int32_t v, Dimension* source) {
     switch (operatorOf(constraint)) {
-        case ConstraintOperator::Set:
+        case CompareOp::None:
             dimension.set(v);
             return;
-        case ConstraintOperator::Follow:
+        case CompareOp::Equal:
             follow(constraint, dimension, v, source);
             return;
-        case ConstraintOperator::AtLeast:
-        case ConstraintOperator::AtMost:
+        case CompareOp::GreaterOrEqual:
+        case CompareOp::LessOrEqual:
             if (source != nullptr) {
                 dimension.addBound(&constraint, constraint.op, constraint.factor, source);
             } else {
                 dimension.addBound(&constraint, constraint.op, v);
             }
             return;
+        case CompareOp::NotEqual:
+        case CompareOp::Greater:
+        case CompareOp::Less:
+            break;
     }
     kes::throwError(kes::ERROR_INVALID_STATE);
 }
@@ -158,12 +158,12 @@ void applyReference(RenderNode& node, LayoutConstraint& constraint) {
         Dimension& source = reference->dimension(sourceType);
         Dimension& dimension = target->dimension(constraint.type);
         if (constraint.type == static_cast<int32_t>(ConstraintType::Height) &&
-            isFontSize(constraint.refType)) {
+            isFontSizeType(constraint.refType)) {
             target->fontBoundHeight = true;
         }
         if (&dimension == &source) continue;
         int32_t v = source.get();
-        const bool bindable = reference == target || isFontSize(constraint.refType);
+        const bool bindable = reference == target || isFontSizeType(constraint.refType);
         if (constraint.refForAxis == kSelfAxis && constraint.forAxis != kSelfAxis) {
             v = relativeToCorner(v, sourceType, *reference);
         }

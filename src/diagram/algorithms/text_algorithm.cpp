@@ -85,7 +85,7 @@ void TextAlgorithm::layout(float scale, bool recurse) {
     Dimension& fontSize = node().dimension(ConstraintType::PrimaryFontSize);
     if (baseSize_ == 0) baseSize_ = fontSize.get();
     if (minSize_ == 0) {
-        if (const LayoutRule* rule = node().findRule(kPrimaryFontSize)) {
+        if (const LayoutRule* rule = node().findRule(static_cast<int32_t>(ConstraintType::PrimaryFontSize))) {
             minSize_ = rule->valueTwips != 0 ? rule->valueTwips : rule->maxTwips;
         }
         if (minSize_ == 0) minSize_ = kDefaultMinSize;

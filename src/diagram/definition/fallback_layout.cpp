@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "diagram/algorithms/algorithm_params.h"
+#include "diagram/data/node_set.h"
 #include "diagram/definition/layout_tree.h"
+#include "diagram/render/algorithm.h"
+#include "figeng/items.h"
 #include "foundation/error/exception.h"
 
 namespace smartarttovect {
@@ -13,37 +18,22 @@ namespace {
 constexpr std::array<int32_t, 15> kSupportedLayouts = {7,  16, 19, 20, 21, 23, 26, 27,
                                                        31, 38, 56, 74, 76, 78, 84};
 
-// The algorithm types and parameters that the block list uses.
-constexpr int32_t kSnake = 8;
-constexpr int32_t kSpace = 9;
-constexpr int32_t kText = 10;
-constexpr uint32_t kStartCorner = 297;
-constexpr uint32_t kGrowDirection = 296;
-constexpr uint32_t kFlowDirection = 289;
+/// The snake's alignment of its content; no algorithm reads it.
 constexpr uint32_t kContentAlign = 307;
-constexpr int32_t kRectangle = 777;
+constexpr int32_t kRectangle = static_cast<int32_t>(ItemType::Rectangle);
 
-// Constraint types.
-constexpr int32_t kBottomMargin = 6;
-constexpr int32_t kHeight = 16;
-constexpr int32_t kLeftMargin = 20;
-constexpr int32_t kRightMargin = 25;
-constexpr int32_t kSpacing = 30;
-constexpr int32_t kTopMargin = 33;
-constexpr int32_t kWidth = 35;
-
-// Axes.
-constexpr int32_t kChildren = 3;
-constexpr int32_t kSelfAndDescendants = 5;
-constexpr int32_t kFollowingSiblings = 7;
-constexpr int32_t kSelf = 12;
+int32_t code(ConstraintType type) { return static_cast<int32_t>(type); }
+int32_t code(NodeAxis axis) { return static_cast<int32_t>(axis); }
+int32_t code(AlgorithmType type) { return static_cast<int32_t>(type); }
+uint32_t code(AlgorithmParam param) { return static_cast<uint32_t>(param); }
 
 struct ConstraintRow {
-    int32_t type;
-    int32_t forAxis;
+    ConstraintType type;
+    NodeAxis forAxis;
     const char16_t* forName;
-    int32_t refType;
-    int32_t refForAxis;
+    /// Unset: the constraint's own type.
+    std::optional<ConstraintType> refType;
+    NodeAxis refForAxis;
     const char16_t* refForName;
     CompareOp op;
     bool hasValue;
@@ -54,11 +44,11 @@ struct ConstraintRow {
 
 void addConstraint(LayoutComplexObject& element, const ConstraintRow& row) {
     LayoutConstraint& c = element.addConstraint();
-    c.type = row.type;
-    c.forAxis = row.forAxis;
+    c.type = code(row.type);
+    c.forAxis = code(row.forAxis);
     c.forName = row.forName;
-    c.refType = row.refType;
-    c.refForAxis = row.refForAxis;
+    c.refType = row.refType ? code(*row.refType) : 0;
+    c.refForAxis = code(row.refForAxis);
     c.refForName = row.refForName;
     c.op = static_cast<int32_t>(row.op);
     c.hasValue = row.hasValue;
@@ -68,10 +58,10 @@ void addConstraint(LayoutComplexObject& element, const ConstraintRow& row) {
 }
 
 void addSnake(LayoutComplexObject& branch, const char* startCorner) {
-    LayoutAlgorithm& snake = branch.createAlgorithm(kSnake);
-    snake.setParam(kStartCorner, startCorner);
-    snake.setParam(kGrowDirection, "row");
-    snake.setParam(kFlowDirection, "sameDir");
+    LayoutAlgorithm& snake = branch.createAlgorithm(code(AlgorithmType::Snake));
+    snake.setParam(code(AlgorithmParam::StartCorner), startCorner);
+    snake.setParam(code(AlgorithmParam::FlowColumns), "row");
+    snake.setParam(code(AlgorithmParam::AlternateDirection), "sameDir");
     snake.setParam(kContentAlign, "ctr");
 }
 
@@ -93,18 +83,23 @@ void BasicBlockListLayout::build(LayoutDiagram& definition, uint32_t colourStyle
     addSnake(leftToRight, "tL");
     addSnake(choose.addElse(u"Name2"), "tR");
 
+    using enum ConstraintType;
     const ConstraintRow rows[] = {
-        {kWidth, kChildren, u"node", kWidth, kSelf, u"", CompareOp::None, false, 0.0f, 1.0f, false},
-        {kHeight, kChildren, u"node", kWidth, kChildren, u"node", CompareOp::None, false, 0.0f, 0.6f, true},
-        {kWidth, kChildren, u"sibTrans", kWidth, kChildren, u"node", CompareOp::None, false, 0.0f, 0.1f,
-         true},
-        {kSpacing, kSelf, u"", kWidth, kChildren, u"sibTrans", CompareOp::None, false, 0.0f, 1.0f, false},
-        {kPrimaryFontSize, kChildren, u"node", 0, kSelf, u"", CompareOp::Equal, true, 65.0f, 1.0f, true},
+        {Width, NodeAxis::Children, u"node", Width, NodeAxis::Self, u"", CompareOp::None, false, 0.0f, 1.0f,
+         false},
+        {Height, NodeAxis::Children, u"node", Width, NodeAxis::Children, u"node", CompareOp::None, false,
+         0.0f, 0.6f, true},
+        {Width, NodeAxis::Children, u"sibTrans", Width, NodeAxis::Children, u"node", CompareOp::None, false,
+         0.0f, 0.1f, true},
+        {Spacing, NodeAxis::Self, u"", Width, NodeAxis::Children, u"sibTrans", CompareOp::None, false, 0.0f,
+         1.0f, false},
+        {PrimaryFontSize, NodeAxis::Children, u"node", std::nullopt, NodeAxis::Self, u"", CompareOp::Equal,
+         true, 65.0f, 1.0f, true},
     };
     for (const ConstraintRow& row : rows) addConstraint(diagram, row);
 
     LayoutForEach& eachChild = diagram.addForEach(u"Name3");
-    eachChild.lists.axes = {kChildren};
+    eachChild.lists.axes = {code(NodeAxis::Children)};
     eachChild.lists.pointTypes = {static_cast<int32_t>(PointType::Node)};
 
     LayoutNode& node = eachChild.addLayoutNode(u"node");
@@ -117,23 +112,23 @@ void BasicBlockListLayout::build(LayoutDiagram& definition, uint32_t colourStyle
     else if (!definition.styleLabels().empty())
         node.styleLabelId = definition.styleLabels().front()->getId();
     node.variables.bulletEnabled.set(true);
-    node.createAlgorithm(kText);
+    node.createAlgorithm(code(AlgorithmType::Text));
     node.createShape(kRectangle);
     LayoutPresOf& presents = node.createPresOf();
     presents.lists.pointTypes = {static_cast<int32_t>(PointType::Node)};
-    presents.lists.axes = {kSelfAndDescendants};
-    for (int32_t margin : {kLeftMargin, kRightMargin, kTopMargin, kBottomMargin})
-        addConstraint(node, {margin, kSelf, u"", kPrimaryFontSize, kSelf, u"", CompareOp::None, false, 0.0f,
-                             0.3f, true});
+    presents.lists.axes = {code(NodeAxis::SelfAndDescendants)};
+    for (const ConstraintType margin : {LeftMargin, RightMargin, TopMargin, BottomMargin})
+        addConstraint(node, {margin, NodeAxis::Self, u"", PrimaryFontSize, NodeAxis::Self, u"",
+                             CompareOp::None, false, 0.0f, 0.3f, true});
     LayoutRule& smallestFont = node.addRule();
-    smallestFont.type = kPrimaryFontSize;
+    smallestFont.type = code(PrimaryFontSize);
     smallestFont.setValue(5.0f);
 
     LayoutForEach& nextTransition = eachChild.addForEach(u"Name4");
-    nextTransition.lists.axes = {kFollowingSiblings};
+    nextTransition.lists.axes = {code(NodeAxis::FollowingSiblings)};
     nextTransition.lists.pointTypes = {static_cast<int32_t>(PointType::SiblingTransition)};
     nextTransition.lists.counts = {1};
-    nextTransition.addLayoutNode(u"sibTrans").createAlgorithm(kSpace);
+    nextTransition.addLayoutNode(u"sibTrans").createAlgorithm(code(AlgorithmType::Space));
 }
 
 namespace {

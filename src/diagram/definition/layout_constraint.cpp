@@ -4,9 +4,12 @@
 
 namespace smartarttovect {
 
-namespace {
+bool isFontSizeType(int32_t type) {
+    return type == static_cast<int32_t>(ConstraintType::PrimaryFontSize) ||
+           type == static_cast<int32_t>(ConstraintType::SecondaryFontSize);
+}
 
-bool inPoints(int32_t type) { return type == kPrimaryFontSize || type == kSecondaryFontSize; }
+namespace {
 
 /// Truncates toward zero; anything outside the 32-bit range, a value that is not a number included,
 /// gives the out-of-range mark.
@@ -19,7 +22,7 @@ int32_t truncOrMark(float t) {
 
 int32_t constraintTwips(int32_t type, float value, float factor) {
     float t = 0.0f;
-    if (inPoints(type)) {
+    if (isFontSizeType(type)) {
         t = value * 20.0f;
     } else {
         t = value * 1440.0f;
@@ -31,7 +34,7 @@ int32_t constraintTwips(int32_t type, float value, float factor) {
 }
 
 int32_t ruleTwips(int32_t type, float value) {
-    if (inPoints(type)) return truncOrMark(value * 20.0f);
+    if (isFontSizeType(type)) return truncOrMark(value * 20.0f);
     float t = value * 14400.0f;
     t = t / 254.0f;
     return truncOrMark(t);

@@ -13,9 +13,30 @@ namespace smartarttovect {
 
 class LayoutComplexObject;
 
-/// Constraint types that are measured in points; every other type is in millimetres.
-inline constexpr int32_t kPrimaryFontSize = 22;
-inline constexpr int32_t kSecondaryFontSize = 27;
+/// Constraint slots by type code, as constraint elements name them; the others are read and
+/// written by the constraint pass alone.
+enum class ConstraintType : int32_t {
+    Bottom = 2,
+    BottomMargin = 6,
+    CentreX = 9,
+    CentreY = 11,
+    Height = 16,
+    Left = 19,
+    LeftMargin = 20,
+    PrimaryFontSize = 22,
+    Right = 24,
+    RightMargin = 25,
+    SecondaryFontSize = 27,
+    Spacing = 30,
+    Top = 32,
+    TopMargin = 33,
+    Width = 35,
+};
+
+/// Whether constraints of the type are measured in points (the font sizes); every other type is in
+/// millimetres.
+bool isFontSizeType(int32_t type);
+
 /// The value that stands for "as large as the parent": its twips form is out of range.
 inline constexpr float kInfiniteConstraintValue = 2139095040.0f;
 /// What a conversion out of the 32-bit range gives.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagram/data/smart_art_node.h"
+#include "diagram/definition/layout_constraint.h"
 #include "diagram/render/algorithm.h"
 #include "shapes/node/dynamic_geometry.h"
 #include "shapes/node/generic_node.h"
@@ -17,33 +18,12 @@ namespace smartarttovect {
 
 class ConnectorShape;
 class DataObject;
-class LayoutConstraint;
 class LayoutNode;
 class LayoutRule;
 class LayoutShape;
 class PresentationNode;
 class RenderDiagram;
 class SmartArtShape;
-
-/// Constraint slots by type code, as constraint elements name them; the others are read and
-/// written by the constraint pass alone.
-enum class ConstraintType : int32_t {
-    Bottom = 2,
-    BottomMargin = 6,
-    CentreX = 9,
-    CentreY = 11,
-    Height = 16,
-    Left = 19,
-    LeftMargin = 20,
-    PrimaryFontSize = 22,
-    Right = 24,
-    RightMargin = 25,
-    SecondaryFontSize = 27,
-    Spacing = 30,
-    Top = 32,
-    TopMargin = 33,
-    Width = 35,
-};
 
 /// A render node has one Dimension for each constraint type below this.
 inline constexpr int32_t kConstraintTypeCount = 64;
