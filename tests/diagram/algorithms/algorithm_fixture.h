@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "diagram/algorithms/algorithm_params.h"
 #include "diagram/definition/layout_constraint.h"
 #include "diagram/definition/layout_tree.h"
+#include "diagram/diagram_codes.h"
 #include "diagram/render/render_node.h"
 #include "foundation/error/exception.h"
 
@@ -82,9 +84,10 @@ class AlgorithmTree {
 
     /// At every layout each child's width and height become the node's times these factors.
     void sizeChildrenFromNode(float widthFactor, float heightFactor) {
-        for (const auto& [type, factor] : {std::pair{35, widthFactor}, std::pair{16, heightFactor}}) {
+        for (const auto& [type, factor] :
+             {std::pair{kWidth, widthFactor}, std::pair{kHeight, heightFactor}}) {
             LayoutConstraint& size = addConstraint(type);
-            size.forAxis = 3;
+            size.forAxis = kChildren;
             size.factor = factor;
         }
     }
@@ -101,12 +104,17 @@ class AlgorithmTree {
     std::vector<std::unique_ptr<LayoutConstraint>> constraints;
 };
 
-/// The algorithm element of a type with the given parameters.
-inline LayoutAlgorithm definitionOf(int32_t type,
-                                    std::initializer_list<std::pair<uint32_t, const char*>> params = {}) {
+using Params = std::initializer_list<std::pair<AlgorithmParam, const char*>>;
+
+/// The algorithm element of a type code with the given parameters.
+inline LayoutAlgorithm definitionOf(int32_t type, Params params = {}) {
     LayoutAlgorithm definition(type);
-    for (const auto& [id, text] : params) definition.setParam(id, text);
+    for (const auto& [id, text] : params) definition.setParam(static_cast<uint32_t>(id), text);
     return definition;
+}
+
+inline LayoutAlgorithm definitionOf(AlgorithmType type, Params params = {}) {
+    return definitionOf(code(type), params);
 }
 
 template <typename Call>

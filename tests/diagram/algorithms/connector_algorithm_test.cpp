@@ -11,19 +11,46 @@ namespace {
 
 TEST(ConnectorAlgorithm, GivesTheConnectorShapeItsSettingsOrZeroes) {
     struct Case {
-        std::initializer_list<std::pair<uint32_t, const char*>> params;
+        Params params;
         int32_t kind, bendPoint, dimension, startArrow, endArrow;
     };
     const Case cases[] = {
         {{}, 0, 0, 0, 0, 0},
-        {{{288, "longCurve"}, {283, "end"}, {291, "1D"}, {282, "noArr"}, {294, "arr"}}, 3, 2, 1, 2, 1},
-        {{{288, "bend"}, {283, "beg"}, {291, "cust"}, {282, "arr"}, {294, "noArr"}}, 1, 1, 2, 1, 2},
+        {{{AlgorithmParam::ConnectorRouting, "longCurve"},
+          {AlgorithmParam::BendPoint, "end"},
+          {AlgorithmParam::ConnectorDimension, "1D"},
+          {AlgorithmParam::BeginArrow, "noArr"},
+          {AlgorithmParam::EndArrow, "arr"}},
+         3,
+         2,
+         1,
+         2,
+         1},
+        {{{AlgorithmParam::ConnectorRouting, "bend"},
+          {AlgorithmParam::BendPoint, "beg"},
+          {AlgorithmParam::ConnectorDimension, "cust"},
+          {AlgorithmParam::BeginArrow, "arr"},
+          {AlgorithmParam::EndArrow, "noArr"}},
+         1,
+         1,
+         2,
+         1,
+         2},
         // Keywords match exactly.
-        {{{288, "Curve"}, {283, "begin"}, {291, "1d"}, {282, ""}, {294, "arr "}}, 0, 0, 0, 0, 0},
+        {{{AlgorithmParam::ConnectorRouting, "Curve"},
+          {AlgorithmParam::BendPoint, "begin"},
+          {AlgorithmParam::ConnectorDimension, "1d"},
+          {AlgorithmParam::BeginArrow, ""},
+          {AlgorithmParam::EndArrow, "arr "}},
+         0,
+         0,
+         0,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         AlgorithmTree tree(400, 300);
-        const LayoutAlgorithm definition = definitionOf(2, c.params);
+        const LayoutAlgorithm definition = definitionOf(AlgorithmType::Connector, c.params);
         ConnectorAlgorithm algorithm(definition, tree.node);
         EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.0f);
         const ConnectorShape* shape = tree.node.connector();

@@ -12,14 +12,7 @@
 namespace smartarttovect::testing {
 namespace {
 
-constexpr int32_t kChildren = 3;
-constexpr int32_t kSelf = 12;
-constexpr int32_t kWidth = 35;
-constexpr int32_t kHeight = 16;
-constexpr int32_t kLeft = 19;
-constexpr int32_t kRight = 24;
-
-const LayoutAlgorithm kPyramid = definitionOf(7);
+const LayoutAlgorithm kPyramid = definitionOf(AlgorithmType::Pyramid);
 
 TEST(ConstraintPass, WithoutConstraintsEveryChildTakesTheNodeSize) {
     AlgorithmTree tree(400, 300);
@@ -258,7 +251,8 @@ TEST(CompositeAlgorithm, SizesTheChildrenInTheLargestBoxOfItsAspectRatio) {
         int32_t childWidth, childHeight;
     };
     const Case cases[] = {{1000, 1000, 1000, 500}, {3000, 1000, 2000, 1000}, {2000, 1000, 2000, 1000}};
-    const LayoutAlgorithm definition = definitionOf(1, {{279, "2.0"}});
+    const LayoutAlgorithm definition =
+        definitionOf(AlgorithmType::Composite, {{AlgorithmParam::AspectRatio, "2.0"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         AlgorithmTree tree(c.width, c.height);
@@ -274,13 +268,19 @@ TEST(CompositeAlgorithm, SizesTheChildrenInTheLargestBoxOfItsAspectRatio) {
 }
 
 TEST(CompositeAlgorithm, ReadsItsRatioWithoutTheLocaleAndWithoutOneUsesTheBaseLayout) {
-    EXPECT_EQ(CompositeAlgorithm(definitionOf(1, {{279, " 1.5e0x"}}), AlgorithmTree(1, 1).node).aspectRatio(),
-              1.5);
-    EXPECT_EQ(CompositeAlgorithm(definitionOf(1, {{279, "wide"}}), AlgorithmTree(1, 1).node).aspectRatio(),
-              0.0);
+    EXPECT_EQ(
+        CompositeAlgorithm(definitionOf(AlgorithmType::Composite, {{AlgorithmParam::AspectRatio, " 1.5e0x"}}),
+                           AlgorithmTree(1, 1).node)
+            .aspectRatio(),
+        1.5);
+    EXPECT_EQ(
+        CompositeAlgorithm(definitionOf(AlgorithmType::Composite, {{AlgorithmParam::AspectRatio, "wide"}}),
+                           AlgorithmTree(1, 1).node)
+            .aspectRatio(),
+        0.0);
     AlgorithmTree tree(1000, 1000);
     tree.addChildren(1, 10, 20);
-    CompositeAlgorithm(definitionOf(1), tree.node).layout(1.0f, true);
+    CompositeAlgorithm(definitionOf(AlgorithmType::Composite), tree.node).layout(1.0f, true);
     EXPECT_EQ(tree.children[0]->width(), 1000);
     EXPECT_EQ(tree.children[0]->height(), 1000);
 }

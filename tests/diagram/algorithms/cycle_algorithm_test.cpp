@@ -25,7 +25,7 @@ Points centresOf(const AlgorithmTree& tree) {
 
 struct CircleCase {
     const char* label;
-    std::initializer_list<std::pair<uint32_t, const char*>> params;
+    Params params;
     int32_t children;
     Points centres;
     float result;
@@ -36,12 +36,20 @@ TEST(CycleAlgorithm, PlacesTheCentresOnTheCircleCounterClockwise) {
     const CircleCase cases[] = {
         // Reach 141 each, 565 apart: a gap of 283.
         {"defaults", {}, 4, {{500, 100}, {100, 500}, {500, 900}, {900, 500}}, 1.5f},
-        {"starting 90 degrees on", {{323, "90"}}, 4, {{100, 500}, {500, 900}, {900, 500}, {500, 100}}, 1.5f},
+        {"starting 90 degrees on",
+         {{AlgorithmParam::StartAngle, "90"}},
+         4,
+         {{100, 500}, {500, 900}, {900, 500}, {500, 100}},
+         1.5f},
         // 0, 60 and 120 degrees on: sinf of 150 degrees gives 199 of 400.
-        {"half a circle for three", {{321, "180"}}, 3, {{500, 100}, {154, 301}, {154, 700}}, 1.5f},
+        {"half a circle for three",
+         {{AlgorithmParam::SpanAngle, "180"}},
+         3,
+         {{500, 100}, {154, 301}, {154, 700}},
+         1.5f},
         {"a single ring child", {}, 1, {{500, 100}}, 1.0f},
         {"the first in the centre",
-         {{290, "fNode"}},
+         {{AlgorithmParam::CentreFirst, "fNode"}},
          5,
          {{500, 500}, {500, 100}, {100, 500}, {500, 900}, {900, 500}},
          1.5f},
@@ -51,7 +59,7 @@ TEST(CycleAlgorithm, PlacesTheCentresOnTheCircleCounterClockwise) {
         AlgorithmTree tree(1000, 1000);
         tree.addChildren(c.children, 10, 10);
         tree.sizeChildrenFromNode(0.2f, 0.2f);
-        const LayoutAlgorithm definition = definitionOf(3, c.params);
+        const LayoutAlgorithm definition = definitionOf(AlgorithmType::Cycle, c.params);
         CycleAlgorithm algorithm(definition, tree.node);
         algorithm.layout(1.0f, true);
         EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), c.result);
@@ -64,7 +72,7 @@ TEST(CycleAlgorithm, NeighboursThatOverlapAskForLessRoom) {
     AlgorithmTree tree(1000, 1000);
     tree.addChildren(8, 10, 10);
     tree.sizeChildrenFromNode(0.4f, 0.4f);
-    CycleAlgorithm algorithm(definitionOf(3), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle), tree.node);
     algorithm.layout(1.0f, true);
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.5f);
 }
@@ -74,7 +82,8 @@ TEST(CycleAlgorithm, ARingChildOverlappingTheCentreChildAsksForLessRoom) {
     AlgorithmTree tree(1000, 1000);
     keepOwnSize(tree.addChild(700, 700));
     for (int i = 0; i < 4; ++i) keepOwnSize(tree.addChild(200, 200));
-    CycleAlgorithm algorithm(definitionOf(3, {{290, "fNode"}}), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle, {{AlgorithmParam::CentreFirst, "fNode"}}),
+                             tree.node);
     algorithm.layout(1.0f, true);
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.5f);
 }
@@ -85,7 +94,7 @@ TEST(CycleAlgorithm, SpaceChildrenTakeTheirShareOfTheCircleButAreNotMeasured) {
     keepOwnSize(tree.addChild(900, 900)).isSpace = true;
     keepOwnSize(tree.addChild(200, 200));
     keepOwnSize(tree.addChild(200, 200));
-    CycleAlgorithm algorithm(definitionOf(3), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle), tree.node);
     algorithm.layout(1.0f, true);
     // The first and the third are compared: 800 apart, 518 beyond their reach.
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.5f);
@@ -96,7 +105,8 @@ TEST(CycleAlgorithm, TurnsEachShapeByItsAngleAlongThePath) {
     AlgorithmTree tree(1000, 1000);
     tree.addChildren(4, 10, 10);
     for (int i = 0; i < 3; ++i) ASSERT_NE(tree.children[static_cast<size_t>(i)]->createShape(777), nullptr);
-    CycleAlgorithm algorithm(definitionOf(3, {{315, "alongPath"}}), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle, {{AlgorithmParam::RotatePath, "alongPath"}}),
+                             tree.node);
     algorithm.layout(1.0f, true);
     algorithm.fitRatio(nullptr, nullptr);
     EXPECT_EQ(tree.children[0]->shape()->rotation(), 0);
@@ -110,7 +120,7 @@ TEST(CycleAlgorithm, AScaledLayoutSizesTheChildrenForTheScaledNodeButPlacesThemI
     AlgorithmTree tree(1000, 1000);
     tree.addChildren(4, 10, 10);
     tree.sizeChildrenFromNode(0.2f, 0.2f);
-    CycleAlgorithm algorithm(definitionOf(3), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle), tree.node);
     algorithm.layout(1.0f, true);
     algorithm.fitRatio(nullptr, nullptr);
     algorithm.layout(0.5f, true);
@@ -127,7 +137,8 @@ TEST(CycleAlgorithm, HugeChildrenSaturateInsteadOfWrapping) {
     AlgorithmTree tree(2000000000, 2000000000);
     keepOwnSize(tree.addChild(2000000000, 2000000000));
     keepOwnSize(tree.addChild(2000000000, 2000000000));
-    CycleAlgorithm algorithm(definitionOf(3, {{321, "2147483647"}}), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle, {{AlgorithmParam::SpanAngle, "2147483647"}}),
+                             tree.node);
     algorithm.layout(1.0f, true);
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.5f);
     EXPECT_EQ(centresOf(tree), (Points{{1000000000, 1000000000}, {1000000000, 1000000000}}));
@@ -135,7 +146,8 @@ TEST(CycleAlgorithm, HugeChildrenSaturateInsteadOfWrapping) {
 
 TEST(CycleAlgorithm, ACentreChildWithoutChildrenIsRefused) {
     AlgorithmTree tree(1000, 1000);
-    CycleAlgorithm algorithm(definitionOf(3, {{290, "fNode"}}), tree.node);
+    CycleAlgorithm algorithm(definitionOf(AlgorithmType::Cycle, {{AlgorithmParam::CentreFirst, "fNode"}}),
+                             tree.node);
     algorithm.layout(1.0f, true);
     expectCode(kes::ERROR_INDEX_OUT_OF_RANGE, [&] { algorithm.fitRatio(nullptr, nullptr); });
 }
@@ -150,10 +162,13 @@ TEST(AlgorithmParams, WholeNumbersAreReadFromTheFrontOfTheText) {
     AlgorithmTree tree(10, 10);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CycleAlgorithm(definitionOf(3, {{323, c.text}}), tree.node).startAngle, c.startAngle);
+        EXPECT_EQ(CycleAlgorithm(definitionOf(AlgorithmType::Cycle, {{AlgorithmParam::StartAngle, c.text}}),
+                                 tree.node)
+                      .startAngle,
+                  c.startAngle);
     }
-    EXPECT_EQ(CycleAlgorithm(definitionOf(3), tree.node).startAngle, 90);
-    EXPECT_EQ(CycleAlgorithm(definitionOf(3), tree.node).spanAngle, 360);
+    EXPECT_EQ(CycleAlgorithm(definitionOf(AlgorithmType::Cycle), tree.node).startAngle, 90);
+    EXPECT_EQ(CycleAlgorithm(definitionOf(AlgorithmType::Cycle), tree.node).spanAngle, 360);
 }
 
 }  // namespace

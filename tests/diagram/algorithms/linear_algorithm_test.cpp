@@ -17,7 +17,7 @@ using Rects = std::vector<std::array<int32_t, 4>>;
 
 struct LineCase {
     const char* label;
-    std::initializer_list<std::pair<uint32_t, const char*>> params;
+    Params params;
     int32_t children;
     Rects rects;
     float result;
@@ -32,22 +32,22 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
          {{50, 75, 150, 125}, {150, 75, 250, 125}, {250, 75, 350, 125}},
          1.0f},
         {"row, line left",
-         {{299, "l"}},
+         {{AlgorithmParam::HorizontalAlign, "l"}},
          3,
          {{0, 75, 100, 125}, {100, 75, 200, 125}, {200, 75, 300, 125}},
          1.0f},
         {"row, line right",
-         {{299, "r"}},
+         {{AlgorithmParam::HorizontalAlign, "r"}},
          3,
          {{100, 75, 200, 125}, {200, 75, 300, 125}, {300, 75, 400, 125}},
          1.0f},
         {"row, children on top, line at the bottom",
-         {{306, "t"}, {332, "b"}},
+         {{AlgorithmParam::ChildVerticalAlign, "t"}, {AlgorithmParam::VerticalAlign, "b"}},
          2,
          {{100, 150, 200, 200}, {200, 150, 300, 200}},
          1.0f},
         {"row from the right",
-         {{300, "fromR"}},
+         {{AlgorithmParam::LinearDirection, "fromR"}},
          3,
          {{250, 75, 350, 125}, {150, 75, 250, 125}, {50, 75, 150, 125}},
          1.0f},
@@ -58,18 +58,20 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
          {{0, 0, 100, 50}, {100, 0, 200, 50}, {200, 0, 300, 50}, {300, 0, 400, 50}, {400, 0, 500, 50}},
          0.8f},
         {"column from the bottom, line at the bottom",
-         {{300, "fromB"}, {332, "b"}},
+         {{AlgorithmParam::LinearDirection, "fromB"}, {AlgorithmParam::VerticalAlign, "b"}},
          2,
          {{150, 150, 250, 200}, {150, 100, 250, 150}},
          1.0f},
         {"column from the top, children right",
-         {{300, "fromT"}, {305, "r"}, {299, "r"}},
+         {{AlgorithmParam::LinearDirection, "fromT"},
+          {AlgorithmParam::ChildHorizontalAlign, "r"},
+          {AlgorithmParam::HorizontalAlign, "r"}},
          2,
          {{300, 50, 400, 100}, {300, 100, 400, 150}},
          1.0f},
         // The stack ends at 250 of 200: not aligned; 200 / 250 is the answer.
         {"column too long",
-         {{300, "fromT"}},
+         {{AlgorithmParam::LinearDirection, "fromT"}},
          5,
          {{0, 0, 100, 50}, {0, 50, 100, 100}, {0, 100, 100, 150}, {0, 150, 100, 200}, {0, 200, 100, 250}},
          0.8f},
@@ -80,7 +82,7 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
         AlgorithmTree tree(400, 200);
         tree.addChildren(c.children, 10, 10);
         tree.sizeChildrenFromNode(0.25f, 0.25f);
-        const LayoutAlgorithm definition = definitionOf(6, c.params);
+        const LayoutAlgorithm definition = definitionOf(AlgorithmType::Linear, c.params);
         LinearAlgorithm algorithm(definition, tree.node);
         algorithm.layout(1.0f, true);
         EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), c.result);
@@ -94,7 +96,7 @@ TEST(LinearAlgorithm, ALineThatOverflowsOnlyBecauseItWasNotAlignedAsksForALittle
     AlgorithmTree tree(400, 200);
     keepOwnSize(tree.addChild(500, 50)).isSpace = true;
     keepOwnSize(tree.addChild(100, 50));
-    LinearAlgorithm algorithm(definitionOf(6), tree.node);
+    LinearAlgorithm algorithm(definitionOf(AlgorithmType::Linear), tree.node);
     algorithm.layout(1.0f, true);
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.9f);
     EXPECT_EQ(rectOf(*tree.children[1]), (std::array<int32_t, 4>{500, 0, 600, 50}));
@@ -103,7 +105,7 @@ TEST(LinearAlgorithm, ALineThatOverflowsOnlyBecauseItWasNotAlignedAsksForALittle
 TEST(LinearAlgorithm, SpaceChildrenAloneFit) {
     AlgorithmTree tree(400, 200);
     keepOwnSize(tree.addChild(900, 50)).isSpace = true;
-    LinearAlgorithm algorithm(definitionOf(6), tree.node);
+    LinearAlgorithm algorithm(definitionOf(AlgorithmType::Linear), tree.node);
     algorithm.layout(1.0f, true);
     EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.0f);
 }
@@ -114,7 +116,8 @@ TEST(LinearAlgorithm, ScalesTheNodeAlongTheLineWhileTheChildrenAreSized) {
         AlgorithmTree tree(400, 200);
         tree.addChildren(2, 10, 10);
         tree.sizeChildrenFromNode(0.25f, 0.25f);
-        const LayoutAlgorithm definition = definitionOf(6, {{300, direction}});
+        const LayoutAlgorithm definition =
+            definitionOf(AlgorithmType::Linear, {{AlgorithmParam::LinearDirection, direction}});
         LinearAlgorithm algorithm(definition, tree.node);
         algorithm.layout(1.0f, true);
         algorithm.layout(0.5f, true);
@@ -132,7 +135,7 @@ TEST(LinearAlgorithm, TheFitSearchShrinksAnOverflowingRowUntilItFits) {
     AlgorithmTree tree(400, 200);
     tree.addChildren(5, 10, 10);
     tree.sizeChildrenFromNode(0.25f, 0.25f);
-    const LayoutAlgorithm definition = definitionOf(6);
+    const LayoutAlgorithm definition = definitionOf(AlgorithmType::Linear);
     ASSERT_NE(tree.node.createAlgorithm(&definition), nullptr);
     tree.node.layout(nullptr, nullptr);
     EXPECT_EQ(tree.childRects(), (Rects{{0, 75, 80, 125},

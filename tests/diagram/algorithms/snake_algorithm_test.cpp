@@ -18,7 +18,7 @@ using Rects = std::vector<std::array<int32_t, 4>>;
 
 struct FlowCase {
     const char* label;
-    std::initializer_list<std::pair<uint32_t, const char*>> params;
+    Params params;
     int32_t children;
     float widthFactor, heightFactor;
     Rects rects;
@@ -43,7 +43,7 @@ TEST(SnakeAlgorithm, FlowsAndAlignsRowsAndColumns) {
           {500, 425, 800, 625}},
          rowsFit},
         {"the second row runs back",
-         {{289, "revDir"}},
+         {{AlgorithmParam::AlternateDirection, "revDir"}},
          5,
          0.3f,
          0.25f,
@@ -54,7 +54,7 @@ TEST(SnakeAlgorithm, FlowsAndAlignsRowsAndColumns) {
           {200, 425, 500, 625}},
          rowsFit},
         {"rows from the bottom left",
-         {{297, "bL"}},
+         {{AlgorithmParam::StartCorner, "bL"}},
          5,
          0.3f,
          0.25f,
@@ -65,7 +65,9 @@ TEST(SnakeAlgorithm, FlowsAndAlignsRowsAndColumns) {
           {500, 175, 800, 375}},
          rowsFit},
         {"rows from the top right, all at the left and top",
-         {{297, "tR"}, {299, "l"}, {332, "t"}},
+         {{AlgorithmParam::StartCorner, "tR"},
+          {AlgorithmParam::HorizontalAlign, "l"},
+          {AlgorithmParam::VerticalAlign, "t"}},
          4,
          0.3f,
          0.25f,
@@ -73,7 +75,7 @@ TEST(SnakeAlgorithm, FlowsAndAlignsRowsAndColumns) {
          rowsFit},
         // Columns of 300 x 300, two each; the second starts at 300 + 50.
         {"columns",
-         {{296, "col"}},
+         {{AlgorithmParam::FlowColumns, "col"}},
          3,
          0.3f,
          0.375f,
@@ -90,7 +92,7 @@ TEST(SnakeAlgorithm, FlowsAndAlignsRowsAndColumns) {
         tree.node.dimension(ConstraintType::Spacing).set(50);
         tree.addChildren(c.children, 10, 10);
         tree.sizeChildrenFromNode(c.widthFactor, c.heightFactor);
-        const LayoutAlgorithm definition = definitionOf(8, c.params);
+        const LayoutAlgorithm definition = definitionOf(AlgorithmType::Snake, c.params);
         SnakeAlgorithm algorithm(definition, tree.node);
         algorithm.layout(1.0f, true);
         EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), c.result);
@@ -103,7 +105,9 @@ TEST(SnakeAlgorithm, ASpaceChildIsPlacedButNeverStartsARow) {
     keepOwnSize(tree.addChild(600, 200));
     keepOwnSize(tree.addChild(600, 200)).isSpace = true;
     keepOwnSize(tree.addChild(300, 200));
-    SnakeAlgorithm algorithm(definitionOf(8, {{299, "l"}, {332, "t"}}), tree.node);
+    SnakeAlgorithm algorithm(definitionOf(AlgorithmType::Snake, {{AlgorithmParam::HorizontalAlign, "l"},
+                                                                 {AlgorithmParam::VerticalAlign, "t"}}),
+                             tree.node);
     algorithm.layout(1.0f, true);
     algorithm.fitRatio(nullptr, nullptr);
     // The space child runs past the edge in the first row; the third child starts the second.
@@ -127,7 +131,7 @@ TEST(SnakeAlgorithm, AFlowThatNeedsMoreRoomHalvesTheScaleForEachDoubling) {
         SCOPED_TRACE(::testing::Message() << c.nodeWidth << " x " << c.nodeHeight);
         AlgorithmTree tree(c.nodeWidth, c.nodeHeight);
         keepOwnSize(tree.addChild(c.childWidth, c.childHeight));
-        SnakeAlgorithm algorithm(definitionOf(8), tree.node);
+        SnakeAlgorithm algorithm(definitionOf(AlgorithmType::Snake), tree.node);
         algorithm.layout(1.0f, true);
         EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), c.result);
     }
@@ -138,7 +142,7 @@ TEST(SnakeAlgorithm, SpareRoomOverAZeroExtentIsInfinite) {
     for (int32_t width : {0, 1000}) {
         AlgorithmTree tree(width, 800);
         keepOwnSize(tree.addChild(0, 400));
-        SnakeAlgorithm algorithm(definitionOf(8), tree.node);
+        SnakeAlgorithm algorithm(definitionOf(AlgorithmType::Snake), tree.node);
         algorithm.layout(1.0f, true);
         const float result = algorithm.fitRatio(nullptr, nullptr);
         EXPECT_TRUE(std::isinf(result)) << width << ": " << result;
@@ -149,7 +153,7 @@ TEST(SnakeAlgorithm, AScaledLayoutScalesBothSizesForTheChildren) {
     AlgorithmTree tree(1000, 800);
     tree.addChildren(1, 10, 10);
     tree.sizeChildrenFromNode(0.5f, 0.5f);
-    SnakeAlgorithm algorithm(definitionOf(8), tree.node);
+    SnakeAlgorithm algorithm(definitionOf(AlgorithmType::Snake), tree.node);
     algorithm.layout(1.0f, true);
     algorithm.layout(0.5f, true);
     EXPECT_EQ(tree.children[0]->width(), 250);

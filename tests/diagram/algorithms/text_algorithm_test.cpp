@@ -95,7 +95,7 @@ TEST(TextAlgorithm, TheFontSizeFollowsTheScaleBetweenItsMinimumAndItsBase) {
             rule.setMax(c.ruleMax);
             t.tree.node.rules.push_back(&rule);
         }
-        TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+        TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
         algorithm.layout(c.scale, true);
         EXPECT_EQ(algorithm.baseSize(), 1300);
         EXPECT_EQ(algorithm.minSize(), c.minSize);
@@ -122,7 +122,9 @@ TEST(TextAlgorithm, BulletsAndIndentsFollowTheDepthOfEachPoint) {
         SCOPED_TRACE(::testing::Message() << "bullet level " << (c.bulletLevel ? c.bulletLevel : "none"));
         TextTree t(c.depths);
         const LayoutAlgorithm definition =
-            c.bulletLevel != nullptr ? definitionOf(10, {{324, c.bulletLevel}}) : definitionOf(10);
+            c.bulletLevel != nullptr
+                ? definitionOf(AlgorithmType::Text, {{AlgorithmParam::BulletLevel, c.bulletLevel}})
+                : definitionOf(AlgorithmType::Text);
         TextAlgorithm algorithm(definition, t.tree.node);
         EXPECT_EQ(algorithm.minDepth(), c.minDepth);
         fitAt(algorithm, t.text, 1.0f);
@@ -159,7 +161,7 @@ TEST(TextAlgorithm, AnswersHowWellTheTextFitsSquared) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.scale);
         TextTree t({1}, c.width, c.height);
-        TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+        TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
         EXPECT_EQ(fitAt(algorithm, t.text, c.scale), c.result);
         algorithm.finish(nullptr, &t.text);
     }
@@ -179,7 +181,9 @@ TEST(TextAlgorithm, PlacesTheBlockAtTheTopThenCentresItVertically) {
     };
     for (const Case& c : cases) {
         TextTree t(c.depths);
-        const LayoutAlgorithm definition = c.align ? definitionOf(10, {{308, c.align}}) : definitionOf(10);
+        const LayoutAlgorithm definition =
+            c.align ? definitionOf(AlgorithmType::Text, {{AlgorithmParam::SingleItemAlign, c.align}})
+                    : definitionOf(AlgorithmType::Text);
         TextAlgorithm algorithm(definition, t.tree.node);
         fitAt(algorithm, t.text, 1.0f);
         EXPECT_EQ(algorithm.bounds(), c.bounds);
@@ -194,7 +198,7 @@ TEST(TextAlgorithm, TheTextAreaIsTheShapesTextRectangleLessTheMargins) {
     t.tree.node.dimension(ConstraintType::TopMargin).set(50);
     t.tree.node.dimension(ConstraintType::RightMargin).set(100);
     t.tree.node.dimension(ConstraintType::BottomMargin).set(950);
-    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
     t.tree.node.shape()->layout(nullptr, nullptr);
     fitAt(algorithm, t.text, 1.0f);
     // The bottom would lie above the top, so it is the top plus one.
@@ -209,7 +213,7 @@ TEST(TextAlgorithm, CentringABlockTallerThanAFarOffTextAreaSaturates) {
     ASSERT_NE(t.tree.node.createShape(777), nullptr);
     t.tree.node.dimension(ConstraintType::TopMargin).set(INT32_MIN);
     t.tree.node.dimension(ConstraintType::BottomMargin).set(INT32_MAX);
-    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
     t.tree.node.shape()->layout(nullptr, nullptr);
     fitAt(algorithm, t.text, 1.0f);
     ASSERT_EQ(algorithm.textArea()[1], INT32_MIN);
@@ -236,7 +240,9 @@ TEST(TextAlgorithm, TurnsTheTextByTheShapeAndItsRotationMode) {
         LayoutShape shape(777);
         shape.rotation = c.degrees;
         tree.node.setLayoutShape(&shape);
-        const LayoutAlgorithm definition = c.mode ? definitionOf(10, {{280, c.mode}}) : definitionOf(10);
+        const LayoutAlgorithm definition =
+            c.mode ? definitionOf(AlgorithmType::Text, {{AlgorithmParam::TextRotation, c.mode}})
+                   : definitionOf(AlgorithmType::Text);
         EXPECT_EQ(TextAlgorithm(definition, tree.node).textRotation(), c.rotation);
     }
 }
@@ -244,7 +250,7 @@ TEST(TextAlgorithm, TurnsTheTextByTheShapeAndItsRotationMode) {
 TEST(TextAlgorithm, ANodeWhoseHeightFollowsItsFontIsFittedToItsText) {
     TextTree t({1}, 500, 300);
     t.tree.node.fontBoundHeight = true;
-    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
     EXPECT_EQ(fitAt(algorithm, t.text, 1.0f), 1.0f);
     EXPECT_EQ(rectOf(t.tree.node), (std::array<int32_t, 4>{0, 0, 1000, 300}));
     EXPECT_EQ(algorithm.bounds(), (EdgeRect{0, 0, 500, 300}));
@@ -259,7 +265,7 @@ TEST(TextAlgorithm, FittingTheNodesHeightTakesItsTextMarginsIntoAccount) {
     t.tree.node.dimension(ConstraintType::TopMargin).set(100);
     t.tree.node.dimension(ConstraintType::BottomMargin).set(100);
     t.tree.node.fontBoundHeight = true;
-    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
     t.tree.node.shape()->layout(nullptr, nullptr);
     EXPECT_EQ(fitAt(algorithm, t.text, 1.0f), 1.0f);
     EXPECT_EQ(t.tree.node.height(), 500);
@@ -270,7 +276,7 @@ TEST(TextAlgorithm, FittingTheNodesHeightTakesItsTextMarginsIntoAccount) {
 
 TEST(TextAlgorithm, DrawsEachFrameAtTheBlockAndLaysOutAgainForALoweredFont) {
     TextTree t({1, 1});
-    TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+    TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
     fitAt(algorithm, t.text, 1.0f);
     ASSERT_EQ(t.text.frameRequests.size(), 2u);
     algorithm.draw(10, 20, nullptr, &t.text);
@@ -294,7 +300,7 @@ TEST(TextAlgorithm, ANodeWithoutPointsHasNoItemsAndDrawsNothing) {
         AlgorithmTree tree(size, size);
         tree.root.ownStyle()->initDefaults();
         TextRecorder text;
-        TextAlgorithm algorithm(definitionOf(10), tree.node);
+        TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), tree.node);
         EXPECT_TRUE(algorithm.items().empty());
         EXPECT_EQ(algorithm.minDepth(), 0);
         // Bounds without extent count as infinitely small, also over an area without extent.
@@ -325,7 +331,7 @@ TEST(TextAlgorithm, EveryFrameIsDestroyedExactlyOnceOnEveryPath) {
         SCOPED_TRACE("finished");
         TextTree t({1, 1, 1});
         {
-            TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+            TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
             fitAt(algorithm, t.text, 1.0f);
             fitAt(algorithm, t.text, 0.5f);
             EXPECT_EQ(t.text.liveFrames(), 3);
@@ -338,7 +344,7 @@ TEST(TextAlgorithm, EveryFrameIsDestroyedExactlyOnceOnEveryPath) {
         SCOPED_TRACE("never finished");
         TextTree t({1, 1});
         {
-            TextAlgorithm algorithm(definitionOf(10), t.tree.node);
+            TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), t.tree.node);
             fitAt(algorithm, t.text, 1.0f);
             EXPECT_EQ(t.text.liveFrames(), 2);
         }
@@ -353,7 +359,7 @@ TEST(TextAlgorithm, EveryFrameIsDestroyedExactlyOnceOnEveryPath) {
         // The second point's text begins after item 200.
         FailingText text(201);
         {
-            TextAlgorithm algorithm(definitionOf(10), tree.node);
+            TextAlgorithm algorithm(definitionOf(AlgorithmType::Text), tree.node);
             algorithm.layout(1.0f, true);
             expectCode(kes::ERROR_INVALID_STATE, [&] { algorithm.fitRatio(nullptr, &text); });
             EXPECT_EQ(text.liveFrames(), 1);

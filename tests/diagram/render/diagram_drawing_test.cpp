@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/diagram_codes.h"
 #include "diagram_stage.h"
 #include "vector/style/palette.h"
 #include "vector/style/style.h"
@@ -113,20 +114,15 @@ TEST(DiagramDrawing, AnEmptyFrameDrawsWithoutFailing) {
 /// A composite root whose children's heights follow their own widths and whose widths follow
 /// their own heights, over a rectangle for each child node.
 void ringOfConstraints(Stage& s) {
-    constexpr int32_t kComposite = 1;
-    constexpr int32_t kChildren = 3;
-    constexpr int32_t kWidth = 35;
-    constexpr int32_t kHeight = 16;
-    constexpr int32_t kEqual = 1;
     DefinitionWriter w(s.d);
     s.d.beginLayoutDef(1, kSupportedLayout, 0, 0, nullptr);
     w.beginNode(u"diagram");
-    w.algorithm(kComposite);
+    w.algorithm(code(AlgorithmType::Composite));
     w.constraint(
         {.type = kHeight, .forAxis = kChildren, .refType = kWidth, .refFor = kChildren, .op = kEqual});
     w.constraint(
         {.type = kWidth, .forAxis = kChildren, .refType = kHeight, .refFor = kChildren, .op = kEqual});
-    w.beginForEach(kChildren, 5);
+    w.beginForEach(kChildren, kNodePoints);
     w.beginNode(u"node");
     s.shape(kRectangle);
     w.endNode();

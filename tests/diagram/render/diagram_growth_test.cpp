@@ -8,23 +8,14 @@
 #include <cstdint>
 #include <ctime>
 
+#include "diagram/diagram_codes.h"
 #include "diagram_stage.h"
+#include "figeng/items.h"
 
 namespace smartarttovect::testing {
 namespace {
 
-constexpr int32_t kChildren = 3;
-constexpr int32_t kSelf = 12;
-constexpr int32_t kAllPoints = 2;
-constexpr int32_t kNodePoints = 5;
-constexpr int32_t kWidth = 35;
-constexpr int32_t kHeight = 16;
-constexpr int32_t kLeftMargin = 20;
-constexpr int32_t kPrimaryFont = 22;
-constexpr int32_t kCycle = 3;
-constexpr int32_t kText = 10;
-constexpr int32_t kEqual = 1;
-constexpr int32_t kRoundRectangle = 784;
+constexpr int32_t kRoundRectangle = static_cast<int32_t>(ItemType::RoundRectangle);
 
 /// A cycle over one text box "node" per child, each a fifth of the diagram's width and a third of
 /// its height, all with one font size.
@@ -32,18 +23,18 @@ void writeCycle(Stage& s) {
     DefinitionWriter w(s.d);
     s.d.beginLayoutDef(1, kSupportedLayout, 0, 0, nullptr);
     w.beginNode(u"diagram");
-    w.algorithm(kCycle);
+    w.algorithm(code(AlgorithmType::Cycle));
     w.constraint(
         {.type = kWidth, .forAxis = kChildren, .forName = u"node", .refType = kWidth, .factor = 0.2f});
     w.constraint(
         {.type = kHeight, .forAxis = kChildren, .forName = u"node", .refType = kHeight, .factor = 0.3f});
     w.constraint(
-        {.type = kPrimaryFont, .forAxis = kChildren, .forName = u"node", .op = kEqual, .value = 24.0f});
+        {.type = kPrimaryFontSize, .forAxis = kChildren, .forName = u"node", .op = kEqual, .value = 24.0f});
     w.beginForEach(kChildren, kNodePoints);
     w.beginNode(u"node");
-    w.algorithm(kText);
+    w.algorithm(code(AlgorithmType::Text));
     s.shape(kRoundRectangle);
-    w.constraint({.type = kLeftMargin, .refType = kPrimaryFont, .factor = 0.2f});
+    w.constraint({.type = kLeftMargin, .refType = kPrimaryFontSize, .factor = 0.2f});
     w.presentationOf(kSelf, kAllPoints);
     w.endNode();
     w.endForEach();

@@ -9,6 +9,7 @@
 
 #include "diagram/data/data_model.h"
 #include "diagram/definition/layout_tree.h"
+#include "diagram/diagram_codes.h"
 #include "diagram/render/render_node.h"
 #include "diagram/render/render_tree_builder.h"
 #include "foundation/error/exception.h"
@@ -21,8 +22,8 @@ namespace smartarttovect {
 namespace {
 
 constexpr int32_t kFrame[4] = {10, 20, 1010, 620};
-constexpr int32_t kChildrenAxis = 3;
-constexpr int32_t kNodeType = 5;
+using testing::kChildren;
+using testing::kNodePoints;
 
 kes::DataPointRecord kindOnly(kes::DataPointKind kind) { return {static_cast<uint32_t>(kind), 0, 0, 0, 0}; }
 
@@ -55,8 +56,8 @@ struct Fixture {
 
 LayoutForEach& forEachChild(LayoutComplexObject& element) {
     LayoutForEach& each = element.addForEach(nullptr);
-    each.lists.axes = {kChildrenAxis};
-    each.lists.pointTypes = {kNodeType};
+    each.lists.axes = {kChildren};
+    each.lists.pointTypes = {kNodePoints};
     return each;
 }
 
@@ -121,8 +122,8 @@ TEST(RenderTreeBuilder, AChooseContributesOnlyTheBranchItTakes) {
 TEST(RenderTreeBuilder, ANodeWithoutAlgorithmOrShapeStillPresentsItsSelection) {
     Fixture f(2);
     LayoutNode& root = f.layout.createRootNode(nullptr);
-    root.createPresOf().lists.axes = {kChildrenAxis};
-    root.presOf()->lists.pointTypes = {kNodeType};
+    root.createPresOf().lists.axes = {kChildren};
+    root.presOf()->lists.pointTypes = {kNodePoints};
     const auto diagram = f.build();
     RenderNode& node = top(*diagram);
     EXPECT_EQ(node.shape(), nullptr);
