@@ -48,27 +48,30 @@ int32_t LinearComposition::getPrefHeight(int32_t /*width*/) const {
 
 void LinearComposition::layout() { layoutLine(lineAxis()); }
 
-// Sizes every child at a percentage of its preferred length, from 100 % down in steps of 10
-// until the line fits or stops changing, then places the children along the line.
 void LinearComposition::layoutLine(LayoutAxis axis) {
     const bool horizontal = axis == LayoutAxis::Horizontal;
-    const int32_t cw = getContentWidth();
-    const int32_t ch = getContentHeight();
-    const int32_t length = horizontal ? cw : ch;
-    const int32_t breadth = horizontal ? ch : cw;
-    const int32_t count = getChildCount();
+    const int32_t length = horizontal ? getContentWidth() : getContentHeight();
+    const int32_t breadth = horizontal ? getContentHeight() : getContentWidth();
+    const int64_t sum = shrinkToFit(axis, length, breadth);
+    const LineAlign align = horizontal ? lineAlignOf(hAlign_) : lineAlignOf(vAlign_);
+    placeAlongLine(axis, length, breadth, spacingOf(align, saturateToInt32(length - sum), getChildCount()));
+}
 
+// Sizes every child at a percentage of its preferred length, from 100 % down in steps of 10
+// until the line fits or stops changing, and gives the children's total length.
+int64_t LinearComposition::shrinkToFit(LayoutAxis axis, int32_t length, int32_t breadth) {
+    const bool horizontal = axis == LayoutAxis::Horizontal;
     int64_t sum = 0;
     int64_t previous = 0;
     int32_t largestAcross = 0;  // kept over all passes
     for (int32_t percent = 100; percent > 0; percent -= 10) {
         sum = 0;
-        for (int32_t i = 0; i < count; ++i) {
+        for (int32_t i = 0; i < getChildCount(); ++i) {
             Glyph& child = *getChild(i);
             if (horizontal) {
-                child.setSize(mulDivSaturated(child.getPrefWidth(0), percent, 100), ch);
+                child.setSize(mulDivSaturated(child.getPrefWidth(0), percent, 100), breadth);
             } else {
-                child.setWidth(cw);
+                child.setWidth(breadth);
                 child.setHeight(mulDivSaturated(child.getPrefHeight(0), percent, 100));
             }
             sum += sizeAlong(child, axis);
@@ -77,33 +80,34 @@ void LinearComposition::layoutLine(LayoutAxis axis) {
         if ((sum <= length && largestAcross <= breadth) || sum == previous) break;
         previous = sum;
     }
+    return sum;
+}
 
-    const int32_t spare = saturateToInt32(length - sum);
-    int32_t offset = 0;
-    int32_t gap = 0;
-    switch (horizontal ? lineAlignOf(hAlign_) : lineAlignOf(vAlign_)) {
+// Where the first child starts and what lies between two children, from the room left over.
+LinearComposition::LineSpacing LinearComposition::spacingOf(LineAlign align, int32_t spare, int32_t count) {
+    switch (align) {
         case LineAlign::End:
-            offset = spare;
-            break;
+            return {spare, 0};
         case LineAlign::Centre:
-            offset = spare / 2;
-            break;
+            return {spare / 2, 0};
         case LineAlign::Spread:
-            if (count == 1) {
-                offset = spare / 2;
-            } else if (count > 1 && spare >= 0) {
-                gap = spare / (count - 1);
-            }
-            break;
+            if (count == 1) return {spare / 2, 0};
+            if (count > 1 && spare >= 0) return {0, spare / (count - 1)};
+            return {0, 0};
         case LineAlign::Start:
             break;
     }
+    return {0, 0};
+}
 
+void LinearComposition::placeAlongLine(LayoutAxis axis, int32_t length, int32_t breadth,
+                                       LineSpacing spacing) {
     const auto direction = static_cast<LineDirection>(direction_);
     const bool reversed = direction == LineDirection::RightToLeft || direction == LineDirection::BottomToTop;
-    const LineAlign acrossAlign = horizontal ? lineAlignOf(vAlign_) : lineAlignOf(hAlign_);
-    int64_t position = reversed ? int64_t{length} - offset : offset;
-    for (int32_t i = 0; i < count; ++i) {
+    const LineAlign acrossAlign =
+        axis == LayoutAxis::Horizontal ? lineAlignOf(vAlign_) : lineAlignOf(hAlign_);
+    int64_t position = reversed ? int64_t{length} - spacing.offset : spacing.offset;
+    for (int32_t i = 0; i < getChildCount(); ++i) {
         GlyphPos& slot = entry(i);
         const int32_t childLength = sizeAlong(*slot.glyph, axis);
         const int32_t childBreadth = sizeAlong(*slot.glyph, otherAxis(axis));
@@ -113,9 +117,9 @@ void LinearComposition::layoutLine(LayoutAxis axis) {
         int64_t along = position;
         if (reversed) {
             along = position - childLength;
-            position -= int64_t{childLength} + gap;
+            position -= int64_t{childLength} + spacing.gap;
         } else {
-            position += int64_t{childLength} + gap;
+            position += int64_t{childLength} + spacing.gap;
         }
         slot.position = pointOf(axis, saturateToInt32(along), across);
     }

@@ -32,7 +32,15 @@ class LinearComposition : public Composition {
     enum class Measure { Min, Max, Pref };
     LayoutAxis lineAxis() const noexcept;
     int32_t measure(LayoutAxis axis, Measure kind) const;
+    /// Where the first child starts along the line, and the room between two children.
+    struct LineSpacing {
+        int32_t offset;
+        int32_t gap;
+    };
     void layoutLine(LayoutAxis axis);
+    int64_t shrinkToFit(LayoutAxis axis, int32_t length, int32_t breadth);
+    static LineSpacing spacingOf(LineAlign align, int32_t spare, int32_t count);
+    void placeAlongLine(LayoutAxis axis, int32_t length, int32_t breadth, LineSpacing spacing);
 
     int32_t direction_;
     int32_t hAlign_;
