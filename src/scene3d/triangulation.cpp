@@ -191,44 +191,53 @@ bool Polygon3D::triangulate(FigureList* pieces) {
     return true;
 }
 
-// The plane cuts through one vertex and the opposite edge (two pieces) or through two edges (a
-// triangle on one side and two on the other). Each piece keeps the hidden flags of the original
-// edges it lies on; the cuts are hidden.
-bool Triangle3D::split(const Plane3D& plane, FigureList* pieces) {
-    const std::array<const Vector3D*, 3> planePoints{&plane.p0->world, &plane.p1->world, &plane.p2->world};
+namespace {
+
+using PlanePoints = std::array<const Vector3D*, 3>;
+
+// A plane level with one axis that has the whole triangle on one side cannot cut it.
+bool planeMissesTriangle(const PlanePoints& planePoints, const std::array<Point3D*, 3>& points) {
     for (int axis = 0; axis < 3; ++axis) {
         const auto coordinate = [axis](const Vector3D& v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
         const float level = coordinate(*planePoints[0]);
         if (coordinate(*planePoints[1]) != level || coordinate(*planePoints[2]) != level) continue;
         const auto below = [&](const Point3D* p) { return coordinate(p->world) < level; };
         const auto above = [&](const Point3D* p) { return coordinate(p->world) > level; };
-        if (std::all_of(points_.begin(), points_.end(), below) ||
-            std::all_of(points_.begin(), points_.end(), above)) {
-            return false;
+        if (std::all_of(points.begin(), points.end(), below) ||
+            std::all_of(points.begin(), points.end(), above)) {
+            return true;
         }
     }
+    return false;
+}
 
+/// Where the plane crosses edge k (from vertex k to vertex k + 1) inside the edge, a new pool
+/// point; elsewhere null.
+std::array<Point3D*, 3> edgeCrossings(const PlanePoints& planePoints, const std::array<Point3D*, 3>& points,
+                                      PointPool& pool) {
     std::array<Point3D*, 3> crossings{};
-    int crossed = 0;
     for (size_t k = 0; k < 3; ++k) {
         Vector3D at;
-        if (Vector3D::intersectSegmentPlane(points_[k]->world, points_[(k + 1) % 3]->world, *planePoints[0],
-                                            *planePoints[1], *planePoints[2], at) == 4) {
-            crossings[k] = scene()->factory().pool().newPoint(at);
-            ++crossed;
+        if (Vector3D::intersectSegmentPlane(points[k]->world, points[(k + 1) % 3]->world, *planePoints[0],
+                                            *planePoints[1], *planePoints[2],
+                                            at) == SegmentPlaneHit::Inside) {
+            crossings[k] = pool.newPoint(at);
         }
     }
-    if (crossed != 1 && crossed != 2) return false;
+    return crossings;
+}
 
-    // Rotated so that the cut edge is edge 0 (one crossing) or the lone vertex is vertex 0 with
-    // the cut edges 0 and 2 (two crossings).
+// Rotated so that the cut edge is edge 0 (one crossing) or the lone vertex is vertex 0 with the
+// cut edges 0 and 2 (two crossings).
+void addPieces(Replacement& replacement, const std::array<Point3D*, 3>& points,
+               const std::array<Point3D*, 3>& crossings, int crossed, uint32_t edgeHide) {
     size_t r = 0;
     if (crossed == 1) {
         r = crossings[0] != nullptr ? 0 : crossings[1] != nullptr ? 1 : 2;
     } else {
         r = crossings[0] == nullptr ? 2 : crossings[1] == nullptr ? 0 : 1;
     }
-    const auto vertex = [&](size_t i) { return points_[(i + r) % 3]; };
+    const auto vertex = [&](size_t i) { return points[(i + r) % 3]; };
     const auto crossing = [&](size_t i) { return crossings[(i + r) % 3]; };
     const auto hiddenBit = [&](size_t edge, TriangleEdge as) {
         constexpr std::array<TriangleEdge, 3> kEdges{TriangleEdge::First, TriangleEdge::Second,
@@ -239,7 +248,6 @@ bool Triangle3D::split(const Plane3D& plane, FigureList* pieces) {
     const uint32_t second = bit(TriangleEdge::Second);
     const uint32_t third = bit(TriangleEdge::Third);
 
-    Replacement replacement(*this, pieces);
     if (crossed == 1) {
         Point3D* x = crossing(0);
         replacement.add(vertex(0), x, vertex(2),
@@ -255,6 +263,23 @@ bool Triangle3D::split(const Plane3D& plane, FigureList* pieces) {
                         hiddenBit(0, TriangleEdge::First) | hiddenBit(1, TriangleEdge::Second) | third);
         replacement.add(x, vertex(2), y, first | hiddenBit(2, TriangleEdge::Second) | third);
     }
+}
+
+}  // namespace
+
+// The plane cuts through one vertex and the opposite edge (two pieces) or through two edges (a
+// triangle on one side and two on the other). Each piece keeps the hidden flags of the original
+// edges it lies on; the cuts are hidden.
+bool Triangle3D::split(const Plane3D& plane, FigureList* pieces) {
+    const PlanePoints planePoints{&plane.p0->world, &plane.p1->world, &plane.p2->world};
+    if (planeMissesTriangle(planePoints, points_)) return false;
+    const std::array<Point3D*, 3> crossings = edgeCrossings(planePoints, points_, scene()->factory().pool());
+    const auto crossed = static_cast<int>(
+        std::count_if(crossings.begin(), crossings.end(), [](const Point3D* p) { return p != nullptr; }));
+    if (crossed != 1 && crossed != 2) return false;
+
+    Replacement replacement(*this, pieces);
+    addPieces(replacement, points_, crossings, crossed, edgeHide);
     replacement.finish();
     return true;
 }

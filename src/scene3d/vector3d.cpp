@@ -68,21 +68,22 @@ bool Vector3D::insideTriangle(const Vector3D& p, const Vector3D& a, const Vector
     return u > 0.0f && v > 0.0f && u + v < 1.0f;
 }
 
-int32_t Vector3D::intersectSegmentPlane(const Vector3D& a, const Vector3D& b, const Vector3D& p0,
-                                        const Vector3D& p1, const Vector3D& p2, Vector3D& out) noexcept {
+SegmentPlaneHit Vector3D::intersectSegmentPlane(const Vector3D& a, const Vector3D& b, const Vector3D& p0,
+                                                const Vector3D& p1, const Vector3D& p2,
+                                                Vector3D& out) noexcept {
     Vector3D n = cross(p1 - p0, p2 - p0);
     n.normalize();
     const Vector3D direction = b - a;
     const float denominator = dot(direction, n);
-    if (denominator == 0.0f) return 0;
+    if (denominator == 0.0f) return SegmentPlaneHit::Parallel;
     float t = (dot(n, p0) - dot(n, a)) / denominator;
     if (t <= 0.0001f) t = 0.0f;
     if (t >= 0.9999f) t = 1.0f;
     out = a + direction * t;
-    if (out == a) return 2;
-    if (out == b) return 3;
-    if (t >= 0.0f && t <= 1.0f) return 4;
-    return 1;
+    if (out == a) return SegmentPlaneHit::AtStart;
+    if (out == b) return SegmentPlaneHit::AtEnd;
+    if (t >= 0.0f && t <= 1.0f) return SegmentPlaneHit::Inside;
+    return SegmentPlaneHit::Beyond;
 }
 
 bool Vector3D::closestPointsOfLines(const Vector3D& a, const Vector3D& b, const Vector3D& c,

@@ -14,6 +14,9 @@ struct Point2F {
     float y = 0.0f;
 };
 
+/// Where a segment meets a plane.
+enum class SegmentPlaneHit : int32_t { Parallel = 0, Beyond = 1, AtStart = 2, AtEnd = 3, Inside = 4 };
+
 struct Vector3D {
     float x = 0.0f;
     float y = 0.0f;
@@ -74,9 +77,10 @@ struct Vector3D {
     static bool insideTriangle(const Vector3D& p, const Vector3D& a, const Vector3D& b,
                                const Vector3D& c) noexcept;
     /// Where segment a-b meets the plane through p0, p1, p2. The parameter snaps to the ends
-    /// within 0.0001; 0 parallel (out untouched), 2 at a, 3 at b, 4 inside the segment, 1 beyond.
-    static int32_t intersectSegmentPlane(const Vector3D& a, const Vector3D& b, const Vector3D& p0,
-                                         const Vector3D& p1, const Vector3D& p2, Vector3D& out) noexcept;
+    /// within 0.0001; out is untouched when they are parallel.
+    static SegmentPlaneHit intersectSegmentPlane(const Vector3D& a, const Vector3D& b, const Vector3D& p0,
+                                                 const Vector3D& p1, const Vector3D& p2,
+                                                 Vector3D& out) noexcept;
     /// The closest points of lines a-b and c-d (always written unless parallel); true when both
     /// lie within their segments.
     static bool closestPointsOfLines(const Vector3D& a, const Vector3D& b, const Vector3D& c,

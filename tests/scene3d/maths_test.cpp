@@ -52,14 +52,18 @@ TEST(Vector3D, InsideTriangleIsStrictAndAFlatTriangleContainsNothing) {
 TEST(Vector3D, SegmentMeetsPlaneWithSnappedEnds) {
     const Vector3D p0{0, 0, 5}, p1{1, 0, 5}, p2{0, 1, 5};
     Vector3D out{9, 9, 9};
-    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 1}, p0, p1, {2, 0, 5}, out), 0);  // no normal
-    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {1, 0, 0}, p0, p1, p2, out), 0);         // parallel
+    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 1}, p0, p1, {2, 0, 5}, out),
+              SegmentPlaneHit::Parallel);  // no normal
+    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {1, 0, 0}, p0, p1, p2, out),
+              SegmentPlaneHit::Parallel);
     EXPECT_EQ(out, (Vector3D{9, 9, 9}));
-    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 10}, p0, p1, p2, out), 4);
+    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 10}, p0, p1, p2, out),
+              SegmentPlaneHit::Inside);
     expectNear(out, {0, 0, 5});
     // A segment that stops short reports its nearer end.
-    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 2}, p0, p1, p2, out), 3);
-    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 6}, {0, 0, 8}, p0, p1, p2, out), 2);
+    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 0}, {0, 0, 2}, p0, p1, p2, out), SegmentPlaneHit::AtEnd);
+    EXPECT_EQ(Vector3D::intersectSegmentPlane({0, 0, 6}, {0, 0, 8}, p0, p1, p2, out),
+              SegmentPlaneHit::AtStart);
 }
 
 TEST(Vector3D, SegmentsIntersectOnlyAtOneExactPoint) {
