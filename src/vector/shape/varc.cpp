@@ -247,6 +247,57 @@ POINT VArc::pointAtAngle(float angle) const {
     return POINT{addSaturated(offset.x, center_.x), addSaturated(offset.y, center_.y)};
 }
 
+void VArc::deriveCenter(uint32_t nested) const {
+    if (has(Bounds)) {
+        center_ = POINT{halfSum(bounds_.left, bounds_.right), halfSum(bounds_.top, bounds_.bottom)};
+        return;
+    }
+    require(StartPoint | StartAngle | RadiusX | RadiusY, nested);
+    if (radiusX_ == 0 && radiusY_ == 0) {
+        center_ = startPoint_;
+    } else {
+        const POINT offset = offsetAtAngle(startAngle_);
+        center_ =
+            POINT{subtractSaturated(startPoint_.x, offset.x), subtractSaturated(startPoint_.y, offset.y)};
+    }
+}
+
+void VArc::deriveEndAngle(uint32_t nested) const {
+    if (has(Sweep) && (has(StartAngle) || has(Center | StartPoint))) {
+        require(StartAngle | Sweep, nested);
+        endAngle_ = startAngle_ + sweep_;
+    } else {
+        require(EndPoint | Center, nested);
+        endAngle_ = polarAngle(center_, endPoint_);
+    }
+}
+
+void VArc::deriveRadiusX(uint32_t nested) const {
+    if (has(Bounds)) {
+        require(Center, nested);
+        radiusX_ = absSaturated(int64_t{center_.x} - bounds_.left);
+        return;
+    }
+    require(StartPoint | Center | StartAngle, nested);
+    if (startPoint_.x == center_.x) {
+        radiusX_ = absSaturated(int64_t{startPoint_.y} - center_.y);
+    } else {
+        // A circle is assumed.
+        const float dx = static_cast<float>(int64_t{startPoint_.x} - center_.x);
+        radiusX_ = absSaturated(truncToInt32(dx / std::cos(startAngle_)));
+    }
+}
+
+void VArc::deriveRadiusY(uint32_t nested) const {
+    if (has(Bounds)) {
+        require(Center, nested);
+        radiusY_ = absSaturated(int64_t{center_.y} - bounds_.top);
+        return;
+    }
+    require(RadiusX, nested);
+    radiusY_ = radiusX_;
+}
+
 void VArc::deriveItem(uint32_t item, uint32_t inProgress) const {
     const uint32_t nested = inProgress | item;
     switch (item) {
@@ -264,59 +315,24 @@ void VArc::deriveItem(uint32_t item, uint32_t inProgress) const {
             endPoint_ = pointAtAngle(endAngle_);
             break;
         case Center:
-            if (has(Bounds)) {
-                center_ = POINT{halfSum(bounds_.left, bounds_.right), halfSum(bounds_.top, bounds_.bottom)};
-                break;
-            }
-            require(StartPoint | StartAngle | RadiusX | RadiusY, nested);
-            if (radiusX_ == 0 && radiusY_ == 0) {
-                center_ = startPoint_;
-            } else {
-                const POINT offset = offsetAtAngle(startAngle_);
-                center_ = POINT{subtractSaturated(startPoint_.x, offset.x),
-                                subtractSaturated(startPoint_.y, offset.y)};
-            }
+            deriveCenter(nested);
             break;
         case StartAngle:
             require(StartPoint | Center, nested);
             startAngle_ = polarAngle(center_, startPoint_);
             break;
         case EndAngle:
-            if (has(Sweep) && (has(StartAngle) || has(Center | StartPoint))) {
-                require(StartAngle | Sweep, nested);
-                endAngle_ = startAngle_ + sweep_;
-            } else {
-                require(EndPoint | Center, nested);
-                endAngle_ = polarAngle(center_, endPoint_);
-            }
+            deriveEndAngle(nested);
             break;
         case Sweep:
             require(StartAngle | EndAngle, nested);
             sweep_ = endAngle_ - startAngle_;
             break;
         case RadiusX:
-            if (has(Bounds)) {
-                require(Center, nested);
-                radiusX_ = absSaturated(int64_t{center_.x} - bounds_.left);
-                break;
-            }
-            require(StartPoint | Center | StartAngle, nested);
-            if (startPoint_.x == center_.x) {
-                radiusX_ = absSaturated(int64_t{startPoint_.y} - center_.y);
-            } else {
-                // A circle is assumed.
-                const float dx = static_cast<float>(int64_t{startPoint_.x} - center_.x);
-                radiusX_ = absSaturated(truncToInt32(dx / std::cos(startAngle_)));
-            }
+            deriveRadiusX(nested);
             break;
         case RadiusY:
-            if (has(Bounds)) {
-                require(Center, nested);
-                radiusY_ = absSaturated(int64_t{center_.y} - bounds_.top);
-                break;
-            }
-            require(RadiusX, nested);
-            radiusY_ = radiusX_;
+            deriveRadiusY(nested);
             break;
         default:
             break;

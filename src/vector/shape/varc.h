@@ -92,6 +92,12 @@ class VArc : public VShape {
     void require(uint32_t items, uint32_t inProgress) const;
     void adjustEndAngle(bool negativeSweep);
     void deriveItem(uint32_t item, uint32_t inProgress) const;
+    // One each for the items with more than one way to be derived; nested is what is being
+    // derived already, this item included.
+    void deriveCenter(uint32_t nested) const;
+    void deriveEndAngle(uint32_t nested) const;
+    void deriveRadiusX(uint32_t nested) const;
+    void deriveRadiusY(uint32_t nested) const;
     POINT offsetAtAngle(float angle) const;
     POINT pointAtAngle(float angle) const;
 
