@@ -42,21 +42,28 @@ class FrameOutput {
 /// Which side covers a corner square.
 enum class CornerOwner { Horizontal = 1, Vertical = 2, Neither = 4 };
 
-constexpr uint32_t kMultiLineCodes = 0x7C02;
-constexpr uint32_t kBrokenLineCodes = 0x3A1;
-constexpr auto kNoneCode = static_cast<uint32_t>(BorderCode::None);
+constexpr uint32_t kMultiLineCodes =
+    borderBits(BorderCode::Double) | borderBits(BorderCode::ThickThin) | borderBits(BorderCode::ThinThick) |
+    borderBits(BorderCode::ThinThickThin) | borderBits(BorderCode::ThickThinThick) |
+    borderBits(BorderCode::ThickThick);
+constexpr uint32_t kBrokenLineCodes = borderBits(BorderCode::None) | borderBits(BorderCode::Dotted) |
+                                      borderBits(BorderCode::Dashed) | borderBits(BorderCode::DashDot) |
+                                      borderBits(BorderCode::DashDotDot);
+constexpr uint32_t kNoneCode = borderBits(BorderCode::None);
 
 CornerOwner cornerOwner(uint32_t vertical, uint32_t horizontal) {
     if (vertical == horizontal && (vertical & kMultiLineCodes) != 0) return CornerOwner::Neither;
     if ((horizontal & kBrokenLineCodes) != 0) return CornerOwner::Horizontal;
     if ((vertical & kBrokenLineCodes) != 0) return CornerOwner::Vertical;
-    return horizontal == static_cast<uint32_t>(BorderCode::Single) ? CornerOwner::Vertical
-                                                                   : CornerOwner::Horizontal;
+    return horizontal == borderBits(BorderCode::Single) ? CornerOwner::Vertical : CornerOwner::Horizontal;
 }
 
 /// Codes whose side is one line that a single outlined rectangle can draw.
 bool isSingleLineCode(uint32_t code) {
-    constexpr std::array<uint32_t, 8> codes{0x1, 0x0, 0x4, 0x8, 0x20, 0x80, 0x100, 0x200};
+    constexpr std::array<uint32_t, 8> codes{
+        borderBits(BorderCode::None),    borderBits(BorderCode::Solid),     borderBits(BorderCode::Hairline),
+        borderBits(BorderCode::Single),  borderBits(BorderCode::Dotted),    borderBits(BorderCode::Dashed),
+        borderBits(BorderCode::DashDot), borderBits(BorderCode::DashDotDot)};
     return std::ranges::find(codes, code) != codes.end();
 }
 
@@ -86,6 +93,16 @@ void drawBands(const FrameOutput& out, const BorderRow& row, const Brush& color,
         if (t > 0) position += t;
     }
 }
+
+/// Where one side's bands go, in drawBands' terms.
+struct SideBands {
+    const BorderStyle& style;
+    BandDirection direction;
+    int32_t along1;
+    int32_t along2;
+    int32_t from;
+    int32_t to;
+};
 
 struct Frame {
     const BorderStyle& left;
@@ -133,28 +150,20 @@ void drawFrame(const Frame& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y
 
     const auto horizontalOwns = [](CornerOwner owner) { return owner == CornerOwner::Horizontal; };
     const auto verticalOwns = [](CornerOwner owner) { return owner == CornerOwner::Vertical; };
-    if (topRow.code != kNoneCode) {
-        drawBands(out, topRow, frame.top.color(), BandDirection::Horizontal,
-                  horizontalOwns(topLeft) ? x1 : innerLeft, horizontalOwns(topRight) ? x2 : innerRight, y1,
-                  innerTop);
-    }
-    const BorderRow& bottomRow = borderRowOf(frame.bottom.kind());
-    if (bottomRow.code != kNoneCode) {
-        drawBands(out, bottomRow, frame.bottom.color(), BandDirection::Horizontal,
-                  horizontalOwns(bottomLeft) ? x1 : innerLeft, horizontalOwns(bottomRight) ? x2 : innerRight,
-                  innerBottom, y2);
-    }
-    const BorderRow& leftRow = borderRowOf(frame.left.kind());
-    if (leftRow.code != kNoneCode) {
-        drawBands(out, leftRow, frame.left.color(), BandDirection::Vertical,
-                  verticalOwns(topLeft) ? y1 : innerTop, verticalOwns(bottomLeft) ? y2 : innerBottom, x1,
-                  innerLeft);
-    }
-    const BorderRow& rightRow = borderRowOf(frame.right.kind());
-    if (rightRow.code != kNoneCode) {
-        drawBands(out, rightRow, frame.right.color(), BandDirection::Vertical,
-                  verticalOwns(topRight) ? y1 : innerTop, verticalOwns(bottomRight) ? y2 : innerBottom,
-                  innerRight, x2);
+    const std::array<SideBands, 4> sides{{
+        {frame.top, BandDirection::Horizontal, horizontalOwns(topLeft) ? x1 : innerLeft,
+         horizontalOwns(topRight) ? x2 : innerRight, y1, innerTop},
+        {frame.bottom, BandDirection::Horizontal, horizontalOwns(bottomLeft) ? x1 : innerLeft,
+         horizontalOwns(bottomRight) ? x2 : innerRight, innerBottom, y2},
+        {frame.left, BandDirection::Vertical, verticalOwns(topLeft) ? y1 : innerTop,
+         verticalOwns(bottomLeft) ? y2 : innerBottom, x1, innerLeft},
+        {frame.right, BandDirection::Vertical, verticalOwns(topRight) ? y1 : innerTop,
+         verticalOwns(bottomRight) ? y2 : innerBottom, innerRight, x2},
+    }};
+    for (const SideBands& side : sides) {
+        const BorderRow& row = borderRowOf(side.style.kind());
+        if (row.code == kNoneCode) continue;
+        drawBands(out, row, side.style.color(), side.direction, side.along1, side.along2, side.from, side.to);
     }
 }
 

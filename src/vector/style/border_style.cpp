@@ -3,37 +3,35 @@
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
 #include "vector/style/palette.h"
+#include "vector/style/pen.h"
 
 namespace kes {
 
 namespace {
 
-constexpr uint32_t kBorderKindMask = 0x7FBF;
+/// Every bit of a side record's flags but the side's own flag.
+constexpr uint32_t kBorderKindMask = 0x7FFF & ~kBorderFlagBit;
+
+constexpr uint32_t code(BorderCode code) noexcept { return borderBits(code); }
+constexpr uint32_t style(PenStyle style) noexcept { return static_cast<uint32_t>(style); }
 
 constexpr std::array<BorderRow, 15> kBorderTable{{
-    {0x1, 1, {0}, 1, 5},
-    {0x0, 1, {1}, 1, 0},
-    {0x2, 3, {1, 1, 1}, 3, 0},
-    {0x4, 1, {0}, 1, 0},
-    {0x8, 1, {1}, 1, 0},
-    {0x10, 2, {1, 0}, 1, 6},
-    {0x20, 1, {1}, 1, 2},
-    {0x80, 1, {1}, 1, 1},
-    {0x100, 1, {1}, 1, 3},
-    {0x200, 1, {1}, 1, 4},
-    {0x400, 3, {2, 1, 1}, 4, 0},
-    {0x800, 3, {1, 1, 2}, 4, 0},
-    {0x1000, 5, {1, 1, 2, 1, 1}, 6, 0},
-    {0x2000, 5, {2, 1, 1, 1, 2}, 7, 0},
-    {0x4000, 3, {2, 1, 2}, 5, 0},
+    {code(BorderCode::None), 1, {0}, 1, style(PenStyle::Null)},
+    {code(BorderCode::Solid), 1, {1}, 1, style(PenStyle::Solid)},
+    {code(BorderCode::Double), 3, {1, 1, 1}, 3, style(PenStyle::Solid)},
+    {code(BorderCode::Hairline), 1, {0}, 1, style(PenStyle::Solid)},
+    {code(BorderCode::Single), 1, {1}, 1, style(PenStyle::Solid)},
+    {code(BorderCode::InsideFrame), 2, {1, 0}, 1, style(PenStyle::InsideFrame)},
+    {code(BorderCode::Dotted), 1, {1}, 1, style(PenStyle::Dot)},
+    {code(BorderCode::Dashed), 1, {1}, 1, style(PenStyle::Dash)},
+    {code(BorderCode::DashDot), 1, {1}, 1, style(PenStyle::DashDot)},
+    {code(BorderCode::DashDotDot), 1, {1}, 1, style(PenStyle::DashDotDot)},
+    {code(BorderCode::ThickThin), 3, {2, 1, 1}, 4, style(PenStyle::Solid)},
+    {code(BorderCode::ThinThick), 3, {1, 1, 2}, 4, style(PenStyle::Solid)},
+    {code(BorderCode::ThinThickThin), 5, {1, 1, 2, 1, 1}, 6, style(PenStyle::Solid)},
+    {code(BorderCode::ThickThinThick), 5, {2, 1, 1, 1, 2}, 7, style(PenStyle::Solid)},
+    {code(BorderCode::ThickThick), 3, {2, 1, 2}, 5, style(PenStyle::Solid)},
 }};
-
-template <typename T>
-bool store(T& field, T value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
 
 }  // namespace
 
@@ -117,25 +115,15 @@ void BorderStyle::setColor(uint32_t color, uint8_t colorFlag) {
     releaseIfOwned();
 }
 
-void BorderStyle::setLineWidth(int32_t lineWidth) {
-    if (store(lineWidth_, lineWidth)) releaseIfOwned();
-}
+void BorderStyle::setLineWidth(int32_t lineWidth) { setAttribute(lineWidth_, lineWidth); }
 
-void BorderStyle::setInsetA(int32_t inset) {
-    if (store(insetA_, inset)) releaseIfOwned();
-}
+void BorderStyle::setInsetA(int32_t inset) { setAttribute(insetA_, inset); }
 
-void BorderStyle::setInsetB(int32_t inset) {
-    if (store(insetB_, inset)) releaseIfOwned();
-}
+void BorderStyle::setInsetB(int32_t inset) { setAttribute(insetB_, inset); }
 
-void BorderStyle::setKind(uint32_t kind) {
-    if (store(kind_, kind)) releaseIfOwned();
-}
+void BorderStyle::setKind(uint32_t kind) { setAttribute(kind_, kind); }
 
-void BorderStyle::setFlag(bool flag) {
-    if (store(flag_, flag)) releaseIfOwned();
-}
+void BorderStyle::setFlag(bool flag) { setAttribute(flag_, flag); }
 
 Brush& BorderStyle::editColorBrush() {
     releaseIfOwned();

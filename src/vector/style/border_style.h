@@ -36,6 +36,8 @@ enum class BorderCode : uint32_t {
     ThickThick = 0x4000,
 };
 
+constexpr uint32_t borderBits(BorderCode code) noexcept { return static_cast<uint32_t>(code); }
+
 /// The record bit that sets a side's flag.
 constexpr uint32_t kBorderFlagBit = 0x40;
 

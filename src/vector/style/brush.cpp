@@ -215,23 +215,11 @@ void Brush::setBackgroundMode(int32_t mode) {
     releaseIfOwned();
 }
 
-void Brush::setFillMode(uint32_t fillMode) {
-    if (fillMode_ == fillMode) return;
-    fillMode_ = fillMode;
-    releaseIfOwned();
-}
+void Brush::setFillMode(uint32_t fillMode) { setAttribute(fillMode_, fillMode); }
 
-void Brush::setDrawMode(uint32_t drawMode) {
-    if (drawMode_ == drawMode) return;
-    drawMode_ = drawMode;
-    releaseIfOwned();
-}
+void Brush::setDrawMode(uint32_t drawMode) { setAttribute(drawMode_, drawMode); }
 
-void Brush::setFlag(uint8_t colorFlag) {
-    if (colorFlag_ == colorFlag) return;
-    colorFlag_ = colorFlag;
-    releaseIfOwned();
-}
+void Brush::setFlag(uint8_t colorFlag) { setAttribute(colorFlag_, colorFlag); }
 
 template <typename Adjust>
 void Brush::adjustColors(Adjust adjust) {

@@ -26,19 +26,13 @@ void Font::setFaceName(const char16_t* name) { setFaceNameFrom(WString(name)); }
 
 void Font::setFaceName(const char* name) { setFaceNameFrom(WString(name)); }
 
-void Font::setField(int32_t& field, int32_t value) {
-    if (field == value) return;
-    field = value;
-    releaseIfOwned();
-}
-
-void Font::setSize(int32_t size) { setField(size_, size); }
-void Font::setSlant(int32_t slant) { setField(slant_, slant); }
-void Font::setWeight(int32_t weight) { setField(weight_, weight); }
-void Font::setEscapement(int32_t tenths) { setField(escapement_, tenths); }
-void Font::setOrientation(int32_t tenths) { setField(orientation_, tenths); }
-void Font::setDecoration(int32_t decoration) { setField(decoration_, decoration); }
-void Font::setEffect(int32_t effect) { setField(effect_, effect); }
+void Font::setSize(int32_t size) { setAttribute(size_, size); }
+void Font::setSlant(int32_t slant) { setAttribute(slant_, slant); }
+void Font::setWeight(int32_t weight) { setAttribute(weight_, weight); }
+void Font::setEscapement(int32_t tenths) { setAttribute(escapement_, tenths); }
+void Font::setOrientation(int32_t tenths) { setAttribute(orientation_, tenths); }
+void Font::setDecoration(int32_t decoration) { setAttribute(decoration_, decoration); }
+void Font::setEffect(int32_t effect) { setAttribute(effect_, effect); }
 
 uint32_t Font::hash() const noexcept {
     const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };

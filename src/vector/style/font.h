@@ -49,7 +49,6 @@ class Font : public StyleObject {
     friend bool operator==(const Font& a, const Font& b) noexcept;
 
   private:
-    void setField(int32_t& field, int32_t value);
     void setFaceNameFrom(const WString& name);
 
     WString faceName_;

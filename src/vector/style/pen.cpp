@@ -111,40 +111,17 @@ void Pen::set(const Brush& paint, int32_t widthX, int32_t widthY, uint32_t style
     releaseIfOwned();
 }
 
-namespace {
+void Pen::setWidthX(int32_t width) { setAttribute(widthX_, width); }
 
-template <typename T>
-bool store(T& field, T value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
+void Pen::setWidthY(int32_t width) { setAttribute(widthY_, width); }
 
-}  // namespace
+void Pen::setStyle(uint32_t style) { setAttribute(style_, style); }
 
-void Pen::setWidthX(int32_t width) {
-    if (store(widthX_, width)) releaseIfOwned();
-}
+void Pen::setCap(uint32_t cap) { setAttribute(cap_, cap); }
 
-void Pen::setWidthY(int32_t width) {
-    if (store(widthY_, width)) releaseIfOwned();
-}
+void Pen::setJoin(uint32_t join) { setAttribute(join_, join); }
 
-void Pen::setStyle(uint32_t style) {
-    if (store(style_, style)) releaseIfOwned();
-}
-
-void Pen::setCap(uint32_t cap) {
-    if (store(cap_, cap)) releaseIfOwned();
-}
-
-void Pen::setJoin(uint32_t join) {
-    if (store(join_, join)) releaseIfOwned();
-}
-
-void Pen::setDrawMode(uint32_t drawMode) {
-    if (store(drawMode_, drawMode)) releaseIfOwned();
-}
+void Pen::setDrawMode(uint32_t drawMode) { setAttribute(drawMode_, drawMode); }
 
 void Pen::setColor(uint32_t color, uint8_t colorFlag) {
     paint_.setSolid(color, colorFlag);

@@ -55,6 +55,13 @@ class StyleObject {
   protected:
     /// Copy of the style-object part, as assignments of derived objects do it.
     void assign(const StyleObject& other);
+    /// Sets an attribute; a change drops an owned platform object, which was made from the old value.
+    template <typename T>
+    void setAttribute(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        releaseIfOwned();
+    }
 
   private:
     mutable std::unique_ptr<StyleObjectSysData> owned_;
