@@ -14,38 +14,25 @@
 #include "chart/model/data_series.h"
 #include "chart/model/series_list.h"
 #include "foundation/component/interface_ids.h"
-#include "foundation/error/exception.h"
-#include "interfaces/ks_chunker_info.h"
 #include "support/recorders/log_recorder.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
+#include "support/stage_fixture.h"
 
 namespace figeng::testing {
 
 /// The section facts a chart reads; formatNumber writes formattedText and answers formattedCount
 /// (which a test may set beyond the buffer, as a faulty formatter would).
-class SectionInfo final : public kes::KSChunkerInfo {
+class SectionInfo final : public SectionFacts {
   public:
-    RECT bounds{0, 0, 1000, 600};
-    uint32_t unitsPerInch = 1000;
-    uint32_t currentItem = 0x00120034;
+    SectionInfo() {
+        bounds = {0, 0, 1000, 600};
+        currentItem = 0x00120034;
+    }
+
     std::u16string formattedText = u"#";
     uint32_t formattedCount = 1;
 
-    uint32_t getCurrentItemId() const override { return currentItem; }
-    uint32_t getDrawingFlags() const override { return 0; }
-    uint32_t getNumberFormatParam1() const override { return 0; }
-    uint32_t getNumberFormatParam2() const override { return 0; }
-    const RECT* getSectionBounds() const override { return &bounds; }
-    uint32_t getUnitsPerInchX() const override { return unitsPerInch; }
-    uint32_t getUnitsPerInchY() const override { return unitsPerInch; }
-    int32_t getXDirection() const override { return 1; }
-    int32_t getYDirection() const override { return 1; }
-    bool isFlippedX() const override { return false; }
-    bool isFlippedY() const override { return false; }
-    uint32_t getSectionFlags() const override { return 0; }
-    const kes::Brush* getSectionBrush() const override { return nullptr; }
-    kes::Palette* getPalette() const override { return nullptr; }
     uint32_t formatNumber(double, uint32_t, char16_t* buffer, uint32_t bufferSize, uint32_t*,
                           uint32_t*) override {
         for (uint32_t i = 0; i < bufferSize; ++i) buffer[i] = formattedText[i % formattedText.size()];
@@ -102,16 +89,5 @@ struct ChartModel {
     kes::DetailLevel detail{100};
     charttovect::Chart chart;
 };
-
-/// The code of the kes::Exception that body throws, or 0.
-template <typename Body>
-uint32_t errorOf(Body&& body) {
-    try {
-        body();
-    } catch (const kes::Exception& e) {
-        return e.getCode();
-    }
-    return 0;
-}
 
 }  // namespace figeng::testing

@@ -9,36 +9,24 @@
 #include <vector>
 
 #include "chart/ks_chart_to_ks_vect.h"
-#include "interfaces/ks_chunker_info.h"
 #include "support/recorders/log_recorder.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
+#include "support/stage_fixture.h"
 #include "vector/shape/varc.h"
 
 namespace chartkinds {
 
 /// A section of 8000 by 6000 units at 1000 units per inch, upright.
-class SectionInfo : public kes::KSChunkerInfo {
+class SectionInfo : public figeng::testing::SectionFacts {
   public:
-    uint32_t getCurrentItemId() const override { return 1; }
-    uint32_t getDrawingFlags() const override { return 0; }
-    uint32_t getNumberFormatParam1() const override { return 0; }
-    uint32_t getNumberFormatParam2() const override { return 0; }
-    const RECT* getSectionBounds() const override { return &bounds; }
-    uint32_t getUnitsPerInchX() const override { return 1000; }
-    uint32_t getUnitsPerInchY() const override { return 1000; }
-    int32_t getXDirection() const override { return 1; }
-    int32_t getYDirection() const override { return 1; }
-    bool isFlippedX() const override { return false; }
-    bool isFlippedY() const override { return false; }
-    uint32_t getSectionFlags() const override { return 0; }
-    const kes::Brush* getSectionBrush() const override { return nullptr; }
-    kes::Palette* getPalette() const override { return nullptr; }
+    SectionInfo() {
+        bounds = {0, 0, 8000, 6000};
+        currentItem = 1;
+    }
     /// The value in plain decimals.
     uint32_t formatNumber(double value, uint32_t format, char16_t* buffer, uint32_t bufferSize,
                           uint32_t* colour, uint32_t* charAttribute) override;
-
-    RECT bounds{0, 0, 8000, 6000};
 };
 
 /// An arc as a pie call drew it.

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "foundation/error/exception.h"
-
 #include "chart/model/data_point.h"
 #include "scene3d/scene3d.h"
 
@@ -68,15 +66,6 @@ void ChartFixture::layOut(int32_t plotWidth, int32_t plotHeight) {
 void ChartFixture::drawOnly(int32_t index, int32_t ox, int32_t oy) {
     vect.pointLists.clear();
     drawable(index).draw(&plot(), ox, oy, &vect, &text);
-}
-
-int32_t errorCodeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
-    }
-    return 0;
 }
 
 std::vector<kes::Object3D*> addedByAnotherRun(ChartFixture& fixture, int32_t drawable) {

@@ -2,7 +2,6 @@
 // A chart of real axes and series drawn into recorders, for the tests of plots and series kinds.
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "support/recorders/log_recorder.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
+#include "support/stage_fixture.h"
 #include "vector/detail_level.h"
 
 /// Points and rectangles compare member by member in the chart tests.
@@ -70,9 +70,6 @@ class ChartFixture {
   private:
     uint32_t nextSeries_ = 0;
 };
-
-/// The code of the kes::Exception that the call throws, or 0.
-int32_t errorCodeOf(const std::function<void()>& call);
 
 /// The objects that one more run of the drawable's 3-D building adds to the plot's scene.
 std::vector<kes::Object3D*> addedByAnotherRun(ChartFixture& fixture, int32_t drawable);

@@ -14,11 +14,10 @@
 
 #include "diagram/ks_smart_art_to_ks_vect.h"
 #include "foundation/component/interface_ids.h"
-#include "foundation/error/exception.h"
-#include "interfaces/ks_chunker_info.h"
 #include "interfaces/ks_smart_art.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
+#include "support/stage_fixture.h"
 #include "vector/style/style.h"
 
 namespace smartarttovect::testing {
@@ -33,27 +32,13 @@ constexpr int32_t kRectangle = 777;
 
 /// The item ids that the stage reads at each bracket of a data point; every read moves on by two,
 /// so that each point has an item of text between its begin and its end.
-class ItemCounter final : public kes::KSChunkerInfo {
+class ItemCounter final : public figeng::testing::SectionFacts {
   public:
+    ItemCounter() { unitsPerInch = 1440; }
     uint32_t getCurrentItemId() const override { return next_ += 2; }
-    uint32_t getDrawingFlags() const override { return 0; }
-    uint32_t getNumberFormatParam1() const override { return 0; }
-    uint32_t getNumberFormatParam2() const override { return 0; }
-    const RECT* getSectionBounds() const override { return &bounds_; }
-    uint32_t getUnitsPerInchX() const override { return 1440; }
-    uint32_t getUnitsPerInchY() const override { return 1440; }
-    int32_t getXDirection() const override { return 1; }
-    int32_t getYDirection() const override { return 1; }
-    bool isFlippedX() const override { return false; }
-    bool isFlippedY() const override { return false; }
-    uint32_t getSectionFlags() const override { return 0; }
-    const kes::Brush* getSectionBrush() const override { return nullptr; }
-    kes::Palette* getPalette() const override { return nullptr; }
-    uint32_t formatNumber(double, uint32_t, char16_t*, uint32_t, uint32_t*, uint32_t*) override { return 0; }
 
   private:
     mutable uint32_t next_ = 0;
-    RECT bounds_{};
 };
 
 /// The stage, drawing into a vector recorder; with text, also into a text recorder whose frames
@@ -196,14 +181,10 @@ class DefinitionWriter {
     kes::KSSmartArt& d_;
 };
 
+/// The code of the kes::Exception that call throws, or 0.
 template <typename Call>
 int32_t codeOf(const Call& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
-    }
-    return 0;
+    return static_cast<int32_t>(figeng::testing::errorOf(call));
 }
 
 }  // namespace smartarttovect::testing
