@@ -111,16 +111,39 @@ void copyPixels(Surface& dest, Surface& source, const PixelSet& visible, int64_t
         for (int y = r.top; y < r.bottom; ++y) {
             const int64_t sy = y - dy;
             if (sy < 0 || sy >= source.height()) continue;
-            const uint8_t* from = source.row(int(sy)) + 4 * (left - dx);
-            uint8_t* to = dest.row(y) + 4 * left;
-            for (int64_t n = right - left; n > 0; --n, from += 4, to += 4) {
-                to[0] = from[0];
-                to[1] = from[1];
-                to[2] = from[2];
-                to[3] = 0;
-            }
+            copyColourPixels32(dest.row(y) + 4 * left, source.row(int(sy)) + 4 * (left - dx),
+                               size_t(right - left));
         }
     }
+}
+
+/// Whether a ternary raster operation gives the same whatever the destination holds.
+bool ignoresDestination(DWORD rop) {
+    const uint32_t i = (rop >> 16) & 0xFF;
+    return ((i >> 1) & 0x55) == (i & 0x55);
+}
+
+/// A blit that reads no source, when its pattern is one colour at every pixel: a solid brush, or
+/// none (black). Where the operation ignores the destination, a 32-bit surface is filled row by
+/// row. False, painting nothing, for a hatched or bitmap pattern.
+bool paintPatternDirect(Dc& dc, Surface& dest, const PixelSet& visible, DWORD rop) {
+    const Paint* pattern = dc.state.brushObject ? &dc.state.brushObject->paint : nullptr;
+    if (pattern && pattern->type != Paint::Type::Solid && pattern->type != Paint::Type::None) return false;
+    COLORREF colour = 0;
+    if (pattern) paintColourAt(dc, *pattern, 0, 0, colour);
+    const uint32_t raw = dest.rawFor(colour);
+    const uint32_t mask = dest.rawMask();
+    const bool fill = ignoresDestination(rop) && dest.bitsPerPixel() == 32;
+    for (const RECT& r : visible.rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            if (fill) {
+                fillPixels32(dest, y, r.left, r.right, applyRop3(rop, raw, 0, 0) & mask);
+                continue;
+            }
+            for (int x = r.left; x < r.right; ++x)
+                dest.setRaw(x, y, applyRop3(rop, raw, 0, dest.raw(x, y)) & mask);
+        }
+    return true;
 }
 
 /// Copies `src` into the device rectangle (x0, y0)-(x1, y1) of `dc` (corners in any order, which
@@ -132,6 +155,7 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
                     LONG(clampRow(std::max(x0, x1))), LONG(clampRow(std::max(y0, y1)))};
     const PixelSet visible = dc.drawable().intersect(PixelSet(area));
     if (visible.empty()) return TRUE;
+    if (!src && paintPatternDirect(dc, *dest, visible, rop)) return TRUE;
     const int64_t dw = x1 - x0, dh = y1 - y0;
     std::shared_ptr<Surface> snapshot;
     Surface* source = nullptr;

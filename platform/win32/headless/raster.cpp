@@ -482,18 +482,50 @@ bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& col
     return false;
 }
 
+void fillPixels32(Surface& surface, int y, int from, int to, uint32_t raw) {
+    if (from >= to) return;
+    // Blue, green, red and a zero byte, as the surface keeps a pixel.
+    const uint32_t pixel =
+        uint32_t(GetBValue(raw)) | uint32_t(GetGValue(raw)) << 8 | uint32_t(GetRValue(raw)) << 16;
+    uint8_t* row = surface.row(y) + 4 * size_t(from);
+    const size_t count = size_t(to - from);
+    // A few pixels one by one, then the filled part copied onto the rest, doubling each time.
+    constexpr size_t kFirstPixels = 16;
+    size_t done = std::min(count, kFirstPixels);
+    for (size_t i = 0; i < done; ++i) std::memcpy(row + 4 * i, &pixel, 4);
+    while (done < count) {
+        const size_t n = std::min(done, count - done);
+        std::memcpy(row + 4 * done, row, 4 * n);
+        done += n;
+    }
+}
+
+void copyColourPixels32(uint8_t* to, const uint8_t* from, size_t count) {
+    // Eight pixels at a time, as four pairs of little-endian pixels.
+    constexpr uint64_t kColourBytes = 0x00FFFFFF00FFFFFFULL;
+    constexpr size_t kBlock = 8;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        uint64_t pairs[kBlock / 2];
+        std::memcpy(pairs, from + 4 * i, sizeof pairs);
+        for (uint64_t& pair : pairs) pair &= kColourBytes;
+        std::memcpy(to + 4 * i, pairs, sizeof pairs);
+    }
+    for (; i < count; ++i) {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + 4 * i, 4);
+        pixel &= uint32_t(kColourBytes);
+        std::memcpy(to + 4 * i, &pixel, 4);
+    }
+}
+
 namespace {
 
 /// Paints pixels [from, to) of row y with one raw value through the raster operation. Copying
-/// onto a 32-bit surface, the common case of a solid pen or brush on the page, writes the row
-/// directly.
+/// onto a 32-bit surface, the common case of a solid pen or brush on the page, fills the row.
 void paintRun(Surface& surface, int y, int from, int to, uint32_t source, int rop2, uint32_t mask) {
     if (rop2 == R2_COPYPEN && surface.bitsPerPixel() == 32) {
-        // Blue, green, red and a zero byte, as the surface keeps a pixel.
-        const uint32_t pixel = uint32_t(GetBValue(source)) | uint32_t(GetGValue(source)) << 8 |
-                               uint32_t(GetRValue(source)) << 16;
-        uint8_t* p = surface.row(y) + 4 * size_t(from);
-        for (int x = from; x < to; ++x, p += 4) std::memcpy(p, &pixel, 4);
+        fillPixels32(surface, y, from, to, source);
         return;
     }
     for (int x = from; x < to; ++x) surface.setRaw(x, y, applyRop2(rop2, source, surface.raw(x, y)) & mask);

@@ -80,6 +80,13 @@ void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop
 /// one rectangle. False, painting nothing, for any other paint or area.
 bool paintRingsDirect(Dc& dc, const std::vector<Ring>& rings, int fillMode, const Paint& paint, int rop2);
 
+/// Writes one raw colour into pixels [from, to) of row y of a 32-bit surface.
+void fillPixels32(Surface& surface, int y, int from, int to, uint32_t raw);
+
+/// Copies count 32-bit pixels, keeping the colour bytes and setting the fourth byte to 0, as
+/// storing each pixel's colour would. The two runs do not overlap.
+void copyColourPixels32(uint8_t* to, const uint8_t* from, size_t count);
+
 /// The colour a paint source gives at a device pixel, or false where a hatch leaves the
 /// background untouched.
 bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& colour);
