@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,17 @@ namespace kes {
 namespace {
 
 constexpr int32_t kFlattenSegments = 360;
+
+/// a * b * c / divisor with the quotient truncated and clamped to i32; a product past 64 bits
+/// (possible only with document values far out of range) saturates with its sign.
+int32_t productOver(int64_t a, int64_t b, int64_t c, int64_t divisor) {
+    int64_t ab = 0;
+    int64_t abc = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc)) {
+        return ((a < 0) != (b < 0)) != (c < 0) ? INT32_MIN : INT32_MAX;
+    }
+    return saturateToInt32(abc / divisor);
+}
 constexpr float kPi = 3.1415927F;
 
 uint8_t channel(uint32_t color, int index) { return static_cast<uint8_t>((color >> (8 * index)) & 0xFF); }
@@ -421,9 +433,11 @@ void GenericRadialGradientBrush::paintBand(GdiLayer& /*layer*/, RXHANDLE dc, int
     const int64_t k = kEndPosition - int64_t{from};
     const int64_t fx = centreXPercent_ >= 50 ? centreXPercent_ : 100 - int64_t{centreXPercent_};
     const int64_t fy = centreYPercent_ >= 50 ? centreYPercent_ : 100 - int64_t{centreYPercent_};
-    const int64_t rx = saturateToInt32(fx * width_ * k / 100000);
-    const int64_t ry = saturateToInt32(fy * height_ * k / 100000);
-    const int32_t r = addSaturated(truncToInt32(std::sqrt(static_cast<float>(rx * rx + ry * ry))), 1);
+    const int64_t rx = productOver(fx, width_, k, 100000);
+    const int64_t ry = productOver(fy, height_, k, 100000);
+    const int32_t r = addSaturated(truncToInt32(std::sqrt(static_cast<float>(static_cast<double>(rx) * rx +
+                                                                             static_cast<double>(ry) * ry))),
+                                   1);
     RXCall<RXDc::Ellipse>(dc, int{subtractSaturated(centre_.x, r)}, int{subtractSaturated(centre_.y, r)},
                           int{addSaturated(centre_.x, r)}, int{addSaturated(centre_.y, r)});
 }
@@ -436,10 +450,12 @@ void GenericBoxRadialGradientBrush::setup(const std::array<POINT, 4>& frame) {
 void GenericBoxRadialGradientBrush::paintBand(GdiLayer& layer, RXHANDLE dc, int32_t from, int32_t /*to*/) {
     const int64_t cx = centreXPercent_;
     const int64_t cy = centreYPercent_;
-    const int32_t left = saturateToInt32(frame_.left + cx * width_ * from / 100000);
-    const int32_t top = saturateToInt32(frame_.top + cy * height_ * from / 100000);
-    const int32_t right = saturateToInt32(frame_.right - (100 - cx) * width_ * from / 100000);
-    const int32_t bottom = saturateToInt32(frame_.bottom - (100 - cy) * height_ * from / 100000);
+    const int32_t left = saturateToInt32(frame_.left + int64_t{productOver(cx, width_, from, 100000)});
+    const int32_t top = saturateToInt32(frame_.top + int64_t{productOver(cy, height_, from, 100000)});
+    const int32_t right =
+        saturateToInt32(frame_.right - int64_t{productOver(100 - cx, width_, from, 100000)});
+    const int32_t bottom =
+        saturateToInt32(frame_.bottom - int64_t{productOver(100 - cy, height_, from, 100000)});
     const POINT outer = oneDevicePixelOut(layer.getMappingMode(), right, bottom);
     RXCall<RXDc::Rectangle>(dc, int{left}, int{top}, int{outer.x}, int{outer.y});
 }
