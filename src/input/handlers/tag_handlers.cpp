@@ -56,8 +56,52 @@ void beginNamedStyleDefinition(ChunkerReader& reader, ChunkerState& s, uint32_t 
     skipRange(reader, Tag::NamedStyleDefinition, value);
 }
 
-void onBeginTag(ChunkerReader& reader, uint32_t tag, uint32_t value, uint32_t c, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
+using Element = void (kes::KSSmartArt::*)();
+
+/// Layout-definition elements whose tags do no more than open and close the element in the diagram
+/// stream; those with no plain begin read their record when they open.
+struct PlainElement {
+    uint32_t tag;
+    Element begin;
+    Element end;
+    /// The items inside give the values of a constraint or a rule.
+    bool constraintOrRule = false;
+};
+
+constexpr PlainElement kPlainElements[] = {
+    {Tag::LayoutDefinition, nullptr, &kes::KSSmartArt::endLayoutDef},
+    {Tag::ColourStyle, nullptr, &kes::KSSmartArt::endColorStyle},
+    {Tag::LayoutNode, nullptr, &kes::KSSmartArt::endLayoutNode},
+    {Tag::Algorithm, nullptr, &kes::KSSmartArt::endAlgorithm},
+    {Tag::Choose, &kes::KSSmartArt::beginChoose, &kes::KSSmartArt::endChoose},
+    {Tag::Else, &kes::KSSmartArt::beginElse, &kes::KSSmartArt::endElse},
+    {Tag::ForEach, &kes::KSSmartArt::beginForEach, &kes::KSSmartArt::endForEach},
+    {Tag::Constraint, &kes::KSSmartArt::beginConstraint, &kes::KSSmartArt::endConstraint, true},
+    {Tag::Rule, &kes::KSSmartArt::beginRule, &kes::KSSmartArt::endRule, true},
+    {Tag::PresentationOf, &kes::KSSmartArt::beginPresOf, &kes::KSSmartArt::endPresOf},
+    {Tag::Shape, &kes::KSSmartArt::beginShape, &kes::KSSmartArt::endShape},
+};
+
+const PlainElement* plainElement(uint32_t tag) {
+    for (const PlainElement& element : kPlainElements) {
+        if (element.tag == tag) return &element;
+    }
+    return nullptr;
+}
+
+void beginPlainElement(ChunkerState& s, const PlainElement& element) {
+    if (element.constraintOrRule) s.set(Context::ConstraintOrRule, true);
+    toDiagram(s, [&](kes::KSSmartArt& d) { (d.*element.begin)(); });
+}
+
+void endPlainElement(ChunkerState& s, const PlainElement& element) {
+    toDiagram(s, [&](kes::KSSmartArt& d) { (d.*element.end)(); });
+    if (element.constraintOrRule) s.set(Context::ConstraintOrRule, false);
+}
+
+/// Opens the elements of the diagram stream that read a record or keep state of their own; false
+/// for any other tag.
+bool beginDiagramElement(ChunkerReader& reader, ChunkerState& s, uint32_t tag, uint32_t value, uint32_t c) {
     const auto id = static_cast<int32_t>(value);
     switch (tag) {
         case Tag::Diagram: {
@@ -65,69 +109,54 @@ void onBeginTag(ChunkerReader& reader, uint32_t tag, uint32_t value, uint32_t c,
             s.flushPendingRectangle();  // the diagram is drawn over it when it ends
             s.beginDiagram();
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginDiagram(id, frame.frame, &s.currentStyle()); });
-            return;
+            return true;
         }
         case Tag::LayoutDefinition:
             beginLayoutDefinition(reader, s, value, c);
-            return;
+            return true;
         case Tag::DataPoint: {
             const auto point = kes::readRecord<kes::DataPointRecord>(tagRecord(reader, tag, c));
             s.beginDataPoint();
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginDataPoint(id, &point); });
-            return;
+            return true;
         }
         case Tag::ColourStyle:
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginColorStyle(id); });
-            return;
+            return true;
         case Tag::StyleLabel:
             s.set(Context::StyleLabel, true);
             s.styleLabelId = value;
-            return;
+            return true;
         case Tag::FillColourList:
         case Tag::LineColourList: {
             const kes::RecordReader record = tagRecord(reader, tag, c);
             const uint64_t listValue = uint64_t{record.u32(0)} | (uint64_t{record.u32(4)} << 32);
             s.beginColorList();
             s.colourListValue = listValue;
-            return;
+            return true;
         }
         case Tag::LayoutNode: {
             const auto node = kes::readRecord<kes::LayoutNodeRecord>(tagRecord(reader, tag, c));
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginLayoutNode(&node); });
-            return;
+            return true;
         }
         case Tag::Algorithm: {
             const auto algorithm = static_cast<int32_t>(tagRecord(reader, tag, c).u32(0));
             toDiagram(s, [&](kes::KSSmartArt& d) { d.beginAlgorithm(algorithm); });
-            return;
+            return true;
         }
-        case Tag::Choose:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginChoose(); });
-            return;
         case Tag::If:
             s.ifElements.push_back({});
             toDiagram(s, [](kes::KSSmartArt& d) { d.beginIf(); });
-            return;
-        case Tag::Else:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginElse(); });
-            return;
-        case Tag::ForEach:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginForEach(); });
-            return;
-        case Tag::Constraint:
-            s.set(Context::ConstraintOrRule, true);
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginConstraint(); });
-            return;
-        case Tag::Rule:
-            s.set(Context::ConstraintOrRule, true);
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginRule(); });
-            return;
-        case Tag::PresentationOf:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginPresOf(); });
-            return;
-        case Tag::Shape:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.beginShape(); });
-            return;
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// The ranges that are read only in some places or not at all.
+void beginOtherRange(ChunkerReader& reader, ChunkerState& s, uint32_t tag, uint32_t value, uint32_t c) {
+    switch (tag) {
         case Tag::NamedStyleDefinition:
             beginNamedStyleDefinition(reader, s, value, c);
             return;
@@ -147,6 +176,16 @@ void onBeginTag(ChunkerReader& reader, uint32_t tag, uint32_t value, uint32_t c,
             if ((tag & Tag::SkippedBit) != 0) skipRange(reader, tag, value);
             return;
     }
+}
+
+void onBeginTag(ChunkerReader& reader, uint32_t tag, uint32_t value, uint32_t c, ChunkerState* state) {
+    ChunkerState& s = stateOf(state);
+    if (const PlainElement* element = plainElement(tag); element != nullptr && element->begin != nullptr) {
+        beginPlainElement(s, *element);
+        return;
+    }
+    if (beginDiagramElement(reader, s, tag, value, c)) return;
+    beginOtherRange(reader, s, tag, value, c);
 }
 
 enum class IfArgument : uint32_t {
@@ -204,23 +243,31 @@ void endNamedStyleDefinition(ChunkerState& s, uint32_t value) {
     if (!s.has(Context::StyleLabel) && s.hasStyleOverride()) s.endStyleOverride();
 }
 
+void endColourList(ChunkerState& s, uint32_t tag) {
+    const auto method = static_cast<int32_t>(s.colourListValue >> 32);
+    toDiagram(s, [&](kes::KSSmartArt& d) {
+        if (tag == Tag::FillColourList)
+            d.setFillColorList(method, s.currentStyle().getPalette());
+        else
+            d.setLineColorList(method, s.currentStyle().getPalette());
+    });
+    s.endColorList();
+}
+
 void onEndTag(ChunkerReader&, uint32_t tag, uint32_t value, uint32_t, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
-    const auto method = static_cast<int32_t>(s.colourListValue >> 32);
+    if (const PlainElement* element = plainElement(tag)) {
+        endPlainElement(s, *element);
+        return;
+    }
     switch (tag) {
         case Tag::Diagram:
             toDiagram(s, [](kes::KSSmartArt& d) { d.endDiagram(); });
             s.endDiagram();
             return;
-        case Tag::LayoutDefinition:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endLayoutDef(); });
-            return;
         case Tag::DataPoint:
             toDiagram(s, [&](kes::KSSmartArt& d) { d.endDataPoint(&s.currentStyle()); });
             s.endDataPoint();
-            return;
-        case Tag::ColourStyle:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endColorStyle(); });
             return;
         case Tag::StyleLabel:
             s.set(Context::StyleLabel, false);
@@ -229,46 +276,11 @@ void onEndTag(ChunkerReader&, uint32_t tag, uint32_t value, uint32_t, ChunkerSta
             });
             return;
         case Tag::FillColourList:
-            toDiagram(s,
-                      [&](kes::KSSmartArt& d) { d.setFillColorList(method, s.currentStyle().getPalette()); });
-            s.endColorList();
-            return;
         case Tag::LineColourList:
-            toDiagram(s,
-                      [&](kes::KSSmartArt& d) { d.setLineColorList(method, s.currentStyle().getPalette()); });
-            s.endColorList();
-            return;
-        case Tag::LayoutNode:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endLayoutNode(); });
-            return;
-        case Tag::Algorithm:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endAlgorithm(); });
-            return;
-        case Tag::Choose:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endChoose(); });
+            endColourList(s, tag);
             return;
         case Tag::If:
             endIf(s);
-            return;
-        case Tag::Else:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endElse(); });
-            return;
-        case Tag::ForEach:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endForEach(); });
-            return;
-        case Tag::Constraint:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endConstraint(); });
-            s.set(Context::ConstraintOrRule, false);
-            return;
-        case Tag::Rule:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endRule(); });
-            s.set(Context::ConstraintOrRule, false);
-            return;
-        case Tag::PresentationOf:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endPresOf(); });
-            return;
-        case Tag::Shape:
-            toDiagram(s, [](kes::KSSmartArt& d) { d.endShape(); });
             return;
         case Tag::NamedStyleDefinition:
             endNamedStyleDefinition(s, value);
