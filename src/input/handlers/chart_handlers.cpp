@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "figeng/items.h"
 #include "foundation/math/numeric.h"
@@ -598,96 +599,98 @@ void onBubbleFormat(ChunkerReader&, uint32_t, const RecordReader& record, Chunke
     if (KSChart* chart = chartOutput(stateOf(state))) chart->bubbleFormat(bubble.values);
 }
 
+/// The chart items and what each of them does.
+const std::pair<ItemType, kes::RecordItemHandler> kChartHandlers[] = {
+    {ItemType::BeginChart, onBeginChart},
+    {ItemType::EndChart, onEndChart},
+    {ItemType::PlotAreaFrame, onPlotAreaFrame},
+    {ItemType::PlotAreaFlags, onPlotAreaFlags},
+    {ItemType::GraphType, onGraphType},
+    {ItemType::GraphFlags, onGraphFlags},
+    {ItemType::ChartFrame, onChartFrame},
+    {ItemType::GraphSubtype, onGraphSubtype},
+    {ItemType::GraphForm, onGraphForm},
+    {ItemType::BeginLegend, onBeginLegend},
+    {ItemType::EndLegend, onEndLegend},
+    {ItemType::LegendFrame, onLegendFrame},
+    {ItemType::LegendFlags, onLegendFlags},
+    {ItemType::LegendLayout, passValue<uint32_t, &KSChart::legendLayout>},
+    {ItemType::LegendEntryCount, passValue<uint32_t, &KSChart::legendEntryCount>},
+    {ItemType::LegendPlacement, passValue<uint32_t, &KSChart::legendPlacement>},
+    {ItemType::EmptyPoint, passEmpty<&KSChart::emptyPoint>},
+    {ItemType::BeginAxis, onBeginAxis},
+    {ItemType::EndAxis, onEndAxis},
+    {ItemType::AxisFlags, passValue<uint32_t, &KSChart::axisFlags>},
+    {ItemType::AxisMinimum, passDataValue<&KSChart::axisMinimum>},
+    {ItemType::AxisMaximum, passDataValue<&KSChart::axisMaximum>},
+    {ItemType::AxisMajorInterval, passDataValue<&KSChart::axisMajorInterval>},
+    {ItemType::AxisMinorInterval, passDataValue<&KSChart::axisMinorInterval>},
+    {ItemType::AxisDisplayUnits, onAxisDisplayUnits},
+    {ItemType::BeginPieSplit, onBeginPieSplit},
+    {ItemType::AxisMajorCount, passValue<uint32_t, &KSChart::axisMajorCount>},
+    {ItemType::AxisMinorCount, passValue<uint32_t, &KSChart::axisMinorCount>},
+    {ItemType::AxisMajorOption, passValue<uint32_t, &KSChart::axisMajorOption>},
+    {ItemType::AxisMinorOption, passValue<uint32_t, &KSChart::axisMinorOption>},
+    {ItemType::AxisLinePen, passPen<&KSChart::axisLinePen>},
+    {ItemType::AxisPosition, passValue<kes::KSAxisPositiontag, &KSChart::axisPosition>},
+    {ItemType::AxisMajorTick, passValue<kes::KSChartTicktag, &KSChart::axisMajorTick>},
+    {ItemType::AxisMinorTick, passValue<kes::KSChartTicktag, &KSChart::axisMinorTick>},
+    {ItemType::AxisClass, passValue<kes::KSAxisClasstag, &KSChart::axisClass>},
+    {ItemType::AxisMajorPen, passPen<&KSChart::axisMajorPen>},
+    {ItemType::AxisMinorPen, passPen<&KSChart::axisMinorPen>},
+    {ItemType::AxisTextStyle, passStyleByTag<&KSChart::axisTextStyle>},
+    {ItemType::AxisNumberFormat, passFormatByTag<&KSChart::axisNumberFormat>},
+    {ItemType::AxisTextAngle, onAxisTextAngle},
+    {ItemType::Ignored1103, ignore},
+    {ItemType::Gridlines, onGridlines},
+    {ItemType::BeginChartTitle, onBeginChartTitle},
+    {ItemType::EndChartTitle, onEndChartTitle},
+    {ItemType::BeginSeriesName, onSeriesNameBit},
+    {ItemType::EndSeriesName, onSeriesNameBit},
+    {ItemType::BeginSeries, onBeginSeries},
+    {ItemType::EndSeries, onEndSeries},
+    {ItemType::SeriesType, onSeriesType},
+    {ItemType::SeriesFlags, onSeriesFlags},
+    {ItemType::Unsupported1140, refuse},
+    {ItemType::SeriesMarker, onSeriesMarker},
+    {ItemType::SeriesPlotAxis, onSeriesAxis},
+    {ItemType::SeriesLabelContents, passValue<uint32_t, &KSChart::seriesLabelContents>},
+    {ItemType::SeriesFrame, onSeriesFrame},
+    {ItemType::SeriesLabelFlags, onSeriesLabelFlags},
+    {ItemType::SeriesPen, passPen<&KSChart::seriesPen>},
+    {ItemType::SeriesBrush, onSeriesBrush},
+    {ItemType::BeginSeriesData, beginInner<Context::SeriesData, &KSChart::beginSeriesData>},
+    {ItemType::EndSeriesData, endInnerItem<Context::SeriesData, &KSChart::endSeriesData>},
+    {ItemType::BeginSeriesLabels, beginInner<Context::SeriesLabels, &KSChart::beginSeriesLabels>},
+    {ItemType::EndSeriesLabels, endInnerItem<Context::SeriesLabels, &KSChart::endSeriesLabels>},
+    {ItemType::SeriesCategoryAxis, onSeriesAxis},
+    {ItemType::BeginCategory, onBeginCategory},
+    {ItemType::EndCategory, onEndCategory},
+    {ItemType::BeginCategoryData, beginInner<Context::CategoryData, &KSChart::beginCategoryData>},
+    {ItemType::EndCategoryData, endInnerItem<Context::CategoryData, &KSChart::endCategoryData>},
+    {ItemType::BeginCategoryNames, beginInner<Context::CategoryNames, &KSChart::beginCategoryNames>},
+    {ItemType::EndCategoryNames, endInnerItem<Context::CategoryNames, &KSChart::endCategoryNames>},
+    {ItemType::Ignored1159, ignore},
+    {ItemType::Ignored1160, ignore},
+    {ItemType::SeriesLabelOption, passValue<uint32_t, &KSChart::seriesLabelOption>},
+    {ItemType::SeriesLabelStyle, passStyleByTag<&KSChart::seriesLabelStyle>},
+    {ItemType::CategoryLabelStyle, passStyleByTag<&KSChart::categoryLabelStyle>},
+    {ItemType::SeriesLabelFormat, passFormatByTag<&KSChart::seriesLabelFormat>},
+    {ItemType::BeginBubbleSizes, beginInner<Context::BubbleSizes, &KSChart::beginBubbleSizes>},
+    {ItemType::EndBubbleSizes, endInnerItem<Context::BubbleSizes, &KSChart::endBubbleSizes>},
+    {ItemType::PieFormat, onPieFormat},
+    {ItemType::CandlestickFormat, onCandlestickFormat},
+    {ItemType::PlotWalls, onPlotWalls},
+    {ItemType::ChartView, onChartView},
+    {ItemType::BubbleFormat, onBubbleFormat},
+    {ItemType::EndPieSplit, passEmpty<&KSChart::endPieSplit>},
+    {ItemType::PieSplitPoint, passValue<uint32_t, &KSChart::pieSplitPoint>},
+};
+
 }  // namespace
 
 void registerChartHandlers(kes::ItemTypeTable& table) {
-    const auto set = [&table](ItemType type, kes::RecordItemHandler handler) {
-        table.setRecordHandler(itemCode(type), handler);
-    };
-    set(ItemType::BeginChart, onBeginChart);
-    set(ItemType::EndChart, onEndChart);
-    set(ItemType::PlotAreaFrame, onPlotAreaFrame);
-    set(ItemType::PlotAreaFlags, onPlotAreaFlags);
-    set(ItemType::GraphType, onGraphType);
-    set(ItemType::GraphFlags, onGraphFlags);
-    set(ItemType::ChartFrame, onChartFrame);
-    set(ItemType::GraphSubtype, onGraphSubtype);
-    set(ItemType::GraphForm, onGraphForm);
-    set(ItemType::BeginLegend, onBeginLegend);
-    set(ItemType::EndLegend, onEndLegend);
-    set(ItemType::LegendFrame, onLegendFrame);
-    set(ItemType::LegendFlags, onLegendFlags);
-    set(ItemType::LegendLayout, passValue<uint32_t, &KSChart::legendLayout>);
-    set(ItemType::LegendEntryCount, passValue<uint32_t, &KSChart::legendEntryCount>);
-    set(ItemType::LegendPlacement, passValue<uint32_t, &KSChart::legendPlacement>);
-    set(ItemType::EmptyPoint, passEmpty<&KSChart::emptyPoint>);
-    set(ItemType::BeginAxis, onBeginAxis);
-    set(ItemType::EndAxis, onEndAxis);
-    set(ItemType::AxisFlags, passValue<uint32_t, &KSChart::axisFlags>);
-    set(ItemType::AxisMinimum, passDataValue<&KSChart::axisMinimum>);
-    set(ItemType::AxisMaximum, passDataValue<&KSChart::axisMaximum>);
-    set(ItemType::AxisMajorInterval, passDataValue<&KSChart::axisMajorInterval>);
-    set(ItemType::AxisMinorInterval, passDataValue<&KSChart::axisMinorInterval>);
-    set(ItemType::AxisDisplayUnits, onAxisDisplayUnits);
-    set(ItemType::BeginPieSplit, onBeginPieSplit);
-    set(ItemType::AxisMajorCount, passValue<uint32_t, &KSChart::axisMajorCount>);
-    set(ItemType::AxisMinorCount, passValue<uint32_t, &KSChart::axisMinorCount>);
-    set(ItemType::AxisMajorOption, passValue<uint32_t, &KSChart::axisMajorOption>);
-    set(ItemType::AxisMinorOption, passValue<uint32_t, &KSChart::axisMinorOption>);
-    set(ItemType::AxisLinePen, passPen<&KSChart::axisLinePen>);
-    set(ItemType::AxisPosition, passValue<kes::KSAxisPositiontag, &KSChart::axisPosition>);
-    set(ItemType::AxisMajorTick, passValue<kes::KSChartTicktag, &KSChart::axisMajorTick>);
-    set(ItemType::AxisMinorTick, passValue<kes::KSChartTicktag, &KSChart::axisMinorTick>);
-    set(ItemType::AxisClass, passValue<kes::KSAxisClasstag, &KSChart::axisClass>);
-    set(ItemType::AxisMajorPen, passPen<&KSChart::axisMajorPen>);
-    set(ItemType::AxisMinorPen, passPen<&KSChart::axisMinorPen>);
-    set(ItemType::AxisTextStyle, passStyleByTag<&KSChart::axisTextStyle>);
-    set(ItemType::AxisNumberFormat, passFormatByTag<&KSChart::axisNumberFormat>);
-    set(ItemType::AxisTextAngle, onAxisTextAngle);
-    set(ItemType::Ignored1103, ignore);
-    set(ItemType::Gridlines, onGridlines);
-    set(ItemType::BeginChartTitle, onBeginChartTitle);
-    set(ItemType::EndChartTitle, onEndChartTitle);
-    set(ItemType::BeginSeriesName, onSeriesNameBit);
-    set(ItemType::EndSeriesName, onSeriesNameBit);
-    set(ItemType::BeginSeries, onBeginSeries);
-    set(ItemType::EndSeries, onEndSeries);
-    set(ItemType::SeriesType, onSeriesType);
-    set(ItemType::SeriesFlags, onSeriesFlags);
-    set(ItemType::Unsupported1140, refuse);
-    set(ItemType::SeriesMarker, onSeriesMarker);
-    set(ItemType::SeriesPlotAxis, onSeriesAxis);
-    set(ItemType::SeriesLabelContents, passValue<uint32_t, &KSChart::seriesLabelContents>);
-    set(ItemType::SeriesFrame, onSeriesFrame);
-    set(ItemType::SeriesLabelFlags, onSeriesLabelFlags);
-    set(ItemType::SeriesPen, passPen<&KSChart::seriesPen>);
-    set(ItemType::SeriesBrush, onSeriesBrush);
-    set(ItemType::BeginSeriesData, beginInner<Context::SeriesData, &KSChart::beginSeriesData>);
-    set(ItemType::EndSeriesData, endInnerItem<Context::SeriesData, &KSChart::endSeriesData>);
-    set(ItemType::BeginSeriesLabels, beginInner<Context::SeriesLabels, &KSChart::beginSeriesLabels>);
-    set(ItemType::EndSeriesLabels, endInnerItem<Context::SeriesLabels, &KSChart::endSeriesLabels>);
-    set(ItemType::SeriesCategoryAxis, onSeriesAxis);
-    set(ItemType::BeginCategory, onBeginCategory);
-    set(ItemType::EndCategory, onEndCategory);
-    set(ItemType::BeginCategoryData, beginInner<Context::CategoryData, &KSChart::beginCategoryData>);
-    set(ItemType::EndCategoryData, endInnerItem<Context::CategoryData, &KSChart::endCategoryData>);
-    set(ItemType::BeginCategoryNames, beginInner<Context::CategoryNames, &KSChart::beginCategoryNames>);
-    set(ItemType::EndCategoryNames, endInnerItem<Context::CategoryNames, &KSChart::endCategoryNames>);
-    set(ItemType::Ignored1159, ignore);
-    set(ItemType::Ignored1160, ignore);
-    set(ItemType::SeriesLabelOption, passValue<uint32_t, &KSChart::seriesLabelOption>);
-    set(ItemType::SeriesLabelStyle, passStyleByTag<&KSChart::seriesLabelStyle>);
-    set(ItemType::CategoryLabelStyle, passStyleByTag<&KSChart::categoryLabelStyle>);
-    set(ItemType::SeriesLabelFormat, passFormatByTag<&KSChart::seriesLabelFormat>);
-    set(ItemType::BeginBubbleSizes, beginInner<Context::BubbleSizes, &KSChart::beginBubbleSizes>);
-    set(ItemType::EndBubbleSizes, endInnerItem<Context::BubbleSizes, &KSChart::endBubbleSizes>);
-    set(ItemType::PieFormat, onPieFormat);
-    set(ItemType::CandlestickFormat, onCandlestickFormat);
-    set(ItemType::PlotWalls, onPlotWalls);
-    set(ItemType::ChartView, onChartView);
-    set(ItemType::BubbleFormat, onBubbleFormat);
-    set(ItemType::EndPieSplit, passEmpty<&KSChart::endPieSplit>);
-    set(ItemType::PieSplitPoint, passValue<uint32_t, &KSChart::pieSplitPoint>);
+    for (const auto& [type, handler] : kChartHandlers) table.setRecordHandler(itemCode(type), handler);
 }
 
 }  // namespace chunkertomixed
