@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "figeng/items.h"
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/text/string.h"
@@ -44,8 +45,50 @@ String itemId(uint32_t id) {
     return text;
 }
 
+/// A range of a store list locked for reading, given back when it goes.
+class LockedRange {
+  public:
+    LockedRange(CHSTORE store, uint32_t list, uint32_t first, uint32_t count)
+        : store_(store), list_(list), first_(first), count_(count) {
+        result_ = CHLockItemRange(store, list, first, count, &data_);
+    }
+    ~LockedRange() {
+        if (result_ == CH_OK) CHUnlockItemRange(store_, list_, first_, count_);
+    }
+    LockedRange(const LockedRange&) = delete;
+    LockedRange& operator=(const LockedRange&) = delete;
+
+    /// What the store answered to the lock; the range is readable only when it is CH_OK.
+    uint32_t result() const { return result_; }
+    const void* data() const { return data_; }
+
+  private:
+    CHSTORE store_;
+    uint32_t list_;
+    uint32_t first_;
+    uint32_t count_;
+    void* data_ = nullptr;
+    uint32_t result_;
+};
+
+/// A tag-track entry is three 32-bit words: the begin item's id, the tag and the tag's value.
+constexpr size_t kTagEntrySize = 12;
+
+struct TagEntry {
+    uint32_t changeId;
+    uint32_t tag;
+    uint32_t value;
+};
+
+TagEntry tagEntryAt(const RecordReader& entries, int64_t index) {
+    const size_t at = static_cast<size_t>(index) * kTagEntrySize;
+    return {entries.u32(at), entries.u32(at + 4), entries.u32(at + 8)};
+}
+
+uint64_t tagKey(uint32_t tag, uint32_t value) { return (uint64_t{tag} << 32) | value; }
+
 bool isEndOf(const CHChangeItem& item, uint32_t tag, uint32_t value) {
-    return item.type == uint32_t(ChangeItemType::EndTag) && item.a == tag &&
+    return item.type == uint32_t(ItemType::EndTag) && item.a == tag &&
            (item.b == value || item.b == ChunkerReader::NoId || value == ChunkerReader::NoId);
 }
 
@@ -258,68 +301,73 @@ bool ChunkerReader::getSectionInfo(uint32_t section, uint32_t* firstItemId, uint
     return (info.flags & CH_SECTION_COMPLETE) != 0;
 }
 
-uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
-    if (tagListFirstId_ == NoId) {
-        uint32_t first = NoId;
-        const uint32_t result = CHGetItemId(store_, CH_LIST_TAGTRACK, 0, &first);
-        if (result == CH_NO_ITEM) return NoId;  // an empty tag track has no first entry yet
-        if (result != CH_OK) raise(result);
-        tagListFirstId_ = first;
+bool ChunkerReader::locateTagTrack() {
+    if (tagListFirstId_ != NoId) return true;
+    uint32_t first = NoId;
+    const uint32_t result = CHGetItemId(store_, CH_LIST_TAGTRACK, 0, &first);
+    if (result == CH_NO_ITEM) return false;  // an empty tag track has no first entry yet
+    if (result != CH_OK) raise(result);
+    tagListFirstId_ = first;
+    return true;
+}
+
+void ChunkerReader::indexTagTrack(const RecordReader& entries, uint32_t count) {
+    if (count < tagsIndexed_) {  // the track never shrinks in one store, but be safe if it does
+        tagPositions_.clear();
+        tagsIndexed_ = 0;
     }
+    for (; tagsIndexed_ < count; ++tagsIndexed_) {
+        const TagEntry entry = tagEntryAt(entries, tagsIndexed_);
+        tagPositions_[tagKey(entry.tag, entry.value)].push_back(tagsIndexed_);
+    }
+}
+
+int64_t ChunkerReader::nearestTagPosition(uint64_t key, uint32_t count) const {
+    // The search runs outward from the hint: step k tests the entry k + 1 after the hint, then the
+    // entry k before it (counted from the last entry when the hint lies beyond the track). Of the
+    // matching entries, the one that step reaches first is the answer.
+    const auto entry = tagPositions_.find(key);
+    if (entry == tagPositions_.end()) return -1;
+    const std::vector<int64_t>& positions = entry->second;
+    const int64_t hint = tagSearchHint_;
+    const int64_t backwardStart = std::min(hint, int64_t{count} - 1);
+    int64_t best = -1;
+    int64_t bestOrder = INT64_MAX;
+    if (const auto after = std::upper_bound(positions.begin(), positions.end(), hint);
+        after != positions.end()) {
+        best = *after;
+        bestOrder = 2 * (*after - hint - 1);
+    }
+    if (const auto upTo = std::upper_bound(positions.begin(), positions.end(), backwardStart);
+        upTo != positions.begin()) {
+        const int64_t before = *std::prev(upTo);
+        if (2 * (backwardStart - before) + 1 < bestOrder) best = before;
+    }
+    return best;
+}
+
+uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
+    if (!locateTagTrack()) return NoId;
     uint32_t count = 0;
     if (const uint32_t result = CHGetItemCount(store_, CH_LIST_TAGTRACK, &count); result != CH_OK)
         raise(result);
     if (count == 0) return NoId;
 
-    void* locked = nullptr;
-    if (const uint32_t result = CHLockItemRange(store_, CH_LIST_TAGTRACK, tagListFirstId_, count, &locked);
-        result != CH_OK) {
+    const LockedRange locked(store_, CH_LIST_TAGTRACK, tagListFirstId_, count);
+    if (locked.result() != CH_OK) {
         String text;
-        raise(result,
+        raise(locked.result(),
               text << "Unexpected error in ChunkerReader::getTagChangeId when calling CHLockItemRange for "
                       "LIST_TAGTRACK id "
                    << itemId(tagListFirstId_) << ", count " << count);
     }
-    constexpr size_t kEntrySize = 12;
-    const RecordReader entries(std::span(static_cast<const std::byte*>(locked), size_t{count} * kEntrySize));
-    const auto field = [&](int64_t index, int word) {
-        return entries.u32(static_cast<size_t>(index) * kEntrySize + static_cast<size_t>(word) * 4);
-    };
-    const auto key = [](uint32_t t, uint32_t v) { return (uint64_t{t} << 32) | v; };
-    if (count < tagsIndexed_) {  // the track never shrinks in one store, but be safe if it does
-        tagPositions_.clear();
-        tagsIndexed_ = 0;
-    }
-    for (; tagsIndexed_ < count; ++tagsIndexed_)
-        tagPositions_[key(field(tagsIndexed_, 1), field(tagsIndexed_, 2))].push_back(tagsIndexed_);
-
-    // The search runs outward from the hint: step k tests the entry k + 1 after the hint, then the
-    // entry k before it (counted from the last entry when the hint lies beyond the track). Of the
-    // matching entries, the one that step reaches first is the answer.
-    uint32_t found = NoId;
-    if (const auto entry = tagPositions_.find(key(tag, value)); entry != tagPositions_.end()) {
-        const std::vector<int64_t>& positions = entry->second;
-        const int64_t hint = tagSearchHint_;
-        const int64_t backwardStart = std::min(hint, int64_t{count} - 1);
-        int64_t best = -1;
-        int64_t bestOrder = INT64_MAX;
-        if (const auto after = std::upper_bound(positions.begin(), positions.end(), hint);
-            after != positions.end()) {
-            best = *after;
-            bestOrder = 2 * (*after - hint - 1);
-        }
-        if (const auto upTo = std::upper_bound(positions.begin(), positions.end(), backwardStart);
-            upTo != positions.begin()) {
-            const int64_t before = *std::prev(upTo);
-            if (2 * (backwardStart - before) + 1 < bestOrder) best = before;
-        }
-        if (best >= 0) {
-            found = field(best, 0);
-            tagSearchHint_ = int32_t(best);
-        }
-    }
-    CHUnlockItemRange(store_, CH_LIST_TAGTRACK, tagListFirstId_, count);
-    return found;
+    const RecordReader entries(
+        std::span(static_cast<const std::byte*>(locked.data()), size_t{count} * kTagEntrySize));
+    indexTagTrack(entries, count);
+    const int64_t best = nearestTagPosition(tagKey(tag, value), count);
+    if (best < 0) return NoId;
+    tagSearchHint_ = int32_t(best);
+    return tagEntryAt(entries, best).changeId;
 }
 
 void ChunkerReader::standBeforeCurrent(const char* where) {
@@ -338,7 +386,7 @@ bool ChunkerReader::skipToEndTag(uint32_t tag, uint32_t value) {
     };
     // The ranges opened since the one sought, innermost last: nesting costs no stack depth.
     std::vector<Range> open{{tag, value}};
-    if (currentItem_ && currentItem_->type == uint32_t(ChangeItemType::BeginTag) && currentItem_->a == tag &&
+    if (currentItem_ && currentItem_->type == uint32_t(ItemType::BeginTag) && currentItem_->a == tag &&
         currentItem_->b == value)
         step();
     while (currentItem_) {
@@ -353,7 +401,7 @@ bool ChunkerReader::skipToEndTag(uint32_t tag, uint32_t value) {
             open.pop_back();
             continue;
         }
-        if (item.type == uint32_t(ChangeItemType::BeginTag)) open.push_back({item.a, item.b});
+        if (item.type == uint32_t(ItemType::BeginTag)) open.push_back({item.a, item.b});
         step();
     }
     if (open.size() > 1) raise(ERROR_CONNECTION);
@@ -368,7 +416,7 @@ bool ChunkerReader::skipToChangeItem(uint32_t type) {
             standBeforeCurrent("skipToChangeItem");
             return true;
         }
-        if (item.type == uint32_t(ChangeItemType::BeginTag)) {
+        if (item.type == uint32_t(ItemType::BeginTag)) {
             if (!skipToEndTag(item.a, item.b)) raise(ERROR_CONNECTION);
         }
         step();
@@ -379,11 +427,13 @@ bool ChunkerReader::skipToChangeItem(uint32_t type) {
 bool ChunkerReader::readChangeItemText(uint32_t id, WString& text) {
     CHChangeItem item{};
     if (CHGetChangeItem(store_, id, &item, nullptr) != CH_OK || item.c == 0) return false;
-    void* locked = nullptr;
-    if (CHLockItemRange(store_, CH_LIST_PROPERTYTEXT, item.a, item.c, &locked) != CH_OK) return false;
-    std::vector<char16_t> units(item.c);
-    std::memcpy(units.data(), locked, size_t{item.c} * sizeof(char16_t));
-    CHUnlockItemRange(store_, CH_LIST_PROPERTYTEXT, item.a, item.c);
+    std::vector<char16_t> units;
+    {
+        const LockedRange locked(store_, CH_LIST_PROPERTYTEXT, item.a, item.c);
+        if (locked.result() != CH_OK) return false;
+        units.resize(item.c);
+        std::memcpy(units.data(), locked.data(), size_t{item.c} * sizeof(char16_t));
+    }
     text.append(units.data(), 0, int32_t(units.size()));
     return true;
 }
@@ -436,10 +486,9 @@ bool ChunkerReader::findListEntry(uint32_t key, void* entry32) {
 }
 
 bool ChunkerReader::readBinary(uint32_t firstId, uint32_t count, void* out) {
-    void* locked = nullptr;
-    if (CHLockItemRange(store_, CH_LIST_BINARY, firstId, count, &locked) != CH_OK) return false;
-    std::memcpy(out, locked, count);
-    CHUnlockItemRange(store_, CH_LIST_BINARY, firstId, count);
+    const LockedRange locked(store_, CH_LIST_BINARY, firstId, count);
+    if (locked.result() != CH_OK) return false;
+    std::memcpy(out, locked.data(), count);
     return true;
 }
 

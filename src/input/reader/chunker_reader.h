@@ -14,11 +14,9 @@
 
 namespace kes {
 
+class RecordReader;
 class String;
 class WString;
-
-/// Change item types that the reader itself understands.
-enum class ChangeItemType : uint32_t { BeginTag = 67, EndTag = 68 };
 
 class ChunkerReader {
   public:
@@ -93,6 +91,12 @@ class ChunkerReader {
     /// Leaves the reader on the item before the current one, which ends a skip; an end at the run's
     /// first item is error 18 with the caller's name in the message.
     void standBeforeCurrent(const char* where);
+    /// Finds the tag track's first id once; false while the track is empty.
+    bool locateTagTrack();
+    /// Adds the entries not yet indexed to the positions of their (tag, value).
+    void indexTagTrack(const RecordReader& entries, uint32_t count);
+    /// The position of the entry of key that the search from the hint reaches first, or -1.
+    int64_t nearestTagPosition(uint64_t key, uint32_t count) const;
 
     CHSTORE store_;
     uint32_t section_ = NoId;
