@@ -1,5 +1,7 @@
 #include "input/state/chunker_state.h"
 
+#include <initializer_list>
+
 #include "figeng/display_record.h"
 #include "figeng/items.h"
 #include "foundation/component/log.h"
@@ -23,6 +25,12 @@ constexpr uint32_t kMirrorRatio = 0xFFFF0001;
 constexpr uint32_t kHatchStyleForRectangles = 5;
 
 int32_t difference(int32_t a, int32_t b) { return kes::subtractSaturated(a, b); }
+
+constexpr uint32_t flagBits(std::initializer_list<kes::TransformFlag> flags) {
+    uint32_t bits = 0;
+    for (const kes::TransformFlag flag : flags) bits |= static_cast<uint32_t>(flag);
+    return bits;
+}
 
 }  // namespace
 
@@ -196,6 +204,17 @@ kes::Palette* ChunkerState::getPalette() const {
 void ChunkerState::startSection(const kes::SectionHeader& header) {
     header_ = header;
     headerRead_ = true;
+    setSectionBackground(header);
+    resetSectionTransforms();
+    if ((header.flags & (kes::SectionFlag::FlippedHorizontally | kes::SectionFlag::FlippedVertically)) != 0)
+        flipSection(header.flags, header.bounds);
+    constexpr uint32_t rotations =
+        kes::SectionFlag::Rotated90 | kes::SectionFlag::Rotated180 | kes::SectionFlag::Rotated270;
+    if ((header.flags & rotations) != 0) turnSection(header.flags, header.bounds);
+    refreshCurrentTransform();
+}
+
+void ChunkerState::setSectionBackground(const kes::SectionHeader& header) {
     if ((header.flags & kes::SectionFlag::BackgroundFromRecord) != 0) {
         const kes::FillRecord colour{header.backgroundRecord.kind, header.backgroundRecord.colour,
                                      header.backgroundRecord.parameter, 0};
@@ -205,7 +224,9 @@ void ChunkerState::startSection(const kes::SectionHeader& header) {
     } else {
         sectionBrush_.setSolid(header.backgroundColour, 0);
     }
+}
 
+void ChunkerState::resetSectionTransforms() {
     objectStack_.clear();
     groupStack_.clear();
     pageStack_.clear();
@@ -215,60 +236,58 @@ void ChunkerState::startSection(const kes::SectionHeader& header) {
         stack->setXDirection(1);
         stack->setYDirection(1);
     }
+}
 
-    const RECT& b = header.bounds;
-    if ((header.flags & (kes::SectionFlag::FlippedHorizontally | kes::SectionFlag::FlippedVertically)) != 0) {
-        kes::TransformRecord flip{};
-        flip.originX = b.left;
-        flip.originY = b.top;
-        if ((header.flags & kes::SectionFlag::FlippedHorizontally) != 0) {
-            flip.flags |= 0x14;
-            flip.offsetX = difference(b.right, b.left);
-            flip.xScale = kMirrorRatio;
-            xDirection_ = -1;
-            flippedX_ = true;
-            objectStack_.setXDirection(-1);
-            groupStack_.setXDirection(-1);
-        }
-        if ((header.flags & kes::SectionFlag::FlippedVertically) != 0) {
-            flip.flags |= 0x28;
-            flip.offsetY = difference(b.bottom, b.top);
-            flip.yScale = kMirrorRatio;
-            yDirection_ = -1;
-            flippedY_ = true;
-            objectStack_.setYDirection(-1);
-            groupStack_.setYDirection(-1);
-        }
-        pageStack_.pushRecords(&flip, 1);
+void ChunkerState::flipSection(uint32_t flags, const RECT& b) {
+    kes::TransformRecord flip{};
+    flip.originX = b.left;
+    flip.originY = b.top;
+    if ((flags & kes::SectionFlag::FlippedHorizontally) != 0) {
+        flip.flags |= flagBits({kes::TransformFlag::OffsetX, kes::TransformFlag::ScaleX});
+        flip.offsetX = difference(b.right, b.left);
+        flip.xScale = kMirrorRatio;
+        xDirection_ = -1;
+        flippedX_ = true;
+        objectStack_.setXDirection(-1);
+        groupStack_.setXDirection(-1);
     }
+    if ((flags & kes::SectionFlag::FlippedVertically) != 0) {
+        flip.flags |= flagBits({kes::TransformFlag::OffsetY, kes::TransformFlag::ScaleY});
+        flip.offsetY = difference(b.bottom, b.top);
+        flip.yScale = kMirrorRatio;
+        yDirection_ = -1;
+        flippedY_ = true;
+        objectStack_.setYDirection(-1);
+        groupStack_.setYDirection(-1);
+    }
+    pageStack_.pushRecords(&flip, 1);
+}
 
-    constexpr uint32_t rotations =
-        kes::SectionFlag::Rotated90 | kes::SectionFlag::Rotated180 | kes::SectionFlag::Rotated270;
-    if ((header.flags & rotations) != 0) {
-        const int32_t width = difference(b.right, b.left);
-        const int32_t height = difference(b.bottom, b.top);
-        kes::TransformRecord turn{};
-        turn.flags = 0x0E;
-        turn.originX = b.left;
-        turn.originY = b.top;
-        if ((header.flags & kes::SectionFlag::Rotated90) != 0) {
-            turn.rotation = 900;
-            turn.offsetY = width;
-        } else if ((header.flags & kes::SectionFlag::Rotated180) != 0) {
-            turn.rotation = 1800;
-            turn.offsetX = width;
-            turn.offsetY = height;
-        } else {
-            turn.rotation = 2700;
-            turn.offsetX = height;
-        }
-        if (turn.rotation != 1800) {
-            header_.bounds.right = kes::addSaturated(b.left, height);
-            header_.bounds.bottom = kes::addSaturated(b.top, width);
-        }
-        pageStack_.pushRecords(&turn, 1);
+void ChunkerState::turnSection(uint32_t flags, const RECT& b) {
+    const int32_t width = difference(b.right, b.left);
+    const int32_t height = difference(b.bottom, b.top);
+    kes::TransformRecord turn{};
+    turn.flags =
+        flagBits({kes::TransformFlag::Rotation, kes::TransformFlag::OffsetX, kes::TransformFlag::OffsetY});
+    turn.originX = b.left;
+    turn.originY = b.top;
+    if ((flags & kes::SectionFlag::Rotated90) != 0) {
+        turn.rotation = 900;
+        turn.offsetY = width;
+    } else if ((flags & kes::SectionFlag::Rotated180) != 0) {
+        turn.rotation = 1800;
+        turn.offsetX = width;
+        turn.offsetY = height;
+    } else {
+        turn.rotation = 2700;
+        turn.offsetX = height;
     }
-    refreshCurrentTransform();
+    // A quarter turn either way swaps the section's width and height.
+    if (turn.rotation != 1800) {
+        header_.bounds.right = kes::addSaturated(b.left, height);
+        header_.bounds.bottom = kes::addSaturated(b.top, width);
+    }
+    pageStack_.pushRecords(&turn, 1);
 }
 
 // Transforms.

@@ -255,6 +255,14 @@ class ChunkerState final : public kes::KSChunkerInfo {
     figeng::records::TextAtCurrentPosition takePendingTextAtCurrentPoint();
 
   private:
+    void setSectionBackground(const kes::SectionHeader& header);
+    /// Back to the section's own space: no page, group or object transform, no mirroring.
+    void resetSectionTransforms();
+    /// The page transform that mirrors the section across its bounds.
+    void flipSection(uint32_t flags, const RECT& bounds);
+    /// The page transform that turns the section by a quarter, a half or three quarters.
+    void turnSection(uint32_t flags, const RECT& bounds);
+
     enum StyleSet {
         DocumentSet,
         DiagramSet,
