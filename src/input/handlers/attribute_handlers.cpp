@@ -71,9 +71,12 @@ void onFont(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* 
     own.setSize(static_cast<int32_t>(font.size));
     own.setEscapement(escapement);
     own.setOrientation(orientation);
-    own.setWeight(font.weight == 700 ? 700 : 400);
-    own.setSlant(font.italic != 0 ? 2 : 1);
-    own.setDecoration(font.underline != 0 ? 2 : font.strikeout != 0 ? 7 : 1);
+    const bool bold = font.weight == static_cast<uint32_t>(kes::FontWeight::Bold);
+    own.setWeight(static_cast<int32_t>(bold ? kes::FontWeight::Bold : kes::FontWeight::Normal));
+    own.setSlant(static_cast<int32_t>(font.italic != 0 ? kes::FontSlant::Italic : kes::FontSlant::Upright));
+    own.setDecoration(static_cast<int32_t>(font.underline != 0   ? kes::FontDecoration::Underline
+                                           : font.strikeout != 0 ? kes::FontDecoration::Strikeout
+                                                                 : kes::FontDecoration::None));
     own.setFaceName(face.c_str());
 }
 

@@ -106,11 +106,11 @@ enum class CharAttributeCode : uint32_t {
 int32_t decorationOf(uint32_t code) {
     switch (static_cast<CharAttributeCode>(code)) {
         case CharAttributeCode::Underline:
-            return 2;
+            return static_cast<int32_t>(kes::FontDecoration::Underline);
         case CharAttributeCode::DoubleUnderline:
             return 5;
         case CharAttributeCode::Decoration12:
-            return 7;
+            return static_cast<int32_t>(kes::FontDecoration::Strikeout);
         case CharAttributeCode::Decoration13:
             return 3;
         case CharAttributeCode::Decoration14:
@@ -151,10 +151,13 @@ void onCharAttributeSwitch(ChunkerReader&, uint32_t a, uint32_t b, uint32_t, Chu
         decoration == 0 && effect == 0)
         return;
     kes::Font& font = s.currentStyle().editFont();
-    if (a == uint32_t(CharAttributeCode::Bold)) font.setWeight(on ? 700 : 400);
-    if (a == uint32_t(CharAttributeCode::Italic)) font.setSlant(on ? 2 : 1);
-    if (decoration != 0) font.setDecoration(on ? decoration : 1);
-    if (effect != 0) font.setEffect(on ? effect : 1);
+    if (a == uint32_t(CharAttributeCode::Bold))
+        font.setWeight(static_cast<int32_t>(on ? kes::FontWeight::Bold : kes::FontWeight::Normal));
+    if (a == uint32_t(CharAttributeCode::Italic))
+        font.setSlant(static_cast<int32_t>(on ? kes::FontSlant::Italic : kes::FontSlant::Upright));
+    if (decoration != 0)
+        font.setDecoration(on ? decoration : static_cast<int32_t>(kes::FontDecoration::None));
+    if (effect != 0) font.setEffect(on ? effect : kes::kFontEffectNone);
 }
 
 void onFontSize(ChunkerReader&, uint32_t a, uint32_t, uint32_t, ChunkerState* state) {
