@@ -17,17 +17,12 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 class AttributeItems : public ::testing::Test {
   protected:
     void render(const std::function<void(DocumentBuilder&)>& write) {
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 100, 100));
+        run.beginPage(pageHeader(0, 0, 100, 100));
         write(run.doc);
-        run.doc.endOfDocument();
-        run.doc.endSection();
-        ASSERT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+        run.endPageAndRender();
     }
 
     const kes::InheritingStyle& style() const { return run.source().state().currentStyle(); }
@@ -114,8 +109,7 @@ TEST_F(AttributeItems, ObjectTransformsReplaceEachOtherAndPensReachAnOpenPathWhe
 TEST_F(AttributeItems, FontCharacterSetsChooseTheCharacterAttribute) {
     const auto attributeFor = [](uint32_t characterSet) {
         SourcePipeline run;
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 100, 100));
+        run.beginPage(pageHeader(0, 0, 100, 100));
         run.doc.item(code(ItemType::CharAttributeWord), 0x77);
         r::FontRecord font{};
         font.characterSet = characterSet;

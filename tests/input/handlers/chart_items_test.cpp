@@ -15,19 +15,12 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 class ChartItems : public ::testing::Test {
   protected:
-    ChartItems() {
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 1000, 800, flags));
-    }
+    ChartItems() { run.beginPage(pageHeader(0, 0, 1000, 800, flags)); }
 
     Lines render() {
-        run.doc.endOfDocument();
-        run.doc.endSection();
-        EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+        run.endPageAndRender();
         const Lines& lines = run.recorders.log.lines;
         return Lines(lines.begin() + 2, lines.end() - 2);  // inside the document brackets
     }

@@ -19,8 +19,6 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 /// The font size of a style, which tells the styles of these documents apart.
 std::string sizeOf(const kes::BasicStyle* style) {
     if (style == nullptr) return "none";
@@ -51,10 +49,7 @@ constexpr uint32_t kSheet = 1;  // the spreadsheet section follows the page
 
 class DataCells : public ::testing::Test {
   protected:
-    DataCells() {
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 1000, 800));
-    }
+    DataCells() { run.beginPage(pageHeader(0, 0, 1000, 800)); }
 
     /// Ends the page, writes the spreadsheet section and renders; the chart messages.
     Lines render(bool ownChart = false) {

@@ -19,17 +19,12 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 class DocumentItems : public ::testing::Test {
   protected:
     void render(const r::SectionHeaderRecord& header) {
-        run.doc.beginSection();
-        run.doc.sectionHeader(header);
+        run.beginPage(header);
         write(run.doc);
-        run.doc.endOfDocument();
-        run.doc.endSection();
-        ASSERT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+        run.endPageAndRender();
     }
 
     const chunkertomixed::ChunkerState& state() const { return run.source().state(); }

@@ -13,18 +13,13 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 /// The drawing calls of a page with these section flags and items.
 template <typename Write>
 Lines draw(uint32_t sectionFlags, Write&& write) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 1000, 1000, sectionFlags));
+    run.beginPage(pageHeader(0, 0, 1000, 1000, sectionFlags));
     write(run.doc);
-    run.doc.endOfDocument();
-    run.doc.endSection();
-    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+    run.endPageAndRender();
     Lines lines = run.recorders.log.lines;
     return Lines(lines.begin() + 2, lines.end() - 2);
 }
@@ -79,14 +74,11 @@ TEST(DrawingItems, SplinePolysAreDrawnAsTheBezierCurvesThroughTheirPoints) {
 
 TEST(DrawingItems, ShortArcAnglePolysAreAnErrorInTheLogAndDrawNothing) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     run.doc.value(code(ItemType::BeginPoly), 10);
     run.doc.record(code(ItemType::PolyPoints), r::Point{5, 5});
     run.doc.item(code(ItemType::EndPoly));
-    run.doc.endOfDocument();
-    run.doc.endSection();
-    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED);
+    run.endPageAndRender();
     EXPECT_EQ(
         run.logText(),
         "ERROR: SOPT_CPARCANGLE and SOPT_CPARCANGLECLOCKWISE require 2 poly points at change item 0000-0003");

@@ -19,8 +19,6 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 std::span<const std::byte> bytesOf(const std::vector<uint32_t>& words) {
     return std::as_bytes(std::span(words));
 }
@@ -35,8 +33,7 @@ class BadItems : public ::testing::TestWithParam<BadItem> {};
 
 TEST_P(BadItems, FailWithTheirCodeAfterWhatCameBeforeAndTheNextRenderingStartsClean) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 100, 100));
+    run.beginPage(pageHeader(0, 0, 100, 100));
     run.doc.record(code(ItemType::Line), box(1, 2, 3, 4));
     GetParam().write(run.doc);
     char failing[64];
@@ -103,13 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Faults, UnknownItemTypesAreIgnored) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 100, 100));
+    run.beginPage(pageHeader(0, 0, 100, 100));
     for (uint32_t type : {250u, 260u, 500u, 1046u, 1200u, 0xFFFFFFFFu}) run.doc.item(type, 1, 2, 3);
     run.doc.record(code(ItemType::Line), box(1, 2, 3, 4));
-    run.doc.endOfDocument();
-    run.doc.endSection();
-    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED);
+    run.endPageAndRender();
     EXPECT_EQ(run.recorders.log.only("line").size(), 1u);
     EXPECT_EQ(run.logText(), "");
 }

@@ -15,8 +15,6 @@ using figeng::host::DocumentBuilder;
 using namespace figeng::testing;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 /// A document with drawings, attributes, styles, text, a chart and a diagram.
 void writeMixedDocument(DocumentBuilder& doc) {
     namespace r = figeng::records;

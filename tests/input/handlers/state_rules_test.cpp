@@ -15,20 +15,14 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
 constexpr uint32_t NoKey = 0xFFFFFFFF;
 
 class StateRules : public ::testing::Test {
   protected:
-    StateRules() {
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 1000, 1000));
-    }
+    StateRules() { run.beginPage(pageHeader(0, 0, 1000, 1000)); }
 
     Lines render() {
-        run.doc.endOfDocument();
-        run.doc.endSection();
-        EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+        run.endPageAndRender();
         return run.recorders.log.lines;
     }
 

@@ -14,8 +14,6 @@ using namespace figeng::testing;
 namespace r = figeng::records;
 namespace Flag = r::TextLabelFlag;
 
-constexpr uint32_t code(ItemType type) { return itemCode(type); }
-
 struct Placed {
     POINT origin;
     uint32_t anchor;
@@ -26,14 +24,11 @@ struct Placed {
 /// Where a label over the box (0, 0, 100, 50) with these flags is displayed.
 Placed place(uint32_t flags) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 1000, 1000));
+    run.beginPage(pageHeader(0, 0, 1000, 1000));
     run.doc.record(code(ItemType::TextLabel), r::TextLabelRecord{box(0, 0, 100, 50), flags, 0, 0, 0, 0, 0});
     run.doc.text(u"label");
     run.doc.item(code(ItemType::EndTextLabel));
-    run.doc.endOfDocument();
-    run.doc.endSection();
-    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
+    run.endPageAndRender();
     EXPECT_FALSE(run.source().state().has(chunkertomixed::Context::TextLabelItems));
     const auto& boxes = run.recorders.text.displayedBoxes;
     if (boxes.size() != 1) {
@@ -68,15 +63,12 @@ TEST(TextLabels, AreAnchoredWhereTheirFlagsSayAndTheirLinesAlignedAlike) {
 
 TEST(TextLabels, ALabelWhoseTextRangeIsMissingDrawsNothingAndItsItemsFollowAsUsual) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 1000, 1000));
+    run.beginPage(pageHeader(0, 0, 1000, 1000));
     run.doc.record(code(ItemType::TextLabel),
                    r::TextLabelRecord{box(0, 0, 10, 10), Flag::TextInRange, 0, 0, 0, 0, 77});
     run.doc.record(code(ItemType::Line), box(1, 1, 2, 2));
     run.doc.item(code(ItemType::EndTextLabel));
-    run.doc.endOfDocument();
-    run.doc.endSection();
-    EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED);
+    run.endPageAndRender();
     EXPECT_TRUE(run.recorders.log.only("createFrame").empty());
     EXPECT_EQ(run.recorders.log.only("line").size(), 1u);
 }

@@ -52,8 +52,7 @@ TEST(ChunkSource, ReadsThroughTheFirstHeaderThenOneRunPerStepInsideDocumentBrack
 
 TEST(ChunkSource, FormatsNumbersForLaterStagesWithTheColourResolvedThroughThePalette) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     const uint32_t colours[] = {0x111111, 0x222222};
     run.doc.paletteColours(colours);
     run.doc.endOfDocument();
@@ -84,8 +83,7 @@ TEST(ChunkSource, ADocumentThatEndsBeforeItsFirstHeaderStillClosesItsBrackets) {
 
 TEST(ChunkSource, WithoutADocumentInterfaceTheStepsAreTheSame) {
     SourcePipeline run(figeng::testing::RecordingSinkInfo::Offers{.document = false});
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     run.doc.cutRun();
     run.doc.item(27, 1);
     run.doc.endOfDocument();
@@ -96,8 +94,7 @@ TEST(ChunkSource, WithoutADocumentInterfaceTheStepsAreTheSame) {
 
 TEST(ChunkSource, ItemsThatRunOutWithoutAnEndItemEndTheDocumentOnceAndReadAheadFirst) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     run.doc.cutRun();
     run.doc.item(27, 1);
     run.doc.cutRun();
@@ -111,8 +108,7 @@ TEST(ChunkSource, ItemsThatRunOutWithoutAnEndItemEndTheDocumentOnceAndReadAheadF
 
 TEST(ChunkSource, AnUnmatchedEndOfASkippedTagEndsTheDocument) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     run.doc.cutRun();
     run.doc.endTag(0x20000007, 1);
     run.doc.item(27, 9);
@@ -125,8 +121,7 @@ TEST(ChunkSource, AnUnmatchedEndOfASkippedTagEndsTheDocument) {
 
 TEST(ChunkSource, AFailingStoreStopsTheStepWithItsCodeAndTheNextRenderingStartsClean) {
     SourcePipeline run;
-    run.doc.beginSection();
-    run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+    run.beginPage(pageHeader(0, 0, 10, 10));
     run.doc.cutRun();
     const uint32_t colours[] = {0x0000FF, 0x00FF00};
     run.doc.paletteColours(colours);
@@ -150,8 +145,7 @@ TEST(ChunkSource, AFailingStoreStopsTheStepWithItsCodeAndTheNextRenderingStartsC
 uint32_t callsToRender(uint32_t sections) {
     SourcePipeline run;
     for (uint32_t i = 0; i < sections; ++i) {
-        run.doc.beginSection();
-        run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
+        run.beginPage(pageHeader(0, 0, 10, 10));
         run.doc.item(27, i);
         if (i + 1 == sections) run.doc.endOfDocument();
         run.doc.endSection();

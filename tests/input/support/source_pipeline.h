@@ -1,6 +1,8 @@
 #pragma once
 // A real pipeline from the chunk source to recorders, over a document made with the builder.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,9 +10,11 @@
 
 #include "document/document_builder.h"
 #include "figeng/display_record.h"
+#include "figeng/items.h"
 #include "figeng/records/document.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/component/pipeline.h"
+#include "foundation/error/exception.h"
 #include "input/source/chunker_to_mixed.h"
 #include "support/recorders/recording_sink.h"
 
@@ -30,6 +34,8 @@ inline records::SectionHeaderRecord pageHeader(int32_t left, int32_t top, int32_
     return header;
 }
 
+constexpr uint32_t code(ItemType type) { return itemCode(type); }
+
 class SourcePipeline {
   public:
     explicit SourcePipeline(RecordingSinkInfo::Offers offers = {}) : sinkInfo_(recorders, offers) {
@@ -45,6 +51,19 @@ class SourcePipeline {
         while (results.back() == 0 && int(results.size()) < maxSteps)
             results.push_back(pipeline.executeNext());
         return results;
+    }
+
+    /// Opens a section with the page header.
+    void beginPage(const records::SectionHeaderRecord& header) {
+        doc.beginSection();
+        doc.sectionHeader(header);
+    }
+
+    /// Ends the document and its section, and renders it to its end, which must finish the document.
+    void endPageAndRender() {
+        doc.endOfDocument();
+        doc.endSection();
+        EXPECT_EQ(render().back(), kes::RESULT_DOCUMENT_FINISHED) << logText();
     }
 
     /// Connects, then sends the chart messages to chart in place of the recorders.
