@@ -44,43 +44,47 @@ void moveNode(RenderNode& node, Axis axis, int32_t d) {
 int32_t low(const EdgeRect& r, Axis axis) { return axis == Axis::Horizontal ? r[0] : r[1]; }
 int32_t high(const EdgeRect& r, Axis axis) { return axis == Axis::Horizontal ? r[2] : r[3]; }
 
-/// The axis a mode aligns on, and whether it aligns the start (1), the end (2) or the centre (3);
-/// 0 for a value that is no alignment mode.
+/// What an alignment brings into line: nothing (a value that is no alignment mode), the start, the
+/// end or the centre.
+enum class AlignTo { Nothing, Start, End, Centre };
+
+/// The axis a mode aligns on, and what it aligns.
 struct ModeOnAxis {
     Axis axis;
-    int32_t kind;
+    AlignTo kind;
 };
 
 ModeOnAxis modeOnAxis(int32_t mode) {
     switch (static_cast<Alignment>(mode)) {
         case Alignment::Left:
-            return {Axis::Horizontal, 1};
+            return {Axis::Horizontal, AlignTo::Start};
         case Alignment::Right:
-            return {Axis::Horizontal, 2};
+            return {Axis::Horizontal, AlignTo::End};
         case Alignment::Centre:
-            return {Axis::Horizontal, 3};
+            return {Axis::Horizontal, AlignTo::Centre};
         case Alignment::Top:
-            return {Axis::Vertical, 1};
+            return {Axis::Vertical, AlignTo::Start};
         case Alignment::Bottom:
-            return {Axis::Vertical, 2};
+            return {Axis::Vertical, AlignTo::End};
         case Alignment::Middle:
-            return {Axis::Vertical, 3};
+            return {Axis::Vertical, AlignTo::Centre};
     }
-    return {Axis::Horizontal, 0};
+    return {Axis::Horizontal, AlignTo::Nothing};
 }
 
 /// How far a block with edges [a, b] moves to align in [0, length].
-int32_t blockShift(int32_t kind, int32_t a, int32_t b, int32_t length) {
+int32_t blockShift(AlignTo kind, int32_t a, int32_t b, int32_t length) {
     switch (kind) {
-        case 1:
+        case AlignTo::Start:
             return kes::negateSaturated(a);
-        case 2:
+        case AlignTo::End:
             return kes::subtractSaturated(length, b);
-        case 3:
+        case AlignTo::Centre:
             return halfOf(int64_t{length} - b - a);
-        default:
-            return 0;
+        case AlignTo::Nothing:
+            break;
     }
+    return 0;
 }
 
 }  // namespace
@@ -154,15 +158,15 @@ EdgeRect GroupPosition::bounds() const {
 
 void GroupPosition::align(int32_t mode) {
     const auto [axis, kind] = modeOnAxis(mode);
-    if (kind == 0) return;
+    if (kind == AlignTo::Nothing) return;
     const EdgeRect b = bounds();
     for (const int32_t member : members_) {
         RenderNode& node = *memberNode(member);
         const EdgeRect r = rectOf(node);
         int32_t d = 0;
-        if (kind == 1) d = extent(low(r, axis), low(b, axis));
-        if (kind == 2) d = extent(high(r, axis), high(b, axis));
-        if (kind == 3)
+        if (kind == AlignTo::Start) d = extent(low(r, axis), low(b, axis));
+        if (kind == AlignTo::End) d = extent(high(r, axis), high(b, axis));
+        if (kind == AlignTo::Centre)
             d = halfOf((int64_t{low(b, axis)} + high(b, axis)) - (int64_t{low(r, axis)} + high(r, axis)));
         if (d != 0) moveNode(node, axis, d);
     }
@@ -315,7 +319,7 @@ void ParentNodePosition::distribute(int32_t maxPerGroup) {
 
 void ParentNodePosition::alignBlock(int32_t mode) {
     const auto [axis, kind] = modeOnAxis(mode);
-    if (kind == 0) return;
+    if (kind == AlignTo::Nothing) return;
     EdgeRect b = box_;
     unionOfChildren(b);
     const int32_t d = blockShift(kind, low(b, axis), high(b, axis), high(box_, axis));
@@ -325,15 +329,15 @@ void ParentNodePosition::alignBlock(int32_t mode) {
 
 void ParentNodePosition::alignEach(int32_t mode) {
     const auto [axis, kind] = modeOnAxis(mode);
-    if (kind == 0) return;
+    if (kind == AlignTo::Nothing) return;
     const int32_t length = high(box_, axis);
     for (const auto& child : children_) {
         RenderNode& node = *child->node;
         const EdgeRect r = rectOf(node);
         int32_t d = 0;
-        if (kind == 1) d = kes::negateSaturated(low(r, axis));
-        if (kind == 2) d = kes::subtractSaturated(length, high(r, axis));
-        if (kind == 3) d = halfOf(int64_t{length} - extent(low(r, axis), high(r, axis)));
+        if (kind == AlignTo::Start) d = kes::negateSaturated(low(r, axis));
+        if (kind == AlignTo::End) d = kes::subtractSaturated(length, high(r, axis));
+        if (kind == AlignTo::Centre) d = halfOf(int64_t{length} - extent(low(r, axis), high(r, axis)));
         if (d != 0) moveNode(node, axis, d);
     }
 }
@@ -356,7 +360,7 @@ void ParentNodePosition::alignEachChildVertically(int32_t mode) {
 
 void ParentNodePosition::alignGroupsHorizontally(int32_t mode) {
     const auto [axis, kind] = modeOnAxis(mode);
-    if (kind == 0 || axis != Axis::Horizontal) return;
+    if (kind == AlignTo::Nothing || axis != Axis::Horizontal) return;
     for (const auto& g : groups_) {
         const EdgeRect b = g->bounds();
         const int32_t d = blockShift(kind, b[0], b[2], box_[2]);
@@ -366,7 +370,7 @@ void ParentNodePosition::alignGroupsHorizontally(int32_t mode) {
 
 void ParentNodePosition::alignGroupsVertically(int32_t mode) {
     const auto [axis, kind] = modeOnAxis(mode);
-    if (kind == 0 || axis != Axis::Vertical) return;
+    if (kind == AlignTo::Nothing || axis != Axis::Vertical) return;
     for (const auto& g : groups_) {
         const EdgeRect b = g->bounds();
         const int32_t d = blockShift(kind, b[1], b[3], box_[3]);
