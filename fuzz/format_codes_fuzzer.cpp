@@ -10,18 +10,21 @@
 #include "foundation/date/date.h"
 #include "foundation/format/date_format.h"
 #include "foundation/format/number_format.h"
+#include "support/fuzz_inputs.h"
 #include "vmkfmt/vmkfmt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 9) return -1;
+    using namespace figeng::fuzz;
+    if (size < kFormatCodeOffset) return -1;
     double value;
-    std::memcpy(&value, data, sizeof value);
-    const uint8_t flags = data[8];
-    std::vector<char16_t> code((size - 9) / 2 + 1, u'\0');
-    std::memcpy(code.data(), data + 9, (size - 9) / 2 * 2);
+    std::memcpy(&value, data, kFormatValueBytes);
+    const uint8_t flags = data[kFormatValueBytes];
+    const size_t units = (size - kFormatCodeOffset) / sizeof(char16_t);
+    std::vector<char16_t> code(units + 1, u'\0');
+    std::memcpy(code.data(), data + kFormatCodeOffset, units * sizeof(char16_t));
 
     kes::WString out;
-    kes::formatNumberCode(value, code.data(), (flags & 1) != 0, out);
+    kes::formatNumberCode(value, code.data(), (flags & kFormatMinusPending) != 0, out);
     const kes::Date date(std::isfinite(value) ? value : 0.0);
     kes::WString dateOut;
     kes::formatDateCode(date, code.data(), dateOut);
@@ -31,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char digits[64];
     int point = 0;
     int negative = 0;
-    FMTecvt(digits, sizeof digits, value, flags % 40, &point, &negative);
+    FMTecvt(digits, sizeof digits, value, flags % kFormatDigitCounts, &point, &negative);
     return 0;
 }

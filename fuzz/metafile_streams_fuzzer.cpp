@@ -4,19 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 #include "figeng/messages.h"
 #include "samples/sketch.h"
 #include "support/fuzz_host.h"
+#include "support/fuzz_inputs.h"
 #include "support/recorded_metafiles.h"
 #include "viewer/memory_stream.h"
 #include "viewer/viewer.h"
 
 namespace {
-
-constexpr DocumentType kTypes[] = {DocumentType::PlaceableMetafile, DocumentType::EnhancedMetafile,
-                                   DocumentType::Metafile, DocumentType::PrefixedMetafile};
 
 /// The chunk store of a document that holds only its stored metafile: one empty page.
 const figeng::host::DocumentBuilder& pageDocument() {
@@ -36,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return -1;
     figeng::host::MemoryStream stream(std::vector<uint8_t>(data + 1, data + size));
     figeng::host::Viewer viewer(figeng::fuzz::engineEntry(), pageDocument().store(), 160, 120);
-    viewer.record().documentType = uint16_t(kTypes[data[0] % 4]);
+    const auto& types = figeng::fuzz::kStoredMetafileTypes;
+    viewer.record().documentType = uint16_t(types[data[0] % std::size(types)]);
     viewer.record().documentStream = &stream;
     try {
         viewer.open(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fuzz_host.h"
+#include "support/fuzz_inputs.h"
 #include "support/recorded_metafiles.h"
 #include "support/store_codec.h"
 
@@ -22,11 +23,59 @@ void write(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> formatSeed(double value, uint8_t flags, const std::u16string& code) {
-    std::vector<uint8_t> bytes(9 + code.size() * 2);
-    std::memcpy(bytes.data(), &value, sizeof value);
-    bytes[8] = flags;
-    std::memcpy(bytes.data() + 9, code.data(), code.size() * 2);
+    using namespace figeng::fuzz;
+    std::vector<uint8_t> bytes(kFormatCodeOffset + code.size() * sizeof(char16_t));
+    std::memcpy(bytes.data(), &value, kFormatValueBytes);
+    bytes[kFormatValueBytes] = flags;
+    std::memcpy(bytes.data() + kFormatCodeOffset, code.data(), code.size() * sizeof(char16_t));
     return bytes;
+}
+
+/// Paint, a background step, a drag, select all, every copy format, a wheel turn, a key, a scroll,
+/// a view mode, a zoom and a view command, on the given sample.
+std::vector<uint8_t> messageSeed(uint8_t sample) {
+    using namespace figeng::fuzz;
+    constexpr uint16_t kWheelBack = uint16_t(-120);
+    constexpr uint8_t kVertical = 1;
+    constexpr uint8_t kScrollPageDown = 3;
+    constexpr uint16_t kZoomPercent = 200;
+    std::vector<uint8_t> bytes{sample};
+    const auto step = [&bytes](HostOp op, uint8_t a = 0, uint8_t b = 0, uint16_t c = 0) {
+        appendHostStep(bytes, op, a, b, c);
+    };
+    step(HostOp::Update);
+    step(HostOp::BackgroundStep);
+    step(HostOp::Mouse, 10, 10, choiceOf(kMouseMessages, WM_LBUTTONDOWN));
+    step(HostOp::Mouse, 200, 200, choiceOf(kMouseMessages, WM_LBUTTONUP));
+    step(HostOp::SelectAll);
+    for (const uint32_t format : kClipboardFormats)
+        if (format != kUnknownClipboardFormat) step(HostOp::Copy, choiceOf(kClipboardFormats, format));
+    step(HostOp::Wheel, 20, 20, kWheelBack);
+    step(HostOp::Key, choiceOf(kKeys, VK_NEXT));
+    step(HostOp::Scroll, kVertical, kScrollPageDown);
+    step(HostOp::ViewMode);
+    step(HostOp::Zoom, 0, 0, kZoomPercent);
+    step(HostOp::ViewCommand);
+    step(HostOp::Update);
+    return bytes;
+}
+
+/// A stored metafile of the type, made from the same drawing as an enhanced and a Windows metafile.
+std::vector<uint8_t> storedStream(DocumentType type, const std::vector<uint8_t>& enhanced,
+                                  const std::vector<uint8_t>& windows) {
+    switch (type) {
+        case DocumentType::PlaceableMetafile:
+            return figeng::fuzz::withPlaceableHeader(windows);
+        case DocumentType::EnhancedMetafile:
+            return enhanced;
+        case DocumentType::PrefixedMetafile: {
+            std::vector<uint8_t> prefixed(figeng::fuzz::kMetafilePrefixBytes, 0);
+            prefixed.insert(prefixed.end(), windows.begin(), windows.end());
+            return prefixed;
+        }
+        default:
+            return windows;
+    }
 }
 
 }  // namespace
@@ -44,12 +93,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < documents.size(); ++i) {
         write(root / "chunk_items" / ("sample-" + std::to_string(i)),
               figeng::fuzz::encode(figeng::fuzz::readStore(documents[i]->store())));
-        // Paint, background steps, a drag, select all, every copy format, a wheel turn and keys.
-        write(root / "host_messages" / ("sample-" + std::to_string(i)),
-              {uint8_t(i), 0, 0,  0, 0,  0,  1,    0,    0, 0,  0, 3, 10, 10, 1, 0, 3, 200, 200,
-               2,          0, 11, 0, 0,  0,  0,    12,   0, 0,  0, 0, 12, 1,  0, 0, 0, 12,  2,
-               0,          0, 0,  4, 20, 20, 0x88, 0xFF, 5, 1,  0, 0, 0,  6,  1, 3, 0, 0,   7,
-               0,          0, 0,  0, 8,  0,  0,    200,  0, 10, 0, 0, 0,  0,  0, 0, 0, 0,   0});
+        write(root / "host_messages" / ("sample-" + std::to_string(i)), messageSeed(uint8_t(i)));
     }
     const std::u16string codes[] = {
         u"0.00",   u"#,##0;[Red]-#,##0", u"0.0%",        u"# ?/?",  u"0.00E+00", u"dd/mm/yyyy hh:mm:ss",
@@ -57,17 +101,14 @@ int main(int argc, char** argv) {
     int n = 0;
     for (const auto& code : codes)
         write(root / "format_codes" / ("code-" + std::to_string(n++)), formatSeed(1234.5678, 0, code));
-    // The four document types, in the order of the target's first byte.
     const auto enhanced = figeng::fuzz::recordedEnhancedMetafile();
     const auto windows = figeng::fuzz::recordedWindowsMetafile();
-    std::vector<uint8_t> prefixed(8, 0);
-    prefixed.insert(prefixed.end(), windows.begin(), windows.end());
-    const std::vector<uint8_t> streams[] = {figeng::fuzz::withPlaceableHeader(windows), enhanced, windows,
-                                            prefixed};
-    for (uint8_t type = 0; type < 4; ++type) {
-        std::vector<uint8_t> seed{type};
-        seed.insert(seed.end(), streams[type].begin(), streams[type].end());
-        write(root / "metafile_streams" / ("type-" + std::to_string(type)), seed);
+    uint8_t choice = 0;
+    for (const DocumentType type : figeng::fuzz::kStoredMetafileTypes) {
+        std::vector<uint8_t> seed{choice};
+        const auto stream = storedStream(type, enhanced, windows);
+        seed.insert(seed.end(), stream.begin(), stream.end());
+        write(root / "metafile_streams" / ("type-" + std::to_string(choice++)), seed);
     }
     std::printf("seeds written to %s\n", root.string().c_str());
     return 0;

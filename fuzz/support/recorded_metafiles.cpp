@@ -50,8 +50,13 @@ std::vector<uint8_t> recordedWindowsMetafile() {
 }
 
 std::vector<uint8_t> withPlaceableHeader(const std::vector<uint8_t>& metafile) {
-    uint16_t words[11] = {0xCDD7, 0x9AC6, 0, 0, 0, 2835, 2126, 1440, 0, 0, 0};
-    for (int i = 0; i < 10; ++i) words[10] ^= words[i];
+    // The key that marks the header (low word first), no handle, the box, the units to the inch, a
+    // reserved double word and a checksum: the exclusive or of the ten words before it.
+    constexpr uint16_t kKeyLow = 0xCDD7, kKeyHigh = 0x9AC6;
+    constexpr uint16_t kRight = 2835, kBottom = 2126, kUnitsPerInch = 1440;
+    constexpr int kChecksum = 10;
+    uint16_t words[11] = {kKeyLow, kKeyHigh, 0, 0, 0, kRight, kBottom, kUnitsPerInch, 0, 0, 0};
+    for (int i = 0; i < kChecksum; ++i) words[kChecksum] ^= words[i];
     std::vector<uint8_t> bytes(sizeof words);
     std::memcpy(bytes.data(), words, sizeof words);
     bytes.insert(bytes.end(), metafile.begin(), metafile.end());
