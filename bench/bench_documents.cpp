@@ -1,12 +1,10 @@
 #include "bench_documents.h"
 
 #include <cmath>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "figeng/records/chart.h"
+#include "samples/chart_writer.h"
 #include "samples/diagram_writer.h"
 #include "samples/sketch.h"
 
@@ -35,128 +33,26 @@ constexpr int32_t kPageHeight = 7200;
 constexpr uint32_t kUnitsPerInch = 1000;
 
 constexpr uint32_t kInk = rgb(40, 40, 48);
-constexpr uint32_t kColours[] = {rgb(46, 104, 160), rgb(222, 125, 44), rgb(90, 160, 80), rgb(196, 64, 64)};
+/// The bench's pages take their colours in turn from the first four of the house colours.
+constexpr size_t kColourCycle = 4;
 
 std::u16string number(uint32_t n) {
     const std::string digits = std::to_string(n);
     return {digits.begin(), digits.end()};
 }
 
-/// The chart kinds, subtypes and classes of axis that the bench's charts use.
-namespace ChartKind {
-constexpr uint32_t Column = 2;
-constexpr uint32_t Line = 4;
-constexpr uint32_t Contour = 14;
-}  // namespace ChartKind
-namespace AxisType {
-constexpr uint32_t X1 = 0;
-constexpr uint32_t Y1 = 2;
-constexpr uint32_t Z1 = 4;
-}  // namespace AxisType
-namespace AxisClass {
-constexpr uint32_t Value = 0;
-constexpr uint32_t Category = 1;
-constexpr uint32_t Series = 2;
-}  // namespace AxisClass
-constexpr uint32_t kClusteredColumns = 0x21;
-constexpr uint32_t kPlainLines = 0x11;
-constexpr uint32_t kFilledContour = 0x12;
-constexpr uint32_t kLegendRight = 4 | 32;
-
-/// Writes one chart's items on a page of its own, in the order an import filter leaves them:
-/// kind, frames, title, legend, axes, categories and series.
-class ChartItems {
-  public:
-    ChartItems(DocumentBuilder& doc, uint32_t kind, uint32_t subtype) : doc_(doc), sketch_(doc) {
-        sketch_.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), kUnitsPerInch);
-        sketch_.font("Liberation Sans", 200);
-        sketch_.textColour(kInk);
-        item(ItemType::BeginChart);
-        doc_.value(code(ItemType::GraphType), kind);
-        doc_.value(code(ItemType::GraphSubtype), subtype);
-        doc_.value(code(ItemType::GraphForm), 0);
-        doc_.record(code(ItemType::ChartFrame),
-                    frameOf({200, 200, kPageWidth - 200, kPageHeight - 200}, {0, rgb(255, 255, 255), 0}));
-        doc_.record(code(ItemType::PlotAreaFrame), frameOf({}, kHollow));
-    }
-    ~ChartItems() {
-        item(ItemType::EndChart);
-        sketch_.endPage();
-    }
-    ChartItems(const ChartItems&) = delete;
-    ChartItems& operator=(const ChartItems&) = delete;
-
-    void title(std::u16string_view text) {
-        r::ChartTitleRecord record{};
-        record.kind = 1;
-        record.frame = frameOf({}, kHollow);
-        doc_.record(code(ItemType::BeginChartTitle), record);
-        doc_.textAtPoint(text);
-        item(ItemType::EndChartTitle);
-    }
-    void legend() {
-        item(ItemType::BeginLegend);
-        doc_.record(code(ItemType::LegendFrame), frameOf({}, kHollow));
-        doc_.value(code(ItemType::LegendPlacement), kLegendRight);
-        item(ItemType::EndLegend);
-    }
-    void axis(uint32_t type, uint32_t axisClass) {
-        doc_.value(code(ItemType::BeginAxis), type);
-        doc_.value(code(ItemType::AxisClass), axisClass);
-        item(ItemType::EndAxis);
-    }
-    /// The category axis labelled with the names, and the category of those names.
-    void categories(std::span<const std::u16string> names) {
-        doc_.value(code(ItemType::BeginAxis), AxisType::X1);
-        doc_.value(code(ItemType::AxisClass), AxisClass::Category);
-        for (const std::u16string& name : names) doc_.textAtPoint(name);
-        item(ItemType::EndAxis);
-        item(ItemType::BeginCategory);
-        item(ItemType::BeginCategoryNames);
-        for (const std::u16string& name : names) doc_.textAtPoint(name);
-        item(ItemType::EndCategoryNames);
-        item(ItemType::EndCategory);
-    }
-    void series(uint32_t type, std::u16string_view name, std::span<const double> values, uint32_t colour) {
-        doc_.value(code(ItemType::BeginSeries), series_++);
-        doc_.value(code(ItemType::SeriesType), type);
-        doc_.record(code(ItemType::SeriesPen), r::PenItemRecord{0, 20, 20, colour});
-        doc_.record(code(ItemType::SeriesBrush), r::ColourRecord{0, colour, 0});
-        item(ItemType::BeginSeriesData);
-        item(ItemType::BeginSeriesName);
-        doc_.textAtPoint(name);
-        item(ItemType::EndSeriesName);
-        item(ItemType::EndSeriesData);
-        item(ItemType::BeginSeriesData);
-        for (const double v : values) {
-            item(ItemType::TextAtPoint);
-            doc_.numberValue(DocumentBuilder::doubleValue(v));
-            item(ItemType::EndTextAtPoint);
-        }
-        item(ItemType::EndSeriesData);
-        item(ItemType::EndSeries);
-    }
-
-  private:
-    static constexpr r::ColourRecord kHollow{1, 0, 0};
-    static constexpr uint32_t kNoBorder = 0x1;
-
-    static uint32_t code(ItemType type) { return uint32_t(type); }
-    void item(ItemType type) { doc_.item(code(type)); }
-    static r::FrameRecord frameOf(const r::Box& rect, const r::ColourRecord& fill) {
-        r::FrameRecord frame{};
-        frame.rect = rect;
-        for (r::BorderSideRecord* side : {&frame.top, &frame.left, &frame.bottom, &frame.right})
-            side->flags = kNoBorder;
-        frame.fill = fill;
-        frame.backgroundMode = 1;
-        return frame;
-    }
-
-    DocumentBuilder& doc_;
-    Sketch sketch_;
-    uint32_t series_ = 0;
-};
+/// A page of its own with one chart filling it, written by the chart samples' writer.
+template <class Write>
+void chartPage(DocumentBuilder& doc, uint32_t kind, uint32_t subtype, Write&& write) {
+    Sketch sketch(doc);
+    sketch.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), kUnitsPerInch);
+    sketch.font("Liberation Sans", 200);
+    sketch.textColour(kInk);
+    ChartWriter chart(doc, kind, subtype, kDefaultForm, {200, 200, kPageWidth - 200, kPageHeight - 200});
+    write(chart);
+    chart.end();
+    sketch.endPage();
+}
 
 /// Names "1" to "count".
 std::vector<std::u16string> numberedNames(uint32_t count) {
@@ -167,48 +63,54 @@ std::vector<std::u16string> numberedNames(uint32_t count) {
 
 }  // namespace
 
+namespace {
+
+/// The kinds of primitive of the mixed page, each in turn.
+enum class Primitive : uint32_t { Line, Rectangle, RoundRectangle, Ellipse, Polygon, Polyline, Arc, Pie };
+constexpr uint32_t kPrimitiveKinds = uint32_t(Primitive::Pie) + 1;
+/// Primitives drawn with one pen and fill before both change.
+constexpr uint32_t kPrimitivesPerStyle = 16;
+
+void drawPrimitive(Sketch& s, Primitive kind, Sequence& random) {
+    const int32_t x = random.in(0, kPageWidth - 400);
+    const int32_t y = random.in(0, kPageHeight - 400);
+    const int32_t w = random.in(20, 400);
+    const int32_t h = random.in(20, 400);
+    switch (kind) {
+        case Primitive::Line:
+            return s.line(x, y, x + w, y + h);
+        case Primitive::Rectangle:
+            return s.rectangle(x, y, x + w, y + h);
+        case Primitive::RoundRectangle:
+            return s.roundRectangle(x, y, x + w, y + h, w / 4, h / 4);
+        case Primitive::Ellipse:
+            return s.ellipse(x, y, x + w, y + h);
+        case Primitive::Polygon:
+            return s.poly(r::PolyKind::Polygon,
+                          {{x, y}, {x + w, y + h / 3}, {x + w / 2, y + h}, {x, y + h / 2}});
+        case Primitive::Polyline:
+            return s.poly(r::PolyKind::Polyline,
+                          {{x, y}, {x + w / 3, y + h}, {x + 2 * w / 3, y}, {x + w, y + h}});
+        case Primitive::Arc:
+            return s.arc({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
+        case Primitive::Pie:
+            return s.pie({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
+    }
+}
+
+}  // namespace
+
 void mixedPrimitives(host::DocumentBuilder& doc, uint32_t count) {
     Sketch s(doc);
-    s.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), 1000);
+    s.beginPage(kPageWidth, kPageHeight, rgb(255, 255, 255), kUnitsPerInch);
     Sequence random;
     for (uint32_t i = 0; i < count; ++i) {
-        if (i % 16 == 0) {
+        if (i % kPrimitivesPerStyle == 0) {
             s.pen(rgb(uint8_t(random.next()), uint8_t(random.next()), uint8_t(random.next())),
                   random.in(0, 30));
             s.fill(rgb(uint8_t(random.next()), uint8_t(random.next()), uint8_t(random.next())));
         }
-        const int32_t x = random.in(0, kPageWidth - 400);
-        const int32_t y = random.in(0, kPageHeight - 400);
-        const int32_t w = random.in(20, 400);
-        const int32_t h = random.in(20, 400);
-        switch (i % 8) {
-            case 0:
-                s.line(x, y, x + w, y + h);
-                break;
-            case 1:
-                s.rectangle(x, y, x + w, y + h);
-                break;
-            case 2:
-                s.roundRectangle(x, y, x + w, y + h, w / 4, h / 4);
-                break;
-            case 3:
-                s.ellipse(x, y, x + w, y + h);
-                break;
-            case 4:
-                s.poly(r::PolyKind::Polygon,
-                       {{x, y}, {x + w, y + h / 3}, {x + w / 2, y + h}, {x, y + h / 2}});
-                break;
-            case 5:
-                s.poly(r::PolyKind::Polyline,
-                       {{x, y}, {x + w / 3, y + h}, {x + 2 * w / 3, y}, {x + w, y + h}});
-                break;
-            case 6:
-                s.arc({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
-                break;
-            default:
-                s.pie({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
-                break;
-        }
+        drawPrimitive(s, Primitive(i % kPrimitiveKinds), random);
     }
     s.endPage();
 }
@@ -230,6 +132,29 @@ PolygonSet polygons(uint32_t count) {
     return set;
 }
 
+namespace {
+
+/// A basic shape as its own drawing item, any other as a preset shape item.
+void drawShape(Sketch& s, uint32_t code, const r::Box& box) {
+    switch (ItemType(code)) {
+        case ItemType::Ellipse:
+            return s.ellipse(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::Line:
+            return s.line(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::Rectangle:
+            return s.rectangle(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::RoundRectangle:
+            return s.roundRectangle(box.x1, box.y1, box.x2, box.y2, (box.x2 - box.x1) / 4,
+                                    (box.y2 - box.y1) / 4);
+        case ItemType::ArcShape:
+            return s.arc(box, 0, 2700);
+        default:
+            return s.presetShape(code, box);
+    }
+}
+
+}  // namespace
+
 void presetShapePage(DocumentBuilder& doc) {
     constexpr int32_t kColumns = 16;
     constexpr int32_t kRows = 12;
@@ -238,7 +163,10 @@ void presetShapePage(DocumentBuilder& doc) {
     constexpr int32_t kInset = 80;
     // The one code of the preset range that names no shape.
     constexpr uint32_t kUnusedCode = 989;
-    std::vector<uint32_t> codes = {771, 773, 777, 784, 800};
+    std::vector<uint32_t> codes;
+    for (const ItemType basic : {ItemType::Ellipse, ItemType::Line, ItemType::Rectangle,
+                                 ItemType::RoundRectangle, ItemType::ArcShape})
+        codes.push_back(uint32_t(basic));
     for (uint32_t c = uint32_t(ItemType::PresetShapeFirst); c <= uint32_t(ItemType::PresetShapeLast); ++c)
         if (c != kUnusedCode) codes.push_back(c);
 
@@ -249,31 +177,11 @@ void presetShapePage(DocumentBuilder& doc) {
         const int32_t top = int32_t(i / kColumns) * kCellHeight + kInset;
         const r::Box box{left, top, left + kCellWidth - 2 * kInset, top + kCellHeight - 2 * kInset};
         if (i % kColumns == 0) {
-            const uint32_t colour = kColours[(i / kColumns) % std::size(kColours)];
+            const uint32_t colour = colourOf((i / kColumns) % kColourCycle);
             s.pen(rgb(30, 30, 40), 15);
             s.fill(colour);
         }
-        switch (codes[i]) {
-            case 771:
-                s.ellipse(box.x1, box.y1, box.x2, box.y2);
-                break;
-            case 773:
-                s.line(box.x1, box.y1, box.x2, box.y2);
-                break;
-            case 777:
-                s.rectangle(box.x1, box.y1, box.x2, box.y2);
-                break;
-            case 784:
-                s.roundRectangle(box.x1, box.y1, box.x2, box.y2, (box.x2 - box.x1) / 4,
-                                 (box.y2 - box.y1) / 4);
-                break;
-            case 800:
-                s.arc(box, 0, 2700);
-                break;
-            default:
-                s.presetShape(codes[i], box);
-                break;
-        }
+        drawShape(s, codes[i], box);
     }
     s.endPage();
 }
@@ -281,44 +189,47 @@ void presetShapePage(DocumentBuilder& doc) {
 void columnChart(DocumentBuilder& doc) {
     constexpr uint32_t kSeries = 4;
     constexpr uint32_t kCategories = 12;
-    ChartItems chart(doc, ChartKind::Column, kClusteredColumns);
-    chart.title(u"Sales by region and month");
-    chart.legend();
-    chart.axis(AxisType::Y1, AxisClass::Value);
-    chart.categories(numberedNames(kCategories));
-    Sequence random;
-    for (uint32_t s = 0; s < kSeries; ++s) {
-        std::vector<double> values;
-        for (uint32_t c = 0; c < kCategories; ++c) values.push_back(random.in(10, 100));
-        chart.series(0, u"Region " + number(s + 1), values, kColours[s]);
-    }
+    chartPage(doc, ChartKind::Column, kClustered, [](ChartWriter& chart) {
+        chart.title(u"Sales by region and month");
+        chart.legend(kLegendRight);
+        chart.axis(AxisType::Y1, AxisClass::Value);
+        chart.categories(numberedNames(kCategories));
+        Sequence random;
+        for (uint32_t s = 0; s < kSeries; ++s) {
+            std::vector<double> values;
+            for (uint32_t c = 0; c < kCategories; ++c) values.push_back(random.in(10, 100));
+            chart.series(SeriesType::OfChart, u"Region " + number(s + 1), values, colourOf(s));
+        }
+    });
 }
 
 void lineChart(DocumentBuilder& doc, uint32_t count) {
-    ChartItems chart(doc, ChartKind::Line, kPlainLines);
-    chart.axis(AxisType::Y1, AxisClass::Value);
-    chart.categories(numberedNames(count));
-    std::vector<double> values;
-    for (uint32_t i = 0; i < count; ++i)
-        values.push_back(500 + 300 * std::sin(i * 12.0 / count) + (i * 7919 % 101));
-    chart.series(ChartKind::Line, u"Visits", values, kColours[0]);
+    chartPage(doc, ChartKind::Line, kPlain, [count](ChartWriter& chart) {
+        chart.axis(AxisType::Y1, AxisClass::Value);
+        chart.categories(numberedNames(count));
+        std::vector<double> values;
+        for (uint32_t i = 0; i < count; ++i)
+            values.push_back(500 + 300 * std::sin(i * 12.0 / count) + (i * 7919 % 101));
+        chart.series(SeriesType::Line, u"Visits", values, colourOf(0));
+    });
 }
 
 void contourChart(DocumentBuilder& doc, uint32_t size) {
-    ChartItems chart(doc, ChartKind::Contour, kFilledContour);
-    chart.axis(AxisType::Y1, AxisClass::Value);
-    chart.axis(AxisType::Z1, AxisClass::Series);
-    chart.categories(numberedNames(size));
-    for (uint32_t row = 0; row < size; ++row) {
-        std::vector<double> heights;
-        const double y = 6.0 * row / size;
-        for (uint32_t column = 0; column < size; ++column) {
-            const double x = 6.0 * column / size;
-            heights.push_back(20 + 10 * std::sin(x) * std::cos(y) + 5 * std::sin(x + 2 * y));
+    chartPage(doc, ChartKind::Contour, kPlain3D, [size](ChartWriter& chart) {
+        chart.axis(AxisType::Y1, AxisClass::Value);
+        chart.axis(AxisType::Z1, AxisClass::Series);
+        chart.categories(numberedNames(size));
+        for (uint32_t row = 0; row < size; ++row) {
+            std::vector<double> heights;
+            const double y = 6.0 * row / size;
+            for (uint32_t column = 0; column < size; ++column) {
+                const double x = 6.0 * column / size;
+                heights.push_back(20 + 10 * std::sin(x) * std::cos(y) + 5 * std::sin(x + 2 * y));
+            }
+            chart.series(SeriesType::Contour, u"Row " + number(row + 1), heights,
+                         colourOf(row % kColourCycle));
         }
-        chart.series(ChartKind::Contour, u"Row " + number(row + 1), heights,
-                     kColours[row % std::size(kColours)]);
-    }
+    });
 }
 
 void blockList(DocumentBuilder& doc, uint32_t count) {

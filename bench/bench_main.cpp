@@ -178,41 +178,43 @@ struct Bound {
     double limit;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (!engine().entry()) {
-        std::fprintf(stderr, "bench: %s\n", engine().error().c_str());
-        return 1;
-    }
-    const auto timed = [](const std::string& name, auto function, DocumentWriter write, uint32_t count) {
-        benchmark::RegisterBenchmark(name.c_str(), function, write, count)->Unit(benchmark::kMillisecond);
+void registerCases() {
+    using figeng::bench::blockList, figeng::bench::contourChart, figeng::bench::lineChart,
+        figeng::bench::mixedPrimitives;
+    struct DocumentCase {
+        const char* name;
+        void (*measure)(benchmark::State&, DocumentWriter, uint32_t);
+        DocumentWriter write;
+        uint32_t count;
     };
-    timed("paint/mixed/10000", paint, figeng::bench::mixedPrimitives, 10000);
-    timed("paint/mixed/100000", paint, figeng::bench::mixedPrimitives, 100000);
-    timed("floor/mixed/100000", replay, figeng::bench::mixedPrimitives, 100000);
-    timed("paint/shapes", paint, presetShapes, 0);
-    timed("floor/shapes", replay, presetShapes, 0);
-    timed("paint/columns", paint, columnChart, 0);
-    timed("floor/columns", replay, columnChart, 0);
-    timed("paint/lines/2000", paint, figeng::bench::lineChart, 2000);
-    timed("paint/lines/20000", paint, figeng::bench::lineChart, 20000);
-    timed("paint/contour/20", paint, figeng::bench::contourChart, 20);
-    timed("paint/contour/60", paint, figeng::bench::contourChart, 60);
-    timed("paint/block-list/20", paint, figeng::bench::blockList, 20);
-    timed("paint/block-list/200", paint, figeng::bench::blockList, 200);
-    benchmark::RegisterBenchmark("device/polygons", devicePolygons)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("cairo/polygons", cairoPolygons)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("repaint/mixed/100000", repaint)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("blit", blit)->Unit(benchmark::kMillisecond);
-    // A filter names timed cases; the memory bound is measured only in a whole run.
-    bool whole = true;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) whole = false;
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    const DocumentCase documentCases[] = {
+        {"paint/mixed/10000", paint, mixedPrimitives, 10000},
+        {"paint/mixed/100000", paint, mixedPrimitives, 100000},
+        {"floor/mixed/100000", replay, mixedPrimitives, 100000},
+        {"paint/shapes", paint, presetShapes, 0},
+        {"floor/shapes", replay, presetShapes, 0},
+        {"paint/columns", paint, columnChart, 0},
+        {"floor/columns", replay, columnChart, 0},
+        {"paint/lines/2000", paint, lineChart, 2000},
+        {"paint/lines/20000", paint, lineChart, 20000},
+        {"paint/contour/20", paint, contourChart, 20},
+        {"paint/contour/60", paint, contourChart, 60},
+        {"paint/block-list/20", paint, blockList, 20},
+        {"paint/block-list/200", paint, blockList, 200},
+    };
+    for (const DocumentCase& c : documentCases)
+        benchmark::RegisterBenchmark(c.name, c.measure, c.write, c.count)->Unit(benchmark::kMillisecond);
+    using Timed = void (*)(benchmark::State&);
+    const std::pair<const char*, Timed> plain[] = {{"device/polygons", devicePolygons},
+                                                   {"cairo/polygons", cairoPolygons},
+                                                   {"repaint/mixed/100000", repaint},
+                                                   {"blit", blit}};
+    for (const auto& [name, function] : plain)
+        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+}
 
+/// The timed bounds: each the ratio of two of the collected times, or -1 when one is missing.
+std::vector<Bound> timedBounds(const Collector& collector) {
     const auto ratio = [&](const std::string& a, const std::string& b) {
         const auto x = collector.seconds.find(a);
         const auto y = collector.seconds.find(b);
@@ -220,7 +222,7 @@ int main(int argc, char** argv) {
                    ? -1.0
                    : x->second / y->second;
     };
-    std::vector<Bound> bounds = {
+    return {
         {"drawing-over-floor", ratio("paint/mixed/100000", "floor/mixed/100000"), 1.3},
         {"device-over-cairo", ratio("device/polygons", "cairo/polygons"), 1.5},
         {"repaint-over-blit", ratio("repaint/mixed/100000", "blit"), 1.5},
@@ -231,13 +233,19 @@ int main(int argc, char** argv) {
         {"contour-growth", ratio("paint/contour/60", "paint/contour/20"), 13},
         {"diagram-growth", ratio("paint/block-list/200", "paint/block-list/20"), 20},
     };
-    if (whole) {
-        const size_t small = paintPeak(document(figeng::bench::mixedPrimitives, 10000));
-        const size_t large = paintPeak(document(figeng::bench::mixedPrimitives, 1000000));
-        std::printf("peak heap: %zu bytes for 10,000 primitives, %zu for 1,000,000\n", small, large);
-        bounds.push_back({"memory-growth", small ? double(large) / double(small) : -1.0, 1.2});
-    }
+}
 
+/// The engine's peak heap for a large page against a small one.
+Bound memoryBound() {
+    const size_t small = paintPeak(document(figeng::bench::mixedPrimitives, 10000));
+    const size_t large = paintPeak(document(figeng::bench::mixedPrimitives, 1000000));
+    std::printf("peak heap: %zu bytes for 10,000 primitives, %zu for 1,000,000\n", small, large);
+    return {"memory-growth", small ? double(large) / double(small) : -1.0, 1.2};
+}
+
+/// Prints one line for each bound; returns how many failed. A filtered run leaves out the bounds
+/// whose times it did not take.
+int report(const std::vector<Bound>& bounds, bool whole) {
     int failed = 0;
     for (const Bound& bound : bounds) {
         if (!whole && bound.measured < 0) continue;
@@ -247,5 +255,25 @@ int main(int argc, char** argv) {
                     passed ? "" : "  FAILED");
         failed += passed ? 0 : 1;
     }
-    return failed ? 1 : 0;
+    return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!engine().entry()) {
+        std::fprintf(stderr, "bench: %s\n", engine().error().c_str());
+        return 1;
+    }
+    registerCases();
+    // A filter names timed cases; the memory bound is measured only in a whole run.
+    bool whole = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) whole = false;
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::vector<Bound> bounds = timedBounds(collector);
+    if (whole) bounds.push_back(memoryBound());
+    return report(bounds, whole) ? 1 : 0;
 }
