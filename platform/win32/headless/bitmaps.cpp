@@ -146,6 +146,19 @@ bool paintPatternDirect(Dc& dc, Surface& dest, const PixelSet& visible, DWORD ro
     return true;
 }
 
+/// A source pixel's stored value as the destination stores it. Monochrome meets colour through
+/// the contexts' colours: 0 is the text colour and 1 the background; a source pixel of its
+/// context's background colour becomes 1.
+uint32_t destinationValue(const Dc& dc, const Surface& dest, const Surface& source, uint32_t raw,
+                          COLORREF sourceBkColour, bool sameFormat) {
+    const bool sourceMono = source.bitsPerPixel() == 1, destMono = dest.bitsPerPixel() == 1;
+    if (sourceMono && !destMono)
+        return dest.rawFor(deviceColour(dc, raw ? dc.state.bkColour : dc.state.textColour));
+    if (!sourceMono && destMono) return source.colourOf(raw) == (sourceBkColour & kColourMask) ? 1U : 0U;
+    if (sameFormat || (sourceMono && destMono)) return raw;
+    return dest.rawFor(source.colourOf(raw));
+}
+
 /// Copies `src` into the device rectangle (x0, y0)-(x1, y1) of `dc` (corners in any order, which
 /// mirrors), scaling to fit, through the context's clip.
 BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSource* src, DWORD rop) {
@@ -180,7 +193,6 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
         copyPixels(*dest, *source, visible, x0 - sx0, y0 - sy0);
         return TRUE;
     }
-    const bool destMono = dest->bitsPerPixel() == 1;
     const uint32_t mask = dest->rawMask();
     const bool sameFormat = source && source->sameFormat(*dest);
     const Paint* pattern = dc.state.brushObject ? &dc.state.brushObject->paint : nullptr;
@@ -197,18 +209,8 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
                 if (source) {
                     const Span columns = spanOf(x - std::min(x0, x1), dw, sx0, sw, shrinkMode);
                     if (columns.centre < 0 || columns.centre >= source->width()) continue;
-                    const uint32_t raw = shrunk(*source, columns, rows, shrinkMode);
-                    const bool sourceMono = source->bitsPerPixel() == 1;
-                    // Monochrome meets colour through the contexts' colours: 0 is the text colour
-                    // and 1 the background; a source pixel of its background colour becomes 1.
-                    if (sourceMono && !destMono)
-                        s = dest->rawFor(deviceColour(dc, raw ? dc.state.bkColour : dc.state.textColour));
-                    else if (!sourceMono && destMono)
-                        s = source->colourOf(raw) == (src->bkColour & kColourMask) ? 1U : 0U;
-                    else if (sameFormat || (sourceMono && destMono))
-                        s = raw;
-                    else
-                        s = dest->rawFor(source->colourOf(raw));
+                    s = destinationValue(dc, *dest, *source, shrunk(*source, columns, rows, shrinkMode),
+                                         src->bkColour, sameFormat);
                 }
                 COLORREF p = 0;
                 if (pattern) paintColourAt(dc, *pattern, x, y, p);

@@ -78,11 +78,12 @@ void spansAt(const std::vector<const Edge*>& active, double yc, int fillMode, co
     }
 }
 
-}  // namespace
-
-void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, const SpanSink& sink) {
+/// The edges of the rings that are not horizontal, each turned to run downwards, and the lowest
+/// and highest heights they reach.
+std::vector<Edge> edgesOf(const std::vector<Ring>& rings, double& minY, double& maxY) {
     std::vector<Edge> edges;
-    double minY = HUGE_VAL, maxY = -HUGE_VAL;
+    minY = HUGE_VAL;
+    maxY = -HUGE_VAL;
     for (const Ring& ring : rings) {
         if (ring.size() < 3) continue;
         for (size_t i = 0; i < ring.size(); ++i) {
@@ -97,6 +98,26 @@ void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, 
             maxY = std::max({maxY, a.y, b.y});
         }
     }
+    return edges;
+}
+
+/// The heights at which an edge starts or ends, each once, in order.
+std::vector<double> eventHeights(const std::vector<Edge>& edges) {
+    std::vector<double> events;
+    for (const Edge& e : edges) {
+        events.push_back(e.y0);
+        events.push_back(e.y1);
+    }
+    std::sort(events.begin(), events.end());
+    events.erase(std::unique(events.begin(), events.end()), events.end());
+    return events;
+}
+
+}  // namespace
+
+void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, const SpanSink& sink) {
+    double minY = 0, maxY = 0;
+    std::vector<Edge> edges = edgesOf(rings, minY, maxY);
     if (edges.empty()) return;
     // Row y is sampled at y: the rows from the first at or below minY.
     const int64_t firstRow = std::max<int64_t>(limit.top, int64_t(std::ceil(minY)));
@@ -106,13 +127,7 @@ void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, 
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     // Rows between two vertex heights meet the same edges; when all of them are vertical the rows
     // share their spans and go out as one band.
-    std::vector<double> events;
-    for (const Edge& e : edges) {
-        events.push_back(e.y0);
-        events.push_back(e.y1);
-    }
-    std::sort(events.begin(), events.end());
-    events.erase(std::unique(events.begin(), events.end()), events.end());
+    const std::vector<double> events = eventHeights(edges);
 
     std::vector<const Edge*> active;
     std::vector<std::pair<double, int>> crossings;
@@ -154,6 +169,44 @@ void fillRings(Coverage& coverage, const std::vector<Ring>& rings, int fillMode)
 
 // ---- Pens ----------------------------------------------------------------------------------------
 
+namespace {
+
+/// The on and off lengths of a one-pixel pen's style, in pixels.
+std::vector<double> cosmeticDashes(DWORD style) {
+    switch (style) {
+        case PS_DASH:
+            return {18, 6};
+        case PS_DOT:
+            return {3, 3};
+        case PS_DASHDOT:
+            return {9, 6, 3, 6};
+        case PS_DASHDOTDOT:
+            return {9, 3, 3, 3, 3, 3};
+        case PS_ALTERNATE:
+            return {1, 1};
+        default:
+            return {};
+    }
+}
+
+/// The same for a wide pen of width w, in device units.
+std::vector<double> geometricDashes(DWORD style, double w) {
+    switch (style) {
+        case PS_DASH:
+            return {3 * w, w};
+        case PS_DOT:
+            return {w, w};
+        case PS_DASHDOT:
+            return {3 * w, w, w, w};
+        case PS_DASHDOTDOT:
+            return {3 * w, w, w, w, w, w};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
 Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
     Stroke s;
     const DWORD style = pen.lineStyle();
@@ -167,45 +220,10 @@ Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
         s.endCap = pen.style & PS_ENDCAP_MASK;
         s.join = pen.style & PS_JOIN_MASK;
     }
-    const double w = s.geometric ? s.width : 1.0;
-    if (!s.geometric) {
-        switch (style) {
-            case PS_DASH:
-                s.dashes = {18, 6};
-                break;
-            case PS_DOT:
-                s.dashes = {3, 3};
-                break;
-            case PS_DASHDOT:
-                s.dashes = {9, 6, 3, 6};
-                break;
-            case PS_DASHDOTDOT:
-                s.dashes = {9, 3, 3, 3, 3, 3};
-                break;
-            case PS_ALTERNATE:
-                s.dashes = {1, 1};
-                break;
-            default:
-                break;
-        }
-    } else if (pen.extended) {
-        switch (style) {
-            case PS_DASH:
-                s.dashes = {3 * w, w};
-                break;
-            case PS_DOT:
-                s.dashes = {w, w};
-                break;
-            case PS_DASHDOT:
-                s.dashes = {3 * w, w, w, w};
-                break;
-            case PS_DASHDOTDOT:
-                s.dashes = {3 * w, w, w, w, w, w};
-                break;
-            default:
-                break;
-        }
-    }
+    if (!s.geometric)
+        s.dashes = cosmeticDashes(style);
+    else if (pen.extended)
+        s.dashes = geometricDashes(style, s.width);
     if (style == PS_USERSTYLE && !pen.userStyle.empty()) {
         s.dashes.clear();
         for (DWORD d : pen.userStyle) s.dashes.push_back(double(std::min<DWORD>(d, 1U << 20)));
