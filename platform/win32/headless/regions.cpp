@@ -25,13 +25,60 @@ HRGN addRegion(PixelSet pixels) {
     return static_cast<HRGN>(addObject(std::move(r)));
 }
 
+/// The part of a ring on the near side of the line x = bound (or y = bound), each stretch outside
+/// replaced by the line between where it leaves and comes back. A run of points along the line
+/// keeps only its ends: back and forth along the line encloses nothing, so a ring that leaves and
+/// comes back many times becomes a few edges, and its fill on the near side stays the same.
+Ring clipRing(const Ring& ring, bool alongX, double bound, bool keepBelow) {
+    const auto coord = [alongX](const DPoint& p) { return alongX ? p.x : p.y; };
+    const auto inside = [&](const DPoint& p) { return keepBelow ? coord(p) <= bound : coord(p) >= bound; };
+    const auto crossing = [&](const DPoint& a, const DPoint& b) {
+        const double t = (bound - coord(a)) / (coord(b) - coord(a));
+        return alongX ? DPoint{bound, a.y + t * (b.y - a.y)} : DPoint{a.x + t * (b.x - a.x), bound};
+    };
+    Ring out;
+    const auto add = [&](const DPoint& p) {
+        const size_t n = out.size();
+        if (n >= 2 && coord(p) == bound && coord(out[n - 1]) == bound && coord(out[n - 2]) == bound) {
+            out[n - 1] = p;
+        } else {
+            out.push_back(p);
+        }
+    };
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const DPoint& a = ring[i];
+        const DPoint& b = ring[(i + 1) % ring.size()];
+        if (inside(b)) {
+            if (!inside(a)) add(crossing(a, b));
+            add(b);
+        } else if (inside(a)) {
+            add(crossing(a, b));
+        }
+    }
+    return out;
+}
+
+/// Rings cut to a box one pixel beyond the scanned limit, so that no edge along the box's sides
+/// touches a pixel that is scanned.
+std::vector<Ring> clipRings(const std::vector<Ring>& rings, const RECT& limit) {
+    std::vector<Ring> clipped;
+    for (Ring ring : rings) {
+        ring = clipRing(ring, true, double(limit.left) - 1, false);
+        ring = clipRing(ring, true, double(limit.right) + 1, true);
+        ring = clipRing(ring, false, double(limit.top) - 1, false);
+        ring = clipRing(ring, false, double(limit.bottom) + 1, true);
+        if (ring.size() >= 3) clipped.push_back(std::move(ring));
+    }
+    return clipped;
+}
+
 PixelSet scanToPixels(const std::vector<Ring>& rings, int fillMode) {
     std::vector<pixman_box32_t> boxes;
-    scanRings(rings, fillMode, RECT{-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach},
-              [&](int y0, int y1, const std::vector<int>& spans) {
-                  for (size_t i = 0; i + 1 < spans.size(); i += 2)
-                      boxes.push_back(pixman_box32_t{spans[i], y0, spans[i + 1], y1});
-              });
+    const RECT reach{-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach};
+    scanRings(clipRings(rings, reach), fillMode, reach, [&](int y0, int y1, const std::vector<int>& spans) {
+        for (size_t i = 0; i + 1 < spans.size(); i += 2)
+            boxes.push_back(pixman_box32_t{spans[i], y0, spans[i + 1], y1});
+    });
     return PixelSet::fromBoxes(boxes);
 }
 
