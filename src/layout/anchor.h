@@ -3,25 +3,18 @@
 
 #include <cstdint>
 
+#include "vector/shape/anchor_code.h"
 #include "win32/win32.h"
 
 namespace kes {
 
-/// The horizontal part of an anchor code, bits 0 to 1. 0 behaves as left.
-enum class HorizontalAnchor : uint32_t { Left = 1, Right = 2, Centre = 3 };
-/// The vertical part of an anchor code, bits 16 to 18. Any other value behaves as top.
-enum class VerticalAnchor : uint32_t {
-    Top = 0x10000,
-    Bottom = 0x20000,
-    Middle = 0x30000,
-    Baseline = 0x50000
-};
-
+// Boxes read only bits 0 to 1 (horizontal) and 16 to 18 (vertical) of a code; a horizontal part
+// of 0 behaves as left, and an unknown vertical one as top.
 inline constexpr uint32_t kHorizontalAnchorMask = 0x3;
 inline constexpr uint32_t kVerticalAnchorMask = 0x70000;
-inline constexpr uint32_t kTopLeftAnchor = 0x10001;
-inline constexpr uint32_t kTopRightAnchor = 0x10002;
-inline constexpr uint32_t kCentreAnchor = 0x30003;
+inline constexpr uint32_t kTopLeftAnchor = anchorCode(Anchor::TopLeft);
+inline constexpr uint32_t kTopRightAnchor = anchorCode(Anchor::TopRight);
+inline constexpr uint32_t kCentreAnchor = anchorCode(Anchor::Centre);
 
 constexpr HorizontalAnchor horizontalPart(uint32_t anchor) noexcept {
     return static_cast<HorizontalAnchor>(anchor & kHorizontalAnchorMask);

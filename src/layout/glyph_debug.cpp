@@ -16,6 +16,7 @@
 #include "layout/glyph.h"
 #include "layout/glyph_pos.h"
 #include "vector/ks_vect.h"
+#include "vector/shape/anchor_code.h"
 #include "vector/style/pen.h"
 
 namespace kes {
@@ -71,33 +72,13 @@ void anchorToTopLeft(const Glyph& glyph, uint32_t anchor, int32_t& x1, int32_t& 
                      int32_t& y2) {
     int32_t dx = 0;
     int32_t dy = 0;
-    switch (anchor) {
-        case 0x10002:
-        case 0x20002:
-        case 0x30002:
-            dx = glyph.getWidth();
-            break;
-        case 0x10003:
-        case 0x20003:
-        case 0x30003:
-            dx = glyph.getWidth() / 2;
-            break;
-        default:
-            break;
-    }
-    switch (anchor) {
-        case 0x20001:
-        case 0x20002:
-        case 0x20003:
-            dy = glyph.getHeight();
-            break;
-        case 0x30001:
-        case 0x30002:
-        case 0x30003:
-            dy = glyph.getHeight() / 2;
-            break;
-        default:
-            break;
+    if (isBoxPoint(anchor)) {
+        const HorizontalAnchor column = horizontalHalf(anchor);
+        const VerticalAnchor row = verticalHalf(anchor);
+        if (column == HorizontalAnchor::Right) dx = glyph.getWidth();
+        if (column == HorizontalAnchor::Centre) dx = glyph.getWidth() / 2;
+        if (row == VerticalAnchor::Bottom) dy = glyph.getHeight();
+        if (row == VerticalAnchor::Middle) dy = glyph.getHeight() / 2;
     }
     x1 = subtractSaturated(x1, dx);
     x2 = subtractSaturated(x2, dx);

@@ -12,6 +12,7 @@
 #include "scene3d/label3d.h"
 #include "scene3d/object3d.h"
 #include "scene3d/scene3d.h"
+#include "vector/shape/anchor_code.h"
 
 namespace kes {
 namespace {
@@ -53,17 +54,15 @@ Vector3D alongAxis(SolidAxis axis, float length) noexcept {
     return {};
 }
 
-/// The parts of an anchor code, or 0 for a part outside 1 to 3.
+/// The halves of an anchor code; both are 0 unless the code names a point of the box.
 struct AnchorParts {
-    uint32_t horizontal;
-    uint32_t vertical;
+    HorizontalAnchor horizontal{};
+    VerticalAnchor vertical{};
 };
 
 AnchorParts partsOf(uint32_t anchorCode) noexcept {
-    const uint32_t h = anchorCode & 0xFFFF;
-    const uint32_t v = anchorCode >> 16;
-    if (h < 1 || h > 3 || v < 1 || v > 3) return {0, 0};
-    return {h, v};
+    if (!isBoxPoint(anchorCode)) return {};
+    return {horizontalHalf(anchorCode), verticalHalf(anchorCode)};
 }
 
 void requireNonZero(float value) {
@@ -350,9 +349,9 @@ Label3D* Factory3D::createLabel(const Vector3D& at, uint32_t anchorCode, TextLab
 float Factory3D::labelLeft(const TextLabel& label, float x, uint32_t anchorCode) {
     const int32_t w = label.box().width();
     switch (partsOf(anchorCode).horizontal) {
-        case 2:
+        case HorizontalAnchor::Right:
             return x - static_cast<float>(w);
-        case 3:
+        case HorizontalAnchor::Centre:
             return x - static_cast<float>(w / 2);
         default:
             return x;
@@ -362,9 +361,9 @@ float Factory3D::labelLeft(const TextLabel& label, float x, uint32_t anchorCode)
 float Factory3D::labelRight(const TextLabel& label, float x, uint32_t anchorCode) {
     const int32_t w = label.box().width();
     switch (partsOf(anchorCode).horizontal) {
-        case 1:
+        case HorizontalAnchor::Left:
             return x + static_cast<float>(w);
-        case 3:
+        case HorizontalAnchor::Centre:
             return x + static_cast<float>(w / 2);
         default:
             return x;
@@ -374,9 +373,9 @@ float Factory3D::labelRight(const TextLabel& label, float x, uint32_t anchorCode
 float Factory3D::labelBottom(const TextLabel& label, float y, uint32_t anchorCode) {
     const int32_t h = label.box().height();
     switch (partsOf(anchorCode).vertical) {
-        case 2:
+        case VerticalAnchor::Bottom:
             return y + static_cast<float>(h);
-        case 3:
+        case VerticalAnchor::Middle:
             return y + static_cast<float>(h / 2);
         default:
             return y;
@@ -386,9 +385,9 @@ float Factory3D::labelBottom(const TextLabel& label, float y, uint32_t anchorCod
 float Factory3D::labelTop(const TextLabel& label, float y, uint32_t anchorCode) {
     const int32_t h = label.box().height();
     switch (partsOf(anchorCode).vertical) {
-        case 1:
+        case VerticalAnchor::Top:
             return y - static_cast<float>(h);
-        case 3:
+        case VerticalAnchor::Middle:
             return y - static_cast<float>(h / 2);
         default:
             return y;

@@ -28,7 +28,7 @@ POINT minus(const POINT& a, const POINT& b) {
 POINT half(const POINT& a) { return POINT{a.x / 2, a.y / 2}; }
 bool samePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
-bool isBaselineAnchor(uint32_t code) { return (code >> 16) == 5; }
+bool isBaselineAnchor(uint32_t code) { return verticalHalf(code) == VerticalAnchor::Baseline; }
 
 // An edge of the given length turned by the rotation: (length * x, length * y), each truncated.
 POINT scaled(int32_t length, float x, float y, int32_t xDirection, int32_t yDirection) {
@@ -131,27 +131,27 @@ VRect::Edges VRect::edges() const {
 POINT VRect::offsetOf(uint32_t code, const Edges& e) const {
     if (code == anchorCode(Anchor::Centre)) return half(plus(e.u, e.v));
     POINT vertical{0, 0};
-    switch (code >> 16) {
-        case 1:
+    switch (verticalHalf(code)) {
+        case VerticalAnchor::Top:
             break;
-        case 2:
+        case VerticalAnchor::Bottom:
             vertical = e.v;
             break;
-        case 3:
+        case VerticalAnchor::Middle:
             vertical = half(e.v);
             break;
-        case 5:
+        case VerticalAnchor::Baseline:
             vertical = e.b;
             break;
         default:
             throw Exception(ERROR_INVALID_STATE);
     }
-    switch (code & 0xFFFF) {
-        case 1:
+    switch (horizontalHalf(code)) {
+        case HorizontalAnchor::Left:
             return vertical;
-        case 2:
+        case HorizontalAnchor::Right:
             return plus(vertical, e.u);
-        case 3:
+        case HorizontalAnchor::Centre:
             return plus(vertical, half(e.u));
         default:
             throw Exception(ERROR_INVALID_STATE);

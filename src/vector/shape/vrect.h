@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/values/settable_value.h"
+#include "vector/shape/anchor_code.h"
 #include "vector/shape/vshape.h"
 #include "win32/win32.h"
 
@@ -12,24 +13,6 @@ namespace kes {
 
 class RectBorderStyle;
 class TransformStack;
-
-/// Anchor codes: the high half the vertical position, the low half the horizontal one.
-enum class Anchor : uint32_t {
-    TopLeft = 0x10001,
-    TopRight = 0x10002,
-    TopCentre = 0x10003,
-    BottomLeft = 0x20001,
-    BottomRight = 0x20002,
-    BottomCentre = 0x20003,
-    MiddleLeft = 0x30001,
-    MiddleRight = 0x30002,
-    Centre = 0x30003,
-    BaselineLeft = 0x50001,
-    BaselineRight = 0x50002,
-    BaselineCentre = 0x50003,
-};
-
-constexpr uint32_t anchorCode(Anchor anchor) { return static_cast<uint32_t>(anchor); }
 
 /// Keeps its four corners up to date whenever the anchor point (`origin`), the anchor code, the
 /// size, the baseline or the rotation changes. The edges follow the rotation in single precision,
