@@ -10,13 +10,22 @@
 namespace kes {
 namespace {
 
+/// The direction of each line, and the direction in which the lines follow each other.
 struct FlowDirections {
-    int32_t primary;
-    int32_t secondary;
+    LineDirection primary;
+    LineDirection secondary;
 };
 
-constexpr std::array<FlowDirections, 8> kFlowModes{
-    {{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {3, 0}, {3, 1}}};
+constexpr std::array<FlowDirections, 8> kFlowModes{{
+    {LineDirection::LeftToRight, LineDirection::TopToBottom},
+    {LineDirection::LeftToRight, LineDirection::BottomToTop},
+    {LineDirection::RightToLeft, LineDirection::TopToBottom},
+    {LineDirection::RightToLeft, LineDirection::BottomToTop},
+    {LineDirection::TopToBottom, LineDirection::LeftToRight},
+    {LineDirection::TopToBottom, LineDirection::RightToLeft},
+    {LineDirection::BottomToTop, LineDirection::LeftToRight},
+    {LineDirection::BottomToTop, LineDirection::RightToLeft},
+}};
 
 constexpr int32_t kMaxPasses = 10;
 
@@ -37,9 +46,7 @@ void FlowComposition::setFlowMode(int32_t mode) {
     secondaryDirection_ = kFlowModes[static_cast<size_t>(mode)].secondary;
 }
 
-LayoutAxis FlowComposition::primaryAxis() const noexcept {
-    return primaryDirection_ >= 2 ? LayoutAxis::Vertical : LayoutAxis::Horizontal;
-}
+LayoutAxis FlowComposition::primaryAxis() const noexcept { return axisOf(primaryDirection_); }
 
 int32_t FlowComposition::getWidth() const {
     if (isWidthSet()) return Composition::getWidth();
@@ -223,7 +230,7 @@ void FlowComposition::flowLines(std::vector<Line>& lines, float scale, Extent ro
             break;
     }
 
-    const bool linesReversed = secondaryDirection_ == 1 || secondaryDirection_ == 3;
+    const bool linesReversed = isReversed(secondaryDirection_);
     int64_t done = 0;
     for (const Line& line : lines) {
         if (line.entries.empty()) continue;
@@ -257,13 +264,13 @@ void FlowComposition::placeLine(const Line& line, int32_t across, int32_t along,
         const POINT at = pointOf(axis, saturateToInt32(position), across);
         slot.setPosition(at.x, at.y, anchor);
     };
-    if (primaryDirection_ == 1) {
+    if (primaryDirection_ == LineDirection::RightToLeft) {
         position += int64_t{line.length} + int64_t{gap} * (entries - 1);
         for (GlyphPos* slot : line.entries) {
             place(*slot, kTopRightAnchor);
             position -= int64_t{slot->glyph->getWidth()} + gap;
         }
-    } else if (primaryDirection_ == 3) {
+    } else if (primaryDirection_ == LineDirection::BottomToTop) {
         for (auto it = line.entries.rbegin(); it != line.entries.rend(); ++it) {
             place(**it, kTopLeftAnchor);
             position += int64_t{(*it)->glyph->getHeight()} + gap;

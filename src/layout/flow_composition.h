@@ -10,8 +10,8 @@
 
 namespace kes {
 
-/// Flows its children into lines: columns when the primary direction is 2 or 3, rows when it is
-/// 0 or 1; the secondary direction orders the lines. With shrinkToFit every child is sized at a
+/// Flows its children into lines: columns when the primary direction is vertical, rows when it is
+/// horizontal; the secondary direction orders the lines. With shrinkToFit every child is sized at a
 /// common scale that drops until the flow fits. After a layout its size is the laid-out size
 /// unless an explicit one is set; the owner may bound it by a maximum.
 class FlowComposition : public Composition {
@@ -61,8 +61,8 @@ class FlowComposition : public Composition {
     int32_t hAlign_;
     uint32_t vAlign_;
     bool shrinkToFit_;
-    int32_t primaryDirection_ = 0;
-    int32_t secondaryDirection_ = 2;
+    LineDirection primaryDirection_ = LineDirection::LeftToRight;
+    LineDirection secondaryDirection_ = LineDirection::TopToBottom;
     SettableValue<int32_t> maxWidth_;
     SettableValue<int32_t> maxHeight_;
     SettableValue<int32_t> layoutWidth_;

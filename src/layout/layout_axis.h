@@ -15,6 +15,20 @@ constexpr LayoutAxis otherAxis(LayoutAxis axis) noexcept {
     return axis == LayoutAxis::Horizontal ? LayoutAxis::Vertical : LayoutAxis::Horizontal;
 }
 
+/// Directions of the line and flow layouts.
+enum class LineDirection : int32_t { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
+
+/// Rows run horizontally, columns vertically.
+constexpr LayoutAxis axisOf(LineDirection direction) noexcept {
+    return direction == LineDirection::TopToBottom || direction == LineDirection::BottomToTop
+               ? LayoutAxis::Vertical
+               : LayoutAxis::Horizontal;
+}
+/// Whether the direction runs towards smaller coordinates.
+constexpr bool isReversed(LineDirection direction) noexcept {
+    return direction == LineDirection::RightToLeft || direction == LineDirection::BottomToTop;
+}
+
 /// Horizontal alignment codes of the compositions.
 enum class HorizontalAlign : int32_t { Left = 1, Right = 2, Centre = 3, Spread = 4 };
 /// Vertical alignment codes of the compositions.

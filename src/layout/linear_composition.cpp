@@ -11,10 +11,7 @@ LinearComposition::LinearComposition(int32_t xDirection, int32_t yDirection, int
     : Composition(xDirection, yDirection), direction_(direction), hAlign_(hAlign), vAlign_(vAlign) {}
 
 LayoutAxis LinearComposition::lineAxis() const noexcept {
-    const auto direction = static_cast<LineDirection>(direction_);
-    return direction == LineDirection::TopToBottom || direction == LineDirection::BottomToTop
-               ? LayoutAxis::Vertical
-               : LayoutAxis::Horizontal;
+    return axisOf(static_cast<LineDirection>(direction_));
 }
 
 // Along the line the children's sizes add up, across it the largest counts; a maximum of -1
@@ -102,8 +99,7 @@ LinearComposition::LineSpacing LinearComposition::spacingOf(LineAlign align, int
 
 void LinearComposition::placeAlongLine(LayoutAxis axis, int32_t length, int32_t breadth,
                                        LineSpacing spacing) {
-    const auto direction = static_cast<LineDirection>(direction_);
-    const bool reversed = direction == LineDirection::RightToLeft || direction == LineDirection::BottomToTop;
+    const bool reversed = isReversed(static_cast<LineDirection>(direction_));
     const LineAlign acrossAlign =
         axis == LayoutAxis::Horizontal ? lineAlignOf(vAlign_) : lineAlignOf(hAlign_);
     int64_t position = reversed ? int64_t{length} - spacing.offset : spacing.offset;

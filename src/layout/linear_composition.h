@@ -8,10 +8,6 @@
 
 namespace kes {
 
-/// Directions of the line layouts: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom
-/// to top.
-enum class LineDirection : int32_t { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
-
 /// Lays its children out in a row (directions 0 and 1) or a column (2 and 3). Alignment along
 /// the line places the spare room or spreads it between the children; a single spread child is
 /// centred. Across the line each child is aligned on its own.
