@@ -11,6 +11,20 @@ void multiplyBy(Matrix3D& target, const Matrix3D& right) noexcept {
     Matrix3D::multiply(target, right, target);
 }
 
+// Turns axis a towards axis b: the 2 x 2 block of the two axes is (c, s; -s, c). Rotations about
+// x and z turn y to z and x to y; the one about y turns z to x, which transposes its block.
+void rotateInPlane(Matrix3D& target, int a, int b, float angle) noexcept {
+    if (angle == 0.0f) return;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    Matrix3D r;
+    r.m[a][a] = c;
+    r.m[a][b] = s;
+    r.m[b][a] = -s;
+    r.m[b][b] = c;
+    multiplyBy(target, r);
+}
+
 }  // namespace
 
 void Matrix3D::setIdentity() noexcept {
@@ -52,43 +66,9 @@ void Matrix3D::scale(float x, float y, float z) noexcept {
     multiplyBy(*this, s);
 }
 
-// Each rotation fills the 2 x 2 block of the two axes it turns: (c, s; -s, c) for x and z, the
-// transposed block for y.
-void Matrix3D::rotateX(float angle) noexcept {
-    if (angle == 0.0f) return;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    Matrix3D r;
-    r.m[1][1] = c;
-    r.m[1][2] = s;
-    r.m[2][1] = -s;
-    r.m[2][2] = c;
-    multiplyBy(*this, r);
-}
-
-void Matrix3D::rotateY(float angle) noexcept {
-    if (angle == 0.0f) return;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    Matrix3D r;
-    r.m[0][0] = c;
-    r.m[0][2] = -s;
-    r.m[2][0] = s;
-    r.m[2][2] = c;
-    multiplyBy(*this, r);
-}
-
-void Matrix3D::rotateZ(float angle) noexcept {
-    if (angle == 0.0f) return;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    Matrix3D r;
-    r.m[0][0] = c;
-    r.m[0][1] = s;
-    r.m[1][0] = -s;
-    r.m[1][1] = c;
-    multiplyBy(*this, r);
-}
+void Matrix3D::rotateX(float angle) noexcept { rotateInPlane(*this, 1, 2, angle); }
+void Matrix3D::rotateY(float angle) noexcept { rotateInPlane(*this, 2, 0, angle); }
+void Matrix3D::rotateZ(float angle) noexcept { rotateInPlane(*this, 0, 1, angle); }
 
 void Matrix3D::transformPoint(const Vector3D& in, Vector3D& out) const noexcept {
     const float x = in.x * m[0][0] + in.y * m[1][0] + in.z * m[2][0] + m[3][0];
