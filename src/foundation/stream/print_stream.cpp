@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/error/exception.h"
+#include "foundation/values/color_value.h"
 
 namespace kes {
 namespace {
@@ -92,11 +93,11 @@ void PrintStream::printColor(const uint32_t* color, PrintStream& out) {
         text.appendUnsigned(value & 0xFF).append(',').appendUnsigned(value >> 8 & 0xFF).append(',');
         text.appendUnsigned(value >> 16 & 0xFF).append(')');
     };
-    switch (value >> 24) {
-        case 0x01:
+    switch (static_cast<ColorTag>(tagOf(value))) {
+        case ColorTag::PaletteIndex:
             text.append("palette(").appendUnsigned(value & 0xFFFFFF).append(')');
             break;
-        case 0x02:
+        case ColorTag::PaletteRelative:
             text.append("palette-rgb(");
             channels();
             break;
