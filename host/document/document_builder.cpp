@@ -13,6 +13,9 @@ namespace figeng::host {
 
 namespace {
 
+/// The display-units flag for units given by the document; clear, the engine picks them.
+constexpr uint32_t kFixedDisplayUnits = 0x1;
+
 bool mayOpenRun(uint32_t type) {
     return type != uint32_t(ReservedItem::EndTag) && type != uint32_t(ReservedItem::EndText) &&
            type != uint32_t(ReservedItem::EndChartScope);
@@ -314,7 +317,7 @@ void DocumentBuilder::axisValues(const ChartSpec::Axis& axis) {
     if (axis.displayUnits) {
         figeng::records::DisplayUnitsRecord units{};
         units.divisor = doubleValue(*axis.displayUnits);
-        units.unitsFlags = 1;
+        units.unitsFlags = kFixedDisplayUnits;
         units.labelStyle = CH_NO_ID;
         record(uint32_t(ItemType::AxisDisplayUnits), units);
     }
