@@ -36,7 +36,6 @@ class TextBuffer {
 
     /// The text; a buffer without a block reads as the empty text.
     const Ch* data() const noexcept { return block_.empty() ? kEmpty : block_.data(); }
-    Ch* mutableData() noexcept { return block_.data(); }
     std::basic_string_view<Ch> view() const noexcept { return {data(), static_cast<size_t>(length_)}; }
     int32_t length() const noexcept { return length_; }
     int32_t capacity() const noexcept { return static_cast<int32_t>(block_.size()); }

@@ -110,7 +110,6 @@ class VPoly : public VShape {
   private:
     void reservePoints(int64_t needed);
     void reserveFigures(int64_t needed);
-    void addArcPoints(const VArc& arc, int32_t maxSegments);
     void addClosedArcFigure(const VArc& arc, int32_t maxSegments, bool throughCentre);
     int32_t openFigureStart() const;
 
