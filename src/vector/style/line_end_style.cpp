@@ -3,56 +3,53 @@
 #include <array>
 
 #include "foundation/io/record_reader.h"
+#include "vector/style/pen.h"
 
 namespace kes {
 
 namespace {
 
-constexpr int32_t kMitreJoin = 0x2000;
+using namespace shape_steps;
 
-constexpr ShapeStep cap(int32_t a) { return {static_cast<int32_t>(ShapeOp::SetLineCap), a, 0}; }
-constexpr ShapeStep join(int32_t a) { return {static_cast<int32_t>(ShapeOp::SetLineJoin), a, 0}; }
-constexpr ShapeStep begin() { return {static_cast<int32_t>(ShapeOp::BeginPath), 0, 0}; }
-constexpr ShapeStep close() { return {static_cast<int32_t>(ShapeOp::EndPath), 0, 0}; }
-constexpr ShapeStep mv(int32_t x, int32_t y) { return {static_cast<int32_t>(ShapeOp::MoveTo), x, y}; }
-constexpr ShapeStep ln(int32_t x, int32_t y) { return {static_cast<int32_t>(ShapeOp::LineTo), x, y}; }
-constexpr ShapeStep ellipseTo(int32_t x, int32_t y) {
-    return {static_cast<int32_t>(ShapeOp::EllipseTo), x, y};
-}
-constexpr ShapeStep end() { return {}; }
+constexpr auto kRoundCap = static_cast<int32_t>(PenCap::Round);
+constexpr auto kRoundJoin = static_cast<int32_t>(PenJoin::Round);
+constexpr auto kMitreJoin = static_cast<int32_t>(PenJoin::Mitre);
 
 // Tips at (0, 0), pointing along +x.
-constexpr ShapeStep kTriangle[] = {cap(0),      join(kMitreJoin), begin(), mv(0, 0), ln(-54, -36),
-                                   ln(-54, 36), ln(0, 0),         close(), end()};
-constexpr ShapeStep kOpenArrow[] = {cap(0),   join(kMitreJoin), begin(),  mv(0, 0), ln(-54, -36),
-                                    ln(0, 0), ln(-54, 36),      ln(0, 0), close(),  end()};
-constexpr ShapeStep kStealth[] = {cap(0),     join(kMitreJoin), begin(),  mv(0, 0), ln(-54, 36),
-                                  ln(-36, 0), ln(-54, -36),     ln(0, 0), close(),  end()};
-constexpr ShapeStep kDiamond[] = {cap(0),     join(kMitreJoin), begin(),  mv(0, 0), ln(-36, 36),
-                                  ln(-72, 0), ln(-36, -36),     ln(0, 0), close(),  end()};
-constexpr ShapeStep kOval[] = {cap(0), join(0), begin(), mv(0, 36), ellipseTo(-72, -36), close(), end()};
-constexpr ShapeStep kSquare[] = {cap(0),       join(kMitreJoin), begin(),   mv(0, 36), ln(0, -36),
-                                 ln(-72, -36), ln(-72, 36),      ln(0, 36), close(),   end()};
-constexpr ShapeStep kRightTriangle[] = {cap(0),      join(kMitreJoin), begin(), mv(0, -36), ln(-72, -36),
-                                        ln(-36, 36), ln(0, -36),       close(), end()};
-constexpr ShapeStep kBarTriangle[] = {cap(0),   join(kMitreJoin), begin(),  mv(0, 36),   ln(0, -36),
-                                      close(),  begin(),          mv(0, 0), ln(-54, 36), ln(-54, -36),
-                                      ln(0, 0), close(),          end()};
-constexpr ShapeStep kBarStealth[] = {cap(0),       join(kMitreJoin), begin(),  mv(0, 36),   ln(0, -36),
-                                     close(),      begin(),          mv(0, 0), ln(-54, 36), ln(-36, 0),
-                                     ln(-54, -36), ln(0, 0),         close(),  end()};
-constexpr ShapeStep kBarOpenArrow[] = {cap(0),      join(kMitreJoin), begin(),  mv(0, 36),    ln(0, -36),
-                                       close(),     begin(),          mv(0, 0), ln(-54, -36), ln(0, 0),
-                                       ln(-54, 36), ln(0, 0),         close(),  end()};
-constexpr ShapeStep kBar[] = {cap(0), join(kMitreJoin), begin(), mv(0, 36), ln(0, -36), close(), end()};
-constexpr ShapeStep kSlash[] = {cap(0), join(kMitreJoin), begin(), mv(12, 36), ln(-12, -36), close(), end()};
-constexpr ShapeStep kDoubleTriangle[] = {cap(0),       join(kMitreJoin), begin(),    mv(0, 0), ln(-54, 36),
-                                         ln(-54, -36), ln(0, 0),         close(),    begin(),  mv(-55, 0),
-                                         ln(-109, 36), ln(-109, -36),    ln(-55, 0), close(),  end()};
+constexpr ShapeStep kTriangle[] = {cap(kRoundCap), join(kMitreJoin), begin(), mv(0, 0), ln(-54, -36),
+                                   ln(-54, 36),    ln(0, 0),         close(), end()};
+constexpr ShapeStep kOpenArrow[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 0), ln(-54, -36),
+                                    ln(0, 0),       ln(-54, 36),      ln(0, 0), close(),  end()};
+constexpr ShapeStep kStealth[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 0), ln(-54, 36),
+                                  ln(-36, 0),     ln(-54, -36),     ln(0, 0), close(),  end()};
+constexpr ShapeStep kDiamond[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 0), ln(-36, 36),
+                                  ln(-72, 0),     ln(-36, -36),     ln(0, 0), close(),  end()};
+constexpr ShapeStep kOval[] = {cap(kRoundCap),      join(kRoundJoin), begin(), mv(0, 36),
+                               ellipseTo(-72, -36), close(),          end()};
+constexpr ShapeStep kSquare[] = {cap(kRoundCap), join(kMitreJoin), begin(),   mv(0, 36), ln(0, -36),
+                                 ln(-72, -36),   ln(-72, 36),      ln(0, 36), close(),   end()};
+constexpr ShapeStep kRightTriangle[] = {cap(kRoundCap), join(kMitreJoin), begin(), mv(0, -36), ln(-72, -36),
+                                        ln(-36, 36),    ln(0, -36),       close(), end()};
+constexpr ShapeStep kBarTriangle[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 36),   ln(0, -36),
+                                      close(),        begin(),          mv(0, 0), ln(-54, 36), ln(-54, -36),
+                                      ln(0, 0),       close(),          end()};
+constexpr ShapeStep kBarStealth[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 36),   ln(0, -36),
+                                     close(),        begin(),          mv(0, 0), ln(-54, 36), ln(-36, 0),
+                                     ln(-54, -36),   ln(0, 0),         close(),  end()};
+constexpr ShapeStep kBarOpenArrow[] = {cap(kRoundCap), join(kMitreJoin), begin(),  mv(0, 36),    ln(0, -36),
+                                       close(),        begin(),          mv(0, 0), ln(-54, -36), ln(0, 0),
+                                       ln(-54, 36),    ln(0, 0),         close(),  end()};
+constexpr ShapeStep kBar[] = {cap(kRoundCap), join(kMitreJoin), begin(), mv(0, 36),
+                              ln(0, -36),     close(),          end()};
+constexpr ShapeStep kSlash[] = {cap(kRoundCap), join(kMitreJoin), begin(), mv(12, 36),
+                                ln(-12, -36),   close(),          end()};
+constexpr ShapeStep kDoubleTriangle[] = {cap(kRoundCap), join(kMitreJoin), begin(),    mv(0, 0), ln(-54, 36),
+                                         ln(-54, -36),   ln(0, 0),         close(),    begin(),  mv(-55, 0),
+                                         ln(-109, 36),   ln(-109, -36),    ln(-55, 0), close(),  end()};
 constexpr ShapeStep kDoubleOpenArrow[] = {
-    cap(0),       join(kMitreJoin), begin(),    mv(0, 0), ln(-54, 36), ln(0, 0),
-    ln(-54, -36), ln(0, 0),         close(),    begin(),  mv(-55, 0),  ln(-109, 36),
-    ln(-55, 0),   ln(-109, -36),    ln(-55, 0), close(),  end()};
+    cap(kRoundCap), join(kMitreJoin), begin(),    mv(0, 0), ln(-54, 36), ln(0, 0),
+    ln(-54, -36),   ln(0, 0),         close(),    begin(),  mv(-55, 0),  ln(-109, 36),
+    ln(-55, 0),     ln(-109, -36),    ln(-55, 0), close(),  end()};
 
 constexpr std::array<LineEndProgram, kLineEndKindCount> kLineEnds{{
     {kTriangle, 18},

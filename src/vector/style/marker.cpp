@@ -9,20 +9,7 @@ namespace kes {
 
 namespace {
 
-constexpr ShapeStep stroke(int32_t disabled) {
-    return {static_cast<int32_t>(ShapeOp::SetStrokeDisabled), disabled, 0};
-}
-constexpr ShapeStep fill(int32_t disabled) {
-    return {static_cast<int32_t>(ShapeOp::SetFillDisabled), disabled, 0};
-}
-constexpr ShapeStep begin() { return {static_cast<int32_t>(ShapeOp::BeginPath), 0, 0}; }
-constexpr ShapeStep close() { return {static_cast<int32_t>(ShapeOp::EndPath), 0, 0}; }
-constexpr ShapeStep mv(int32_t x, int32_t y) { return {static_cast<int32_t>(ShapeOp::MoveTo), x, y}; }
-constexpr ShapeStep ln(int32_t x, int32_t y) { return {static_cast<int32_t>(ShapeOp::LineTo), x, y}; }
-constexpr ShapeStep ellipse(int32_t rx, int32_t ry) {
-    return {static_cast<int32_t>(ShapeOp::Ellipse), rx, ry};
-}
-constexpr ShapeStep end() { return {}; }
+using namespace shape_steps;
 
 // Template units: +-1000 is half the marker's size.
 constexpr ShapeStep kSquareFrame[] = {stroke(0),       fill(-1),       begin(),         mv(-1000, -1000),

@@ -29,6 +29,24 @@ struct ShapeStep {
     friend bool operator==(const ShapeStep&, const ShapeStep&) = default;
 };
 
+/// Builders for the built-in programs' tables, one for each operation.
+namespace shape_steps {
+constexpr ShapeStep step(ShapeOp op, int32_t a = 0, int32_t b = 0) {
+    return {static_cast<int32_t>(op), a, b};
+}
+constexpr ShapeStep stroke(int32_t disabled) { return step(ShapeOp::SetStrokeDisabled, disabled); }
+constexpr ShapeStep fill(int32_t disabled) { return step(ShapeOp::SetFillDisabled, disabled); }
+constexpr ShapeStep begin() { return step(ShapeOp::BeginPath); }
+constexpr ShapeStep close() { return step(ShapeOp::EndPath); }
+constexpr ShapeStep mv(int32_t x, int32_t y) { return step(ShapeOp::MoveTo, x, y); }
+constexpr ShapeStep ln(int32_t x, int32_t y) { return step(ShapeOp::LineTo, x, y); }
+constexpr ShapeStep ellipse(int32_t rx, int32_t ry) { return step(ShapeOp::Ellipse, rx, ry); }
+constexpr ShapeStep ellipseTo(int32_t x, int32_t y) { return step(ShapeOp::EllipseTo, x, y); }
+constexpr ShapeStep cap(int32_t bits) { return step(ShapeOp::SetLineCap, bits); }
+constexpr ShapeStep join(int32_t bits) { return step(ShapeOp::SetLineJoin, bits); }
+constexpr ShapeStep end() { return {}; }
+}  // namespace shape_steps
+
 /// The target of a shape program.
 class VectorShapeRenderer {
   public:
