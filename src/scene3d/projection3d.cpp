@@ -7,6 +7,7 @@
 
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/color_value.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/figure3d.h"
 #include "scene3d/figure_set3d.h"
@@ -42,8 +43,6 @@ uint32_t packed(int32_t red, int32_t green, int32_t blue) noexcept {
     return static_cast<uint32_t>(std::min(red, 255)) | static_cast<uint32_t>(std::min(green, 255)) << 8 |
            static_cast<uint32_t>(std::min(blue, 255)) << 16;
 }
-
-float channelOf(uint32_t colour, int shift) noexcept { return static_cast<float>((colour >> shift) & 0xFF); }
 
 }  // namespace
 
@@ -144,9 +143,9 @@ void Projection3D::project(FigureSet3D& set) {
 // highlight of the half vector's cosine to the 30th power, weighted by the light's intensity.
 void Projection3D::computeLighting(FigureSet3D& set) const {
     const Scene3D& scene = *set.scene();
-    const auto ambientRed = static_cast<int32_t>(scene.ambient & 0xFF);
-    const auto ambientGreen = static_cast<int32_t>((scene.ambient >> 8) & 0xFF);
-    const auto ambientBlue = static_cast<int32_t>((scene.ambient >> 16) & 0xFF);
+    const int32_t ambientRed = redOf(scene.ambient);
+    const int32_t ambientGreen = greenOf(scene.ambient);
+    const int32_t ambientBlue = blueOf(scene.ambient);
 
     LightList lights;
     set.scene()->root().collectLights(lights);
@@ -159,9 +158,9 @@ void Projection3D::computeLighting(FigureSet3D& set) const {
         if (mirrorY) record.direction.y = -record.direction.y;
         record.half = record.direction + viewingDirection();
         record.half.normalize();
-        record.red = channelOf(light->color, 0);
-        record.green = channelOf(light->color, 8);
-        record.blue = channelOf(light->color, 16);
+        record.red = static_cast<float>(redOf(light->color));
+        record.green = static_cast<float>(greenOf(light->color));
+        record.blue = static_cast<float>(blueOf(light->color));
         record.weight = static_cast<float>(light->specularIntensity & 0xFF) * 0.00390625f;
         records.push_back(record);
     }
