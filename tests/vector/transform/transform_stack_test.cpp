@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 
 #include "vector/transform/relative_point_tracker.h"
 
@@ -20,14 +21,16 @@ void expectPoint(const POINT& p, int32_t x, int32_t y) {
     EXPECT_EQ(p.y, y);
 }
 
-TransformRecord record(uint32_t flags) {
+constexpr uint32_t bit(TransformFlag flag) { return static_cast<uint32_t>(flag); }
+
+TransformRecord record(std::initializer_list<TransformFlag> flags) {
     TransformRecord r;
-    r.flags = flags;
+    for (const TransformFlag flag : flags) r.flags |= bit(flag);
     return r;
 }
 
 TEST(TransformRecordTest, ScaleActsAboutTheOriginOrMovesItWithAMovingCentre) {
-    TransformRecord r = record(0x10);
+    TransformRecord r = record({TransformFlag::ScaleX});
     r.xScale = 0x00020001;
     r.originX = 10;
     r.originY = 20;
@@ -36,7 +39,7 @@ TEST(TransformRecordTest, ScaleActsAboutTheOriginOrMovesItWithAMovingCentre) {
     expectPoint(mapped(stack, 10, 20), 10, 20);
     expectPoint(mapped(stack, 11, 20), 12, 20);
 
-    r.flags |= 0x20000000;
+    r.flags |= bit(TransformFlag::MovingCentre);
     r.originY = 0;
     TransformStack moving;
     moving.pushRecords(&r, 1);
@@ -44,7 +47,7 @@ TEST(TransformRecordTest, ScaleActsAboutTheOriginOrMovesItWithAMovingCentre) {
 }
 
 TEST(TransformRecordTest, TheFirstRecordOfAListActsFirst) {
-    TransformRecord records[2] = {record(0x10), record(0x4)};
+    TransformRecord records[2] = {record({TransformFlag::ScaleX}), record({TransformFlag::OffsetX})};
     records[0].xScale = 0x00020001;
     records[1].offsetX = 10;
     TransformStack stack;
@@ -55,7 +58,7 @@ TEST(TransformRecordTest, TheFirstRecordOfAListActsFirst) {
 }
 
 TEST(TransformRecordTest, RotationTurnsAgainstTheAngleAndFollowsTheSigns) {
-    TransformRecord r = record(0x2);
+    TransformRecord r = record({TransformFlag::Rotation});
     r.rotation = 900;
     TransformStack stack;
     stack.pushRecords(&r, 1);
@@ -68,7 +71,7 @@ TEST(TransformRecordTest, RotationTurnsAgainstTheAngleAndFollowsTheSigns) {
 }
 
 TEST(TransformRecordTest, NeutralRecordsAppendOnlyTheSeparator) {
-    const TransformRecord zeroRotation = record(0x2);
+    const TransformRecord zeroRotation = record({TransformFlag::Rotation});
     TransformStack empty;
     empty.pushTranslation(0, 0);
     empty.pushRecords(&zeroRotation, 1);
@@ -85,7 +88,8 @@ TEST(TransformRecordTest, NeutralRecordsAppendOnlyTheSeparator) {
 }
 
 TEST(TransformRecordTest, ZeroDenominatorsLeaveScaleAndShearNeutral) {
-    TransformRecord r = record(0x10 | 0x20 | 0x40 | 0x80);
+    TransformRecord r = record(
+        {TransformFlag::ScaleX, TransformFlag::ScaleY, TransformFlag::ShearXY, TransformFlag::ShearYX});
     r.xScale = 0x00020000;
     r.yScale = 0xFFFF0000;
     r.shearXY = 0x00010000;
@@ -111,7 +115,7 @@ TEST(TransformStackTest, StopRecordHidesEverythingPushedBeforeAndTheParent) {
     TransformStack stack;
     stack.setParent(&parent);
     stack.pushTranslation(100, 0);
-    TransformRecord stop = record(0x80000000);
+    TransformRecord stop = record({TransformFlag::Stop});
     stack.pushRecords(&stop, 1);
     EXPECT_FALSE(stack.isIdentity());
     expectPoint(mapped(stack, 5, 5), 5, 5);
@@ -148,7 +152,7 @@ TEST(TransformStackTest, PositionOnlyGroupTranslatesToWhereTheChainTakesTheOrigi
     parent.pushScale(POINT{0, 0}, 2.0f, 3.0f);
     TransformStack stack;
     stack.setParent(&parent);
-    TransformRecord r = record(0x40000000 | 0x4);
+    TransformRecord r = record({TransformFlag::PositionOnly, TransformFlag::OffsetX});
     r.offsetX = 7;
     stack.pushRecords(&r, 1);
     // The origin goes to (7, 0) in this stack, (14, 0) after the scale, (114, 50) after the
