@@ -221,16 +221,19 @@ TEST(Scene3D, AmbientLevelsAreClamped) {
     EXPECT_EQ(scene.ambient, 0xFF8000u);
 }
 
-using FigureSetTest = LitScene;
+struct FigureSetTest : LitScene {
+    /// Collects the scene's faces, projects them in parallel and draws them fitted into rect.
+    void drawProjected(const RECT& rect, VectRecorder& out) {
+        FigureSet3D set(&scene);
+        Projection3D().project(set);
+        set.draw(&rect, &out, nullptr);
+    }
+};
 
 TEST_F(FigureSetTest, DrawFitsTheProjectedBoxIntoTheRectangle) {
     factory.createRectangleXY({0, 0, 0}, 20, 10, 1, style);  // twice as wide as high
-    FigureSet3D set(&scene);
-    Projection3D projection;
-    projection.project(set);
     VectRecorder out;
-    const RECT square{0, 0, 100, 100};
-    set.draw(&square, &out, nullptr);
+    drawProjected(RECT{0, 0, 100, 100}, out);
     ASSERT_EQ(out.pointLists.size(), 1u);
     const std::vector<POINT>& p = out.pointLists[0].points();
     EXPECT_EQ(p[0].x, 0);
@@ -242,12 +245,8 @@ TEST_F(FigureSetTest, DrawFitsTheProjectedBoxIntoTheRectangle) {
 
 TEST_F(FigureSetTest, ARectangleOfTheBoxSizeGetsNoScale) {
     factory.createRectangleXY({5, 5, 0}, 20, 10, 1, style);
-    FigureSet3D set(&scene);
-    Projection3D projection;
-    projection.project(set);
     VectRecorder out;
-    const RECT same{100, 200, 120, 210};
-    set.draw(&same, &out, nullptr);
+    drawProjected(RECT{100, 200, 120, 210}, out);
     EXPECT_EQ(out.pointLists[0].points()[0].x, 100);
     EXPECT_EQ(out.pointLists[0].points()[2].y, 210);
 }
@@ -256,12 +255,8 @@ TEST_F(FigureSetTest, ABoxWithoutWidthAndHeightIsCentredUnscaled) {
     Pen pen(0x00FF00, 0);
     Style3D* lines = factory.styles().add(&pen, nullptr);
     factory.createLineAt({3, 3, 0}, {3, 3, 5}, lines);
-    FigureSet3D set(&scene);
-    Projection3D projection;
-    projection.project(set);
     VectRecorder out;
-    const RECT rect{0, 0, 100, 60};
-    set.draw(&rect, &out, nullptr);
+    drawProjected(RECT{0, 0, 100, 60}, out);
     ASSERT_EQ(out.pointLists.size(), 1u);
     EXPECT_EQ(out.pointLists[0].points()[0].x, 50);
     EXPECT_EQ(out.pointLists[0].points()[0].y, 30);
