@@ -1,7 +1,9 @@
 #include "foundation/format/date_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "foundation/date/date_factory.h"
@@ -265,38 +267,60 @@ class TimeCodeWriter {
         return 2;
     }
 
+    /// The four-character codes in brackets: fractions of the hour, the minute and the second,
+    /// elapsed hours, minutes and seconds, and the time separator.
+    enum class Bracketed {
+        HourFraction,
+        MinuteFraction,
+        SecondFraction,
+        ElapsedHours,
+        ElapsedMinutes,
+        ElapsedSeconds,
+        Separator
+    };
+    struct BracketedCode {
+        std::u16string_view text;
+        Bracketed kind;
+    };
+
     int writeBracketed(CodeReader& code) {
         if (code.ahead(3) != u']') return 0;
+        static constexpr BracketedCode kCodes[] = {
+            {u"[.h]", Bracketed::HourFraction},   {u"[.m]", Bracketed::MinuteFraction},
+            {u"[.s]", Bracketed::SecondFraction}, {u"[+h]", Bracketed::ElapsedHours},
+            {u"[+m]", Bracketed::ElapsedMinutes}, {u"[+s]", Bracketed::ElapsedSeconds},
+            {u"[TS]", Bracketed::Separator}};
+        const BracketedCode* found =
+            std::find_if(std::begin(kCodes), std::end(kCodes),
+                         [&code](const BracketedCode& c) { return code.startsWith(c.text); });
+        if (found == std::end(kCodes)) return 0;
         const int64_t totalMinutes = int64_t{elapsed_.hours} * 60 + elapsed_.minutes;
-        const std::u16string_view kinds[] = {u"[.h]", u"[.m]", u"[.s]", u"[+h]", u"[+m]", u"[+s]", u"[TS]"};
-        int kind = 0;
-        while (kind < 7 && !code.startsWith(kinds[kind])) ++kind;
-        switch (kind) {
-            case 0:
+        switch (found->kind) {
+            case Bracketed::HourFraction:
                 appendFractionDigits(out_, (f_.minute * 60000 + f_.second * 1000 + f_.milliseconds) / 36, 5);
                 break;
-            case 1:
+            case Bracketed::MinuteFraction:
                 appendFractionDigits(out_, (f_.second * 1000 + f_.milliseconds) / 6, 4);
                 break;
-            case 2:
+            case Bracketed::SecondFraction:
                 appendFractionDigits(out_, f_.milliseconds, 3);
                 break;
-            case 3:
+            case Bracketed::ElapsedHours:
                 out_.appendInt(elapsed_.hours);
+                elapsedMode_ = true;
                 break;
-            case 4:
+            case Bracketed::ElapsedMinutes:
                 out_.appendInt(saturateToInt32(totalMinutes));
+                elapsedMode_ = true;
                 break;
-            case 5:
+            case Bracketed::ElapsedSeconds:
                 out_.appendInt(saturateToInt32(totalMinutes * 60 + elapsed_.seconds));
+                elapsedMode_ = true;
                 break;
-            case 6:
+            case Bracketed::Separator:
                 out_.append(u':');
                 break;
-            default:
-                return 0;
         }
-        if (kind >= 3 && kind <= 5) elapsedMode_ = true;
         return 4;
     }
 
