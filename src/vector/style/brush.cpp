@@ -16,27 +16,32 @@ namespace {
 
 /// Six u32 header fields: type, width, height, bytes per row, planes, bits per pixel.
 constexpr size_t kPatternHeaderSize = 24;
+constexpr size_t kPatternWidth = 4;
+constexpr size_t kPatternHeight = 8;
+constexpr size_t kPatternRowBytes = 12;
+constexpr size_t kPatternPlanes = 16;
+constexpr size_t kPatternBitsPerPixel = 20;
 
 uint32_t wordAt(std::span<const std::byte> bytes, size_t offset) { return RecordReader(bytes).u32(offset); }
 
 /// A pattern block holds its header and every row it announces.
 bool isCompletePattern(std::span<const std::byte> block) {
     if (block.size() < kPatternHeaderSize) return false;
-    const uint64_t rows = uint64_t{wordAt(block, 8)} * uint64_t{wordAt(block, 12)};
+    const uint64_t rows = uint64_t{wordAt(block, kPatternHeight)} * uint64_t{wordAt(block, kPatternRowBytes)};
     return rows <= block.size() - kPatternHeaderSize;
 }
 
+// Eight rows of two bytes (one bit a pixel, padded to 16 bits), all clear.
 bool isBlankEightByEight(std::span<const std::byte> block) {
-    if (block.size() != 40) return false;
-    if (wordAt(block, 4) != 8 || wordAt(block, 8) != 8 || wordAt(block, 12) != 2 || wordAt(block, 16) != 1 ||
-        wordAt(block, 20) != 1) {
+    if (block.size() != kPatternHeaderSize + 8 * 2) return false;
+    if (wordAt(block, kPatternWidth) != 8 || wordAt(block, kPatternHeight) != 8 ||
+        wordAt(block, kPatternRowBytes) != 2 || wordAt(block, kPatternPlanes) != 1 ||
+        wordAt(block, kPatternBitsPerPixel) != 1) {
         return false;
     }
     return std::all_of(block.begin() + kPatternHeaderSize, block.end(),
                        [](std::byte b) { return b == std::byte{0}; });
 }
-
-constexpr bool runsReversed(const Brush::GradientParams& params) { return (params[0] & 0x80000000U) != 0; }
 
 uint32_t tintedColor(uint32_t color, uint32_t multiplier, uint32_t addend) {
     const auto channel = [](uint8_t c, uint8_t m, uint8_t a) {

@@ -61,6 +61,11 @@ class Brush : public StyleObject {
     using PictureRecord = std::array<std::byte, kPictureRecordSize>;
     using Tile = std::array<uint32_t, 5>;
     using GradientParams = std::array<uint32_t, kGradientParamCount>;
+    /// The flag in a gradient's first value that swaps the colours of its two end stops.
+    static constexpr uint32_t kGradientReversed = 0x80000000U;
+    static constexpr bool runsReversed(const GradientParams& params) noexcept {
+        return (params[0] & kGradientReversed) != 0;
+    }
 
     Brush() = default;
     Brush(uint32_t color, uint8_t colorFlag);

@@ -145,7 +145,7 @@ void Brush::readGradient(uint32_t itemId, uint32_t foreground, uint32_t backgrou
     for (size_t i = 0; i < params.size(); ++i) params[i] = reader.u32(i * 4);
 
     if (isType(item, BrushItemType::TwoColourGradient)) {
-        const bool reversed = (params[0] & 0x80000000U) != 0;
+        const bool reversed = runsReversed(params);
         const std::array<GradientStop, 2> stops{
             GradientStop{0, reversed ? background : foreground, flagWord},
             GradientStop{100, reversed ? foreground : background, flagWord}};
