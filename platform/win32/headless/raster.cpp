@@ -555,17 +555,22 @@ bool paintRingsDirect(Dc& dc, const std::vector<Ring>& rings, int fillMode, cons
     Surface* surface = dc.surface();
     if (!surface || paint.type != Paint::Type::Solid) return false;
     const PixelSet& drawable = dc.drawable();
-    if (drawable.complexity() != SIMPLEREGION) return false;
+    if (drawable.complexity() == NULLREGION) return false;
     const RECT clip = drawable.box();
+    // The boxes of the drawable area come in bands from the top down, each band left to right.
+    const std::vector<RECT> boxes = drawable.rects();
     const uint32_t source = surface->rawFor(deviceColour(dc, paint.colour));
     const uint32_t mask = surface->rawMask();
     scanRings(rings, fillMode, clip, [&](int y0, int y1, const std::vector<int>& spans) {
-        for (int y = y0; y < y1; ++y)
-            for (size_t i = 0; i + 1 < spans.size(); i += 2) {
-                const int from = std::max<int>(spans[i], clip.left);
-                const int to = std::min<int>(spans[i + 1], clip.right);
-                if (from < to) paintRun(*surface, y, from, to, source, rop2, mask);
-            }
+        auto box =
+            std::partition_point(boxes.begin(), boxes.end(), [y0](const RECT& b) { return b.bottom <= y0; });
+        for (; box != boxes.end() && box->top < y1; ++box)
+            for (int y = std::max<int>(y0, box->top); y < std::min<int>(y1, box->bottom); ++y)
+                for (size_t i = 0; i + 1 < spans.size(); i += 2) {
+                    const int from = std::max<int>(spans[i], box->left);
+                    const int to = std::min<int>(spans[i + 1], box->right);
+                    if (from < to) paintRun(*surface, y, from, to, source, rop2, mask);
+                }
     });
     return true;
 }

@@ -76,8 +76,8 @@ double strokeReach(const Stroke& stroke);
 /// Paints the covered pixels that the context lets through.
 void paintCoverage(Dc& dc, const Coverage& coverage, const Paint& paint, int rop2);
 
-/// Fills rings with a solid paint straight from their spans, when the context's drawable area is
-/// one rectangle. False, painting nothing, for any other paint or area.
+/// Fills rings with a solid paint straight from their spans, through the context's drawable area.
+/// False, painting nothing, for any other paint or an empty area.
 bool paintRingsDirect(Dc& dc, const std::vector<Ring>& rings, int fillMode, const Paint& paint, int rop2);
 
 /// Writes one raw colour into pixels [from, to) of row y of a 32-bit surface.

@@ -109,6 +109,52 @@ TEST(PixelRuns, SolidFillsPaintExactlyTheirColumnsAtEveryLength) {
     }
 }
 
+TEST(PixelRuns, SolidPolygonsThroughAFrameShapedClipLeaveItsHoleAlone) {
+    // The clip is the whole section but for a hole, so that its boxes come in three bands.
+    constexpr int kWidth = 60, kHeight = 40;
+    const RECT hole{20, 10, 40, 30};
+    const auto clipAroundHole = [&](HDC dc) {
+        HRGN all = CreateRectRgn(0, 0, kWidth, kHeight);
+        HRGN cut = CreateRectRgn(hole.left, hole.top, hole.right, hole.bottom);
+        CombineRgn(all, all, cut, RGN_DIFF);
+        SelectClipRgn(dc, all);
+        DeleteObject(all);
+        DeleteObject(cut);
+    };
+    const COLORREF red = RGB(200, 20, 20);
+    const auto draw = [&](Section& s, const POINT* points, int count) {
+        s.fill(kWhite);
+        SelectObject(s.dc(), GetStockObject(NULL_PEN));
+        Selected brush(s.dc(), CreateSolidBrush(red));
+        EXPECT_TRUE(Polygon(s.dc(), points, count));
+    };
+
+    // A rectangle fills its columns and rows from the top left up to the bottom right corner.
+    const POINT box[] = {{10, 5}, {50, 5}, {50, 35}, {10, 35}};
+    Section clipped(kWidth, kHeight, 32);
+    clipAroundHole(clipped.dc());
+    draw(clipped, box, 4);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool painted = x >= 10 && x < 50 && y >= 5 && y < 35 && !within(hole, x, y);
+            wrong += clipped.at(x, y) != (painted ? red : kWhite);
+        }
+    EXPECT_EQ(wrong, 0);
+
+    // Any other shape keeps, outside the hole, the pixels it has without a clip.
+    const POINT triangle[] = {{2, 2}, {58, 7}, {27, 38}};
+    Section whole(kWidth, kHeight, 32);
+    draw(whole, triangle, 3);
+    draw(clipped, triangle, 3);
+    wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            wrong += clipped.at(x, y) != (within(hole, x, y) ? kWhite : whole.at(x, y));
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(whole.at(27, 20), red);
+}
+
 TEST(PixelRuns, CopiesKeepEachColourThroughAClipOfTwoBoxes) {
     // Every source pixel has a colour of its own and a non-zero fourth byte; the copy is shifted by
     // one column, and the boxes hold runs of 4 and 51 pixels (six blocks of eight and three more).
