@@ -61,10 +61,6 @@ std::vector<std::u16string> numberedNames(uint32_t count) {
     return names;
 }
 
-}  // namespace
-
-namespace {
-
 /// The kinds of primitive of the mixed page, each in turn.
 enum class Primitive : uint32_t { Line, Rectangle, RoundRectangle, Ellipse, Polygon, Polyline, Arc, Pie };
 constexpr uint32_t kPrimitiveKinds = uint32_t(Primitive::Pie) + 1;
@@ -95,6 +91,25 @@ void drawPrimitive(Sketch& s, Primitive kind, Sequence& random) {
             return s.arc({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
         case Primitive::Pie:
             return s.pie({x, y, x + w, y + h}, random.in(0, 3600), random.in(0, 3600));
+    }
+}
+
+/// A basic shape as its own drawing item, any other as a preset shape item.
+void drawShape(Sketch& s, uint32_t code, const r::Box& box) {
+    switch (ItemType(code)) {
+        case ItemType::Ellipse:
+            return s.ellipse(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::Line:
+            return s.line(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::Rectangle:
+            return s.rectangle(box.x1, box.y1, box.x2, box.y2);
+        case ItemType::RoundRectangle:
+            return s.roundRectangle(box.x1, box.y1, box.x2, box.y2, (box.x2 - box.x1) / 4,
+                                    (box.y2 - box.y1) / 4);
+        case ItemType::ArcShape:
+            return s.arc(box, 0, 2700);
+        default:
+            return s.presetShape(code, box);
     }
 }
 
@@ -131,29 +146,6 @@ PolygonSet polygons(uint32_t count) {
     }
     return set;
 }
-
-namespace {
-
-/// A basic shape as its own drawing item, any other as a preset shape item.
-void drawShape(Sketch& s, uint32_t code, const r::Box& box) {
-    switch (ItemType(code)) {
-        case ItemType::Ellipse:
-            return s.ellipse(box.x1, box.y1, box.x2, box.y2);
-        case ItemType::Line:
-            return s.line(box.x1, box.y1, box.x2, box.y2);
-        case ItemType::Rectangle:
-            return s.rectangle(box.x1, box.y1, box.x2, box.y2);
-        case ItemType::RoundRectangle:
-            return s.roundRectangle(box.x1, box.y1, box.x2, box.y2, (box.x2 - box.x1) / 4,
-                                    (box.y2 - box.y1) / 4);
-        case ItemType::ArcShape:
-            return s.arc(box, 0, 2700);
-        default:
-            return s.presetShape(code, box);
-    }
-}
-
-}  // namespace
 
 void presetShapePage(DocumentBuilder& doc) {
     constexpr int32_t kColumns = 16;
