@@ -8,6 +8,7 @@
 #include "chart/axes/axis_fixture.h"
 #include "chart/model/data_point.h"
 #include "foundation/error/exception.h"
+#include "support/stage_fixture.h"
 
 namespace figeng::testing {
 namespace {
@@ -27,6 +28,25 @@ void expectScale(const charttovect::Axis& axis, const Scale& s, const std::strin
     EXPECT_DOUBLE_EQ(axis.majorInterval(), s.major) << what;
     EXPECT_DOUBLE_EQ(axis.minorInterval(), s.minor) << what;
 }
+
+/// A drawable of the drawing type whose data run from lo to hi over points points.
+FakeDrawable dataOf(uint32_t drawingType, double lo, double hi, int32_t points = 0) {
+    FakeDrawable drawable;
+    drawable.drawingType = drawingType;
+    drawable.points = points;
+    drawable.minValue = lo;
+    drawable.maxValue = hi;
+    return drawable;
+}
+
+/// A value axis scaling one drawable, on a chart of their own.
+struct ValueAxisOver {
+    explicit ValueAxisOver(const FakeDrawable& data) : drawable(data) { axis.addDrawable(&drawable); }
+
+    FakeChart chart;
+    FakeDrawable drawable;
+    charttovect::ValueAxis axis{&chart};
+};
 
 struct LinearCase {
     const char* what;
@@ -48,15 +68,9 @@ TEST(ValueAxisScaling, AutomaticLinearScalesTakeNiceBoundsWithTheirKindsMargins)
         {"scatter 2 to 18", 16, 2, 18, {0, 20, 2, 1}},
     };
     for (const auto& c : cases) {
-        FakeChart chart;
-        FakeDrawable drawable;
-        drawable.drawingType = c.drawingType;
-        drawable.points = 5;
-        drawable.minValue = c.lo;
-        drawable.maxValue = c.hi;
-        charttovect::ValueAxis axis(&chart);
+        ValueAxisOver values(dataOf(c.drawingType, c.lo, c.hi, 5));
+        charttovect::ValueAxis& axis = values.axis;
         axis.setAxisType(KSAxisTypetag::Y1);
-        axis.addDrawable(&drawable);
         axis.createTicks();
         expectScale(axis, c.scale, c.what);
         axis.createTicks();
@@ -65,14 +79,9 @@ TEST(ValueAxisScaling, AutomaticLinearScalesTakeNiceBoundsWithTheirKindsMargins)
 }
 
 TEST(ValueAxisScaling, BubblesMayCrossZeroAndAContourChartStandsOnZero) {
-    FakeChart chart;
-    FakeDrawable bubbles;
-    bubbles.drawingType = 17;
-    bubbles.minValue = 0.5;
-    bubbles.maxValue = 9;
-    charttovect::ValueAxis axis(&chart);
+    ValueAxisOver bubbles(dataOf(17, 0.5, 9));
+    charttovect::ValueAxis& axis = bubbles.axis;
     axis.setAxisType(KSAxisTypetag::Y1);
-    axis.addDrawable(&bubbles);
     axis.createTicks();
     // A full interval of margin on both sides; the minimum steps across zero to -1 in the first
     // pass and to -2 once the interval is 2.
@@ -80,14 +89,9 @@ TEST(ValueAxisScaling, BubblesMayCrossZeroAndAContourChartStandsOnZero) {
     ASSERT_TRUE(axis.crossingValue().isSet());
     EXPECT_EQ(axis.crossingValue().get(), 0.0);
 
-    FakeDrawable contour;
-    contour.drawingType = 14;
-    contour.minValue = 12;
-    contour.maxValue = 30;
-    charttovect::ValueAxis bands(&chart);
-    bands.addDrawable(&contour);
-    bands.createTicks();
-    EXPECT_EQ(bands.minimum(), 0);
+    ValueAxisOver bands(dataOf(14, 12, 30));
+    bands.axis.createTicks();
+    EXPECT_EQ(bands.axis.minimum(), 0);
 }
 
 TEST(ValueAxisScaling, PercentScalesStepByTenthsOrFifths) {
@@ -115,15 +119,10 @@ TEST(ValueAxisScaling, PercentScalesStepByTenthsOrFifths) {
 }
 
 TEST(ValueAxisScaling, LogarithmicScalesRunFromPowerToPower) {
-    FakeChart chart;
-    FakeDrawable lines;
-    lines.drawingType = 4;
-    lines.minValue = 3;
-    lines.maxValue = 700;
-    charttovect::ValueAxis axis(&chart);
+    ValueAxisOver lines(dataOf(4, 3, 700));
+    charttovect::ValueAxis& axis = lines.axis;
     axis.setAxisType(KSAxisTypetag::Y1);
     axis.setLogarithmic(true, 10.0);
-    axis.addDrawable(&lines);
     axis.createTicks();
     expectScale(axis, {1, 1000, 10, 1}, "log 3 to 700");
     EXPECT_EQ(tickValues(axis), (std::vector<double>{10, 100, 1000}))
@@ -132,30 +131,23 @@ TEST(ValueAxisScaling, LogarithmicScalesRunFromPowerToPower) {
 }
 
 TEST(ValueAxisScaling, ALogarithmicMinimumOfZeroIsReplacedBeforeScaling) {
-    FakeChart chart;
-    FakeDrawable lines;
-    lines.drawingType = 4;
-    lines.minValue = 30;
-    lines.maxValue = 700;
-    charttovect::ValueAxis axis(&chart);
+    ValueAxisOver lines(dataOf(4, 30, 700));
+    charttovect::ValueAxis& axis = lines.axis;
     axis.setLogarithmic(true, 10.0);
     axis.setMinimum(0, false);
-    axis.addDrawable(&lines);
     axis.createTicks();
-    EXPECT_EQ(chart.countWarnings("Logarithmic axis min value must be greater than 0. Using default of 1.0"),
-              1);
+    EXPECT_EQ(
+        lines.chart.countWarnings("Logarithmic axis min value must be greater than 0. Using default of 1.0"),
+        1);
     EXPECT_EQ(axis.minimum(), 1.0);
     EXPECT_EQ(axis.maximum(), 1000);
     EXPECT_EQ(axis.majorInterval(), 10);
 }
 
 TEST(ValueAxisScaling, InconsistentGivenValuesAreDroppedWithWarnings) {
-    FakeChart chart;
-    FakeDrawable bars;
-    bars.minValue = 3;
-    bars.maxValue = 47;
-    charttovect::ValueAxis axis(&chart);
-    axis.addDrawable(&bars);
+    ValueAxisOver bars(dataOf(1, 3, 47));
+    FakeChart& chart = bars.chart;
+    charttovect::ValueAxis& axis = bars.axis;
     axis.setMinimum(10, false);
     axis.setMaximum(5, false);
     axis.setMajorInterval(0, false);
@@ -169,23 +161,16 @@ TEST(ValueAxisScaling, InconsistentGivenValuesAreDroppedWithWarnings) {
 }
 
 TEST(ValueAxisScaling, AGivenBoundBeyondTheDataStillGivesAScale) {
-    FakeChart chart;
-    FakeDrawable lines;
-    lines.drawingType = 4;
-    lines.minValue = 3;
-    lines.maxValue = 47;
-    charttovect::ValueAxis above(&chart);
-    above.addDrawable(&lines);
-    above.setMinimum(50, false);
-    above.createTicks();
+    ValueAxisOver above(dataOf(4, 3, 47));
+    above.axis.setMinimum(50, false);
+    above.axis.createTicks();
     // The bound is the only data left: 49.5 to 50.5 in halves, a margin above.
-    expectScale(above, {50, 51, 0.5, 0.25}, "minimum 50 over data up to 47");
+    expectScale(above.axis, {50, 51, 0.5, 0.25}, "minimum 50 over data up to 47");
 
-    charttovect::ValueAxis below(&chart);
-    below.addDrawable(&lines);
-    below.setMaximum(-10, false);
-    below.createTicks();
-    expectScale(below, {-11, -10, 0.5, 0.25}, "maximum -10 under data from 3");
+    ValueAxisOver below(dataOf(4, 3, 47));
+    below.axis.setMaximum(-10, false);
+    below.axis.createTicks();
+    expectScale(below.axis, {-11, -10, 0.5, 0.25}, "maximum -10 under data from 3");
 }
 
 TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
@@ -195,27 +180,15 @@ TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
         double hi;
     } cases[] = {{-1e308, 1e308}, {std::nan(""), 5}, {0, inf}};
     for (const auto& c : cases) {
-        FakeChart chart;
-        FakeDrawable lines;
-        lines.drawingType = 4;
-        lines.minValue = c.lo;
-        lines.maxValue = c.hi;
-        charttovect::ValueAxis axis(&chart);
-        axis.addDrawable(&lines);
-        try {
-            axis.createTicks();
-            ADD_FAILURE() << "scaled " << c.lo << " to " << c.hi;
-        } catch (const kes::Exception& e) {
-            EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
-        }
+        ValueAxisOver lines(dataOf(4, c.lo, c.hi));
+        EXPECT_EQ(errorOf([&] { lines.axis.createTicks(); }), kes::ERROR_CONNECTION)
+            << "scaled " << c.lo << " to " << c.hi;
     }
 }
 
 TEST(XAxisScaling, PointsWithoutCategoriesRunFromOneToTheirCount) {
     FakeChart chart;
-    FakeDrawable scatter;
-    scatter.drawingType = 16;
-    scatter.points = 10;
+    FakeDrawable scatter = dataOf(16, 0, 0, 10);
     charttovect::XAxis axis(&chart);
     axis.setAxisType(KSAxisTypetag::X1);
     axis.addDrawable(&scatter);
@@ -238,8 +211,7 @@ TEST(XAxisScaling, PointsWithoutCategoriesRunFromOneToTheirCount) {
 
 TEST(CategoryAxisScaling, ItemsBetweenTickMarksSitHalfAnItemInside) {
     FakeChart chart;
-    FakeDrawable bars;
-    bars.points = 5;
+    FakeDrawable bars = dataOf(1, 0, 0, 5);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&bars);
     axis.createTicks();
@@ -254,8 +226,7 @@ TEST(CategoryAxisScaling, ItemsBetweenTickMarksSitHalfAnItemInside) {
 
 TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) {
     FakeChart chart;
-    FakeDrawable bars;
-    bars.points = 5;
+    FakeDrawable bars = dataOf(1, 0, 0, 5);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&bars);
     axis.setMinimum(1, false);
@@ -270,9 +241,7 @@ TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) 
 TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic) {
     FakeChart chart;
     chart.type = 5;
-    FakeDrawable areas;
-    areas.drawingType = 5;
-    areas.points = 4;
+    FakeDrawable areas = dataOf(5, 0, 0, 4);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&areas);
     axis.setMinimum(3, false);
@@ -293,12 +262,8 @@ TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic
 TEST(CategoryAxisScaling, AnAxisWithoutDrawablesIsRefused) {
     FakeChart chart;
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
-    try {
-        axis.createTicks();
-        FAIL() << "scaled without drawables";
-    } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), kes::ERROR_INDEX_OUT_OF_RANGE);
-    }
+    EXPECT_EQ(errorOf([&] { axis.createTicks(); }), kes::ERROR_INDEX_OUT_OF_RANGE)
+        << "scaled without drawables";
 }
 
 TEST(SeriesAxisScaling, OneItemPerPlottedSeries) {
