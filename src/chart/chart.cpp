@@ -5,6 +5,7 @@
 #include "chart/axes/axis.h"
 #include "chart/axes/numeric_axis.h"
 #include "chart/axes/unit_axis.h"
+#include "chart/coordinates.h"
 #include "chart/legend/legend.h"
 #include "chart/model/series_list.h"
 #include "chart/plot/plot.h"
@@ -61,7 +62,6 @@ RECT occupiedRect(const kes::GlyphPos& entry, int32_t dx, int32_t dy) {
 int64_t areaOf(const RECT& r) { return (int64_t{r.right} - r.left) * (int64_t{r.bottom} - r.top); }
 int32_t widthOf(const RECT& r) { return kes::subtractSaturated(r.right, r.left); }
 int32_t heightOf(const RECT& r) { return kes::subtractSaturated(r.bottom, r.top); }
-int32_t midpoint(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
 
 }  // namespace
 
@@ -607,7 +607,8 @@ void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const REC
             y = kes::subtractSaturated(f.bottom, height);
         else
             y = kes::subtractSaturated(
-                plotPlaced ? midpoint(extents.top, extents.bottom) : midpoint(f.top, f.bottom), height / 2);
+                plotPlaced ? midpointOf(extents.top, extents.bottom) : midpointOf(f.top, f.bottom),
+                height / 2);
     } else {
         const bool top = (p & Place::Top) != 0;
         const RECT& band = top ? bands.top : bands.bottom;
@@ -632,7 +633,7 @@ void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const REC
         y = top ? (inBand ? band.top : f.top)
                 : kes::subtractSaturated(inBand ? band.bottom : f.bottom, height);
         x = kes::subtractSaturated(
-            plotPlaced ? midpoint(extents.left, extents.right) : midpoint(f.left, f.right),
+            plotPlaced ? midpointOf(extents.left, extents.right) : midpointOf(f.left, f.right),
             legend.getWidth() / 2);
     }
     legendEntry_->position = POINT{x, y};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/coordinates.h"
 #include "chart/legend/legend.h"
 #include "chart/model/data_series.h"
 #include "chart/series/series_geometry.h"
@@ -214,7 +215,7 @@ void LegendEntry::draw(int32_t x, int32_t y, uint32_t anchor) {
     const int32_t left = kes::addSaturated(rect.left, getContentLeft());
     const int32_t top = kes::addSaturated(rect.top, getContentTop());
     const int32_t bottom = kes::addSaturated(rect.top, getContentBottom());
-    drawSymbol(left, kes::saturateToInt32((int64_t{top} + bottom) / 2));
+    drawSymbol(left, midpointOf(top, bottom));
     drawChildren(left, top);
 }
 
@@ -242,7 +243,7 @@ void LegendEntry::drawSymbol(int32_t left, int32_t middle) {
     }
     if (markerSymbol_ && series_ != nullptr) {
         kes::MarkerToVect renderer(&series_->marker(), out, nullptr);
-        series_->marker().play(renderer, kes::saturateToInt32((int64_t{left} + right) / 2), middle);
+        series_->marker().play(renderer, midpointOf(left, right), middle);
     }
 }
 

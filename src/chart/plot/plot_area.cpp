@@ -5,6 +5,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/coordinates.h"
 #include "chart/model/data_series.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
@@ -65,8 +66,6 @@ void layoutAxis(Axis& axis) {
 void place(kes::GlyphPos* entry, int32_t x, int32_t y) { entry->setPosition(x, y, kes::kTopLeftAnchor); }
 
 int32_t half(int32_t value) { return value / 2; }
-
-int32_t midpoint(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
 
 }  // namespace
 
@@ -338,13 +337,13 @@ void PlotArea::layoutAroundAutomaticPlot(int32_t width, int32_t height) {
                 case Position::HorizontalMiddle:
                     axis.setWidth(w);
                     layoutAxis(axis);
-                    place(entry, left, midpoint(top, bottom));
+                    place(entry, left, midpointOf(top, bottom));
                     break;
                 case Position::VerticalMiddle:
                     // The box stands left of the middle line, as with a fixed plot.
                     axis.setHeight(h);
                     layoutAxis(axis);
-                    place(entry, kes::subtractSaturated(midpoint(left, right), axis.getWidth()), top);
+                    place(entry, kes::subtractSaturated(midpointOf(left, right), axis.getWidth()), top);
                     break;
                 case Position::None:
                     axis.setSize(w, h);
@@ -353,8 +352,8 @@ void PlotArea::layoutAroundAutomaticPlot(int32_t width, int32_t height) {
                     break;
                 case Position::RadarCategory:
                 case Position::RadarValue: {
-                    const int32_t cx = midpoint(left, right);
-                    const int32_t cy = midpoint(top, bottom);
+                    const int32_t cx = midpointOf(left, right);
+                    const int32_t cy = midpointOf(top, bottom);
                     const int32_t s = std::min(w, h);
                     const int32_t hs = half(s);
                     place(entry, cx - hs, cy - hs);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "chart/coordinates.h"
 #include "chart/plot/no_position.h"
-#include "foundation/math/numeric.h"
 #include "win32/win32.h"
 
 namespace kes {
@@ -28,9 +28,6 @@ std::optional<int32_t> bubbleRadius(std::optional<double> size, double maxSize, 
 
 /// Whether the marker draws anything: kinds 0 and 1 stand for no marker.
 bool showsMarker(const kes::Marker& marker);
-
-/// (a + b) / 2 truncated toward zero, formed in 64 bits so that no pair of coordinates overflows.
-inline int32_t midpointOf(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
 
 /// How a candle body between the open (262) and close (263) offsets is filled.
 enum class CandleFill { None, Black, White };
