@@ -128,9 +128,7 @@ TEST(AxisDrawing, HiddenAndUnplacedAxesDrawOnlyWhatRemains) {
 
 TEST(AxisDrawing, RadarValueAxisRepeatsAsSpokes) {
     FakeChart chart;
-    FakeDrawable radar;
-    radar.drawingType = 12;
-    radar.points = 6;
+    FakeDrawable radar = drawableOf(12, 6);
     auto axis = givenValueAxis(chart, KSAxisTypetag::RadarValue, 0, 100, 50, 50);
     axis->setPosition(KSAxisPositiontag::RadarValue);
     axis->axisStyle().setPen(kes::Pen(0, 0));

@@ -36,6 +36,17 @@ struct FakeDrawable : charttovect::AxisDrawable {
     double getPercentMax() override { return percentMax; }
 };
 
+/// A drawable of the drawing type with count points, whose values, when they matter, run from lo
+/// to hi.
+inline FakeDrawable drawableOf(uint32_t drawingType, int32_t count, double lo = 0, double hi = 0) {
+    FakeDrawable drawable;
+    drawable.drawingType = drawingType;
+    drawable.points = count;
+    drawable.minValue = lo;
+    drawable.maxValue = hi;
+    return drawable;
+}
+
 /// A title: a border glyph around its own text glyph.
 class FakeTitle : public kes::BorderGlyph {
   public:

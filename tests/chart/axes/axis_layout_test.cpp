@@ -46,9 +46,7 @@ TEST(AxisLayout, CrowdedCategoryLabelsTurnUpright) {
     FakeChart chart;
     chart.type = 5;
     chart.width = 200;
-    FakeDrawable areas;
-    areas.drawingType = 5;
-    areas.points = 4;
+    FakeDrawable areas = drawableOf(5, 4);
     charttovect::DataSet labels;
     for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
@@ -70,9 +68,7 @@ TEST(AxisLayout, ADepthAxisOrAGivenAngleNeverTurnsItsLabels) {
         FakeChart chart;
         chart.type = 5;
         chart.width = 200;
-        FakeDrawable areas;
-        areas.drawingType = 5;
-        areas.points = 4;
+        FakeDrawable areas = drawableOf(5, 4);
         charttovect::DataSet labels;
         for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
         charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);

@@ -100,9 +100,7 @@ TEST(AxisMapping, CategoryPositionsAndUnitLength) {
     FakeChart chart;
     chart.height = 300;
     chart.type = 5;  // areas: categories on the tick marks
-    FakeDrawable columns;
-    columns.drawingType = 5;
-    columns.points = 4;
+    FakeDrawable columns = drawableOf(5, 4);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::Y1);
     axis.addDrawable(&columns);

@@ -29,16 +29,6 @@ void expectScale(const charttovect::Axis& axis, const Scale& s, const std::strin
     EXPECT_DOUBLE_EQ(axis.minorInterval(), s.minor) << what;
 }
 
-/// A drawable of the drawing type whose data run from lo to hi over points points.
-FakeDrawable dataOf(uint32_t drawingType, double lo, double hi, int32_t points = 0) {
-    FakeDrawable drawable;
-    drawable.drawingType = drawingType;
-    drawable.points = points;
-    drawable.minValue = lo;
-    drawable.maxValue = hi;
-    return drawable;
-}
-
 /// A value axis scaling one drawable, on a chart of their own.
 struct ValueAxisOver {
     explicit ValueAxisOver(const FakeDrawable& data) : drawable(data) { axis.addDrawable(&drawable); }
@@ -68,7 +58,7 @@ TEST(ValueAxisScaling, AutomaticLinearScalesTakeNiceBoundsWithTheirKindsMargins)
         {"scatter 2 to 18", 16, 2, 18, {0, 20, 2, 1}},
     };
     for (const auto& c : cases) {
-        ValueAxisOver values(dataOf(c.drawingType, c.lo, c.hi, 5));
+        ValueAxisOver values(drawableOf(c.drawingType, 5, c.lo, c.hi));
         charttovect::ValueAxis& axis = values.axis;
         axis.setAxisType(KSAxisTypetag::Y1);
         axis.createTicks();
@@ -79,7 +69,7 @@ TEST(ValueAxisScaling, AutomaticLinearScalesTakeNiceBoundsWithTheirKindsMargins)
 }
 
 TEST(ValueAxisScaling, BubblesMayCrossZeroAndAContourChartStandsOnZero) {
-    ValueAxisOver bubbles(dataOf(17, 0.5, 9));
+    ValueAxisOver bubbles(drawableOf(17, 0, 0.5, 9));
     charttovect::ValueAxis& axis = bubbles.axis;
     axis.setAxisType(KSAxisTypetag::Y1);
     axis.createTicks();
@@ -89,7 +79,7 @@ TEST(ValueAxisScaling, BubblesMayCrossZeroAndAContourChartStandsOnZero) {
     ASSERT_TRUE(axis.crossingValue().isSet());
     EXPECT_EQ(axis.crossingValue().get(), 0.0);
 
-    ValueAxisOver bands(dataOf(14, 12, 30));
+    ValueAxisOver bands(drawableOf(14, 0, 12, 30));
     bands.axis.createTicks();
     EXPECT_EQ(bands.axis.minimum(), 0);
 }
@@ -119,7 +109,7 @@ TEST(ValueAxisScaling, PercentScalesStepByTenthsOrFifths) {
 }
 
 TEST(ValueAxisScaling, LogarithmicScalesRunFromPowerToPower) {
-    ValueAxisOver lines(dataOf(4, 3, 700));
+    ValueAxisOver lines(drawableOf(4, 0, 3, 700));
     charttovect::ValueAxis& axis = lines.axis;
     axis.setAxisType(KSAxisTypetag::Y1);
     axis.setLogarithmic(true, 10.0);
@@ -131,7 +121,7 @@ TEST(ValueAxisScaling, LogarithmicScalesRunFromPowerToPower) {
 }
 
 TEST(ValueAxisScaling, ALogarithmicMinimumOfZeroIsReplacedBeforeScaling) {
-    ValueAxisOver lines(dataOf(4, 30, 700));
+    ValueAxisOver lines(drawableOf(4, 0, 30, 700));
     charttovect::ValueAxis& axis = lines.axis;
     axis.setLogarithmic(true, 10.0);
     axis.setMinimum(0, false);
@@ -145,7 +135,7 @@ TEST(ValueAxisScaling, ALogarithmicMinimumOfZeroIsReplacedBeforeScaling) {
 }
 
 TEST(ValueAxisScaling, InconsistentGivenValuesAreDroppedWithWarnings) {
-    ValueAxisOver bars(dataOf(1, 3, 47));
+    ValueAxisOver bars(drawableOf(1, 0, 3, 47));
     FakeChart& chart = bars.chart;
     charttovect::ValueAxis& axis = bars.axis;
     axis.setMinimum(10, false);
@@ -161,13 +151,13 @@ TEST(ValueAxisScaling, InconsistentGivenValuesAreDroppedWithWarnings) {
 }
 
 TEST(ValueAxisScaling, AGivenBoundBeyondTheDataStillGivesAScale) {
-    ValueAxisOver above(dataOf(4, 3, 47));
+    ValueAxisOver above(drawableOf(4, 0, 3, 47));
     above.axis.setMinimum(50, false);
     above.axis.createTicks();
     // The bound is the only data left: 49.5 to 50.5 in halves, a margin above.
     expectScale(above.axis, {50, 51, 0.5, 0.25}, "minimum 50 over data up to 47");
 
-    ValueAxisOver below(dataOf(4, 3, 47));
+    ValueAxisOver below(drawableOf(4, 0, 3, 47));
     below.axis.setMaximum(-10, false);
     below.axis.createTicks();
     expectScale(below.axis, {-11, -10, 0.5, 0.25}, "maximum -10 under data from 3");
@@ -180,7 +170,7 @@ TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
         double hi;
     } cases[] = {{-1e308, 1e308}, {std::nan(""), 5}, {0, inf}};
     for (const auto& c : cases) {
-        ValueAxisOver lines(dataOf(4, c.lo, c.hi));
+        ValueAxisOver lines(drawableOf(4, 0, c.lo, c.hi));
         EXPECT_EQ(errorOf([&] { lines.axis.createTicks(); }), kes::ERROR_CONNECTION)
             << "scaled " << c.lo << " to " << c.hi;
     }
@@ -188,7 +178,7 @@ TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
 
 TEST(XAxisScaling, PointsWithoutCategoriesRunFromOneToTheirCount) {
     FakeChart chart;
-    FakeDrawable scatter = dataOf(16, 0, 0, 10);
+    FakeDrawable scatter = drawableOf(16, 10);
     charttovect::XAxis axis(&chart);
     axis.setAxisType(KSAxisTypetag::X1);
     axis.addDrawable(&scatter);
@@ -211,7 +201,7 @@ TEST(XAxisScaling, PointsWithoutCategoriesRunFromOneToTheirCount) {
 
 TEST(CategoryAxisScaling, ItemsBetweenTickMarksSitHalfAnItemInside) {
     FakeChart chart;
-    FakeDrawable bars = dataOf(1, 0, 0, 5);
+    FakeDrawable bars = drawableOf(1, 5);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&bars);
     axis.createTicks();
@@ -226,7 +216,7 @@ TEST(CategoryAxisScaling, ItemsBetweenTickMarksSitHalfAnItemInside) {
 
 TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) {
     FakeChart chart;
-    FakeDrawable bars = dataOf(1, 0, 0, 5);
+    FakeDrawable bars = drawableOf(1, 5);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&bars);
     axis.setMinimum(1, false);
@@ -241,7 +231,7 @@ TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) 
 TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic) {
     FakeChart chart;
     chart.type = 5;
-    FakeDrawable areas = dataOf(5, 0, 0, 4);
+    FakeDrawable areas = drawableOf(5, 4);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&areas);
     axis.setMinimum(3, false);

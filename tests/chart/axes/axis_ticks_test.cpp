@@ -79,9 +79,7 @@ TEST(AxisTickLabels, TheMinorOptionSetsTheIntervalWhenOnlyMinorTicksShow) {
 TEST(AxisTickLabels, CategoryNumbersCountFromOne) {
     FakeChart chart;
     chart.type = 5;
-    FakeDrawable areas;
-    areas.drawingType = 5;
-    areas.points = 3;
+    FakeDrawable areas = drawableOf(5, 3);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::X1);
     axis.addDrawable(&areas);
@@ -91,8 +89,7 @@ TEST(AxisTickLabels, CategoryNumbersCountFromOne) {
 
 TEST(AxisTickLabels, BetweenTicksLabelsSitInTheMiddleOfEachInterval) {
     FakeChart chart;
-    FakeDrawable bars;
-    bars.points = 3;
+    FakeDrawable bars = drawableOf(1, 3);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::X1);
     axis.addDrawable(&bars);
@@ -175,9 +172,7 @@ TEST(AxisDisplayUnits, ADivisorOfZeroCountsAsOneAndAnOldUnitLabelGoes) {
 TEST(AxisCategoryLabels, GroupLabelsSpanTheirContinuationPoints) {
     FakeChart chart;
     chart.type = 5;
-    FakeDrawable areas;
-    areas.drawingType = 5;
-    areas.points = 3;
+    FakeDrawable areas = drawableOf(5, 3);
     charttovect::DataSet labels;
     for (int32_t i = 0; i < 3; ++i) {
         charttovect::DataPoint* point = labels.getDataPoint(i);
