@@ -17,6 +17,28 @@
 
 namespace chartkinds {
 
+/// The chart types, subtypes, forms and series types that the tests of the kinds write.
+inline constexpr uint32_t kColumnChart = 2;
+inline constexpr uint32_t kPieChart = 7;
+inline constexpr uint32_t kRadarChart = 12;
+inline constexpr uint32_t kContourChart = 14;
+inline constexpr uint32_t kScatterChart = 16;
+inline constexpr uint32_t kBubbleChart = 17;
+inline constexpr uint32_t kStockChart = 23;
+inline constexpr uint32_t k3D = 0x2;
+inline constexpr uint32_t kSplitPie = 0x1001;
+inline constexpr uint32_t kPieGrid = 0x2001;
+inline constexpr uint32_t kMarkersOnlyScatter = 0x4004001;
+inline constexpr uint32_t kPieOfPie = 0x2400018;
+inline constexpr uint32_t kBarOfPie = 0x2500019;
+inline constexpr uint32_t kPie = 256;
+inline constexpr uint32_t kExplosions = 257;
+inline constexpr uint32_t kContour = 14;
+
+/// A plot 2000 wide and 1600 high inside the chart's frame of one unit: a pie of radius 800
+/// centred on (2001, 1801).
+inline constexpr RECT kPlot{1000, 1000, 3000, 2600};
+
 /// A section of 8000 by 6000 units at 1000 units per inch, upright.
 class SectionInfo : public figeng::testing::SectionFacts {
   public:

@@ -7,18 +7,16 @@
 #include "chart/kinds/chart_stage.h"
 #include "foundation/error/exception.h"
 
-using chartkinds::ChartStage;
+using namespace chartkinds;
 
 namespace {
 
-constexpr uint32_t kContourChart = 14;
-constexpr uint32_t kContour = 14;
 constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
 
 /// A contour chart of three rows of five points over the value axis 0 to 30; last is the middle
 /// row's last point.
 void contourOf(ChartStage& stage, uint32_t subtype, double last) {
-    stage.begin(kContourChart, subtype, 0, RECT{1000, 1000, 3000, 2600});
+    stage.begin(kContourChart, subtype, 0, kPlot);
     stage.categoryAxis(kes::KSAxisTypetag::X1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 30, 10);
     stage.series(0, kContour, {5, 12, 8, 10, 6});

@@ -5,11 +5,9 @@
 #include "chart/kinds/chart_stage.h"
 #include "vector/style/pen.h"
 
-using chartkinds::ChartStage;
+using namespace chartkinds;
 
 namespace {
-
-constexpr RECT kPlot{1000, 1000, 3000, 2600};
 
 std::vector<figeng::testing::PointListCall> callsOf(const ChartStage& stage, const std::string& operation) {
     std::vector<figeng::testing::PointListCall> out;
@@ -45,7 +43,7 @@ void sendHighsAndLows(ChartStage& stage) {
 TEST(RadarSeries, FourEqualPointsMakeADiamondFromTheTopClockwise) {
     ChartStage stage;
     // Any form but the outline form fills the series.
-    stage.begin(12, 0, 2, kPlot);
+    stage.begin(kRadarChart, 0, 2, kPlot);
     stage.categoryAxis(kes::KSAxisTypetag::X1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 1, 0.5);
     stage.series(0, 12, {1, 1, 1, 1});
@@ -65,7 +63,7 @@ TEST(RadarSeries, FourEqualPointsMakeADiamondFromTheTopClockwise) {
 
 TEST(RadarSeries, SeriesWithoutFillIsOutlinedAndOneWithoutPointsDrawsNothing) {
     ChartStage stage;
-    stage.begin(12, 0, 0, kPlot);
+    stage.begin(kRadarChart, 0, 0, kPlot);
     stage.categoryAxis(kes::KSAxisTypetag::X1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 4, 1);
     stage.series(0, 12, {1, 2, 3});
@@ -90,7 +88,7 @@ TEST(RadarSeries, SeriesWithoutFillIsOutlinedAndOneWithoutPointsDrawsNothing) {
 TEST(BubbleSeries, RadiiFollowTheSizesAndANegativeSizeDrawsNoBubble) {
     ChartStage stage;
     // A plot of 400 by 300 gives bubbles of up to 37 units.
-    stage.begin(17, 0, 0, RECT{1000, 1000, 1400, 1300});
+    stage.begin(kBubbleChart, 0, 0, RECT{1000, 1000, 1400, 1300});
     stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
     stage.series(0, 17, {5, 5, 5});
@@ -103,7 +101,7 @@ TEST(BubbleSeries, RadiiFollowTheSizesAndANegativeSizeDrawsNoBubble) {
 
 TEST(BubbleSeries, SizesAsAreasTakeTheRoot) {
     ChartStage stage;
-    stage.begin(17, 0, 0, RECT{1000, 1000, 1400, 1300});
+    stage.begin(kBubbleChart, 0, 0, RECT{1000, 1000, 1400, 1300});
     const uint32_t format[2] = {0x1, 100};
     stage.chart().bubbleFormat(format);
     stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
@@ -118,7 +116,7 @@ TEST(BubbleSeries, SizesAsAreasTakeTheRoot) {
 
 TEST(CandlestickSeries, CandlesOfRisingDaysAreWhiteAndOfFallingDaysBlack) {
     ChartStage stage;
-    stage.begin(23, 0, 0, kPlot);
+    stage.begin(kStockChart, 0, 0, kPlot);
     stage.categoryAxis(kes::KSAxisTypetag::X1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
     const kes::Pen pen(0x202020, 0);
@@ -143,7 +141,7 @@ TEST(CandlestickSeries, CandlesOfRisingDaysAreWhiteAndOfFallingDaysBlack) {
 
 TEST(CandlestickSeries, WithoutOpenAndCloseOnlyHighLowLinesAreDrawn) {
     ChartStage stage;
-    stage.begin(23, 0, 0, kPlot);
+    stage.begin(kStockChart, 0, 0, kPlot);
     sendHighsAndLows(stage);
     EXPECT_TRUE(drawnWith(stage, "rectangle", 0x202020).empty());
     const auto lines = drawnWith(stage, "line", 0x202020);
@@ -155,9 +153,9 @@ TEST(CandlestickSeries, WithoutOpenAndCloseOnlyHighLowLinesAreDrawn) {
 }
 
 TEST(ScatterSeries, MarkersOnlySubtypeDrawsNoLineAndTheDefaultJoinsThePoints) {
-    for (const uint32_t subtype : {0x4004001u, 0u}) {
+    for (const uint32_t subtype : {kMarkersOnlyScatter, 0u}) {
         ChartStage stage;
-        stage.begin(16, subtype, 0, kPlot);
+        stage.begin(kScatterChart, subtype, 0, kPlot);
         stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
         stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
         stage.series(0, 16, {2, 8, 4});
@@ -223,7 +221,7 @@ TEST(ScatterSeries, TypeSixteenLaysItsValuesAlongXAndThePointNumbersUpY) {
     // runs across the plot of 2000 units, and the numeric axis, sent as X1 from 0 to 4, up its
     // 1600. Without categories point i stands at number i + 1.
     ChartStage stage;
-    stage.begin(16, 0, 0, kPlot);
+    stage.begin(kScatterChart, 0, 0, kPlot);
     stage.axis(kes::KSAxisTypetag::X1, kes::KSAxisClasstag::NumericX, 0, 4, 1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 2);
     stage.series(0, 16, {2, 8, 4});
@@ -244,7 +242,7 @@ TEST(FarPlots, AThreeDimensionalChartNearTheCoordinateLimitDrawsRightOfItsOrigin
     // coordinate and so stops there.
     constexpr int32_t kFar = INT32_MAX - 1000;
     ChartStage stage;
-    stage.begin(2, 0x2, 1, kPlot);
+    stage.begin(kColumnChart, k3D, 1, kPlot);
     stage.chart().chartOrigin(kFar, kFar);
     stage.categoryAxis(kes::KSAxisTypetag::X1);
     stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 10, 5);

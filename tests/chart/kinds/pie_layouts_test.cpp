@@ -7,20 +7,11 @@
 #include "chart/series/pie_geometry.h"
 #include "vector/style/pen.h"
 
-using chartkinds::ChartStage;
-
-namespace {
-
-constexpr uint32_t kPieChart = 7;
-constexpr uint32_t kPie = 256;
-/// A plot 2000 wide and 1600 high inside the chart's frame of one unit, centred on (2001, 1801).
-constexpr RECT kPlot{1000, 1000, 3000, 2600};
-
-}  // namespace
+using namespace chartkinds;
 
 TEST(PieGrid, SevenSeriesDrawSevenPiesWhereTheGridPutsThem) {
     ChartStage stage;
-    stage.begin(kPieChart, 0x2001, 0, kPlot);
+    stage.begin(kPieChart, kPieGrid, 0, kPlot);
     for (uint32_t i = 0; i < 7; ++i) stage.series(i, kPie, {1, 1});
     stage.end();
     const charttovect::PieGrid grid = charttovect::layoutPieGrid(7, 2001, 1801, 2000, 1600);
@@ -38,7 +29,7 @@ TEST(PieGrid, SevenSeriesDrawSevenPiesWhereTheGridPutsThem) {
 TEST(PieSplit, ConnectorsReachTheSecondPieAlsoWhenItsSlicesAreExploded) {
     for (const bool exploded : {false, true}) {
         ChartStage stage;
-        stage.begin(kPieChart, 0x1001, 0x2400018, kPlot);
+        stage.begin(kPieChart, kSplitPie, kPieOfPie, kPlot);
         const kes::Pen pen(0x3366CC, 0);
         stage.series(0, kPie, {5, 4, 3, 2, 1});
         stage.chart().seriesPen(&pen);

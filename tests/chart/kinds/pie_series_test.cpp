@@ -10,18 +10,11 @@
 #include "foundation/math/angles.h"
 #include "vector/style/brush.h"
 
-using chartkinds::ChartStage;
-using chartkinds::DrawnArc;
+using namespace chartkinds;
 
 namespace {
 
-constexpr uint32_t kPieChart = 7;
-constexpr uint32_t kPie = 256;
-constexpr uint32_t kExplosions = 257;
 constexpr float kTop = 4.712389f;
-/// A plot 2000 wide and 1600 high, inside the chart's frame of one unit: radius 800 about
-/// (2001, 1801).
-constexpr RECT kPlot{1000, 1000, 3000, 2600};
 
 void expectArc(const DrawnArc& arc, int32_t cx, int32_t cy, int32_t radius, float start, float sweep) {
     EXPECT_EQ(arc.centre.x, cx);
@@ -90,7 +83,7 @@ TEST(PieSeries, ExplosionOfTheWholeRadiusDrawsNoSlice) {
 
 TEST(PieSeries, PieOfPieMovesTheLastPointsToTheSecondPieEveryTimeItIsDrawn) {
     ChartStage stage;
-    stage.begin(kPieChart, 0x1001, 0x2400018, kPlot);
+    stage.begin(kPieChart, kSplitPie, kPieOfPie, kPlot);
     stage.series(0, kPie, {5, 4, 3, 2, 1});
     stage.endSeries();
     stage.chart().beginPieSplit(1, 2.0, 75, 100);
@@ -112,7 +105,7 @@ TEST(PieSeries, PieOfPieMovesTheLastPointsToTheSecondPieEveryTimeItIsDrawn) {
 
 TEST(PieSeries, BarOfPieStacksTheSecondPlotFromItsLastPointUp) {
     ChartStage stage;
-    stage.begin(kPieChart, 0x1001, 0x2500019, kPlot);
+    stage.begin(kPieChart, kSplitPie, kBarOfPie, kPlot);
     stage.series(0, kPie, {5, 4, 3, 2, 1});
     stage.endSeries();
     stage.chart().beginPieSplit(1, 2.0, 75, 100);
@@ -137,7 +130,7 @@ TEST(PieSeries, BarOfPieStacksTheSecondPlotFromItsLastPointUp) {
 
 TEST(PieSeries, ThreeDimensionalPieOfOneValueIsBuilt) {
     ChartStage stage;
-    stage.begin(kPieChart, 0x2, 0, kPlot);
+    stage.begin(kPieChart, k3D, 0, kPlot);
     stage.series(0, kPie, {42});
     stage.end();
     EXPECT_FALSE(stage.vect.log.only("polygon").empty());
@@ -231,7 +224,7 @@ TEST(PieSeries, ANarrowingThatFoldsTheLabelIsTakenBackAndEndsTheNarrowing) {
 
 TEST(PieSeries, BarOfPieAtTheTopCoordinateLimitKeepsItsLabelsThere) {
     ChartStage stage;
-    stage.begin(kPieChart, 0x1001, 0x2500019, kPlot);
+    stage.begin(kPieChart, kSplitPie, kBarOfPie, kPlot);
     const int32_t centre[2] = {0, INT32_MIN};
     stage.chart().pieFormat(centre, 0, 0, 0x8, 0, 0, 0, nullptr);
     stage.chart().beginPieSplit(1, 2.0, 50, 20);
