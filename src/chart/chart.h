@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/axes/axis_chart.h"
+#include "chart/chart_codes.h"
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/values/settable_value.h"
 #include "layout/glyph_pos.h"
@@ -32,21 +33,6 @@ class Legend;
 class PlotArea;
 class SeriesList;
 class Title;
-
-/// Chart types that the chart treats specially.
-namespace ChartType {
-inline constexpr uint32_t Bar = 1;
-inline constexpr uint32_t Column = 2;
-inline constexpr uint32_t Line = 4;
-inline constexpr uint32_t Pie = 7;
-inline constexpr uint32_t Radar = 12;
-inline constexpr uint32_t Contour = 14;
-inline constexpr uint32_t Scatter = 16;
-inline constexpr uint32_t Stock = 23;
-}  // namespace ChartType
-
-/// Subtype bit of a three-dimensional chart.
-inline constexpr uint32_t kSubtype3D = 0x2;
 
 /// The nine values of the chart's view.
 struct ChartView {
@@ -246,6 +232,9 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     /// Whether the plot went where the document put it; extents get the plot's and its axes' box.
     bool placeExplicitPlot(Bands& bands, int32_t margin, RECT& extents);
     void placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const RECT& extents);
+    /// Sizes the legend for its band and answers where it stands.
+    POINT legendBesidePlot(const Bands& bands, bool plotPlaced, const RECT& extents);
+    POINT legendAboveOrBelowPlot(const Bands& bands, bool plotPlaced, const RECT& extents);
     void placeAutomaticPlot(const Bands& bands);
 
     kes::Log* log_;

@@ -1,6 +1,7 @@
 #include "chart/axes/axis.h"
 
 #include "chart/axes/axis_types.h"
+#include "chart/chart_codes.h"
 
 #include <cmath>
 
@@ -15,12 +16,6 @@ namespace charttovect {
 using kes::KSAxisPositiontag;
 using kes::KSAxisTypetag;
 using namespace axistypes;
-
-namespace {
-
-constexpr uint32_t kThreeDimensionalSubtype = 0x2;
-
-}  // namespace
 
 Axis::Axis(AxisChart* chart)
     : kes::Composition(chart->chartXDirection(), chart->chartYDirection()), chart_(chart) {
@@ -166,9 +161,7 @@ bool Axis::isRadarType() const noexcept {
     return type_ == KSAxisTypetag::RadarValue || type_ == KSAxisTypetag::RadarCategory;
 }
 
-bool Axis::isThreeDimensional() const noexcept {
-    return (chart_->chartSubtype() & kThreeDimensionalSubtype) != 0;
-}
+bool Axis::isThreeDimensional() const noexcept { return (chart_->chartSubtype() & kSubtype3D) != 0; }
 
 int32_t Axis::rawPosition(double value) const {
     if (std::isnan(value)) return kNoPosition;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/axes/axis_types.h"
+#include "chart/chart_codes.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/scales.h"
 
@@ -243,12 +244,12 @@ void ValueAxis::takeDrawableSettings() {
             setMargins(0.25, 0.25);
             if (!crossingValue().isSet()) setCrossingValue(0.0);
         } else if (isOneOf(type, {1, 2, 0x10001, 0x10002})) {
-            setMargins(form == 3 || form == 4 ? 0.0 : 0.25, 2.5);
+            setMargins(form == ChartForm::Cones || form == ChartForm::Pyramids ? 0.0 : 0.25, 2.5);
             setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
         } else if (isOneOf(type, {4, 15, 0x10003, 5, 0x10007})) {
             if (isOneOf(type, {4, 15, 0x10003}))
                 setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
-            if (form == 0x4000B) setMargins(0.0, 2.5);
+            if (form == ChartForm::Area) setMargins(0.0, 2.5);
         } else if (type == 12 || type == 0x10004) {
             setMargins(0.0, 2.5);
         } else if (type == 14 || type == 0x10005) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/axes/axis_types.h"
+#include "chart/chart_codes.h"
 #include "foundation/error/exception.h"
 
 namespace charttovect {
@@ -58,7 +59,8 @@ void CategoryAxis::decideBetweenTicks() {
         between = true;
     } else if (type == 4 || type == 15) {
         const uint32_t form = chart()->chartForm();
-        between = !(chart()->chartSubtype() == 18 || form == 0x4000B || form == 0xC000D);
+        between = !(chart()->chartSubtype() == ChartSubtype::Plain3D || form == ChartForm::Area ||
+                    form == ChartForm::SteppedArea);
     }
     setBetweenTicks(between, true);
 }

@@ -6,6 +6,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/legend/legend_entry.h"
 #include "chart/model/data_series.h"
 #include "chart/model/series_list.h"
@@ -19,13 +20,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kBarChart = 1;
-constexpr uint32_t kColumnChart = 2;
-constexpr uint32_t kLineChart = 4;
-constexpr uint32_t kPieChart = 7;
-constexpr uint32_t kContourChart = 14;
 constexpr uint32_t kColourSeriesType = 266;
-constexpr uint32_t kOutlinesForm = 0x28;
 constexpr uint32_t kValueAxisClass = 0;
 
 /// Flow modes: rows or columns, in order or backwards.
@@ -36,9 +31,11 @@ constexpr int32_t kColumnsBackwards = 6;
 
 /// Stacked kinds whose series pile upward, so that their keys read best from the top down.
 bool stacksUpward(uint32_t type, uint32_t subtype) {
-    if (type == kBarChart) return subtype == 0x21 || subtype == 0x22;
-    if (type == kColumnChart || type == kLineChart) {
-        return subtype == 0x41 || subtype == 0x42 || subtype == 0x81 || subtype == 0x82;
+    if (type == ChartType::Bar)
+        return subtype == ChartSubtype::Clustered || subtype == ChartSubtype::Clustered3D;
+    if (type == ChartType::Column || type == ChartType::Line) {
+        return subtype == ChartSubtype::Stacked || subtype == ChartSubtype::Stacked3D ||
+               subtype == ChartSubtype::PercentStacked || subtype == ChartSubtype::PercentStacked3D;
     }
     return false;
 }
@@ -97,10 +94,10 @@ void Legend::createEntries() {
     if (layoutValue_ == 0) layoutValue_ = kLayoutRows;
     textStyle_.initDefaults();
     switch (chart_->type) {
-        case kContourChart:
+        case ChartType::Contour:
             createContourEntries();
             break;
-        case kPieChart:
+        case ChartType::Pie:
             createPieEntries();
             break;
         default:
@@ -149,7 +146,7 @@ void Legend::createContourEntries() {
         const kes::Style* style =
             points.point(static_cast<int32_t>(band % static_cast<size_t>(points.count()))).getTextStyle();
         if (style == nullptr) continue;
-        if (chart_->form == kOutlinesForm) {
+        if (chart_->form == ChartForm::ContourOutlines) {
             if (const kes::Pen* pen = style->getPen()) {
                 const kes::Brush outline(pen->paint().getColor(), pen->paint().colorFlag());
                 bands[k]->setBrush(&outline);

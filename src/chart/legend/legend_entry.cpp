@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/coordinates.h"
 #include "chart/legend/legend.h"
 #include "chart/model/data_series.h"
@@ -24,10 +25,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kNoLineOrMarkerForm = 0x4000B;
-constexpr uint32_t kScatterLineForm = 0x20009;
-constexpr uint32_t kScatterLineForm2 = 0x3000A;
-constexpr uint32_t kRadarWithoutKeysForm = 0x27;
 /// The size of a box key when no font says otherwise.
 constexpr int32_t kDefaultKeyFontSize = 200;
 
@@ -176,16 +173,18 @@ void LegendEntry::setSymbol(DataSeries* series) {
         case 4:
         case 15:
         case 0x10003:
-            lineSymbol_ = !chart.is3D() && chart.form != kNoLineOrMarkerForm && penDraws;
-            markerSymbol_ = markerDraws && chart.form != kNoLineOrMarkerForm;
+            lineSymbol_ = !chart.is3D() && chart.form != ChartForm::Area && penDraws;
+            markerSymbol_ = markerDraws && chart.form != ChartForm::Area;
             break;
         case 16:
         case 22:
-            lineSymbol_ = (chart.form == kScatterLineForm || chart.form == kScatterLineForm2) && penDraws;
+            lineSymbol_ =
+                (chart.form == ChartForm::ScatterLines || chart.form == ChartForm::LinesWithMarkers) &&
+                penDraws;
             markerSymbol_ = markerDraws;
             break;
         case 12:
-            if (chart.form == kRadarWithoutKeysForm) break;
+            if (chart.form == ChartForm::RadarWithoutMarkers) break;
             lineSymbol_ = penDraws;
             markerSymbol_ = markerDraws;
             break;

@@ -5,6 +5,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/series/drawable_series.h"
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
@@ -20,7 +21,6 @@ using kes::KSAxisTypetag;
 /// The colour bands of a contour chart, lowest first.
 constexpr std::array<uint32_t, 8> kContourColours{0xA57142, 0x4245AD, 0x4AA68C, 0x8C5973,
                                                   0xAD9A42, 0x3986DE, 0xCEAA94, 0x9492D6};
-constexpr uint32_t kContourWireframeForm = 40;
 
 constexpr uint32_t kSubtypeStackedBits = 0x4C0;
 constexpr uint32_t kCandlestickAsLines = 0x4;
@@ -173,7 +173,7 @@ void SeriesList::addContourColours() {
     contour->type.set(kes::KSSeriesTypetag::ContourColours);
     for (size_t i = 0; i < kContourColours.size(); ++i) {
         kes::InheritingStyle* style = contour->data().getDataPoint(int32_t(i))->getStyle();
-        if (chart_->form == kContourWireframeForm) {
+        if (chart_->form == ChartForm::ContourOutlines) {
             kes::Pen outline;
             outline.set(kContourColours[i], 0, 0, 0, 0, 0, 0);
             style->setPen(outline);
@@ -217,10 +217,10 @@ void SeriesList::adjustStackedSubtype(const DataSeries& series) {
     if ((flags & (SeriesFlag::Stacked | SeriesFlag::StackedPercent)) == 0) return;
     const bool percent = (flags & SeriesFlag::StackedPercent) != 0;
     uint32_t& subtype = chart_->subtype;
-    if (subtype == 17 || subtype == 33)
-        subtype = percent ? 129 : 65;
-    else if (subtype == 18 || subtype == 34)
-        subtype = percent ? 130 : 66;
+    if (subtype == ChartSubtype::Plain || subtype == ChartSubtype::Clustered)
+        subtype = percent ? ChartSubtype::PercentStacked : ChartSubtype::Stacked;
+    else if (subtype == ChartSubtype::Plain3D || subtype == ChartSubtype::Clustered3D)
+        subtype = percent ? ChartSubtype::PercentStacked3D : ChartSubtype::Stacked3D;
 }
 
 void SeriesList::completeAxisTypes(DataSeries& series, int32_t index) {

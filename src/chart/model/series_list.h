@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "foundation/containers/dynamic_array.h"
 
@@ -13,18 +14,6 @@ namespace charttovect {
 
 class Chart;
 class DrawableSeries;
-
-/// Drawing types that the series list adds to the series types for stacked kinds, pie and
-/// candlestick.
-namespace DrawingType {
-inline constexpr uint32_t StackedBar = 0x10001;
-inline constexpr uint32_t StackedColumn = 0x10002;
-inline constexpr uint32_t StackedLine = 0x10003;
-inline constexpr uint32_t StackedRadar = 0x10004;
-inline constexpr uint32_t Candlestick = 0x10005;
-inline constexpr uint32_t Pie = 0x10006;
-inline constexpr uint32_t StackedArea = 0x10007;
-}  // namespace DrawingType
 
 /// The drawable of a drawing type (each made with the chart and the type), or none for a type
 /// that nothing draws.

@@ -4,6 +4,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/model/series_list.h"
 #include "chart/plot/no_position.h"
@@ -33,11 +34,11 @@ bool isSolidForm(uint32_t form) {
            form == 0x29 || form == 0x2A;
 }
 
-bool hasSpecularForm(uint32_t form) { return form == 2 || form == 3 || form == 0x29 || form == 0x2A; }
+bool hasSpecularForm(uint32_t form) {
+    return form == ChartForm::Cylinders || form == ChartForm::Cones || form == 0x29 || form == 0x2A;
+}
 
-constexpr uint32_t kTiltedPieSubtype = 0x2002;
 constexpr float kPi = 3.1415927F;
-constexpr uint32_t kBubbleChartType = 17;
 
 }  // namespace
 
@@ -271,7 +272,7 @@ kes::Projection3D Plot::chooseProjection() const {
     const uint32_t flags = wallFormat_[WallFlags];
     if (chart_->type == ChartType::Pie) {
         // A grid of pies is always seen from a steep angle; a single pie from its elevation.
-        projection.setTiltX(chart_->subtype == kTiltedPieSubtype
+        projection.setTiltX(chart_->subtype == ChartSubtype::PieGrid3D
                                 ? kPi / 3.0F
                                 : static_cast<float>(elevation) * kPi / 1800.0F);
     } else if ((flags & kPresetView) != 0) {
@@ -279,7 +280,7 @@ kes::Projection3D Plot::chooseProjection() const {
     } else if ((flags & kObliqueView) != 0) {
         projection.setOblique(elevation, rotation);
     } else if (perspective <= 0 && elevation == 0 && rotation == 0) {
-        if (chart_->subtype == kSeriesInDepthSubtype)
+        if (chart_->subtype == ChartSubtype::SeriesInDepth)
             projection.setPresetView(1);
         else
             projection.setCabinet();
@@ -302,7 +303,7 @@ void Plot::setLight() {
     scene_->setAmbientGrey(0x55);
     const uint32_t form = chart_->form;
     const uint32_t type = chart_->type;
-    if (isSolidForm(form) || form == 0x4000B) {
+    if (isSolidForm(form) || form == ChartForm::Area) {
         scene_->setAmbientGrey(0x7F);
         light->color = 0x7F7F7F;
         light->setDirection(0, 0, 1);
@@ -311,12 +312,12 @@ void Plot::setLight() {
         scene_->setAmbientGrey(0xAA);
         light->setDirection(-1, -1, 1);
         light->specularIntensity = 150;
-    } else if (form == 0x20009 || form == 0x3000A) {
+    } else if (form == ChartForm::ScatterLines || form == ChartForm::LinesWithMarkers) {
         light->color = 0xFFFFFF;
         light->setDirection(0, -1, 0);
     } else if (type == ChartType::Pie) {
         light->setDirection(0, -1, 1);
-    } else if (type == kBubbleChartType) {
+    } else if (type == ChartType::Bubble) {
         light->setDirection(-1, -1, 1);
         light->specularIntensity = 120;
     } else {

@@ -25,9 +25,6 @@ class Chart;
 class DataSeries;
 class PlotArea;
 
-/// The 3-D bar subtype whose series stand one behind the other along the depth axis.
-inline constexpr uint32_t kSeriesInDepthSubtype = 0x10002;
-
 /// Maps data values to device offsets through the axes of a series, draws the flat series, and
 /// for a 3-D chart builds the scene (series solids, walls, axes), chooses projection and light,
 /// and draws the projected figures. Offsets are device units from the plot's top-left corner;

@@ -6,6 +6,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
@@ -37,33 +38,28 @@ int32_t stepOffset(int32_t start, int32_t i, int32_t unit, int32_t direction) {
     return kes::saturateToInt32(int64_t{start} + int64_t{direction} * i * unit);
 }
 
-/// Forms whose solids are cones or pyramids with one apex for every bar.
-constexpr uint32_t kSharedConeForm = 41;
-constexpr uint32_t kSharedPyramidForm = 42;
-constexpr uint32_t kEightSidedForm = 7;
-
 BarShape shapeOfForm(uint32_t form, bool columns) {
     switch (form) {
-        case 1:
+        case ChartForm::Boxes:
             return BarShape::Box;
-        case 2:
+        case ChartForm::Cylinders:
             return BarShape::Cylinder;
-        case 3:
+        case ChartForm::Cones:
             return BarShape::Cone;
-        case 4:
+        case ChartForm::Pyramids:
             return BarShape::Pyramid;
-        case kEightSidedForm:
+        case ChartForm::EightSidedBars:
             return columns ? BarShape::Cylinder : BarShape::Cone;
-        case kSharedConeForm:
+        case ChartForm::SharedCones:
             return BarShape::Cone;
-        case kSharedPyramidForm:
+        case ChartForm::SharedPyramids:
             return BarShape::Pyramid;
         default:
             return BarShape::Nothing;
     }
 }
 
-bool formDropsOutline(uint32_t form) { return form == 2 || form == 3; }
+bool formDropsOutline(uint32_t form) { return form == ChartForm::Cylinders || form == ChartForm::Cones; }
 
 }  // namespace
 
@@ -198,7 +194,7 @@ float sharedApex(const DrawableSeries& bars, const Plot& plot, bool columns) {
     return static_cast<float>(largest);
 }
 
-bool sharesApex(uint32_t form) { return form == kSharedConeForm || form == kSharedPyramidForm; }
+bool sharesApex(uint32_t form) { return form == ChartForm::SharedCones || form == ChartForm::SharedPyramids; }
 
 /// The sizes that both 3-D layouts share.
 struct Bars3D {
@@ -239,9 +235,9 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
     kes::Scene3D& scene = plot->scene();
     kes::Factory3D& factory = scene.factory();
     const BarShape shape = shapeOfForm(form, columns);
-    const uint32_t fixedSegments = form == kEightSidedForm ? 8 : 0;
+    const uint32_t fixedSegments = form == ChartForm::EightSidedBars ? 8 : 0;
 
-    if (owner.subtype == kSeriesInDepthSubtype) {
+    if (owner.subtype == ChartSubtype::SeriesInDepth) {
         // Each series in a row of its own along the depth axis; only columns stand so.
         const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
         if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);

@@ -5,6 +5,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint32_t kContourType = 14;
 constexpr uint32_t kColourType = 266;
-constexpr uint32_t kOutlinesForm = 0x28;
 /// Triangles hide their third edge, the diagonal the two halves of a cell share.
 constexpr uint32_t kHideDiagonal = 4;
 
@@ -168,7 +168,7 @@ kes::Style3D* ContourSeries::bandStyle(kes::Style3DTable& styles, int32_t band) 
     const kes::Pen* pen = style->getPen();
     if (pen != nullptr && pen->isNull()) pen = nullptr;
     const kes::Brush* fill = style->getBrush();
-    if (fill != nullptr && (fill->isNone() || chart()->form == kOutlinesForm)) fill = nullptr;
+    if (fill != nullptr && (fill->isNone() || chart()->form == ChartForm::ContourOutlines)) fill = nullptr;
     return styles.add(pen, fill);
 }
 

@@ -6,6 +6,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/model/series_list.h"
 #include "chart/plot/no_position.h"
@@ -25,15 +26,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kAreaForm = 0x4000B;
-constexpr uint32_t kSteppedAreaForm = 0xC000D;
-constexpr uint32_t kStackedMarkersForm = 0x3000A;
-constexpr uint32_t kLinelessSubtype = 0x4004001;
-constexpr uint32_t kLinelessSubtype2 = 0x8004001;
-constexpr uint32_t kPercentSubtype2D = 129;
-constexpr uint32_t kPercentSubtype3D = 130;
-
-bool isAreaForm(uint32_t form) { return form == kAreaForm || form == kSteppedAreaForm; }
+bool isAreaForm(uint32_t form) { return form == ChartForm::Area || form == ChartForm::SteppedArea; }
 
 bool hasNoPosition(const POINT& p) { return p.x == kNoPosition || p.y == kNoPosition; }
 
@@ -83,7 +76,8 @@ LineSeries::LineSeries(Chart* chart, uint32_t drawingType) : DrawableSeries(char
 void LineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
     const Chart& owner = *chart();
     const bool area = isAreaForm(owner.form);
-    const bool lineless = owner.subtype == kLinelessSubtype || owner.subtype == kLinelessSubtype2;
+    const bool lineless = owner.subtype == ChartSubtype::MarkersOnlyScatter ||
+                          owner.subtype == ChartSubtype::MarkersOnlyScatter2;
     std::vector<POINT> points;
     for (int32_t k = 0; k < seriesCount(); ++k) {
         DataSeries& s = *series(k);
@@ -236,7 +230,7 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
     const int32_t atMinimum = valueAxis.valueToPosition(valueAxis.minimum());
     int32_t base = valueAxis.valueToPosition(areaBaselineValue(first, true));
     if (base == kNoPosition) base = atMinimum;
-    const bool percent = owner.subtype == kPercentSubtype2D;
+    const bool percent = owner.subtype == ChartSubtype::PercentStacked;
     RunningSums sums(n);
     for (int32_t k = 0; k < seriesCount(); ++k) {
         DataSeries& s = *series(k);
@@ -261,7 +255,7 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
             fillArea(plot, &s, ox, oy, band, false, seriesBrush(s), out);
         }
         drawPolyline(plot, ox, oy, upper, seriesPen(s), out);
-        if (owner.form == kStackedMarkersForm) drawMarkers(plot, ox, oy, upper, &s.marker(), out);
+        if (owner.form == ChartForm::LinesWithMarkers) drawMarkers(plot, ox, oy, upper, &s.marker(), out);
         if (s.labelContents.get() != 0)
             drawCentredLabels(owner, s, upper, plotAxisTextStyle(s), ox, oy, text);
     }
@@ -298,7 +292,7 @@ void StackedLineSeries::draw3D(Plot* plot) {
                             factory.createGroup(), factory.createGroup(), factory.createGroup()};
     // A slab without depth has no faces to build.
     if (!(zBack > zFront)) return;
-    const bool percent = owner.subtype == kPercentSubtype3D;
+    const bool percent = owner.subtype == ChartSubtype::PercentStacked3D;
     const int32_t n = computeMaxPointCount();
     RunningSums sums(n);
     SlabLine lowerLine;

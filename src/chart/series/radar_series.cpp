@@ -5,6 +5,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
@@ -15,15 +16,6 @@
 #include "vector/style/marker_to_vect.h"
 
 namespace charttovect {
-
-namespace {
-
-constexpr uint32_t kStackedSubtype = 65;
-constexpr uint32_t kPercentSubtype = 129;
-constexpr uint32_t kOutlineForm = 0x3000a;
-constexpr uint32_t kNoMarkersForm = 39;
-
-}  // namespace
 
 RadarSeries::RadarSeries(Chart* chart, uint32_t drawingType)
     : DrawableSeries(chart, drawingType, drawingType == 0x10004) {}
@@ -40,7 +32,7 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
     angleStep_ = spokes > 0 ? kes::kTwoPi / static_cast<float>(spokes) : 0.0f;
 
     const uint32_t subtype = chart()->subtype;
-    const bool outlineForm = chart()->form == kOutlineForm;
+    const bool outlineForm = chart()->form == ChartForm::LinesWithMarkers;
     std::vector<POINT> points;
     for (int32_t s = 0; s < seriesCount(); ++s) {
         DataSeries* data = series(s);
@@ -49,11 +41,11 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
         points.assign(static_cast<size_t>(n), POINT{});
         for (int32_t i = 0; i < n; ++i) {
             double v = data->data().point(i).value().get();
-            if (subtype == kStackedSubtype || subtype == kPercentSubtype) {
+            if (subtype == ChartSubtype::Stacked || subtype == ChartSubtype::PercentStacked) {
                 double pos = 0;
                 double neg = 0;
                 sumBelow(s, i, &pos, &neg);
-                if (subtype == kStackedSubtype) {
+                if (subtype == ChartSubtype::Stacked) {
                     v += pos - neg;
                 } else {
                     const double maximum = data->getPlotAxis()->maximum();
@@ -73,7 +65,7 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
                 const POINT& b = points[static_cast<size_t>((i + 1) % n)];
                 out->line(a.x, a.y, b.x, b.y, pen, nullptr);
             }
-            if (chart()->form != kNoMarkersForm && showsMarker(data->marker())) {
+            if (chart()->form != ChartForm::RadarWithoutMarkers && showsMarker(data->marker())) {
                 kes::MarkerToVect renderer(&data->marker(), out, nullptr);
                 for (const POINT& p : points) data->marker().play(renderer, p.x, p.y);
             }

@@ -3,19 +3,12 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/series/series_geometry.h"
 #include "chart/series/series_style.h"
 
 namespace charttovect {
-
-namespace {
-
-constexpr uint32_t kSmoothedSubtype = 0x2004001;
-constexpr uint32_t kMarkersOnlySubtype = 0x4004001;
-constexpr uint32_t kMarkersOnlySubtype2 = 0x8004001;
-
-}  // namespace
 
 ScatterSeries::ScatterSeries(Chart* chart, uint32_t drawingType)
     : DrawableSeries(chart, drawingType, false) {}
@@ -29,9 +22,10 @@ void ScatterSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes
         computeSeriesPoints(plot, s, points);
         const kes::Pen* pen = seriesPen(*data);
         if (pen != nullptr && !pen->isNull()) {
-            if (subtype == kSmoothedSubtype) {
+            if (subtype == ChartSubtype::SmoothScatter) {
                 drawSmoothLine(plot, x, y, points, pen, out);
-            } else if (subtype != kMarkersOnlySubtype && subtype != kMarkersOnlySubtype2) {
+            } else if (subtype != ChartSubtype::MarkersOnlyScatter &&
+                       subtype != ChartSubtype::MarkersOnlyScatter2) {
                 drawPolyline(plot, x, y, points, pen, out);
             }
         }

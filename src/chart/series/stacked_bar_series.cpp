@@ -6,6 +6,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
@@ -24,8 +25,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kPercentSubtype2D = 129;
-constexpr uint32_t kPercentSubtype3D = 130;
 constexpr uint32_t kSeriesLinesFlag = 0x1;
 
 /// The value that point i adds to the stack: 0 when the series lacks it or it has no value.
@@ -95,7 +94,7 @@ void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out
     Chart& owner = *chart();
     const DataSeries& first = *series(0);
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
-    const bool percent = owner.subtype == kPercentSubtype2D;
+    const bool percent = owner.subtype == ChartSubtype::PercentStacked;
     const auto unit = std::abs(requireCategoryAxis().getUnitLength());
     const float gap = gapShare(owner.view.barGap());
     const float shareOfGap = gap / (1.0F - gap);
@@ -222,7 +221,7 @@ void StackedBarSeries::draw3D(Plot* plot) {
     Chart& owner = *chart();
     const DataSeries& first = *series(0);
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
-    const bool percent = owner.subtype == kPercentSubtype3D;
+    const bool percent = owner.subtype == ChartSubtype::PercentStacked3D;
     const uint32_t form = owner.form;
     const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const float gap = gapShare(owner.view.barGap());
@@ -230,13 +229,15 @@ void StackedBarSeries::draw3D(Plot* plot) {
     const float barW = unit / (shareOfGap + 1.0F);
     const float half = barW / 2.0F;
     const float offset = barW * shareOfGap / 2.0F;
-    const uint32_t segments = form == 7 ? 8 : getSolidSegments(kes::truncToInt32(barW));
+    const uint32_t segments =
+        form == ChartForm::EightSidedBars ? 8 : getSolidSegments(kes::truncToInt32(barW));
     plot->setSceneMaxZ(unit);
     kes::Scene3D& scene = plot->scene();
     kes::Factory3D& factory = scene.factory();
     std::vector<kes::Style3D*> styles;
     for (const DataSeries* s : allSeries()) {
-        const kes::Pen* pen = form == 2 || form == 3 ? nullptr : seriesPen(*s);
+        const kes::Pen* pen =
+            form == ChartForm::Cylinders || form == ChartForm::Cones ? nullptr : seriesPen(*s);
         styles.push_back(factory.styles().add(pen, seriesBrush(*s)));
     }
     const int32_t points = computeMaxPointCount();
