@@ -63,6 +63,20 @@ int64_t areaOf(const RECT& r) { return (int64_t{r.right} - r.left) * (int64_t{r.
 int32_t widthOf(const RECT& r) { return kes::subtractSaturated(r.right, r.left); }
 int32_t heightOf(const RECT& r) { return kes::subtractSaturated(r.bottom, r.top); }
 
+/// How far a legend reaches across its band, and whether it stays inside it.
+struct LegendFit {
+    int64_t extent;
+    bool inBand;
+};
+
+/// A legend wider than its band shrinks to the band when the room beside the plot (limit) is no
+/// larger, and otherwise reaches out of the band as far as that room allows.
+LegendFit fitLegend(int64_t preferred, int64_t available, int64_t limit) {
+    if (preferred <= available) return {preferred, true};
+    if (limit <= available) return {available, true};
+    return {std::min(preferred, limit), false};
+}
+
 }  // namespace
 
 DataTable::DataTable(Chart* chart)
@@ -572,73 +586,57 @@ void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const REC
         return;
     }
     const uint32_t p = legendPlacement_;
-    const RECT& f = bands.free;
     const bool vertical = (p & (Place::Left | Place::Right)) != 0;
     if (!vertical && (p & (Place::Top | Place::Bottom)) == 0) kes::throwError(kes::ERROR_INVALID_STATE);
-    int32_t x = 0;
-    int32_t y = 0;
-    if (vertical) {
-        const bool left = (p & Place::Left) != 0;
-        const RECT& band = left ? bands.left : bands.right;
-        const int64_t available = int64_t{band.right} - band.left;
-        const int64_t limit = plotPlaced
-                                  ? (left ? int64_t{extents.left} - f.left : int64_t{f.right} - extents.right)
-                                  : (int64_t{f.right} - f.left) / 2;
-        int64_t w = legend.getPrefWidth(0);
-        bool inBand = true;
-        if (w > available) {
-            if (limit <= available) {
-                w = available;
-            } else {
-                w = std::min(w, limit);
-                inBand = false;
-            }
-        }
-        legend.setMaxHeight(heightOf(f));
-        legend.setWidth(kes::saturateToInt32(w));
-        legend.endUpdate();
-        const int32_t width = legend.getWidth();
-        x = left ? (inBand ? band.left : f.left)
-                 : kes::subtractSaturated(inBand ? band.right : f.right, width);
-        const int32_t height = legend.getHeight();
-        if ((p & Place::Top) != 0)
-            y = f.top;
-        else if ((p & Place::Bottom) != 0)
-            y = kes::subtractSaturated(f.bottom, height);
-        else
-            y = kes::subtractSaturated(
-                plotPlaced ? midpointOf(extents.top, extents.bottom) : midpointOf(f.top, f.bottom),
-                height / 2);
-    } else {
-        const bool top = (p & Place::Top) != 0;
-        const RECT& band = top ? bands.top : bands.bottom;
-        const int64_t available = int64_t{band.bottom} - band.top;
-        const int64_t limit = plotPlaced
-                                  ? (top ? int64_t{extents.top} - f.top : int64_t{f.bottom} - extents.bottom)
-                                  : (int64_t{f.bottom} - f.top) / 2;
-        int64_t h = legend.getPrefHeight(0);
-        bool inBand = true;
-        if (h > available) {
-            if (limit <= available) {
-                h = available;
-            } else {
-                h = std::min(h, limit);
-                inBand = false;
-            }
-        }
-        legend.setMaxWidth(widthOf(f));
-        legend.setHeight(kes::saturateToInt32(h));
-        legend.endUpdate();
-        const int32_t height = legend.getHeight();
-        y = top ? (inBand ? band.top : f.top)
-                : kes::subtractSaturated(inBand ? band.bottom : f.bottom, height);
-        x = kes::subtractSaturated(
-            plotPlaced ? midpointOf(extents.left, extents.right) : midpointOf(f.left, f.right),
-            legend.getWidth() / 2);
-    }
-    legendEntry_->position = POINT{x, y};
+    legendEntry_->position = vertical ? legendBesidePlot(bands, plotPlaced, extents)
+                                      : legendAboveOrBelowPlot(bands, plotPlaced, extents);
     reserveArea(legendEntry_, 0, 0, bands, margin);
     legend.layout();
+}
+
+POINT Chart::legendBesidePlot(const Bands& bands, bool plotPlaced, const RECT& extents) {
+    Legend& legend = *legend_;
+    const uint32_t p = legendPlacement_;
+    const RECT& f = bands.free;
+    const bool left = (p & Place::Left) != 0;
+    const RECT& band = left ? bands.left : bands.right;
+    const int64_t limit = plotPlaced
+                              ? (left ? int64_t{extents.left} - f.left : int64_t{f.right} - extents.right)
+                              : (int64_t{f.right} - f.left) / 2;
+    const LegendFit fit = fitLegend(legend.getPrefWidth(0), int64_t{band.right} - band.left, limit);
+    legend.setMaxHeight(heightOf(f));
+    legend.setWidth(kes::saturateToInt32(fit.extent));
+    legend.endUpdate();
+    const int32_t width = legend.getWidth();
+    const int32_t x = left ? (fit.inBand ? band.left : f.left)
+                           : kes::subtractSaturated(fit.inBand ? band.right : f.right, width);
+    const int32_t height = legend.getHeight();
+    if ((p & Place::Top) != 0) return POINT{x, f.top};
+    if ((p & Place::Bottom) != 0) return POINT{x, kes::subtractSaturated(f.bottom, height)};
+    return POINT{x, kes::subtractSaturated(
+                        plotPlaced ? midpointOf(extents.top, extents.bottom) : midpointOf(f.top, f.bottom),
+                        height / 2)};
+}
+
+POINT Chart::legendAboveOrBelowPlot(const Bands& bands, bool plotPlaced, const RECT& extents) {
+    Legend& legend = *legend_;
+    const RECT& f = bands.free;
+    const bool top = (legendPlacement_ & Place::Top) != 0;
+    const RECT& band = top ? bands.top : bands.bottom;
+    const int64_t limit = plotPlaced
+                              ? (top ? int64_t{extents.top} - f.top : int64_t{f.bottom} - extents.bottom)
+                              : (int64_t{f.bottom} - f.top) / 2;
+    const LegendFit fit = fitLegend(legend.getPrefHeight(0), int64_t{band.bottom} - band.top, limit);
+    legend.setMaxWidth(widthOf(f));
+    legend.setHeight(kes::saturateToInt32(fit.extent));
+    legend.endUpdate();
+    const int32_t height = legend.getHeight();
+    const int32_t y = top ? (fit.inBand ? band.top : f.top)
+                          : kes::subtractSaturated(fit.inBand ? band.bottom : f.bottom, height);
+    const int32_t x = kes::subtractSaturated(
+        plotPlaced ? midpointOf(extents.left, extents.right) : midpointOf(f.left, f.right),
+        legend.getWidth() / 2);
+    return POINT{x, y};
 }
 
 void Chart::placeAutomaticPlot(const Bands& bands) {

@@ -67,6 +67,216 @@ void place(kes::GlyphPos* entry, int32_t x, int32_t y) { entry->setPosition(x, y
 
 int32_t half(int32_t value) { return value / 2; }
 
+/// A plot of fixed place and size inside a plot area of width by height.
+struct FixedPlot {
+    int32_t px;
+    int32_t py;
+    int32_t pw;
+    int32_t ph;
+    int32_t width;
+    int32_t height;
+    bool threeD;
+
+    int32_t hw() const { return half(pw); }
+    int32_t hh() const { return half(ph); }
+    int32_t right() const { return kes::addSaturated(px, pw); }
+    int32_t bottom() const { return kes::addSaturated(py, ph); }
+    /// The room an axis outside the plot gets: what is available, in 3-D at least least.
+    int32_t room(int32_t available, int32_t least) const {
+        return threeD ? std::max(available, least) : available;
+    }
+};
+
+void placeAxisAroundFixedPlot(kes::GlyphPos* entry, const FixedPlot& plot) {
+    Axis& axis = axisOf(entry);
+    if (isDepthType(axis.type())) {
+        place(entry, plot.right(), plot.py);
+        layoutAxis(axis);
+        return;
+    }
+    const Position position = axis.getPosition();
+    switch (position) {
+        case Position::Bottom:
+            axis.setSize(plot.pw, plot.room(kes::subtractSaturated(plot.height, plot.bottom()), plot.hh()));
+            layoutAxis(axis);
+            axis.setHeight(axis.getPrefHeight(0));
+            place(entry, plot.px, plot.bottom());
+            break;
+        case Position::AtCrossing:
+            axis.setSize(plot.pw, plot.ph);
+            place(entry, plot.px, plot.py);
+            layoutAxis(axis);
+            break;
+        case Position::Left:
+            axis.setSize(plot.room(plot.px, plot.hw()), plot.ph);
+            layoutAxis(axis);
+            axis.setWidth(axis.getPrefWidth(0));
+            place(entry, kes::subtractSaturated(plot.px, axis.getWidth()), plot.py);
+            break;
+        case Position::Right:
+            axis.setSize(plot.room(kes::subtractSaturated(plot.width, plot.right()), plot.hw()), plot.ph);
+            layoutAxis(axis);
+            axis.setWidth(axis.getPrefWidth(0));
+            place(entry, plot.right(), plot.py);
+            break;
+        case Position::Top:
+            axis.setSize(plot.pw, plot.room(plot.py, plot.hh()));
+            layoutAxis(axis);
+            axis.setHeight(axis.getPrefHeight(0));
+            place(entry, plot.px, kes::subtractSaturated(plot.py, axis.getHeight()));
+            break;
+        case Position::HorizontalMiddle:
+            axis.setSize(plot.pw, plot.ph);
+            layoutAxis(axis);
+            axis.setHeight(axis.getPrefHeight(0));
+            place(entry, plot.px, kes::addSaturated(plot.py, plot.hh()));
+            break;
+        case Position::VerticalMiddle:
+            axis.setSize(plot.pw, plot.ph);
+            layoutAxis(axis);
+            axis.setWidth(axis.getPrefWidth(0));
+            place(entry, kes::subtractSaturated(kes::addSaturated(plot.px, plot.hw()), axis.getWidth()),
+                  plot.py);
+            break;
+        case Position::None:
+            // Laid out over the plot like every other axis, so that its points spread out.
+            axis.setSize(plot.pw, plot.ph);
+            layoutAxis(axis);
+            place(entry, plot.px, plot.py);
+            break;
+        case Position::RadarCategory:
+        case Position::RadarValue: {
+            const int32_t s = std::min(plot.pw, plot.ph);
+            place(entry, kes::addSaturated(plot.px, plot.hw()) - half(s),
+                  kes::addSaturated(plot.py, plot.hh()) - half(s));
+            axis.setSize(s, s);
+            layoutAxis(axis);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+/// The plot area's size and directions, the plot's size in this pass, and its bounds as the
+/// axes around it push them in.
+struct AutomaticPlot {
+    int32_t width;
+    int32_t height;
+    int32_t dx;
+    int32_t dy;
+    int32_t w;
+    int32_t h;
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+/// Places one axis beside the plot; answers whether it moved the plot's bounds.
+bool placeAxisAroundAutomaticPlot(kes::GlyphPos* entry, AutomaticPlot& plot) {
+    Axis& axis = axisOf(entry);
+    auto& [width, height, dx, dy, w, h, left, top, right, bottom] = plot;
+    bool changed = false;
+    if (isDepthType(axis.type())) {
+        place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
+        return false;
+    }
+    switch (axis.getPosition()) {
+        case Position::AtCrossing:
+            axis.setSize(w, h);
+            place(entry, left, top);
+            if (axis.isUpdateSuspended()) axis.endUpdate();
+            break;
+        case Position::Left: {
+            axis.setHeight(h);
+            layoutAxis(axis);
+            place(entry, 0, top);
+            const int32_t edge =
+                kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kRightAnchor, dx);
+            if (edge > left) {
+                left = edge;
+                changed = true;
+            }
+            break;
+        }
+        case Position::Right: {
+            axis.setHeight(h);
+            layoutAxis(axis);
+            place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
+            const int32_t edge =
+                kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kes::kTopLeftAnchor, dx);
+            if (edge < right) {
+                right = edge;
+                changed = true;
+            }
+            break;
+        }
+        case Position::Top: {
+            axis.setWidth(w);
+            layoutAxis(axis);
+            place(entry, left, 0);
+            const int32_t edge =
+                kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kRightAnchor, dy);
+            if (edge > top) {
+                top = edge;
+                changed = true;
+            }
+            break;
+        }
+        case Position::Bottom: {
+            axis.setWidth(w);
+            layoutAxis(axis);
+            place(entry, left, kes::subtractSaturated(height, axis.getHeight()));
+            const int32_t edge =
+                kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kes::kTopLeftAnchor, dy);
+            if (edge < bottom) {
+                bottom = edge;
+                changed = true;
+            }
+            break;
+        }
+        case Position::HorizontalMiddle:
+            axis.setWidth(w);
+            layoutAxis(axis);
+            place(entry, left, midpointOf(top, bottom));
+            break;
+        case Position::VerticalMiddle:
+            // The box stands left of the middle line, as with a fixed plot.
+            axis.setHeight(h);
+            layoutAxis(axis);
+            place(entry, kes::subtractSaturated(midpointOf(left, right), axis.getWidth()), top);
+            break;
+        case Position::None:
+            axis.setSize(w, h);
+            layoutAxis(axis);
+            place(entry, 0, 0);
+            break;
+        case Position::RadarCategory:
+        case Position::RadarValue: {
+            const int32_t cx = midpointOf(left, right);
+            const int32_t cy = midpointOf(top, bottom);
+            const int32_t s = std::min(w, h);
+            const int32_t hs = half(s);
+            place(entry, cx - hs, cy - hs);
+            axis.setSize(s, s);
+            layoutAxis(axis);
+            const std::array<int32_t, 4> square{cx - hs, cy - hs, cx + hs, cy + hs};
+            if (square != std::array<int32_t, 4>{left, top, right, bottom}) {
+                left = square[0];
+                top = square[1];
+                right = square[2];
+                bottom = square[3];
+                changed = true;
+            }
+            break;
+        }
+        default:
+            throw kes::Exception(kes::ERROR_CONNECTION);
+    }
+    return changed;
+}
+
 }  // namespace
 
 PlotArea::PlotArea(Chart* chart)
@@ -177,204 +387,26 @@ void PlotArea::layoutDepthAxes(int32_t width, int32_t /*height*/) {
 }
 
 void PlotArea::layoutAroundFixedPlot(int32_t width, int32_t height) {
-    const int32_t px = plotOrigin_.x;
-    const int32_t py = plotOrigin_.y;
-    const int32_t pw = plotSize_.x;
-    const int32_t ph = plotSize_.y;
-    place(plotEntry_, px, py);
-    plot_->setSize(pw, ph);
-    const int32_t hw = half(pw);
-    const int32_t hh = half(ph);
-    const bool threeD = chart_->is3D();
-    const auto room = [threeD](int32_t available, int32_t least) {
-        return threeD ? std::max(available, least) : available;
-    };
-    const int32_t right = kes::addSaturated(px, pw);
-    const int32_t bottom = kes::addSaturated(py, ph);
-    for (kes::GlyphPos* entry : axisEntries_) {
-        Axis& axis = axisOf(entry);
-        if (isDepthType(axis.type())) {
-            place(entry, right, py);
-            layoutAxis(axis);
-            continue;
-        }
-        const Position position = axis.getPosition();
-        switch (position) {
-            case Position::Bottom:
-                axis.setSize(pw, room(kes::subtractSaturated(height, bottom), hh));
-                layoutAxis(axis);
-                axis.setHeight(axis.getPrefHeight(0));
-                place(entry, px, bottom);
-                break;
-            case Position::AtCrossing:
-                axis.setSize(pw, ph);
-                place(entry, px, py);
-                layoutAxis(axis);
-                break;
-            case Position::Left:
-                axis.setSize(room(px, hw), ph);
-                layoutAxis(axis);
-                axis.setWidth(axis.getPrefWidth(0));
-                place(entry, kes::subtractSaturated(px, axis.getWidth()), py);
-                break;
-            case Position::Right:
-                axis.setSize(room(kes::subtractSaturated(width, right), hw), ph);
-                layoutAxis(axis);
-                axis.setWidth(axis.getPrefWidth(0));
-                place(entry, right, py);
-                break;
-            case Position::Top:
-                axis.setSize(pw, room(py, hh));
-                layoutAxis(axis);
-                axis.setHeight(axis.getPrefHeight(0));
-                place(entry, px, kes::subtractSaturated(py, axis.getHeight()));
-                break;
-            case Position::HorizontalMiddle:
-                axis.setSize(pw, ph);
-                layoutAxis(axis);
-                axis.setHeight(axis.getPrefHeight(0));
-                place(entry, px, kes::addSaturated(py, hh));
-                break;
-            case Position::VerticalMiddle:
-                axis.setSize(pw, ph);
-                layoutAxis(axis);
-                axis.setWidth(axis.getPrefWidth(0));
-                place(entry, kes::subtractSaturated(kes::addSaturated(px, hw), axis.getWidth()), py);
-                break;
-            case Position::None:
-                // Laid out over the plot like every other axis, so that its points spread out.
-                axis.setSize(pw, ph);
-                layoutAxis(axis);
-                place(entry, px, py);
-                break;
-            case Position::RadarCategory:
-            case Position::RadarValue: {
-                const int32_t s = std::min(pw, ph);
-                place(entry, kes::addSaturated(px, hw) - half(s), kes::addSaturated(py, hh) - half(s));
-                axis.setSize(s, s);
-                layoutAxis(axis);
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    const FixedPlot plot{plotOrigin_.x, plotOrigin_.y, plotSize_.x,   plotSize_.y,
+                         width,         height,        chart_->is3D()};
+    place(plotEntry_, plot.px, plot.py);
+    plot_->setSize(plot.pw, plot.ph);
+    for (kes::GlyphPos* entry : axisEntries_) placeAxisAroundFixedPlot(entry, plot);
 }
 
 void PlotArea::layoutAroundAutomaticPlot(int32_t width, int32_t height) {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = width;
-    int32_t bottom = height;
-    const int32_t dx = getXDirection();
-    const int32_t dy = getYDirection();
+    AutomaticPlot plot{width, height, getXDirection(), getYDirection(), 0, 0, 0, 0, width, height};
     bool changed = true;
     for (int32_t pass = 0; changed && pass < kMaxLayoutPasses; ++pass) {
         changed = false;
-        const int32_t w = kes::subtractSaturated(right, left);
-        const int32_t h = kes::subtractSaturated(bottom, top);
-        plot_->setSize(w, h);
+        plot.w = kes::subtractSaturated(plot.right, plot.left);
+        plot.h = kes::subtractSaturated(plot.bottom, plot.top);
+        plot_->setSize(plot.w, plot.h);
         for (kes::GlyphPos* entry : axisEntries_) {
-            Axis& axis = axisOf(entry);
-            if (isDepthType(axis.type())) {
-                place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
-                continue;
-            }
-            switch (axis.getPosition()) {
-                case Position::AtCrossing:
-                    axis.setSize(w, h);
-                    place(entry, left, top);
-                    if (axis.isUpdateSuspended()) axis.endUpdate();
-                    break;
-                case Position::Left: {
-                    axis.setHeight(h);
-                    layoutAxis(axis);
-                    place(entry, 0, top);
-                    const int32_t edge =
-                        kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kRightAnchor, dx);
-                    if (edge > left) {
-                        left = edge;
-                        changed = true;
-                    }
-                    break;
-                }
-                case Position::Right: {
-                    axis.setHeight(h);
-                    layoutAxis(axis);
-                    place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
-                    const int32_t edge = kes::alignX(entry->position.x, axis.getWidth(), entry->anchor,
-                                                     kes::kTopLeftAnchor, dx);
-                    if (edge < right) {
-                        right = edge;
-                        changed = true;
-                    }
-                    break;
-                }
-                case Position::Top: {
-                    axis.setWidth(w);
-                    layoutAxis(axis);
-                    place(entry, left, 0);
-                    const int32_t edge =
-                        kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kRightAnchor, dy);
-                    if (edge > top) {
-                        top = edge;
-                        changed = true;
-                    }
-                    break;
-                }
-                case Position::Bottom: {
-                    axis.setWidth(w);
-                    layoutAxis(axis);
-                    place(entry, left, kes::subtractSaturated(height, axis.getHeight()));
-                    const int32_t edge = kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor,
-                                                     kes::kTopLeftAnchor, dy);
-                    if (edge < bottom) {
-                        bottom = edge;
-                        changed = true;
-                    }
-                    break;
-                }
-                case Position::HorizontalMiddle:
-                    axis.setWidth(w);
-                    layoutAxis(axis);
-                    place(entry, left, midpointOf(top, bottom));
-                    break;
-                case Position::VerticalMiddle:
-                    // The box stands left of the middle line, as with a fixed plot.
-                    axis.setHeight(h);
-                    layoutAxis(axis);
-                    place(entry, kes::subtractSaturated(midpointOf(left, right), axis.getWidth()), top);
-                    break;
-                case Position::None:
-                    axis.setSize(w, h);
-                    layoutAxis(axis);
-                    place(entry, 0, 0);
-                    break;
-                case Position::RadarCategory:
-                case Position::RadarValue: {
-                    const int32_t cx = midpointOf(left, right);
-                    const int32_t cy = midpointOf(top, bottom);
-                    const int32_t s = std::min(w, h);
-                    const int32_t hs = half(s);
-                    place(entry, cx - hs, cy - hs);
-                    axis.setSize(s, s);
-                    layoutAxis(axis);
-                    const std::array<int32_t, 4> square{cx - hs, cy - hs, cx + hs, cy + hs};
-                    if (square != std::array<int32_t, 4>{left, top, right, bottom}) {
-                        left = square[0];
-                        top = square[1];
-                        right = square[2];
-                        bottom = square[3];
-                        changed = true;
-                    }
-                    break;
-                }
-                default:
-                    throw kes::Exception(kes::ERROR_CONNECTION);
-            }
+            if (placeAxisAroundAutomaticPlot(entry, plot)) changed = true;
         }
     }
-    place(plotEntry_, left, top);
+    place(plotEntry_, plot.left, plot.top);
 }
 
 void PlotArea::layoutCrossingAxes() {

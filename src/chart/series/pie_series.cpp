@@ -8,6 +8,7 @@
 
 #include "chart/axes/axis.h"
 #include "chart/chart.h"
+#include "chart/chart_codes.h"
 #include "chart/model/data_series.h"
 #include "chart/plot/plot.h"
 #include "chart/series/series_geometry.h"
@@ -41,14 +42,6 @@ constexpr uint32_t kHeldSeriesType = 259;
 constexpr uint32_t kCounterClockwise = 0x4;
 constexpr uint32_t kFixedCentre = 0x8;
 constexpr uint32_t kFixedRadius = 0x10;
-
-constexpr uint32_t kSplitSubtype = 0x1001;
-constexpr uint32_t kGridSubtype = 0x2001;
-constexpr uint32_t kGrid3DSubtype = 0x2002;
-constexpr uint32_t kDoughnutForm = 0x800016;
-constexpr uint32_t kPieOfPieForm = 0x2400018;
-constexpr uint32_t kBarOfPieForm = 0x2500019;
-constexpr uint32_t kSplitRingsForm = 0x2900020;
 
 constexpr uint32_t kSplitLast = 1;
 constexpr uint32_t kSplitBelowValue = 2;
@@ -176,7 +169,7 @@ void PieSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KS
 
     const uint32_t subtype = chart()->subtype;
     const uint32_t form = chart()->form;
-    if (subtype == kSplitSubtype) {
+    if (subtype == ChartSubtype::SplitPie) {
         layoutPieSplit(width, height, centre.x, centre.y, r, (format.flags & kFixedRadius) != 0,
                        kes::saturateToInt32(chart()->pieSplit.a), kes::saturateToInt32(chart()->pieSplit.b),
                        first_, second_);
@@ -184,16 +177,16 @@ void PieSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KS
     prepareLabels();
     startAngle_ = static_cast<float>(format.angle) * kes::kPi / 1800.0f + kTop;
 
-    if (subtype == kSplitSubtype) {
+    if (subtype == ChartSubtype::SplitPie) {
         computeSplit();
-        if (form == kSplitRingsForm) {
+        if (form == ChartForm::SplitRings) {
             drawDoughnut(pieSeries_.items(), first_, startAngle_, *out);
         } else {
             drawSplit(*out);
         }
-    } else if (subtype == kGridSubtype) {
+    } else if (subtype == ChartSubtype::PieGrid) {
         drawGrid(width, height, centre, *out);
-    } else if (form == kDoughnutForm) {
+    } else if (form == ChartForm::Doughnut) {
         drawDoughnut(pieSeries_.items(), first_, startAngle_, *out);
     } else {
         drawPie(first, first.data(), explosion_ != nullptr ? &explosion_->data() : nullptr, first_,
@@ -342,7 +335,7 @@ void PieSeries::drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& 
 
 void PieSeries::drawGrid(int32_t width, int32_t height, POINT centre, kes::KSVect& out) {
     grid_ = layoutPieGrid(pieSeries_.count(), centre.x, centre.y, width, height);
-    const bool doughnut = chart()->form == kDoughnutForm;
+    const bool doughnut = chart()->form == ChartForm::Doughnut;
     for (size_t i = 0; i < grid_.centres.size(); ++i) {
         DataSeries* series = pieSeries_.get(static_cast<int32_t>(i));
         const PieDisc disc{grid_.centres[i].x, grid_.centres[i].y, grid_.radius};
@@ -357,8 +350,18 @@ void PieSeries::drawGrid(int32_t width, int32_t height, POINT centre, kes::KSVec
 // Split charts.
 
 void PieSeries::computeSplit() {
-    DataSeries& first = *pieSeries_.get(0);
-    DataSet& points = first.data();
+    markSplitPoints();
+    firstPoints_.clear();
+    firstExplosions_.clear();
+    secondPoints_.clear();
+    secondExplosions_.clear();
+    if (splitCount_ == 0) return;
+    copySplitPoints();
+    appendCombinedSlice();
+}
+
+void PieSeries::markSplitPoints() {
+    DataSet& points = pieSeries_.get(0)->data();
     const int32_t n = points.count();
     const PieSplit& split = chart()->pieSplit;
     splitMarks_.assign(static_cast<size_t>(n), 0);
@@ -394,15 +397,12 @@ void PieSeries::computeSplit() {
             break;
     }
     for (uint32_t index : chart()->pieSplitPoints.items()) mark(index);
+}
 
-    firstPoints_.clear();
-    firstExplosions_.clear();
-    secondPoints_.clear();
-    secondExplosions_.clear();
-    if (splitCount_ == 0) return;
-
+void PieSeries::copySplitPoints() {
+    const DataSet& points = pieSeries_.get(0)->data();
     const DataSet* explosions = explosion_ != nullptr ? &explosion_->data() : nullptr;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; i < points.count(); ++i) {
         const bool second = splitMarks_[static_cast<size_t>(i)] != 0;
         DataSet& target = second ? secondPoints_ : firstPoints_;
         DataPoint* copy = target.getDataPoint(target.count());
@@ -415,13 +415,16 @@ void PieSeries::computeSplit() {
             explosion->setSourceIndex(i);
         }
     }
+}
 
+void PieSeries::appendCombinedSlice() {
+    DataSeries& first = *pieSeries_.get(0);
     const int32_t combinedIndex = firstPoints_.count();
     DataPoint* combined = firstPoints_.getDataPoint(combinedIndex);
     combined->setValue(secondPoints_.getTotal(true));
     combined->setSourceIndex(-1);
     if (first.labelContents.get() != 0) first.formatPointLabel(combined, combinedIndex, chart());
-    if (explosions != nullptr) {
+    if (explosion_ != nullptr) {
         const double sum = firstExplosions_.sum();
         DataPoint* explosion = firstExplosions_.getDataPoint(firstExplosions_.count());
         explosion->setValue(sum / firstExplosions_.count());
@@ -455,13 +458,13 @@ void PieSeries::drawSplit(kes::KSVect& out) {
     drawPie(first, points, firstExplosions, first_, start, out, &edge);
     const DataSet* secondExplosions = explosion_ != nullptr ? &secondExplosions_ : nullptr;
     const uint32_t form = chart()->form;
-    if (form == kPieOfPieForm) {
+    if (form == ChartForm::PieOfPie) {
         if (edge.valid) {
             drawConnector(edge.start, connectorPen, out);
             drawConnector(edge.end, connectorPen, out);
         }
         drawPie(first, secondPoints_, secondExplosions, second_, start, out, nullptr);
-    } else if (form == kBarOfPieForm) {
+    } else if (form == ChartForm::BarOfPie) {
         drawBarOfPie(first, edge, connectorPen, out);
     }
 }
@@ -599,7 +602,7 @@ void PieSeries::draw3D(Plot* plot) {
     plot->setSceneMaxZ(static_cast<float>(2 * int64_t{r}) + low.z);
 
     prepareLabels();
-    if (chart()->subtype == kGrid3DSubtype) {
+    if (chart()->subtype == ChartSubtype::PieGrid3D) {
         grid_ = layoutPieGrid(n, cx, cz, width, height);
         for (size_t i = 0; i < grid_.centres.size(); ++i) {
             build3DPie(*plot, *pieSeries_.get(static_cast<int32_t>(i)),

@@ -79,6 +79,12 @@ class PieSeries : public DrawableSeries {
     void drawGrid(int32_t width, int32_t height, POINT centre, kes::KSVect& out);
 
     void computeSplit();
+    /// Marks the points that go to the second plot, and counts them.
+    void markSplitPoints();
+    /// Copies each point, and its explosion, into the first pie or the second plot.
+    void copySplitPoints();
+    /// The slice that stands in the first pie for the second plot's points.
+    void appendCombinedSlice();
     void drawSplit(kes::KSVect& out);
     void drawBarOfPie(DataSeries& owner, const Edge& edge, const kes::Pen& connectorPen, kes::KSVect& out);
     /// Where the two tangents from a point touch a circle.
