@@ -33,7 +33,7 @@ TEST(PieSplit, ConnectorsReachTheSecondPieAlsoWhenItsSlicesAreExploded) {
         const kes::Pen pen(0x3366CC, 0);
         stage.series(0, kPie, {5, 4, 3, 2, 1});
         stage.chart().seriesPen(&pen);
-        if (exploded) stage.series(1, 257, {0, 0, 0, 10, 10});
+        if (exploded) stage.series(1, kExplosions, {0, 0, 0, 10, 10});
         stage.endSeries();
         stage.chart().beginPieSplit(1, 2.0, 75, 100);
         stage.chart().endPieSplit();

@@ -16,6 +16,17 @@ namespace {
 
 constexpr float kTop = 4.712389f;
 
+/// A split pie of the points 5 to 1 whose last two go to the second plot, 75 percent of the first
+/// pie's size at a gap of its radius, drawn once.
+void splitFiveSlices(ChartStage& stage, uint32_t form) {
+    stage.begin(kPieChart, kSplitPie, form, kPlot);
+    stage.series(0, kPie, {5, 4, 3, 2, 1});
+    stage.endSeries();
+    stage.chart().beginPieSplit(1, 2.0, 75, 100);
+    stage.chart().endPieSplit();
+    stage.end();
+}
+
 void expectArc(const DrawnArc& arc, int32_t cx, int32_t cy, int32_t radius, float start, float sweep) {
     EXPECT_EQ(arc.centre.x, cx);
     EXPECT_EQ(arc.centre.y, cy);
@@ -83,12 +94,7 @@ TEST(PieSeries, ExplosionOfTheWholeRadiusDrawsNoSlice) {
 
 TEST(PieSeries, PieOfPieMovesTheLastPointsToTheSecondPieEveryTimeItIsDrawn) {
     ChartStage stage;
-    stage.begin(kPieChart, kSplitPie, kPieOfPie, kPlot);
-    stage.series(0, kPie, {5, 4, 3, 2, 1});
-    stage.endSeries();
-    stage.chart().beginPieSplit(1, 2.0, 75, 100);
-    stage.chart().endPieSplit();
-    stage.end();
+    splitFiveSlices(stage, kPieOfPie);
     // d = 200000 / 225 = 888, d2 = 666, T = 1998: the first pie of radius 444 at x 1446, the
     // second of 333 at 2667. The combined slice (3 of 15) is centred on the direction 0.
     const float start = 0.2f * kes::kPi;
@@ -105,12 +111,7 @@ TEST(PieSeries, PieOfPieMovesTheLastPointsToTheSecondPieEveryTimeItIsDrawn) {
 
 TEST(PieSeries, BarOfPieStacksTheSecondPlotFromItsLastPointUp) {
     ChartStage stage;
-    stage.begin(kPieChart, kSplitPie, kBarOfPie, kPlot);
-    stage.series(0, kPie, {5, 4, 3, 2, 1});
-    stage.endSeries();
-    stage.chart().beginPieSplit(1, 2.0, 75, 100);
-    stage.chart().endPieSplit();
-    stage.end();
+    splitFiveSlices(stage, kBarOfPie);
     // Bar 666 high and 399 wide about x 2667, bottom at 2134: 1 of 3 takes 222, 2 of 3 takes 444.
     std::vector<std::vector<POINT>> bars;
     for (const auto& call : stage.vect.pointLists) {
