@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
+#include "win32/bitmap_info.h"
+
 namespace figeng::host {
 
 DibSurface::DibSurface(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = figeng_win32::bitmapInfo(width, -height, 32);
     dc_ = CreateCompatibleDC(nullptr);
     void* bits = nullptr;
     if (dc_) bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

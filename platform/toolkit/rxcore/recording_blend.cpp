@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "win32/bitmap_info.h"
+
 namespace rxcore {
 
 namespace {
@@ -42,13 +44,7 @@ class ShapeImage {
         const int height = int(part.bottom - part.top);
         dc_ = CreateCompatibleDC(nullptr);
         if (!dc_) return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = figeng_win32::bitmapInfo(width, -height, 32);
         bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
         if (!bitmap_ || !bits_) return;
         size_ = size_t(width) * size_t(height) * 4;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "win32/bitmap_info.h"
+
 namespace {
 
 /// A 16 by 16 top-down 32-bit bitmap selected into a memory device context, wrapped as a handle.
@@ -10,12 +12,7 @@ class CoreTables : public ::testing::Test {
     void SetUp() override {
         device = RXCreateOutputDevice();
         memory = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = 16;
-        info.bmiHeader.biHeight = -16;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO info = figeng_win32::bitmapInfo(16, -16, 32);
         void* bits = nullptr;
         bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         previousBitmap = SelectObject(memory, bitmap);

@@ -216,12 +216,7 @@ TEST(Bitmaps, BlendingThroughADibSectionOfAWindow) {
     SetPixel(screen, 10, 5, RGB(200, 100, 0));
 
     HDC blend = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 40;
-    info.bmiHeader.biHeight = 30;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    BITMAPINFO info = figeng_win32::bitmapInfo(40, 30, 24);
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(blend, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_NE(section, nullptr);

@@ -56,12 +56,7 @@ TEST(Handles, HugeSizesAreRefused) {
     EXPECT_EQ(CreateCompatibleBitmap(c.dc(), INT_MAX, 2), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(c.dc(), -3, 4), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(c.dc(), 3, INT_MIN), nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 1 << 30;
-    info.bmiHeader.biHeight = 1 << 30;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    BITMAPINFO info = figeng_win32::bitmapInfo(1 << 30, 1 << 30, 24);
     void* bits = reinterpret_cast<void*>(1);
     EXPECT_EQ(CreateDIBSection(c.dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);

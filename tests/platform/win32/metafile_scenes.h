@@ -67,13 +67,7 @@ inline void straightScene(HDC dc) {
         // A four-by-four bitmap stretched four times.
         uint32_t pixels[16];
         for (int i = 0; i < 16; ++i) pixels[i] = (i + i / 4) % 2 ? 0x00FF0000 : 0x0000FFFF;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = 4;
-        info.bmiHeader.biHeight = -4;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = figeng_win32::bitmapInfo(4, -4, 32);
         StretchDIBits(dc, 170, 50, 16, 16, 0, 0, 4, 4, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
     }
     {

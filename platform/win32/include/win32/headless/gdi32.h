@@ -77,7 +77,11 @@ struct EXTLOGPEN {
 
 constexpr int LF_FACESIZE = 32;
 
-struct LOGFONTA {
+namespace headless::records {
+
+/// A font's description; the byte and wide forms differ only in the face name's characters.
+template <class Char>
+struct LogFont {
     LONG lfHeight;
     LONG lfWidth;
     LONG lfEscapement;
@@ -91,27 +95,12 @@ struct LOGFONTA {
     BYTE lfClipPrecision;
     BYTE lfQuality;
     BYTE lfPitchAndFamily;
-    CHAR lfFaceName[LF_FACESIZE];
+    Char lfFaceName[LF_FACESIZE];
 };
 
-struct LOGFONTW {
-    LONG lfHeight;
-    LONG lfWidth;
-    LONG lfEscapement;
-    LONG lfOrientation;
-    LONG lfWeight;
-    BYTE lfItalic;
-    BYTE lfUnderline;
-    BYTE lfStrikeOut;
-    BYTE lfCharSet;
-    BYTE lfOutPrecision;
-    BYTE lfClipPrecision;
-    BYTE lfQuality;
-    BYTE lfPitchAndFamily;
-    WCHAR lfFaceName[LF_FACESIZE];
-};
-
-struct TEXTMETRICA {
+/// A font's measures; the byte and wide forms differ only in the four characters it names.
+template <class Char>
+struct TextMetric {
     LONG tmHeight;
     LONG tmAscent;
     LONG tmDescent;
@@ -123,10 +112,10 @@ struct TEXTMETRICA {
     LONG tmOverhang;
     LONG tmDigitizedAspectX;
     LONG tmDigitizedAspectY;
-    BYTE tmFirstChar;
-    BYTE tmLastChar;
-    BYTE tmDefaultChar;
-    BYTE tmBreakChar;
+    Char tmFirstChar;
+    Char tmLastChar;
+    Char tmDefaultChar;
+    Char tmBreakChar;
     BYTE tmItalic;
     BYTE tmUnderlined;
     BYTE tmStruckOut;
@@ -134,28 +123,12 @@ struct TEXTMETRICA {
     BYTE tmCharSet;
 };
 
-struct TEXTMETRICW {
-    LONG tmHeight;
-    LONG tmAscent;
-    LONG tmDescent;
-    LONG tmInternalLeading;
-    LONG tmExternalLeading;
-    LONG tmAveCharWidth;
-    LONG tmMaxCharWidth;
-    LONG tmWeight;
-    LONG tmOverhang;
-    LONG tmDigitizedAspectX;
-    LONG tmDigitizedAspectY;
-    WCHAR tmFirstChar;
-    WCHAR tmLastChar;
-    WCHAR tmDefaultChar;
-    WCHAR tmBreakChar;
-    BYTE tmItalic;
-    BYTE tmUnderlined;
-    BYTE tmStruckOut;
-    BYTE tmPitchAndFamily;
-    BYTE tmCharSet;
-};
+}  // namespace headless::records
+
+using LOGFONTA = headless::records::LogFont<CHAR>;
+using LOGFONTW = headless::records::LogFont<WCHAR>;
+using TEXTMETRICA = headless::records::TextMetric<BYTE>;
+using TEXTMETRICW = headless::records::TextMetric<WCHAR>;
 
 struct PALETTEENTRY {
     BYTE peRed;
