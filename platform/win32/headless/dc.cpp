@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "metafile_recorder.h"
+#include "saturate.h"
 #include "window.h"
 
 namespace headless {
@@ -459,8 +460,6 @@ BOOL read(HDC hdc, Field Mapping::*field, Value* out) {
     return TRUE;
 }
 
-LONG addSaturated(LONG a, int b) { return LONG(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 
 extern "C" {
@@ -491,7 +490,7 @@ BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT previous) {
     if (!dc) return FALSE;
     POINT& o = dc->state.mapping.viewportOrg;
     if (previous) *previous = o;
-    o = POINT{addSaturated(o.x, dx), addSaturated(o.y, dy)};
+    o = POINT{saturate(int64_t{o.x} + dx), saturate(int64_t{o.y} + dy)};
     if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetViewportOrgEx, o);
     return TRUE;
 }
@@ -501,7 +500,7 @@ BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT previous) {
     if (!dc) return FALSE;
     POINT& o = dc->state.mapping.windowOrg;
     if (previous) *previous = o;
-    o = POINT{addSaturated(o.x, dx), addSaturated(o.y, dy)};
+    o = POINT{saturate(int64_t{o.x} + dx), saturate(int64_t{o.y} + dy)};
     if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetWindowOrgEx, o);
     return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "saturate.h"
 #include "win32/headless/gdi32.h"
 
 namespace {
@@ -10,7 +11,7 @@ using Get = BOOL (*)(HDC, LPSIZE);
 using Set = BOOL (*)(HDC, int, int, LPSIZE);
 
 int scaled(LONG extent, int numerator, int denominator) {
-    return int(std::clamp<int64_t>(int64_t{extent} * numerator / denominator, INT32_MIN, INT32_MAX));
+    return headless::saturate(int64_t{extent} * numerator / denominator);
 }
 
 BOOL scale(HDC hdc, Get get, Set set, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous) {

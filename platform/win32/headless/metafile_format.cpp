@@ -1,6 +1,7 @@
 #include "metafile_format.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "bitmap_formats.h"
 
@@ -30,6 +31,15 @@ std::optional<DibExtent> checkedDib(std::span<const uint8_t> info, size_t bitsSi
     auto dib = extentOf(info);
     if (!dib || dib->imageBytes > bitsSize) return std::nullopt;
     return dib;
+}
+
+HPALETTE createPalette(std::span<const uint8_t> entries) {
+    const size_t count = entries.size() / sizeof(PALETTEENTRY);
+    std::vector<uint8_t> log(4 + count * sizeof(PALETTEENTRY));
+    const uint16_t header[2] = {kPaletteVersion, uint16_t(count)};
+    std::memcpy(log.data(), header, 4);
+    std::memcpy(log.data() + 4, entries.data(), count * sizeof(PALETTEENTRY));
+    return CreatePalette(reinterpret_cast<const LOGPALETTE*>(log.data()));
 }
 
 std::optional<DibExtent> checkedPackedDib(std::span<const uint8_t> packed) {

@@ -164,6 +164,21 @@ constexpr uint32_t kMetaHeaderSize = 18;
 constexpr uint32_t kMetaHeaderWords = 9;
 /// Stock objects are named in enhanced records by this bit and their index.
 constexpr uint32_t kStockObjectFlag = 0x80000000;
+/// Where a Windows metafile says it is kept, in its header's first word.
+enum class MetaKind : uint16_t { Memory = 1, Disk = 2 };
+/// The versions of the Windows-metafile format that we play; we write the later one.
+constexpr uint16_t kMetaVersion1 = 0x100;
+constexpr uint16_t kMetaVersion3 = 0x300;
+/// The version word that begins every logical palette.
+constexpr uint16_t kPaletteVersion = 0x300;
+
+/// The brush style that a recorded pen or brush of this style is drawn with: hatches and
+/// hollow brushes as they are, anything else solid.
+constexpr UINT playableBrushStyle(UINT style) {
+    return style == BS_HATCHED || style == BS_NULL ? style : UINT(BS_SOLID);
+}
+/// A palette of the 4-byte entries given, as a metafile keeps them.
+HPALETTE createPalette(std::span<const uint8_t> entries);
 
 /// Reads fields of a byte range; a read that does not fit answers nothing and leaves the
 /// reader failed, so that a record is either read whole or known to be short.

@@ -8,6 +8,7 @@
 #include "bitmap_formats.h"
 #include "dc.h"
 #include "metafile_recorder.h"
+#include "saturate.h"
 
 namespace headless::meta {
 namespace {
@@ -18,8 +19,6 @@ LONG roundToLong(double v) {
 }
 
 POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
-
-LONG saturate(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 /// An origin and a size, as bitmap records keep them.
 struct Extent {
@@ -529,111 +528,126 @@ void EnhPlayer::refreshScaled() {
     }
 }
 
+void EnhPlayer::rememberScale(Emr type, Reader& r, uint32_t index) {
+    if (index >= scaled_.size()) return;
+    const bool scales =
+        type == Emr::CreatePen || type == Emr::ExtCreatePen || type == Emr::ExtCreateFontIndirectW;
+    scaled_[index] =
+        scales ? Scaled{type, std::vector<uint8_t>(r.bytes().begin(), r.bytes().end()), scaleX(), scaleY()}
+               : Scaled{};
+}
+
 EnhPlayer::Step EnhPlayer::makeObject(Emr type, Reader& r, uint32_t size) {
     const uint32_t index = r.u32(8);
-    if (index < scaled_.size()) {
-        const bool scales =
-            type == Emr::CreatePen || type == Emr::ExtCreatePen || type == Emr::ExtCreateFontIndirectW;
-        scaled_[index] = scales ? Scaled{type, std::vector<uint8_t>(r.bytes().begin(), r.bytes().end()),
-                                         scaleX(), scaleY()}
-                                : Scaled{};
-    }
+    rememberScale(type, r, index);
     switch (type) {
-        case Emr::CreatePen: {
-            if (size < 28) return Step::Stop;
-            const UINT style = r.u32(12);
-            const int width = r.i32(16);
-            keep(index, CreatePen(int(style), scaledLength(width, scaleX()), r.u32(24)));
-            return Step::Next;
-        }
-        case Emr::ExtCreatePen: {
-            if (size < 52) return Step::Stop;
-            const DWORD style = r.u32(28), entries = r.u32(48);
-            if (entries > (size - 52) / 4) return Step::Stop;
-            const bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
-            const double scale = geometric ? scaleX() : 1;
-            std::vector<DWORD> pattern;
-            for (DWORD i = 0; i < entries; ++i)
-                pattern.push_back(DWORD(scaledLength(LONG(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF), scale)));
-            UINT brushStyle = r.u32(36);
-            if (brushStyle != BS_SOLID && brushStyle != BS_HATCHED && brushStyle != BS_NULL)
-                brushStyle = BS_SOLID;
-            const LOGBRUSH brush{brushStyle, r.u32(40), r.u32(44)};
-            const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
-            keep(index, ExtCreatePen(style, DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), scale)), &brush,
-                                     user ? DWORD(pattern.size()) : 0,
-                                     user && !pattern.empty() ? pattern.data() : nullptr));
-            return Step::Next;
-        }
+        case Emr::CreatePen:
+            return makePen(index, r, size);
+        case Emr::ExtCreatePen:
+            return makeExtPen(index, r, size);
         case Emr::CreateBrushIndirect: {
             if (size < 24) return Step::Stop;
-            UINT style = r.u32(12);
-            if (style != BS_SOLID && style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
-            const LOGBRUSH brush{style, r.u32(16), r.u32(20)};
+            const LOGBRUSH brush{playableBrushStyle(r.u32(12)), r.u32(16), r.u32(20)};
             keep(index, CreateBrushIndirect(&brush));
             return Step::Next;
         }
         case Emr::CreateDibPatternBrushPt:
-        case Emr::CreateMonoBrush: {
-            if (size < 32) return Step::Stop;
-            const auto info = r.slice(r.u32(16), r.u32(20));
-            const auto bits = r.slice(r.u32(24), r.u32(28));
-            if (!info || !bits) return Step::Stop;
-            const auto dib = checkedDib(*info, bits->size());
-            if (!dib) return Step::Next;
-            std::vector<uint8_t> packed(info->begin(), info->begin() + long(dib->headerBytes));
-            packed.insert(packed.end(), bits->begin(), bits->begin() + long(dib->imageBytes));
-            if (type == Emr::CreateMonoBrush) {
-                // A two-colour pattern drawn in the text and background colours.
-                const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(packed.data());
-                BITMAPINFOHEADER h;
-                std::memcpy(&h, header, sizeof h);
-                if (h.biBitCount != 1) return Step::Next;
-                const int w = h.biWidth, height = std::abs(h.biHeight);
-                auto surface = Surface::make(w, height, 1, false);
-                if (!surface) return Step::Next;
-                const size_t stride = size_t((w + 31) / 32) * 4;
-                const uint8_t* rows = packed.data() + dib->headerBytes;
-                for (int y = 0; y < height; ++y) {
-                    const uint8_t* row = rows + size_t(h.biHeight > 0 ? height - 1 - y : y) * stride;
-                    for (int x = 0; x < w; ++x) surface->setRaw(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
-                }
-                auto brush = std::make_shared<Brush>();
-                brush->log = LOGBRUSH{BS_PATTERN, 0, 0};
-                brush->paint.type = Paint::Type::Pattern;
-                brush->paint.pattern = std::move(surface);
-                brush->paint.patternUsesDcColours = true;
-                keep(index, addObject(std::move(brush)));
-                return Step::Next;
-            }
-            keep(index, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS));
-            return Step::Next;
-        }
-        case Emr::ExtCreateFontIndirectW: {
-            if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
-            LOGFONTW font = r.at<LOGFONTW>(12);
-            font.lfFaceName[LF_FACESIZE - 1] = 0;
-            font.lfHeight = scaledLength(font.lfHeight, scaleY());
-            font.lfWidth = scaledLength(font.lfWidth, scaleX());
-            keep(index, CreateFontIndirectW(&font));
-            return Step::Next;
-        }
+        case Emr::CreateMonoBrush:
+            return makePatternBrush(type, index, r, size);
+        case Emr::ExtCreateFontIndirectW:
+            return makeFont(index, r, size);
         case Emr::CreatePalette: {
             if (size < 16) return Step::Stop;
             const uint32_t count = r.u16(14);
             if (count > (size - 16) / 4 || count == 0) return count ? Step::Stop : Step::Next;
-            std::vector<uint8_t> log(4 + size_t(count) * 4);
             const auto entries = r.slice(16, size_t(count) * 4);
             if (!entries) return Step::Stop;
-            const uint16_t header[2] = {0x300, uint16_t(count)};
-            std::memcpy(log.data(), header, 4);
-            std::memcpy(log.data() + 4, entries->data(), entries->size());
-            keep(index, CreatePalette(reinterpret_cast<const LOGPALETTE*>(log.data())));
+            keep(index, createPalette(*entries));
             return Step::Next;
         }
         default:
             return Step::Next;
     }
+}
+
+EnhPlayer::Step EnhPlayer::makePen(uint32_t index, Reader& r, uint32_t size) {
+    if (size < 28) return Step::Stop;
+    const UINT style = r.u32(12);
+    const int width = r.i32(16);
+    keep(index, CreatePen(int(style), scaledLength(width, scaleX()), r.u32(24)));
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::makeExtPen(uint32_t index, Reader& r, uint32_t size) {
+    if (size < 52) return Step::Stop;
+    const DWORD style = r.u32(28), entries = r.u32(48);
+    if (entries > (size - 52) / 4) return Step::Stop;
+    const bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
+    const double scale = geometric ? scaleX() : 1;
+    // Widths and dash lengths are read without their sign bit.
+    std::vector<DWORD> pattern;
+    for (DWORD i = 0; i < entries; ++i)
+        pattern.push_back(DWORD(scaledLength(LONG(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF), scale)));
+    const LOGBRUSH brush{playableBrushStyle(r.u32(36)), r.u32(40), r.u32(44)};
+    const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
+    keep(index,
+         ExtCreatePen(style, DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), scale)), &brush,
+                      user ? DWORD(pattern.size()) : 0, user && !pattern.empty() ? pattern.data() : nullptr));
+    return Step::Next;
+}
+
+namespace {
+
+/// A two-colour pattern drawn in the context's text and background colours, from a packed
+/// one-bit bitmap; null for any other depth.
+std::shared_ptr<Brush> monoPatternBrush(const std::vector<uint8_t>& packed, size_t headerBytes) {
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, packed.data(), sizeof h);
+    if (h.biBitCount != 1) return nullptr;
+    const int w = h.biWidth, height = std::abs(h.biHeight);
+    auto surface = Surface::make(w, height, 1, false);
+    if (!surface) return nullptr;
+    const size_t stride = size_t((w + 31) / 32) * 4;
+    const uint8_t* rows = packed.data() + headerBytes;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rows + size_t(h.biHeight > 0 ? height - 1 - y : y) * stride;
+        for (int x = 0; x < w; ++x) surface->setRaw(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
+    }
+    auto brush = std::make_shared<Brush>();
+    brush->log = LOGBRUSH{BS_PATTERN, 0, 0};
+    brush->paint.type = Paint::Type::Pattern;
+    brush->paint.pattern = std::move(surface);
+    brush->paint.patternUsesDcColours = true;
+    return brush;
+}
+
+}  // namespace
+
+EnhPlayer::Step EnhPlayer::makePatternBrush(Emr type, uint32_t index, Reader& r, uint32_t size) {
+    if (size < 32) return Step::Stop;
+    const auto info = r.slice(r.u32(16), r.u32(20));
+    const auto bits = r.slice(r.u32(24), r.u32(28));
+    if (!info || !bits) return Step::Stop;
+    const auto dib = checkedDib(*info, bits->size());
+    if (!dib) return Step::Next;
+    std::vector<uint8_t> packed(info->begin(), info->begin() + long(dib->headerBytes));
+    packed.insert(packed.end(), bits->begin(), bits->begin() + long(dib->imageBytes));
+    if (type == Emr::CreateMonoBrush) {
+        if (auto brush = monoPatternBrush(packed, dib->headerBytes)) keep(index, addObject(std::move(brush)));
+        return Step::Next;
+    }
+    keep(index, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS));
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::makeFont(uint32_t index, Reader& r, uint32_t size) {
+    if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
+    LOGFONTW font = r.at<LOGFONTW>(12);
+    font.lfFaceName[LF_FACESIZE - 1] = 0;
+    font.lfHeight = scaledLength(font.lfHeight, scaleY());
+    font.lfWidth = scaledLength(font.lfWidth, scaleX());
+    keep(index, CreateFontIndirectW(&font));
+    return Step::Next;
 }
 
 EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
@@ -680,6 +694,71 @@ EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
     return Step::Next;
 }
 
+EnhPlayer::Step EnhPlayer::playMapping(Emr type, Reader& r, uint32_t size) {
+    if (type == Emr::ScaleViewportExtEx || type == Emr::ScaleWindowExtEx) {
+        if (size < 24) return Step::Stop;
+        const int xn = r.i32(8), xd = r.i32(12), yn = r.i32(16), yd = r.i32(20);
+        if (type == Emr::ScaleViewportExtEx)
+            ScaleViewportExtEx(scratch_, xn, xd, yn, yd, nullptr);
+        else
+            ScaleWindowExtEx(scratch_, xn, xd, yn, yd, nullptr);
+        return Step::Next;
+    }
+    if (size < 16) return Step::Stop;
+    const int x = r.i32(8), y = r.i32(12);
+    if (type == Emr::SetWindowExtEx) SetWindowExtEx(scratch_, x, y, nullptr);
+    if (type == Emr::SetWindowOrgEx) SetWindowOrgEx(scratch_, x, y, nullptr);
+    if (type == Emr::SetViewportExtEx) SetViewportExtEx(scratch_, x, y, nullptr);
+    if (type == Emr::SetViewportOrgEx) SetViewportOrgEx(scratch_, x, y, nullptr);
+    return Step::Next;
+}
+
+void EnhPlayer::moveTo(POINT to) {
+    position_ = to;
+    if (inPath_) {
+        addFigure(Ring{map(position_)}, false);
+    } else {
+        const POINT p = mapRounded(position_);
+        MoveToEx(hdc_, p.x, p.y, nullptr);
+    }
+}
+
+void EnhPlayer::lineTo(POINT to) {
+    if (inPath_) {
+        extendFigure(Ring{map(to)});
+    } else {
+        const POINT from = mapRounded(position_), p = mapRounded(to);
+        MoveToEx(hdc_, from.x, from.y, nullptr);
+        LineTo(hdc_, p.x, p.y);
+    }
+    position_ = to;
+}
+
+void EnhPlayer::saveDc() {
+    if (!SaveDC(hdc_)) return;
+    SaveDC(scratch_);
+    savedSelections_.push_back(selection_);
+    ++depth_;
+}
+
+void EnhPlayer::restoreDc(int relative) {
+    // Only levels that this metafile saved can be restored.
+    if (relative >= 0 || -relative > depth_) return;
+    RestoreDC(hdc_, relative);
+    RestoreDC(scratch_, relative);
+    depth_ += relative;
+    selection_ = savedSelections_[size_t(depth_)];
+    savedSelections_.resize(size_t(depth_));
+}
+
+void EnhPlayer::deleteObject(uint32_t index) {
+    HGDIOBJ* entry = slot(index);
+    if (!entry || !*entry) return;
+    DeleteObject(*entry);
+    *entry = nullptr;
+    scaled_[index] = Scaled{};
+}
+
 EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
     // Records of one value.
     auto value = [&]() { return r.u32(8); };
@@ -721,25 +800,10 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
         case Emr::SetWindowExtEx:
         case Emr::SetWindowOrgEx:
         case Emr::SetViewportExtEx:
-        case Emr::SetViewportOrgEx: {
-            if (size < 16) return Step::Stop;
-            const int x = r.i32(8), y = r.i32(12);
-            if (type == Emr::SetWindowExtEx) SetWindowExtEx(scratch_, x, y, nullptr);
-            if (type == Emr::SetWindowOrgEx) SetWindowOrgEx(scratch_, x, y, nullptr);
-            if (type == Emr::SetViewportExtEx) SetViewportExtEx(scratch_, x, y, nullptr);
-            if (type == Emr::SetViewportOrgEx) SetViewportOrgEx(scratch_, x, y, nullptr);
-            return Step::Next;
-        }
+        case Emr::SetViewportOrgEx:
         case Emr::ScaleViewportExtEx:
-        case Emr::ScaleWindowExtEx: {
-            if (size < 24) return Step::Stop;
-            const int xn = r.i32(8), xd = r.i32(12), yn = r.i32(16), yd = r.i32(20);
-            if (type == Emr::ScaleViewportExtEx)
-                ScaleViewportExtEx(scratch_, xn, xd, yn, yd, nullptr);
-            else
-                ScaleWindowExtEx(scratch_, xn, xd, yn, yd, nullptr);
-            return Step::Next;
-        }
+        case Emr::ScaleWindowExtEx:
+            return playMapping(type, r, size);
         case Emr::SetMapMode:
             SetMapMode(scratch_, int(value()));
             return Step::Next;
@@ -764,30 +828,14 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
         case Emr::SetBkColor:
             SetBkColor(hdc_, value());
             return Step::Next;
-        case Emr::MoveToEx: {
+        case Emr::MoveToEx:
             if (size < 16) return Step::Stop;
-            position_ = r.point(8);
-            if (inPath_) {
-                addFigure(Ring{map(position_)}, false);
-            } else {
-                const POINT p = mapRounded(position_);
-                MoveToEx(hdc_, p.x, p.y, nullptr);
-            }
+            moveTo(r.point(8));
             return Step::Next;
-        }
-        case Emr::LineTo: {
+        case Emr::LineTo:
             if (size < 16) return Step::Stop;
-            const POINT to = r.point(8);
-            if (inPath_) {
-                extendFigure(Ring{map(to)});
-            } else {
-                const POINT from = mapRounded(position_), p = mapRounded(to);
-                MoveToEx(hdc_, from.x, from.y, nullptr);
-                LineTo(hdc_, p.x, p.y);
-            }
-            position_ = to;
+            lineTo(r.point(8));
             return Step::Next;
-        }
         case Emr::SetPixelV: {
             if (size < 20) return Step::Stop;
             const POINT p = mapRounded(r.point(8));
@@ -813,23 +861,11 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
         case Emr::ExtSelectClipRgn:
             return playClipRegion(r, size);
         case Emr::SaveDc:
-            if (SaveDC(hdc_)) {
-                SaveDC(scratch_);
-                savedSelections_.push_back(selection_);
-                ++depth_;
-            }
+            saveDc();
             return Step::Next;
-        case Emr::RestoreDc: {
-            const int relative = r.i32(8);
-            // Only levels that this metafile saved can be restored.
-            if (relative >= 0 || -relative > depth_) return Step::Next;
-            RestoreDC(hdc_, relative);
-            RestoreDC(scratch_, relative);
-            depth_ += relative;
-            selection_ = savedSelections_[size_t(depth_)];
-            savedSelections_.resize(size_t(depth_));
+        case Emr::RestoreDc:
+            restoreDc(r.i32(8));
             return Step::Next;
-        }
         case Emr::SelectObject:
             return selectObject(r, false);
         case Emr::SelectPalette:
@@ -838,11 +874,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
             RealizePalette(hdc_);
             return Step::Next;
         case Emr::DeleteObject:
-            if (HGDIOBJ* entry = slot(value()); entry && *entry) {
-                DeleteObject(*entry);
-                *entry = nullptr;
-                scaled_[value()] = Scaled{};
-            }
+            deleteObject(value());
             return Step::Next;
         case Emr::CreatePen:
         case Emr::ExtCreatePen:

@@ -50,8 +50,21 @@ class EnhPlayer {
     Step playBitmap(Emr type, Reader& r, uint32_t size);
     Step playText(Emr type, Reader& r, uint32_t size);
     Step makeObject(Emr type, Reader& r, uint32_t size);
+    Step makePen(uint32_t index, Reader& r, uint32_t size);
+    Step makeExtPen(uint32_t index, Reader& r, uint32_t size);
+    Step makePatternBrush(Emr type, uint32_t index, Reader& r, uint32_t size);
+    Step makeFont(uint32_t index, Reader& r, uint32_t size);
+    /// Keeps the record that makes a pen or font in entry `index`, to make it again at a new scale.
+    void rememberScale(Emr type, Reader& r, uint32_t index);
     Step selectObject(Reader& r, bool palette);
     Step playClipRegion(Reader& r, uint32_t size);
+    /// The records that set or scale the metafile's window and viewport.
+    Step playMapping(Emr type, Reader& r, uint32_t size);
+    void moveTo(POINT to);
+    void lineTo(POINT to);
+    void saveDc();
+    void restoreDc(int relative);
+    void deleteObject(uint32_t index);
     void usePath(Emr type, int mode);
 
     /// A point of the metafile in the target's logical units.

@@ -6,6 +6,7 @@
 
 #include "bitmap_formats.h"
 #include "dc.h"
+#include "saturate.h"
 
 namespace headless::meta {
 namespace {
@@ -23,11 +24,15 @@ uint32_t stockIndex(HGDIOBJ object) {
     return 0;
 }
 
-LONG saturated(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+/// The kinds of object that a recording writes records for.
+bool recordable(Kind kind) {
+    return kind == Kind::Pen || kind == Kind::ExtPen || kind == Kind::Brush || kind == Kind::Font ||
+           kind == Kind::Palette;
+}
 
 /// Boxes of shapes are written with their right and bottom edge inside, one unit in.
 RECT inclusive(const RECT& r) {
-    return RECT{r.left, r.top, saturated(int64_t{r.right} - 1), saturated(int64_t{r.bottom} - 1)};
+    return RECT{r.left, r.top, saturate(int64_t{r.right} - 1), saturate(int64_t{r.bottom} - 1)};
 }
 
 RECT join(const std::optional<RECT>& a, const RECT& b) {
@@ -207,15 +212,15 @@ RECT EnhRecorder::bounds(std::span<const POINT> points, bool stroked, bool exclu
         box.bottom = std::max(box.bottom, p.y);
     }
     if (exclusiveEdges) {
-        box.right = std::max(box.left, saturated(int64_t{box.right} - 1));
-        box.bottom = std::max(box.top, saturated(int64_t{box.bottom} - 1));
+        box.right = std::max(box.left, saturate(int64_t{box.right} - 1));
+        box.bottom = std::max(box.top, saturate(int64_t{box.bottom} - 1));
     }
     auto dc = findDc(hdc_);
     if (stroked && dc && dc->state.penObject && dc->state.penObject->lineStyle() != PS_NULL) {
         const double width = dc->state.mapping.lengthX(dc->state.penObject->width);
         const auto half = int64_t(std::ceil(std::min(width, double(INT32_MAX)) / 2.0));
-        box = RECT{saturated(box.left - half), saturated(box.top - half), saturated(box.right + half),
-                   saturated(box.bottom + half)};
+        box = RECT{saturate(box.left - half), saturate(box.top - half), saturate(box.right + half),
+                   saturate(box.bottom + half)};
     }
     bounds_ = join(bounds_, box);
     return box;
@@ -239,12 +244,12 @@ RECT EnhRecorder::textBounds(int x, int y, int width) {
     if (font.lfEscapement != 0) {
         // Turned text may reach as far as its length on every side.
         const int64_t reach = std::max<int64_t>(width, tm.tmHeight);
-        const POINT corners[] = {{saturated(x - reach), saturated(y - reach)},
-                                 {saturated(x + reach), saturated(y + reach)}};
+        const POINT corners[] = {{saturate(x - reach), saturate(y - reach)},
+                                 {saturate(x + reach), saturate(y + reach)}};
         return bounds(corners, false);
     }
-    const POINT corners[] = {{saturated(left), saturated(top)},
-                             {saturated(left + width), saturated(top + tm.tmHeight)}};
+    const POINT corners[] = {{saturate(left), saturate(top)},
+                             {saturate(left + width), saturate(top + tm.tmHeight)}};
     return bounds(corners, false, true);
 }
 
@@ -336,68 +341,70 @@ uint32_t EnhRecorder::handleFor(HGDIOBJ object) {
     if (const uint32_t stock = stockIndex(object)) return stock;
     if (auto found = handles_.find(object); found != handles_.end()) return found->second;
     auto o = findObject(object);
-    if (!o) return 0;
+    if (!o || !recordable(o->kind)) return 0;
+    const uint32_t slot = freeSlot(object);
     switch (o->kind) {
-        case Kind::Pen: {
-            const auto& pen = static_cast<Pen&>(*o);
-            const uint32_t slot = freeSlot(object);
-            Writer& w = begin(Emr::CreatePen);
-            w.u32(slot);
-            w.u32(pen.style);
-            w.i32(pen.width);
-            w.i32(0);
-            w.u32(pen.colour);
-            end();
-            return slot;
-        }
-        case Kind::ExtPen: {
-            const auto& pen = static_cast<Pen&>(*o);
-            const uint32_t slot = freeSlot(object);
-            Writer& w = begin(Emr::ExtCreatePen);
-            w.u32(slot);
-            for (int i = 0; i < 4; ++i) w.u32(0);  // no pattern bitmap
-            w.u32(pen.style);
-            w.u32(uint32_t(pen.width));
-            w.u32(pen.brushStyle == BS_HATCHED || pen.brushStyle == BS_NULL ? pen.brushStyle : BS_SOLID);
-            w.u32(pen.colour);
-            w.u32(uint32_t(pen.hatch));
-            w.u32(uint32_t(pen.userStyle.size()));
-            for (DWORD entry : pen.userStyle) w.u32(entry);
-            end();
-            return slot;
-        }
-        case Kind::Brush: {
-            const uint32_t slot = freeSlot(object);
-            writeBrush(slot, static_cast<Brush&>(*o));
-            return slot;
-        }
-        case Kind::Font: {
-            const auto& font = static_cast<Font&>(*o);
-            const uint32_t slot = freeSlot(object);
-            Writer& w = begin(Emr::ExtCreateFontIndirectW);
-            w.u32(slot);
-            w.bytes(&font.log, sizeof font.log);
-            // The full name, style, script and the rest of the extended record, all empty.
-            const std::vector<uint8_t> rest(320 - sizeof font.log, 0);
-            w.bytes(rest.data(), rest.size());
-            end();
-            return slot;
-        }
-        case Kind::Palette: {
-            const auto& palette = static_cast<Palette&>(*o);
-            const uint32_t slot = freeSlot(object);
-            Writer& w = begin(Emr::CreatePalette);
-            w.u32(slot);
-            w.u16(0x300);
-            w.u16(uint16_t(std::min<size_t>(palette.entries.size(), 0xFFFF)));
-            for (size_t i = 0; i < palette.entries.size() && i < 0xFFFF; ++i)
-                w.bytes(&palette.entries[i], sizeof(PALETTEENTRY));
-            end();
-            return slot;
-        }
+        case Kind::Pen:
+            writePen(slot, static_cast<const Pen&>(*o));
+            break;
+        case Kind::ExtPen:
+            writeExtPen(slot, static_cast<const Pen&>(*o));
+            break;
+        case Kind::Brush:
+            writeBrush(slot, static_cast<const Brush&>(*o));
+            break;
+        case Kind::Font:
+            writeFont(slot, static_cast<const Font&>(*o));
+            break;
         default:
-            return 0;
+            writePalette(slot, static_cast<const Palette&>(*o));
+            break;
     }
+    return slot;
+}
+
+void EnhRecorder::writePen(uint32_t slot, const Pen& pen) {
+    Writer& w = begin(Emr::CreatePen);
+    w.u32(slot);
+    w.u32(pen.style);
+    w.i32(pen.width);
+    w.i32(0);
+    w.u32(pen.colour);
+    end();
+}
+
+void EnhRecorder::writeExtPen(uint32_t slot, const Pen& pen) {
+    Writer& w = begin(Emr::ExtCreatePen);
+    w.u32(slot);
+    for (int i = 0; i < 4; ++i) w.u32(0);  // no pattern bitmap
+    w.u32(pen.style);
+    w.u32(uint32_t(pen.width));
+    w.u32(playableBrushStyle(pen.brushStyle));
+    w.u32(pen.colour);
+    w.u32(uint32_t(pen.hatch));
+    w.u32(uint32_t(pen.userStyle.size()));
+    for (DWORD entry : pen.userStyle) w.u32(entry);
+    end();
+}
+
+void EnhRecorder::writeFont(uint32_t slot, const Font& font) {
+    Writer& w = begin(Emr::ExtCreateFontIndirectW);
+    w.u32(slot);
+    w.bytes(&font.log, sizeof font.log);
+    // The full name, style, script and the rest of the extended record, all empty.
+    const std::vector<uint8_t> rest(320 - sizeof font.log, 0);
+    w.bytes(rest.data(), rest.size());
+    end();
+}
+
+void EnhRecorder::writePalette(uint32_t slot, const Palette& palette) {
+    Writer& w = begin(Emr::CreatePalette);
+    w.u32(slot);
+    w.u16(kPaletteVersion);
+    w.u16(uint16_t(std::min<size_t>(palette.entries.size(), 0xFFFF)));
+    for (size_t i = 0; i < palette.entries.size() && i < 0xFFFF; ++i)
+        w.bytes(&palette.entries[i], sizeof(PALETTEENTRY));
+    end();
 }
 
 void EnhRecorder::selectObject(HGDIOBJ object) {
@@ -565,7 +572,7 @@ void EnhRecorder::text(int x, int y, UINT options, const RECT* clip, const WCHAR
     const std::vector<INT> steps = advances(text, count, dx);
     int64_t sum = 0;
     for (INT step : steps) sum += step;
-    const LONG width = saturated(sum);
+    const LONG width = saturate(sum);
     const RECT box = textBounds(x, y, width);
     if (clip && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
         const POINT corners[] = {{clip->left, clip->top}, {clip->right, clip->bottom}};

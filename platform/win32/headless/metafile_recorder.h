@@ -143,7 +143,11 @@ class EnhRecorder final : public Recorder {
     /// 0 when it cannot be recorded.
     uint32_t handleFor(HGDIOBJ object);
     uint32_t freeSlot(HGDIOBJ object);
-    void writeBrush(uint32_t slot, const struct Brush& brush);
+    void writePen(uint32_t slot, const Pen& pen);
+    void writeExtPen(uint32_t slot, const Pen& pen);
+    void writeBrush(uint32_t slot, const Brush& brush);
+    void writeFont(uint32_t slot, const Font& font);
+    void writePalette(uint32_t slot, const Palette& palette);
     /// The inclusive device box of logical points, widened by the pen when `stroked`, joined to
     /// the picture's bounds.
     RECT bounds(std::span<const POINT> points, bool stroked, bool exclusiveEdges = false);

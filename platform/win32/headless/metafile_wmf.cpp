@@ -22,7 +22,8 @@ bool validHeader(std::span<const uint8_t> bytes) {
     Reader r(bytes);
     if (bytes.size() < kMetaHeaderSize) return false;
     const uint16_t type = r.u16(0), words = r.u16(2), version = r.u16(4);
-    return (type == 1 || type == 2) && words == kMetaHeaderWords && (version == 0x100 || version == 0x300);
+    const bool kept = type == uint16_t(MetaKind::Memory) || type == uint16_t(MetaKind::Disk);
+    return kept && words == kMetaHeaderWords && (version == kMetaVersion1 || version == kMetaVersion3);
 }
 
 /// Calls `visit` with each whole record after the header until the end record, a record below
@@ -51,6 +52,8 @@ class Params {
     Params(const uint8_t* record, size_t bytes)
         : r_(std::span<const uint8_t>(record, bytes)), count_((bytes - 6) / 2) {}
     size_t count() const { return count_; }
+    /// Whether the record has at least this many parameters.
+    bool has(size_t words) const { return count_ >= words; }
     int16_t operator[](size_t i) { return i < count_ ? r_.i16(6 + i * 2) : 0; }
     uint16_t word(size_t i) { return uint16_t((*this)[i]); }
     uint32_t dword(size_t i) { return uint32_t(word(i)) | (uint32_t(word(i + 1)) << 16); }
@@ -138,6 +141,71 @@ void playDib(HDC hdc, Params& p, DWORD rop, RECT dest, RECT source, size_t dibAt
                   source.bottom, dib->bits, dib->info, DIB_RGB_COLORS, rop);
 }
 
+BOOL playTextOut(HDC hdc, Params& p) {
+    if (!p.has(1) || p[0] < 0) return FALSE;
+    const size_t count = size_t(p[0]), words = (count + 1) / 2;
+    if (!p.has(1 + words + 2)) return FALSE;
+    textOut(hdc, p[1 + words + 1], p[1 + words], 0, nullptr, p.tail(1).first(count), nullptr);
+    return TRUE;
+}
+
+BOOL playExtTextOut(HDC hdc, Params& p) {
+    if (!p.has(4) || p[2] < 0) return FALSE;
+    const UINT options = p.word(3);
+    const size_t count = size_t(p[2]);
+    const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+    const size_t textAt = withRect ? 8 : 4, words = (count + 1) / 2;
+    if (!p.has(textAt + words)) return FALSE;
+    const RECT clip{p[4], p[5], p[6], p[7]};
+    std::vector<INT> dx;
+    if (p.has(textAt + words + count))
+        for (size_t i = 0; i < count; ++i) dx.push_back(p[textAt + words + i]);
+    textOut(hdc, p[1], p[0], options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
+            p.tail(textAt).first(count), dx.empty() ? nullptr : dx.data());
+    return TRUE;
+}
+
+BOOL playPoly(HDC hdc, Meta function, Params& p) {
+    if (!p.has(1) || p[0] < 0) return FALSE;
+    const auto points = p.points(1, size_t(p[0]));
+    if (!points) return FALSE;
+    const int count = int(points->size());
+    return function == Meta::Polygon ? Polygon(hdc, points->data(), count)
+                                     : Polyline(hdc, points->data(), count);
+}
+
+BOOL playPolyPolygon(HDC hdc, Params& p) {
+    if (!p.has(1) || p[0] < 0) return FALSE;
+    const size_t polygons = size_t(p[0]);
+    if (!p.has(1 + polygons)) return FALSE;
+    std::vector<INT> counts;
+    size_t total = 0;
+    for (size_t i = 0; i < polygons; ++i) {
+        if (p[1 + i] < 0) return FALSE;
+        counts.push_back(p[1 + i]);
+        total += size_t(p[1 + i]);
+    }
+    const auto points = p.points(1 + polygons, total);
+    return points && PolyPolygon(hdc, points->data(), counts.data(), int(counts.size()));
+}
+
+BOOL selectEntry(HDC hdc, bool palette, HANDLETABLE* table, UINT objects, Params& p) {
+    if (!p.has(1)) return FALSE;
+    HGDIOBJ object = tableEntry(table, objects, p.word(0));
+    if (!object) return FALSE;
+    if (palette) return SelectPalette(hdc, static_cast<HPALETTE>(object), TRUE) != nullptr;
+    return SelectObject(hdc, object) != nullptr;
+}
+
+BOOL deleteEntry(HANDLETABLE* table, UINT objects, Params& p) {
+    if (!p.has(1) || !table || p.word(0) >= objects) return FALSE;
+    HGDIOBJ& entry = table->objectHandle[p.word(0)];
+    if (!entry) return FALSE;
+    DeleteObject(entry);
+    entry = nullptr;
+    return TRUE;
+}
+
 BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes, UINT objects) {
     Params p(record, bytes);
     const auto function = Meta(Reader(std::span<const uint8_t>(record, bytes)).u16(4));
@@ -213,60 +281,18 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
             return SaveDC(hdc) != 0;
         case Meta::RestoreDc:
             return needs(1) && RestoreDC(hdc, p[0]);
-        case Meta::TextOut: {
-            if (!needs(1) || p[0] < 0) return FALSE;
-            const size_t count = size_t(p[0]), words = (count + 1) / 2;
-            if (!needs(1 + words + 2)) return FALSE;
-            textOut(hdc, p[1 + words + 1], p[1 + words], 0, nullptr, p.tail(1).first(count), nullptr);
-            return TRUE;
-        }
-        case Meta::ExtTextOut: {
-            if (!needs(4) || p[2] < 0) return FALSE;
-            const UINT options = p.word(3);
-            const size_t count = size_t(p[2]);
-            const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
-            const size_t textAt = withRect ? 8 : 4, words = (count + 1) / 2;
-            if (!needs(textAt + words)) return FALSE;
-            const RECT clip{p[4], p[5], p[6], p[7]};
-            std::vector<INT> dx;
-            if (needs(textAt + words + count))
-                for (size_t i = 0; i < count; ++i) dx.push_back(p[textAt + words + i]);
-            textOut(hdc, p[1], p[0], options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
-                    p.tail(textAt).first(count), dx.empty() ? nullptr : dx.data());
-            return TRUE;
-        }
+        case Meta::TextOut:
+            return playTextOut(hdc, p);
+        case Meta::ExtTextOut:
+            return playExtTextOut(hdc, p);
         case Meta::Polygon:
-        case Meta::Polyline: {
-            if (!needs(1) || p[0] < 0) return FALSE;
-            const auto points = p.points(1, size_t(p[0]));
-            if (!points) return FALSE;
-            const int count = int(points->size());
-            return function == Meta::Polygon ? Polygon(hdc, points->data(), count)
-                                             : Polyline(hdc, points->data(), count);
-        }
-        case Meta::PolyPolygon: {
-            if (!needs(1) || p[0] < 0) return FALSE;
-            const size_t polygons = size_t(p[0]);
-            if (!needs(1 + polygons)) return FALSE;
-            std::vector<INT> counts;
-            size_t total = 0;
-            for (size_t i = 0; i < polygons; ++i) {
-                if (p[1 + i] < 0) return FALSE;
-                counts.push_back(p[1 + i]);
-                total += size_t(p[1 + i]);
-            }
-            const auto points = p.points(1 + polygons, total);
-            return points && PolyPolygon(hdc, points->data(), counts.data(), int(counts.size()));
-        }
+        case Meta::Polyline:
+            return playPoly(hdc, function, p);
+        case Meta::PolyPolygon:
+            return playPolyPolygon(hdc, p);
         case Meta::SelectObject:
-        case Meta::SelectPalette: {
-            if (!needs(1)) return FALSE;
-            HGDIOBJ object = tableEntry(table, objects, p.word(0));
-            if (!object) return FALSE;
-            if (function == Meta::SelectPalette)
-                return SelectPalette(hdc, static_cast<HPALETTE>(object), TRUE) != nullptr;
-            return SelectObject(hdc, object) != nullptr;
-        }
+        case Meta::SelectPalette:
+            return selectEntry(hdc, function == Meta::SelectPalette, table, objects, p);
         case Meta::SelectClipRegion: {
             if (!needs(1)) return FALSE;
             // Index 0 of a region-less table, or a missing region, clears the clip.
@@ -274,14 +300,8 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
             return SelectClipRgn(hdc, GetObjectType(region) == OBJ_REGION ? static_cast<HRGN>(region)
                                                                           : nullptr) != ERROR;
         }
-        case Meta::DeleteObject: {
-            if (!needs(1) || !table || p.word(0) >= objects) return FALSE;
-            HGDIOBJ& entry = table->objectHandle[p.word(0)];
-            if (!entry) return FALSE;
-            DeleteObject(entry);
-            entry = nullptr;
-            return TRUE;
-        }
+        case Meta::DeleteObject:
+            return deleteEntry(table, objects, p);
         case Meta::RealizePalette:
             RealizePalette(hdc);
             return TRUE;
@@ -291,9 +311,7 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
             return TRUE;
         case Meta::CreateBrushIndirect: {
             if (!needs(4)) return FALSE;
-            UINT style = p.word(0);
-            if (style != BS_SOLID && style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
-            const LOGBRUSH brush{style, p.dword(1), ULONG_PTR(p.word(3))};
+            const LOGBRUSH brush{playableBrushStyle(p.word(0)), p.dword(1), ULONG_PTR(p.word(3))};
             keepObject(table, objects, CreateBrushIndirect(&brush));
             return TRUE;
         }
@@ -305,11 +323,7 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
             if (!needs(2)) return FALSE;
             const size_t count = p.word(1);
             if (count == 0 || !needs(2 + count * 2)) return FALSE;
-            std::vector<uint8_t> log(4 + count * 4);
-            const uint16_t header[2] = {0x300, uint16_t(count)};
-            std::memcpy(log.data(), header, 4);
-            std::memcpy(log.data() + 4, p.tail(2).data(), count * 4);
-            keepObject(table, objects, CreatePalette(reinterpret_cast<const LOGPALETTE*>(log.data())));
+            keepObject(table, objects, createPalette(p.tail(2).first(count * 4)));
             return TRUE;
         }
         case Meta::DibCreatePatternBrush: {

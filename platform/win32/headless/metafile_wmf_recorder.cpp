@@ -73,9 +73,9 @@ void WinRecorder::record(Meta function, const std::vector<int64_t>& params, cons
 std::vector<uint8_t> WinRecorder::finish() {
     record(Meta::Eof, {});
     Writer out;
-    out.u16(1);  // in memory
+    out.u16(uint16_t(MetaKind::Memory));
     out.u16(uint16_t(kMetaHeaderWords));
-    out.u16(0x300);
+    out.u16(kMetaVersion3);
     out.u32(uint32_t((kMetaHeaderSize + records_.size()) / 2));
     out.u16(uint16_t(std::min<size_t>(entries_.size(), 0xFFFF)));
     out.u32(longest_);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "saturate.h"
+
 namespace headless {
 namespace {
 
@@ -362,9 +364,7 @@ void PixelSet::offset(int dx, int dy) {
     auto moved = rects();
     std::vector<pixman_box32_t> boxes;
     boxes.reserve(moved.size());
-    auto shift = [](int32_t v, int d) {
-        return int32_t(std::clamp<int64_t>(int64_t{v} + d, INT32_MIN, INT32_MAX));
-    };
+    auto shift = [](int32_t v, int d) { return saturate(int64_t{v} + d); };
     for (const RECT& r : moved) {
         pixman_box32_t b{shift(r.left, dx), shift(r.top, dy), shift(r.right, dx), shift(r.bottom, dy)};
         if (b.x1 < b.x2 && b.y1 < b.y2) boxes.push_back(b);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "dc.h"
+#include "saturate.h"
 #include "win32/headless/kernel32.h"
 #include "window.h"
 
@@ -162,8 +163,7 @@ HWND createWindow(DWORD exStyle, const void* name, bool wide, DWORD style, int x
     POINT origin{0, 0};
     if (parent && (style & WS_CHILD)) ClientToScreen(parent, &origin);
     const int64_t left = int64_t{origin.x} + x, top = int64_t{origin.y} + y;
-    auto clamp = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    w->rect = RECT{clamp(left), clamp(top), clamp(left + width), clamp(top + height)};
+    w->rect = RECT{saturate(left), saturate(top), saturate(left + width), saturate(top + height)};
     w->extraBytes.assign(size_t(std::clamp(c->windowExtra, 0, 40)), 0);
     resizeSurface(*w);
     HWND handle = static_cast<HWND>(addObject(w));
@@ -522,11 +522,10 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     if (!w || w->destroyed || hwnd == desk().desktop) return FALSE;
     POINT origin{0, 0};
     if (w->parent && (w->style & WS_CHILD)) ClientToScreen(w->parent, &origin);
-    auto clamp = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     const int64_t left = int64_t{origin.x} + x, top = int64_t{origin.y} + y;
     const RECT old = w->rect;
-    w->rect =
-        RECT{clamp(left), clamp(top), clamp(left + std::max(width, 0)), clamp(top + std::max(height, 0))};
+    w->rect = RECT{saturate(left), saturate(top), saturate(left + std::max(width, 0)),
+                   saturate(top + std::max(height, 0))};
     const bool resized =
         old.right - old.left != w->clientWidth() || old.bottom - old.top != w->clientHeight();
     if (resized) resizeSurface(*w);
@@ -555,16 +554,16 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
     auto w = findWindow(hwnd);
     if (!w || !point) return FALSE;
-    point->x = LONG(std::clamp<int64_t>(int64_t{point->x} - w->rect.left, INT32_MIN, INT32_MAX));
-    point->y = LONG(std::clamp<int64_t>(int64_t{point->y} - w->rect.top, INT32_MIN, INT32_MAX));
+    point->x = saturate(int64_t{point->x} - w->rect.left);
+    point->y = saturate(int64_t{point->y} - w->rect.top);
     return TRUE;
 }
 
 BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
     auto w = findWindow(hwnd);
     if (!w || !point) return FALSE;
-    point->x = LONG(std::clamp<int64_t>(int64_t{point->x} + w->rect.left, INT32_MIN, INT32_MAX));
-    point->y = LONG(std::clamp<int64_t>(int64_t{point->y} + w->rect.top, INT32_MIN, INT32_MAX));
+    point->x = saturate(int64_t{point->x} + w->rect.left);
+    point->y = saturate(int64_t{point->y} + w->rect.top);
     return TRUE;
 }
 
@@ -898,18 +897,15 @@ BOOL WINAPI UnionRect(LPRECT out, const RECT* a, const RECT* b) {
 
 BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
     if (!rect) return FALSE;
-    auto add = [](LONG v, int d) { return LONG(std::clamp<int64_t>(int64_t{v} + d, INT32_MIN, INT32_MAX)); };
-    *rect = RECT{add(rect->left, dx), add(rect->top, dy), add(rect->right, dx), add(rect->bottom, dy)};
+    *rect = RECT{saturate(int64_t{rect->left} + dx), saturate(int64_t{rect->top} + dy),
+                 saturate(int64_t{rect->right} + dx), saturate(int64_t{rect->bottom} + dy)};
     return TRUE;
 }
 
 BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy) {
     if (!rect) return FALSE;
-    auto add = [](LONG v, int64_t d) {
-        return LONG(std::clamp<int64_t>(int64_t{v} + d, INT32_MIN, INT32_MAX));
-    };
-    *rect = RECT{add(rect->left, -int64_t{dx}), add(rect->top, -int64_t{dy}), add(rect->right, dx),
-                 add(rect->bottom, dy)};
+    *rect = RECT{saturate(int64_t{rect->left} - dx), saturate(int64_t{rect->top} - dy),
+                 saturate(int64_t{rect->right} + dx), saturate(int64_t{rect->bottom} + dy)};
     return TRUE;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Coordinates worked out in 64 bits and held to the range of a 32-bit one.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "win32/win32.h"
+
+namespace headless {
+
+/// A 64-bit result pinned to the range of LONG.
+constexpr LONG saturate(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+}  // namespace headless
