@@ -523,17 +523,26 @@ HBITMAP defaultBitmap() { return stock().bitmap; }
 
 // ---- Text ----------------------------------------------------------------------------------------
 
-std::string toUtf8(const WCHAR* text, size_t count) {
-    std::string out;
+std::vector<char32_t> codePoints(const WCHAR* text, size_t count) {
+    std::vector<char32_t> out;
     out.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        uint32_t c = text[i];
+        char32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(text[i + 1]) - 0xDC00);
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c < 0xE000) {
             c = 0xFFFD;
         }
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string toUtf8(const WCHAR* text, size_t count) {
+    std::string out;
+    out.reserve(count);
+    for (const char32_t c : codePoints(text, count)) {
         if (c < 0x80) {
             out += char(c);
         } else if (c < 0x800) {

@@ -258,6 +258,8 @@ constexpr uint32_t applyRop3(uint32_t rop, uint32_t pattern, uint32_t source, ui
     return result;
 }
 
+/// Code points of UTF-16 text, a lone surrogate read as U+FFFD.
+std::vector<char32_t> codePoints(const WCHAR* text, size_t count);
 /// Converts between the wide text of the interface and UTF-8.
 std::string toUtf8(const WCHAR* text, size_t count);
 std::u16string toUtf16(const char* text);

@@ -213,24 +213,6 @@ Realised realise(const Dc& dc) {
     return r;
 }
 
-/// Code points of UTF-16 text, a lone surrogate read as U+FFFD.
-std::vector<char32_t> codePoints(const WCHAR* text, size_t count) {
-    std::vector<char32_t> out;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        out.push_back(c);
-    }
-    return out;
-}
-
-/// Advance of one character in whole device pixels, as hinted at this size.
 /// Advances already measured, by face, size and character; text is measured far more often than
 /// it is drawn.
 struct AdvanceKey {
@@ -248,6 +230,7 @@ struct AdvanceHash {
     }
 };
 
+/// Advance of one character in whole device pixels, as hinted at this size.
 int advanceOf(const Realised& r, char32_t c) {
     if (!r.face) return r.averageWidth;
     static std::unordered_map<AdvanceKey, int, AdvanceHash> cache;

@@ -7,7 +7,11 @@
 
 using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
-struct WNDCLASSA {
+namespace headless::records {
+
+/// A window class; the byte and wide forms differ only in the character type of their names.
+template <class Text>
+struct WindowClass {
     UINT style;
     WNDPROC lpfnWndProc;
     int cbClsExtra;
@@ -16,22 +20,14 @@ struct WNDCLASSA {
     HICON hIcon;
     HCURSOR hCursor;
     HBRUSH hbrBackground;
-    LPCSTR lpszMenuName;
-    LPCSTR lpszClassName;
+    Text lpszMenuName;
+    Text lpszClassName;
 };
 
-struct WNDCLASSW {
-    UINT style;
-    WNDPROC lpfnWndProc;
-    int cbClsExtra;
-    int cbWndExtra;
-    HINSTANCE hInstance;
-    HICON hIcon;
-    HCURSOR hCursor;
-    HBRUSH hbrBackground;
-    LPCWSTR lpszMenuName;
-    LPCWSTR lpszClassName;
-};
+}  // namespace headless::records
+
+using WNDCLASSA = headless::records::WindowClass<LPCSTR>;
+using WNDCLASSW = headless::records::WindowClass<LPCWSTR>;
 
 struct CREATESTRUCTA {
     LPVOID lpCreateParams;
