@@ -228,15 +228,91 @@ void parseBracket(std::u16string_view body, Section& s) {
 
 bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#' || c == u'?'; }
 
+/// Adds text to the section, joined to the literal before it.
+void appendLiteral(Section& s, std::u16string_view text) {
+    if (!s.tokens.empty() && s.tokens.back().kind == TokenKind::Literal) {
+        s.tokens.back().text += text;
+    } else {
+        s.tokens.push_back({TokenKind::Literal, std::u16string(text)});
+    }
+}
+
+/// A run of commas at `i`: grouping between placeholders, after the last one a scale by a
+/// thousand each, else text. Answers the index of the run's last comma.
+size_t parseCommas(std::u16string_view code, size_t i, bool seenDigit, Section& s) {
+    size_t j = i + 1;
+    while (j < code.size() && code[j] == u',') ++j;
+    const bool after = j < code.size() && isPlaceholder(code[j]);
+    if (seenDigit && after) {
+        s.grouping = true;
+    } else if (seenDigit) {
+        s.scaleCommas += int(j - i);
+    } else {
+        appendLiteral(s, code.substr(i, j - i));
+    }
+    return j - 1;
+}
+
+/// Whether the bar at `i` is a fraction's: after a placeholder, before a placeholder or a
+/// fixed denominator.
+bool isFractionBar(std::u16string_view code, size_t i, bool seenDigit) {
+    return seenDigit && i + 1 < code.size() &&
+           (isPlaceholder(code[i + 1]) || (code[i + 1] >= u'1' && code[i + 1] <= u'9'));
+}
+
+/// A fraction's bar at `i`; a fixed denominator is written as digits and kept as the bar's
+/// text. Answers the index of the last character read.
+size_t parseFractionBar(std::u16string_view code, size_t i, Section& s) {
+    std::u16string fixed;
+    if (!isPlaceholder(code[i + 1])) {
+        size_t j = i + 1;
+        while (j < code.size() && code[j] >= u'0' && code[j] <= u'9' && j - i <= 9) ++j;
+        fixed = code.substr(i + 1, j - i - 1);
+        i = j - 1;
+    }
+    s.tokens.push_back({TokenKind::Slash, fixed});
+    return i;
+}
+
+/// A decimal point: the section's first is the point, any later one is text.
+void appendPoint(Section& s) {
+    const bool first = std::none_of(s.tokens.begin(), s.tokens.end(),
+                                    [](const Token& t) { return t.kind == TokenKind::Point; });
+    if (first) {
+        s.tokens.push_back({TokenKind::Point, {}});
+    } else {
+        appendLiteral(s, u".");
+    }
+}
+
+/// Fractions of a second: a point at `i` and the zeros after it. Answers the index of the last
+/// zero.
+size_t parseSecondFraction(std::u16string_view code, size_t i, Section& s) {
+    std::u16string field = u".";
+    while (i + 1 < code.size() && code[i + 1] == u'0') field += code[++i];
+    s.tokens.push_back({TokenKind::Date, field});
+    return i;
+}
+
+/// The length of an "am/pm" or "a/p" marker at `i`, 0 where there is none.
+size_t markerLength(std::u16string_view code, size_t i) {
+    if (startsWithNoCase(code, i, u"am/pm")) return 5;
+    if (startsWithNoCase(code, i, u"a/p")) return 3;
+    return 0;
+}
+
+/// A run of one date letter at `i`. Answers the index of its last letter.
+size_t parseDateLetters(std::u16string_view code, size_t i, char16_t letter, Section& s) {
+    size_t j = i;
+    while (j < code.size() && lower(code[j]) == letter) ++j;
+    s.tokens.push_back({TokenKind::Date, std::u16string(code.substr(i, j - i))});
+    s.isDate = true;
+    return j - 1;
+}
+
 Section parseSection(std::u16string_view code) {
     Section s;
-    auto literal = [&](std::u16string_view text) {
-        if (!s.tokens.empty() && s.tokens.back().kind == TokenKind::Literal) {
-            s.tokens.back().text += text;
-        } else {
-            s.tokens.push_back({TokenKind::Literal, std::u16string(text)});
-        }
-    };
+    auto literal = [&](std::u16string_view text) { appendLiteral(s, text); };
     bool seenDigit = false;
     for (size_t i = 0; i < code.size(); ++i) {
         const char16_t c = code[i];
@@ -262,32 +338,11 @@ Section parseSection(std::u16string_view code) {
             s.tokens.push_back({TokenKind::Digit, std::u16string(1, c)});
             seenDigit = true;
         } else if (c == u'.' && !s.isDate) {
-            const bool first = std::none_of(s.tokens.begin(), s.tokens.end(),
-                                            [](const Token& t) { return t.kind == TokenKind::Point; });
-            if (first) {
-                s.tokens.push_back({TokenKind::Point, {}});
-            } else {
-                literal(u".");
-            }
+            appendPoint(s);
         } else if (c == u'.' && s.isDate && i + 1 < code.size() && code[i + 1] == u'0') {
-            // Fractions of a second.
-            std::u16string field = u".";
-            while (i + 1 < code.size() && code[i + 1] == u'0') field += code[++i];
-            s.tokens.push_back({TokenKind::Date, field});
+            i = parseSecondFraction(code, i, s);
         } else if (c == u',') {
-            // Grouping between placeholders; after the last one it scales by a thousand.
-            const bool before = seenDigit;
-            size_t j = i + 1;
-            while (j < code.size() && code[j] == u',') ++j;
-            const bool after = j < code.size() && isPlaceholder(code[j]);
-            if (before && after) {
-                s.grouping = true;
-            } else if (before) {
-                s.scaleCommas += int(j - i);
-            } else {
-                literal(code.substr(i, j - i));
-            }
-            i = j - 1;
+            i = parseCommas(code, i, seenDigit, s);
         } else if (c == u'%') {
             ++s.percents;
             literal(u"%");
@@ -295,34 +350,17 @@ Section parseSection(std::u16string_view code) {
                    seenDigit) {
             s.tokens.push_back({TokenKind::Exponent, std::u16string(code.substr(i, 2))});
             ++i;
-        } else if (c == u'/' && seenDigit && i + 1 < code.size() &&
-                   (isPlaceholder(code[i + 1]) || (code[i + 1] >= u'1' && code[i + 1] <= u'9'))) {
-            // A fixed denominator is written as digits and kept as the bar's text.
-            std::u16string fixed;
-            if (!isPlaceholder(code[i + 1])) {
-                size_t j = i + 1;
-                while (j < code.size() && code[j] >= u'0' && code[j] <= u'9' && j - i <= 9) ++j;
-                fixed = code.substr(i + 1, j - i - 1);
-                i = j - 1;
-            }
-            s.tokens.push_back({TokenKind::Slash, fixed});
+        } else if (c == u'/' && isFractionBar(code, i, seenDigit)) {
+            i = parseFractionBar(code, i, s);
         } else if (startsWithNoCase(code, i, u"general")) {
             s.tokens.push_back({TokenKind::General, {}});
             i += 6;
-        } else if (startsWithNoCase(code, i, u"am/pm")) {
-            s.tokens.push_back({TokenKind::Date, std::u16string(code.substr(i, 5))});
+        } else if (const size_t n = markerLength(code, i); n != 0) {
+            s.tokens.push_back({TokenKind::Date, std::u16string(code.substr(i, n))});
             s.isDate = true;
-            i += 4;
-        } else if (startsWithNoCase(code, i, u"a/p")) {
-            s.tokens.push_back({TokenKind::Date, std::u16string(code.substr(i, 3))});
-            s.isDate = true;
-            i += 2;
+            i += n - 1;
         } else if (l == u'y' || l == u'm' || l == u'd' || l == u'h' || l == u's') {
-            size_t j = i;
-            while (j < code.size() && lower(code[j]) == l) ++j;
-            s.tokens.push_back({TokenKind::Date, std::u16string(code.substr(i, j - i))});
-            s.isDate = true;
-            i = j - 1;
+            i = parseDateLetters(code, i, l, s);
         } else if (c == u'@') {
             // The text placeholder: numbers have no text.
         } else {
@@ -526,25 +564,7 @@ class NumberWriter {
         const size_t denominatorTo = slash + 1 + size_t(denominatorPlaces);
 
         double whole = hasWhole ? std::floor(value) : 0;
-        const double part = value - whole;
-        long long numerator = 0;
-        long long denominator = 1;
-        if (!bar.text.empty()) {
-            denominator = std::max(1LL, std::stoll(std::string(bar.text.begin(), bar.text.end())));
-            numerator = std::llround(part * double(denominator));
-        } else {
-            const long long limit = std::llround(std::pow(10.0, std::min(denominatorPlaces, 5))) - 1;
-            double best = 2;
-            for (long long q = 1; q <= limit; ++q) {
-                const long long p = std::llround(part * double(q));
-                const double error = std::fabs(part - double(p) / double(q));
-                if (error < best - 1e-12) {
-                    best = error;
-                    numerator = p;
-                    denominator = q;
-                }
-            }
-        }
+        auto [numerator, denominator] = nearestFraction(value - whole, bar, denominatorPlaces);
         if (hasWhole && numerator == denominator) {
             whole += 1;
             numerator = 0;
@@ -573,21 +593,54 @@ class NumberWriter {
         sign(out);
         writeInteger(Decimal(double(numerator)), numeratorFrom, slash, out);
         out += u'/';
-        if (!bar.text.empty()) {
-            out += bar.text;
-        } else {
-            std::u16string d;
-            appendNumber(d, denominator, 0);
-            // The denominator is written from the left; '?' places left over become blanks.
-            out += d;
-            for (int i = int(d.size()); i < denominatorPlaces; ++i) {
-                const Token& t = s_.tokens[slash + 1 + size_t(i)];
-                if (t.text == u"?") out += u' ';
-                if (t.text == u"0") out += u'0';
-            }
-        }
+        writeDenominator(denominator, slash, denominatorPlaces, out);
         for (size_t i = denominatorTo; i < s_.tokens.size(); ++i) literal(s_.tokens[i], out);
         return out;
+    }
+
+    struct Fraction {
+        long long numerator = 0;
+        long long denominator = 1;
+    };
+
+    /// The fraction of a part below one: over the bar's fixed denominator, or the nearest
+    /// whose denominator has at most `places` digits.
+    static Fraction nearestFraction(double part, const Token& bar, int places) {
+        Fraction f;
+        if (!bar.text.empty()) {
+            f.denominator = std::max(1LL, std::stoll(std::string(bar.text.begin(), bar.text.end())));
+            f.numerator = std::llround(part * double(f.denominator));
+            return f;
+        }
+        const long long limit = std::llround(std::pow(10.0, std::min(places, 5))) - 1;
+        double best = 2;
+        for (long long q = 1; q <= limit; ++q) {
+            const long long p = std::llround(part * double(q));
+            const double error = std::fabs(part - double(p) / double(q));
+            if (error < best - 1e-12) {
+                best = error;
+                f = Fraction{p, q};
+            }
+        }
+        return f;
+    }
+
+    /// The bar's fixed denominator, or the one found, written from the left in `places`
+    /// placeholders after the bar; '?' places left over become blanks.
+    void writeDenominator(long long denominator, size_t slash, int places, std::u16string& out) const {
+        const Token& bar = s_.tokens[slash];
+        if (!bar.text.empty()) {
+            out += bar.text;
+            return;
+        }
+        std::u16string d;
+        appendNumber(d, denominator, 0);
+        out += d;
+        for (int i = int(d.size()); i < places; ++i) {
+            const Token& t = s_.tokens[slash + 1 + size_t(i)];
+            if (t.text == u"?") out += u' ';
+            if (t.text == u"0") out += u'0';
+        }
     }
 
     static std::u16string trimRight(std::u16string s) {
@@ -607,10 +660,19 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
+constexpr long long kMillisecondsPerDay = 86400000;
+constexpr long long kMillisecondsPerHour = 3600000;
+constexpr long long kMillisecondsPerMinute = 60000;
+/// Days from 30 December 1899, where serial dates count from, to 1 January 1970.
+constexpr long long kSerialDayOf1970 = 25569;
+
+/// A serial date taken apart.
 struct Fields {
     long long days = 0;  // serial day counted from 30 December 1899
     int year = 1899, month = 12, day = 30, weekday = 6;
-    long long milliseconds = 0;  // of the day, or in all for elapsed fields
+    long long milliseconds = 0;  // of the day
+    long long total = 0;         // in all, for elapsed fields
+    bool twelveHour = false;
 };
 
 /// Civil date of a day count from 1 January 1970.
@@ -626,36 +688,28 @@ void civil(long long z, int* y, int* m, int* d) {
     *y = int(yoe + era * 400 + (*m <= 2));
 }
 
-std::u16string writeDate(const Section& s, double value, const FormatOptions& options) {
-    if (options.dates1904) value += k1904Offset;
-    if (!(value >= 0) || value >= kLastSerialDate + 1) return u"#NUM!";
-    // The finest fraction of a second shown decides the rounding.
+/// The milliseconds that a section's time is rounded to: the finest fraction of a second it
+/// shows decides them.
+long long roundingUnit(const Section& s) {
     int fractionDigits = 0;
     for (const Token& t : s.tokens) {
         if (t.kind == TokenKind::Date && t.text[0] == u'.')
             fractionDigits = std::max(fractionDigits, int(t.text.size()) - 1);
     }
     fractionDigits = std::min(fractionDigits, 3);
-    const long long unit = fractionDigits == 0   ? 1000
-                           : fractionDigits == 1 ? 100
-                           : fractionDigits == 2 ? 10
-                                                 : 1;
-    const long long total = std::llround(value * 86400000.0 / double(unit)) * unit;
-    Fields f;
-    f.days = total / 86400000;
-    f.milliseconds = total % 86400000;
-    civil(f.days - 25569, &f.year, &f.month, &f.day);
-    f.weekday = int((f.days + 6) % 7);
+    return fractionDigits == 0 ? 1000 : fractionDigits == 1 ? 100 : fractionDigits == 2 ? 10 : 1;
+}
 
-    const bool twelveHour = std::any_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
+bool showsTwelveHours(const Section& s) {
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::Date &&
                (startsWithNoCase(t.text, 0, u"am/pm") || startsWithNoCase(t.text, 0, u"a/p"));
     });
-    const long long hour = f.milliseconds / 3600000;
-    const long long minute = f.milliseconds / 60000 % 60;
-    const long long second = f.milliseconds / 1000 % 60;
+}
 
-    // An 'm' field is a minute after an hour or before a second, else a month.
+/// Which tokens are minutes: an 'm' field is a minute after an hour or before a second, else a
+/// month.
+std::vector<bool> minuteFields(const Section& s) {
     std::vector<bool> minuteField(s.tokens.size(), false);
     for (size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
@@ -673,54 +727,73 @@ std::u16string writeDate(const Section& s, double value, const FormatOptions& op
             break;
         }
     }
+    return minuteField;
+}
 
+/// Writes one date or time field of the code.
+void writeDateField(const Token& t, bool minuteField, const Fields& f, const FormatOptions& options,
+                    std::u16string& out) {
+    const int n = int(t.text.size());
+    const char16_t k = lower(t.text[0]);
+    const long long hour = f.milliseconds / kMillisecondsPerHour;
+    if (k == u'[') {
+        const char16_t e = lower(t.text[1]);
+        const long long elapsed = f.total / (e == u'h'   ? kMillisecondsPerHour
+                                             : e == u'm' ? kMillisecondsPerMinute
+                                                         : 1000);
+        appendNumber(out, elapsed, n - 2);
+    } else if (startsWithNoCase(t.text, 0, u"am/pm")) {
+        const bool upper = t.text[0] == u'A' || t.text[0] == u'P';
+        out += hour < 12 ? (upper ? u"AM" : u"am") : (upper ? u"PM" : u"pm");
+    } else if (startsWithNoCase(t.text, 0, u"a/p")) {
+        const bool upper = t.text[0] == u'A' || t.text[0] == u'P';
+        out += hour < 12 ? (upper ? u'A' : u'a') : (upper ? u'P' : u'p');
+    } else if (k == u'.') {
+        const long long fraction = f.milliseconds % 1000;
+        std::u16string ms;
+        appendNumber(ms, fraction, 3);
+        out += options.decimalSeparator;
+        out += ms.substr(0, size_t(std::min(n - 1, 3)));
+    } else if (k == u'y') {
+        appendNumber(out, n <= 2 ? f.year % 100 : f.year, n <= 2 ? 2 : 4);
+    } else if (k == u'm' && minuteField) {
+        appendNumber(out, f.milliseconds / kMillisecondsPerMinute % 60, n);
+    } else if (k == u'm') {
+        const char* name = kMonths[f.month - 1];
+        if (n <= 2) appendNumber(out, f.month, n);
+        if (n == 3) appendAscii(out, std::string_view(name, 3));
+        if (n == 4) appendAscii(out, name);
+        if (n >= 5) appendAscii(out, std::string_view(name, 1));
+    } else if (k == u'd') {
+        const char* name = kWeekdays[f.weekday];
+        if (n <= 2) appendNumber(out, f.day, n);
+        if (n == 3) appendAscii(out, std::string_view(name, 3));
+        if (n >= 4) appendAscii(out, name);
+    } else if (k == u'h') {
+        const long long h = f.twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+        appendNumber(out, h, std::min(n, 2));
+    } else if (k == u's') {
+        appendNumber(out, f.milliseconds / 1000 % 60, std::min(n, 2));
+    }
+}
+
+std::u16string writeDate(const Section& s, double value, const FormatOptions& options) {
+    if (options.dates1904) value += k1904Offset;
+    if (!(value >= 0) || value >= kLastSerialDate + 1) return u"#NUM!";
+    const long long unit = roundingUnit(s);
+    Fields f;
+    f.total = std::llround(value * double(kMillisecondsPerDay) / double(unit)) * unit;
+    f.days = f.total / kMillisecondsPerDay;
+    f.milliseconds = f.total % kMillisecondsPerDay;
+    civil(f.days - kSerialDayOf1970, &f.year, &f.month, &f.day);
+    f.weekday = int((f.days + 6) % 7);
+    f.twelveHour = showsTwelveHours(s);
+    const std::vector<bool> minuteField = minuteFields(s);
     std::u16string out;
     for (size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
-        if (t.kind == TokenKind::Literal) {
-            out += t.text;
-            continue;
-        }
-        if (t.kind != TokenKind::Date) continue;
-        const int n = int(t.text.size());
-        const char16_t k = lower(t.text[0]);
-        if (k == u'[') {
-            const char16_t e = lower(t.text[1]);
-            const long long elapsed = total / (e == u'h' ? 3600000 : e == u'm' ? 60000 : 1000);
-            appendNumber(out, elapsed, n - 2);
-        } else if (startsWithNoCase(t.text, 0, u"am/pm")) {
-            const bool upper = t.text[0] == u'A' || t.text[0] == u'P';
-            out += hour < 12 ? (upper ? u"AM" : u"am") : (upper ? u"PM" : u"pm");
-        } else if (startsWithNoCase(t.text, 0, u"a/p")) {
-            const bool upper = t.text[0] == u'A' || t.text[0] == u'P';
-            out += hour < 12 ? (upper ? u'A' : u'a') : (upper ? u'P' : u'p');
-        } else if (k == u'.') {
-            const long long fraction = f.milliseconds % 1000;
-            std::u16string ms;
-            appendNumber(ms, fraction, 3);
-            out += options.decimalSeparator;
-            out += ms.substr(0, size_t(std::min(n - 1, 3)));
-        } else if (k == u'y') {
-            appendNumber(out, n <= 2 ? f.year % 100 : f.year, n <= 2 ? 2 : 4);
-        } else if (k == u'm' && minuteField[i]) {
-            appendNumber(out, minute, n);
-        } else if (k == u'm') {
-            const char* name = kMonths[f.month - 1];
-            if (n <= 2) appendNumber(out, f.month, n);
-            if (n == 3) appendAscii(out, std::string_view(name, 3));
-            if (n == 4) appendAscii(out, name);
-            if (n >= 5) appendAscii(out, std::string_view(name, 1));
-        } else if (k == u'd') {
-            const char* name = kWeekdays[f.weekday];
-            if (n <= 2) appendNumber(out, f.day, n);
-            if (n == 3) appendAscii(out, std::string_view(name, 3));
-            if (n >= 4) appendAscii(out, name);
-        } else if (k == u'h') {
-            const long long h = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
-            appendNumber(out, h, std::min(n, 2));
-        } else if (k == u's') {
-            appendNumber(out, second, std::min(n, 2));
-        }
+        if (t.kind == TokenKind::Literal) out += t.text;
+        if (t.kind == TokenKind::Date) writeDateField(t, minuteField[i], f, options, out);
     }
     return out;
 }
