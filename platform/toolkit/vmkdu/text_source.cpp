@@ -31,20 +31,22 @@ enum class CharAttribute : uint32_t {
     ThickUnderline = 21,
 };
 
-/// Special characters.
+/// Codes of the special-character item.
+enum class SpecialCharacter : uint32_t { Tab = 1, LineBreak = 5, Blank = 6, Hyphen = 7 };
+
+/// The character a special-character item stands for; 0 for a line break or an unknown code.
 char16_t specialCharacter(uint32_t code) {
-    switch (code) {
-        case 1:
+    switch (SpecialCharacter(code)) {
+        case SpecialCharacter::Tab:
             return u'\t';
-        case 6:
+        case SpecialCharacter::Blank:
             return u' ';
-        case 7:
+        case SpecialCharacter::Hyphen:
             return u'-';
         default:
             return 0;
     }
 }
-constexpr uint32_t kSpecialLineBreak = 5;
 
 class Reader {
   public:
@@ -89,7 +91,7 @@ class Reader {
                 return going;
             case ItemType::SpecialCharacter:
                 reach(id, 0);
-                if (item.a == kSpecialLineBreak)
+                if (SpecialCharacter(item.a) == SpecialCharacter::LineBreak)
                     addBreak();
                 else if (const char16_t c = specialCharacter(item.a))
                     addCharacter(c);
@@ -131,18 +133,23 @@ class Reader {
                 return going;
             }
             default:
-                break;
+                return handleOther(id, item);
         }
+    }
+
+    /// An item that is not text: the caller says whether it ends the text or a paragraph, or is
+    /// an object to embed.
+    Verdict handleOther(uint32_t id, const CHChangeItem& item) {
         const bool endsByItself =
             item.type == itemCode(ItemType::EndTextLabel) || item.type == itemCode(ItemType::EndTextAtPoint);
         const uint32_t kind = ask(id, item, endsByItself ? DU_KIND_TEXT_END : DU_KIND_OBJECT);
         if (kind == DU_KIND_TEXT_END) return {true, id};
         if (kind == DU_KIND_PARAGRAPH_END) {
             addBreak();
-            return going;
+            return {false, id};
         }
         if (kind == DU_KIND_OBJECT) return {false, embed(id)};
-        return going;
+        return {false, id};
     }
 
     uint32_t ask(uint32_t id, const CHChangeItem& item, uint32_t verdict) {
@@ -275,7 +282,7 @@ class Reader {
         FontRecord record{};
         std::memcpy(&record, bytes.data(), sizeof record);
         if (record.size != 0) style_.twentieths = int32_t(record.size);
-        style_.font.bold = record.weight >= 700;
+        style_.font.bold = record.weight >= uint32_t(FW_BOLD);
         style_.font.italic = record.italic != 0;
         style_.font.underline = record.underline != 0;
         style_.font.strikeout = record.strikeout != 0;
