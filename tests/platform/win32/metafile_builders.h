@@ -11,6 +11,64 @@
 
 namespace figeng_test {
 
+/// The enhanced-metafile record types that the hand-made streams use.
+namespace emr {
+enum : uint32_t {
+    PolyBezier = 2,
+    Polygon = 3,
+    PolyPolygon = 8,
+    MoveToEx = 27,
+    RestoreDc = 34,
+    SelectObject = 37,
+    CreatePen = 38,
+    CreateBrushIndirect = 39,
+    DeleteObject = 40,
+    Rectangle = 43,
+    LineTo = 54,
+    BeginPath = 59,
+    EndPath = 60,
+    CloseFigure = 61,
+    FillPath = 62,
+    SelectClipPath = 67,
+    Comment = 70,
+    ExtSelectClipRgn = 75,
+    BitBlt = 76,
+    StretchDiBits = 81,
+    ExtCreateFontIndirectW = 82,
+    ExtTextOutW = 84,
+    PolyBezier16 = 85,
+    CreateDibPatternBrushPt = 94,
+    ExtCreatePen = 95,
+};
+/// A stock object is named by this bit and its index.
+constexpr uint32_t kStockObject = 0x80000000;
+}  // namespace emr
+
+/// The Windows-metafile record functions that the hand-made streams use.
+namespace wmf {
+enum : uint16_t {
+    SetMapMode = 0x0103,
+    SelectObject = 0x012D,
+    DeleteObject = 0x01F0,
+    SetWindowExt = 0x020C,
+    SetViewportExt = 0x020E,
+    SelectPalette = 0x0234,
+    CreatePenIndirect = 0x02FA,
+    CreateLogFont = 0x02FB,
+    CreateBrushIndirect = 0x02FC,
+    Polygon = 0x0324,
+    Rectangle = 0x041B,
+    TextOut = 0x0521,
+    PolyPolygon = 0x0538,
+    Escape = 0x0626,
+    ExtendedTextOut = 0x0A32,
+    StretchDib = 0x0F43,
+};
+/// The format's version 3, which the players take, and version 2, which they refuse.
+constexpr uint16_t kVersion3 = 0x300;
+constexpr uint16_t kVersion2 = 0x200;
+}  // namespace wmf
+
 /// Little-endian bytes, appended field by field.
 class Bytes {
   public:
@@ -70,10 +128,10 @@ class EmfBuilder {
     }
     /// A red brush and no pen selected, then a filled box.
     EmfBuilder& redBox(int left, int top, int right, int bottom) {
-        record(39, {1, 0, 0x0000FF, 0});      // a solid red brush in entry 1
-        record(37, {1});                      // selected
-        record(37, {0x80000000 | NULL_PEN});  // the stock null pen
-        return record(43, {uint32_t(left), uint32_t(top), uint32_t(right), uint32_t(bottom)});
+        record(emr::CreateBrushIndirect, {1, BS_SOLID, 0x0000FF, 0});  // a red brush in entry 1
+        record(emr::SelectObject, {1});
+        record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+        return record(emr::Rectangle, {uint32_t(left), uint32_t(top), uint32_t(right), uint32_t(bottom)});
     }
     std::vector<uint8_t> bytes() const {
         Bytes out;
@@ -104,13 +162,13 @@ class WmfBuilder {
     }
     /// A red brush in entry 0 and a null pen in entry 1, selected, then a box.
     WmfBuilder& redBox(int left, int top, int right, int bottom) {
-        record(0x02FC, {0, 0x00FF, 0, 0});  // brush: solid, red
-        record(0x012D, {0});
-        record(0x02FA, {int(PS_NULL), 0, 0, 0, 0});  // pen: none
-        record(0x012D, {1});
-        return record(0x041B, {bottom, right, top, left});
+        record(wmf::CreateBrushIndirect, {int(BS_SOLID), 0x00FF, 0, 0});  // red
+        record(wmf::SelectObject, {0});
+        record(wmf::CreatePenIndirect, {int(PS_NULL), 0, 0, 0, 0});
+        record(wmf::SelectObject, {1});
+        return record(wmf::Rectangle, {bottom, right, top, left});
     }
-    std::vector<uint8_t> bytes(uint16_t version = 0x300, uint16_t objects = 2) const {
+    std::vector<uint8_t> bytes(uint16_t version = wmf::kVersion3, uint16_t objects = 2) const {
         Bytes out;
         const uint32_t words = uint32_t(9 + records_.size() / 2 + 3);
         out.words({1, 9, version}).u32(words).u16(objects).u32(0).u16(0);

@@ -45,7 +45,7 @@ std::vector<uint8_t> emfAround(uint32_t type, std::initializer_list<uint32_t> pa
 }
 
 std::vector<uint8_t> emfWithHeader(size_t offset, uint32_t value) {
-    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({70, 12, 0}));  // a comment, harmless
+    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({emr::Comment, 12, 0}));  // a comment, harmless
     std::memcpy(bytes.data() + offset, &value, 4);
     return bytes;
 }
@@ -53,7 +53,7 @@ std::vector<uint8_t> emfWithHeader(size_t offset, uint32_t value) {
 /// A stretched bitmap record whose parts are given; the bitmap header says 2 by 2 at 32 bits.
 Bytes stretchDib(uint32_t infoAt, uint32_t infoSize, uint32_t bitsAt, uint32_t bitsSize, int32_t width) {
     Bytes r;
-    r.u32(81).u32(80 + 40 + 16);
+    r.u32(emr::StretchDiBits).u32(80 + 40 + 16);
     r.dwords({0, 0, 0, 0})
         .i32(0)
         .i32(25)
@@ -65,29 +65,33 @@ Bytes stretchDib(uint32_t infoAt, uint32_t infoSize, uint32_t bitsAt, uint32_t b
 
 std::vector<Case> enhancedCases() {
     std::vector<Case> cases;
-    cases.push_back({"whole", emfAround(Bytes().dwords({70, 12, 0})), Outcome::BothBoxes});
+    cases.push_back({"whole", emfAround(Bytes().dwords({emr::Comment, 12, 0})), Outcome::BothBoxes});
     cases.push_back({"wrong signature", emfWithHeader(40, 0x12345678), Outcome::Refused});
     cases.push_back({"header claims more bytes than there are", emfWithHeader(48, 100000), Outcome::Refused});
     cases.push_back({"header record below its least size", emfWithHeader(4, 40), Outcome::Refused});
     cases.push_back({"first record not a header", emfWithHeader(0, 2), Outcome::Refused});
     cases.push_back({"frame of no width", emfWithHeader(32, 0), Outcome::BothBoxes});
     cases.push_back({"curves out at the ends of the plane",
-                     emfAround(2, {0, 0, 9, 9, 4, 0x80000000, 0x80000000, 0x7FFFFFFF, 0, 0, 0x7FFFFFFF,
-                                   0x7FFFFFFF, 0x7FFFFFFF}),
+                     emfAround(emr::PolyBezier, {0, 0, 9, 9, 4, 0x80000000, 0x80000000, 0x7FFFFFFF, 0, 0,
+                                                 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF}),
                      Outcome::BothBoxes});
-    cases.push_back({"record of size 0", emfAround(Bytes().u32(43).u32(0)), Outcome::FirstBoxOnly});
-    cases.push_back({"record of size 4", emfAround(Bytes().u32(43).u32(4)), Outcome::FirstBoxOnly});
     cases.push_back(
-        {"record size not whole words", emfAround(Bytes().u32(70).u32(10).u16(0)), Outcome::FirstBoxOnly});
+        {"record of size 0", emfAround(Bytes().u32(emr::Rectangle).u32(0)), Outcome::FirstBoxOnly});
     cases.push_back(
-        {"record past the end", emfAround(Bytes().u32(43).u32(0x7FFFFFF0)), Outcome::FirstBoxOnly});
-    cases.push_back({"rectangle without its box", emfAround(43, {5}), Outcome::FirstBoxOnly});
+        {"record of size 4", emfAround(Bytes().u32(emr::Rectangle).u32(4)), Outcome::FirstBoxOnly});
+    cases.push_back({"record size not whole words", emfAround(Bytes().u32(emr::Comment).u32(10).u16(0)),
+                     Outcome::FirstBoxOnly});
+    cases.push_back({"record past the end", emfAround(Bytes().u32(emr::Rectangle).u32(0x7FFFFFF0)),
+                     Outcome::FirstBoxOnly});
+    cases.push_back({"rectangle without its box", emfAround(emr::Rectangle, {5}), Outcome::FirstBoxOnly});
     cases.push_back({"polygon counting more points than it holds",
-                     emfAround(3, {0, 0, 9, 9, 0x40000000, 1, 2}), Outcome::FirstBoxOnly});
+                     emfAround(emr::Polygon, {0, 0, 9, 9, 0x40000000, 1, 2}), Outcome::FirstBoxOnly});
     cases.push_back({"poly-polygon counting more polygons than it holds",
-                     emfAround(8, {0, 0, 9, 9, 0x20000000, 3, 3, 0, 0}), Outcome::FirstBoxOnly});
+                     emfAround(emr::PolyPolygon, {0, 0, 9, 9, 0x20000000, 3, 3, 0, 0}),
+                     Outcome::FirstBoxOnly});
     cases.push_back({"poly-polygon whose counts pass its total",
-                     emfAround(8, {0, 0, 9, 9, 2, 3, 3, 3, 0, 0, 1, 1, 2, 2}), Outcome::FirstBoxOnly});
+                     emfAround(emr::PolyPolygon, {0, 0, 9, 9, 2, 3, 3, 3, 0, 0, 1, 1, 2, 2}),
+                     Outcome::FirstBoxOnly});
     cases.push_back(
         {"bitmap bits past the record", emfAround(stretchDib(80, 40, 120, 4096, 2)), Outcome::FirstBoxOnly});
     cases.push_back({"bitmap header past the record", emfAround(stretchDib(80, 0x10000, 120, 16, 2)),
@@ -95,7 +99,7 @@ std::vector<Case> enhancedCases() {
     {
         // A blit whose source bitmap lies past the record's end.
         Bytes blit;
-        blit.u32(76)
+        blit.u32(emr::BitBlt)
             .u32(100)
             .dwords({0, 0, 0, 0, 0, 25, 4, 4, SRCCOPY, 0, 0})
             .f32(1)
@@ -109,27 +113,34 @@ std::vector<Case> enhancedCases() {
     }
     cases.push_back({"bitmap wider than its bits", emfAround(stretchDib(80, 40, 120, 16, 0x7FFFFFF)),
                      Outcome::BothBoxes});
-    cases.push_back({"text counting more characters than it holds",
-                     emfAround(84, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0x7FFFFFFF, 76, 0, 0, 0, 0, 0, 0}),
-                     Outcome::FirstBoxOnly});
-    cases.push_back({"clip region counting more boxes than it holds",
-                     emfAround(75, {48, RGN_COPY, 32, 1, 0x10000000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-                     Outcome::FirstBoxOnly});
-    cases.push_back({"selection of an entry past the table", emfAround(37, {50000}), Outcome::BothBoxes});
-    cases.push_back({"deletion of an entry past the table", emfAround(40, {0x7FFFFFFF}), Outcome::BothBoxes});
     cases.push_back(
-        {"pen made in an entry past the table", emfAround(38, {9999, 0, 5, 0, 0}), Outcome::BothBoxes});
-    cases.push_back({"unknown stock object", emfAround(37, {0x80000000 | 200}), Outcome::BothBoxes});
-    cases.push_back(
-        {"pen style counting more entries than it holds",
-         emfAround(95, {2, 0, 0, 0, 0, PS_USERSTYLE | PS_GEOMETRIC, 1, BS_SOLID, 0, 0, 0x40000000}),
+        {"text counting more characters than it holds",
+         emfAround(emr::ExtTextOutW, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0x7FFFFFFF, 76, 0, 0, 0, 0, 0, 0}),
          Outcome::FirstBoxOnly});
-    cases.push_back({"restore of a level never saved", emfAround(34, {uint32_t(-5)}), Outcome::BothBoxes});
-    cases.push_back({"font record without its font", emfAround(82, {3, 0, 0}), Outcome::FirstBoxOnly});
     cases.push_back(
-        {"pattern brush whose bitmap is short",
-         emfAround(94, {4, DIB_RGB_COLORS, 32, 40, 72, 4, 40, 64, 64, 0x00200001, 0, 0, 0, 0, 0, 0, 0}),
-         Outcome::BothBoxes});
+        {"clip region counting more boxes than it holds",
+         emfAround(emr::ExtSelectClipRgn, {48, RGN_COPY, 32, 1, 0x10000000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         Outcome::FirstBoxOnly});
+    cases.push_back(
+        {"selection of an entry past the table", emfAround(emr::SelectObject, {50000}), Outcome::BothBoxes});
+    cases.push_back({"deletion of an entry past the table", emfAround(emr::DeleteObject, {0x7FFFFFFF}),
+                     Outcome::BothBoxes});
+    cases.push_back({"pen made in an entry past the table", emfAround(emr::CreatePen, {9999, 0, 5, 0, 0}),
+                     Outcome::BothBoxes});
+    cases.push_back({"unknown stock object", emfAround(emr::SelectObject, {emr::kStockObject | 200}),
+                     Outcome::BothBoxes});
+    cases.push_back({"pen style counting more entries than it holds",
+                     emfAround(emr::ExtCreatePen,
+                               {2, 0, 0, 0, 0, PS_USERSTYLE | PS_GEOMETRIC, 1, BS_SOLID, 0, 0, 0x40000000}),
+                     Outcome::FirstBoxOnly});
+    cases.push_back(
+        {"restore of a level never saved", emfAround(emr::RestoreDc, {uint32_t(-5)}), Outcome::BothBoxes});
+    cases.push_back({"font record without its font", emfAround(emr::ExtCreateFontIndirectW, {3, 0, 0}),
+                     Outcome::FirstBoxOnly});
+    cases.push_back({"pattern brush whose bitmap is short",
+                     emfAround(emr::CreateDibPatternBrushPt, {4, DIB_RGB_COLORS, 32, 40, 72, 4, 40, 64, 64,
+                                                              0x00200001, 0, 0, 0, 0, 0, 0, 0}),
+                     Outcome::BothBoxes});
     return cases;
 }
 
@@ -150,14 +161,14 @@ TEST(MalformedEnhancedMetafile, IsRefusedOrPlaysWhatFits) {
 }
 
 TEST(MalformedEnhancedMetafile, ShortBytesAreRefusedAtEveryLength) {
-    const std::vector<uint8_t> whole = emfAround(Bytes().dwords({70, 12, 0}));
+    const std::vector<uint8_t> whole = emfAround(Bytes().dwords({emr::Comment, 12, 0}));
     for (size_t n = 0; n < whole.size(); ++n)
         EXPECT_EQ(SetEnhMetaFileBits(UINT(n), whole.data()), nullptr) << n;
     EXPECT_EQ(SetEnhMetaFileBits(UINT(whole.size()), nullptr), nullptr);
 }
 
 TEST(MalformedEnhancedMetafile, DeviceOfNoSizePlaysWithoutFault) {
-    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({70, 12, 0}));
+    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({emr::Comment, 12, 0}));
     std::memset(bytes.data() + 72, 0, 16);  // no pixels and no millimetres
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
@@ -170,7 +181,7 @@ TEST(MalformedEnhancedMetafile, DeviceOfNoSizePlaysWithoutFault) {
 TEST(MalformedEnhancedMetafile, HugeHandleCountAsksForNoMoreThanTheStream) {
     // The header asks for 65535 objects; the stream has room for a handful. Playing makes
     // the objects it holds and no table beyond them.
-    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({70, 12, 0}));
+    std::vector<uint8_t> bytes = emfAround(Bytes().dwords({emr::Comment, 12, 0}));
     bytes[56] = 0xFF;
     bytes[57] = 0xFF;
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
@@ -187,7 +198,7 @@ TEST(MalformedEnhancedMetafile, HugeHandleCountAsksForNoMoreThanTheStream) {
 std::vector<uint8_t> wmfAround(const Bytes& broken, uint16_t objects = 2) {
     WmfBuilder b;
     b.redBox(0, 0, 20, 20).raw(broken).redBox(30, 0, 50, 20);
-    return b.bytes(0x300, objects);
+    return b.bytes(wmf::kVersion3, objects);
 }
 
 std::vector<uint8_t> wmfAround(uint16_t function, std::initializer_list<int> params) {
@@ -198,33 +209,38 @@ std::vector<uint8_t> wmfAround(uint16_t function, std::initializer_list<int> par
 
 std::vector<Case> windowsCases() {
     std::vector<Case> cases;
-    cases.push_back({"whole", wmfAround(0x0626, {0, 0}), Outcome::BothBoxes});
+    cases.push_back({"whole", wmfAround(wmf::Escape, {0, 0}), Outcome::BothBoxes});
     cases.push_back({"shorter than its header", std::vector<uint8_t>(10, 0), Outcome::Refused});
-    cases.push_back({"version 0x200", WmfBuilder().redBox(0, 0, 20, 20).bytes(0x200), Outcome::Refused});
+    cases.push_back(
+        {"version 0x200", WmfBuilder().redBox(0, 0, 20, 20).bytes(wmf::kVersion2), Outcome::Refused});
     for (uint32_t words : {0U, 1U, 2U})
-        cases.push_back(
-            {"record below three words", wmfAround(Bytes().u32(words).u16(0x041B)), Outcome::FirstBoxOnly});
-    cases.push_back(
-        {"record past the end", wmfAround(Bytes().u32(0x7FFFFFFF).u16(0x041B)), Outcome::FirstBoxOnly});
-    cases.push_back(
-        {"polygon counting more points than it holds", wmfAround(0x0324, {30000, 1, 1}), Outcome::BothBoxes});
-    cases.push_back(
-        {"poly-polygon with a negative count", wmfAround(0x0538, {1, -4, 0, 0}), Outcome::BothBoxes});
-    cases.push_back({"poly-polygon counting more polygons than it holds", wmfAround(0x0538, {30000, 3}),
+        cases.push_back({"record below three words", wmfAround(Bytes().u32(words).u16(wmf::Rectangle)),
+                         Outcome::FirstBoxOnly});
+    cases.push_back({"record past the end", wmfAround(Bytes().u32(0x7FFFFFFF).u16(wmf::Rectangle)),
+                     Outcome::FirstBoxOnly});
+    cases.push_back({"polygon counting more points than it holds", wmfAround(wmf::Polygon, {30000, 1, 1}),
                      Outcome::BothBoxes});
-    cases.push_back({"selection of an entry past the table", wmfAround(0x012D, {999}), Outcome::BothBoxes});
-    cases.push_back({"palette selection past the table", wmfAround(0x0234, {999}), Outcome::BothBoxes});
-    cases.push_back({"deletion of an entry past the table", wmfAround(0x01F0, {999}), Outcome::BothBoxes});
-    cases.push_back({"text counting more characters than it holds", wmfAround(0x0521, {30000, 0x4141}),
+    cases.push_back({"poly-polygon with a negative count", wmfAround(wmf::PolyPolygon, {1, -4, 0, 0}),
+                     Outcome::BothBoxes});
+    cases.push_back({"poly-polygon counting more polygons than it holds",
+                     wmfAround(wmf::PolyPolygon, {30000, 3}), Outcome::BothBoxes});
+    cases.push_back(
+        {"selection of an entry past the table", wmfAround(wmf::SelectObject, {999}), Outcome::BothBoxes});
+    cases.push_back(
+        {"palette selection past the table", wmfAround(wmf::SelectPalette, {999}), Outcome::BothBoxes});
+    cases.push_back(
+        {"deletion of an entry past the table", wmfAround(wmf::DeleteObject, {999}), Outcome::BothBoxes});
+    cases.push_back({"text counting more characters than it holds", wmfAround(wmf::TextOut, {30000, 0x4141}),
                      Outcome::BothBoxes});
     cases.push_back({"extended text counting more characters than it holds",
-                     wmfAround(0x0A32, {5, 5, 30000, 0, 0x4141}), Outcome::BothBoxes});
+                     wmfAround(wmf::ExtendedTextOut, {5, 5, 30000, 0, 0x4141}), Outcome::BothBoxes});
     cases.push_back(
         {"bitmap wider than its bits",
-         wmfAround(0x0F43, {0x20, 0xCC, 0, 2, 2, 0, 0, 4, 4, 25, 0, 40, 0, -1, 0x7FFF, 2, 0, 1, 32}),
+         wmfAround(wmf::StretchDib, {0x20, 0xCC, 0, 2, 2, 0, 0, 4, 4, 25, 0, 40, 0, -1, 0x7FFF, 2, 0, 1, 32}),
          Outcome::BothBoxes});
-    cases.push_back({"font record without its font", wmfAround(0x02FB, {10}), Outcome::BothBoxes});
-    cases.push_back({"box without its corners", wmfAround(0x041B, {1}), Outcome::BothBoxes});
+    cases.push_back(
+        {"font record without its font", wmfAround(wmf::CreateLogFont, {10}), Outcome::BothBoxes});
+    cases.push_back({"box without its corners", wmfAround(wmf::Rectangle, {1}), Outcome::BothBoxes});
     return cases;
 }
 

@@ -16,11 +16,11 @@ namespace {
 /// Ten units to twenty pixels, then a red box from (10, 10) to (50, 40) in units.
 WmfBuilder scaledBox() {
     WmfBuilder b;
-    b.record(0x0103, {MM_ANISOTROPIC});
-    b.record(0x020C, {50, 100});   // window extent: y, x
-    b.record(0x020E, {100, 200});  // viewport extent: y, x
+    b.record(wmf::SetMapMode, {MM_ANISOTROPIC});
+    b.record(wmf::SetWindowExt, {50, 100});     // y, x
+    b.record(wmf::SetViewportExt, {100, 200});  // y, x
     b.redBox(10, 10, 50, 40);
-    b.record(0x01F0, {0});  // the brush deleted after use
+    b.record(wmf::DeleteObject, {0});  // the brush deleted after use
     return b;
 }
 
@@ -101,7 +101,7 @@ TEST(WindowsMetafile, EnumerationHandsEachRecordWithTheHandleTable) {
 
 TEST(WindowsMetafile, ConvertsToAnEnhancedMetafileOfThePictureSize) {
     WmfBuilder b;
-    b.record(0x020C, {50, 100});  // window extent (100, 50)
+    b.record(wmf::SetWindowExt, {50, 100});  // (100, 50)
     b.redBox(0, 0, 50, 25);
     const std::vector<uint8_t> bytes = b.bytes();
     // The picture is 0.01 mm sized; its left half in x and top half in y is the box.
@@ -173,17 +173,22 @@ constexpr uint32_t packed(int x, int y) { return uint32_t(uint16_t(x)) | (uint32
 TEST(EnhancedMetafile, PathsFillStrokeAndClip) {
     EmfBuilder b(60, 40);
     // A red box filled through a path, with no pen.
-    b.record(39, {1, 0, 0x0000FF, 0}).record(37, {1}).record(37, {0x80000000 | NULL_PEN});
-    b.record(59, {}).record(27, {10, 5}).record(54, {50, 5}).record(54, {50, 25}).record(54, {10, 25});
-    b.record(61, {}).record(60, {}).record(62, {0, 0, 59, 39});
+    b.record(emr::CreateBrushIndirect, {1, BS_SOLID, 0x0000FF, 0}).record(emr::SelectObject, {1});
+    b.record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+    b.record(emr::BeginPath, {}).record(emr::MoveToEx, {10, 5});
+    b.record(emr::LineTo, {50, 5}).record(emr::LineTo, {50, 25}).record(emr::LineTo, {10, 25});
+    b.record(emr::CloseFigure, {}).record(emr::EndPath, {}).record(emr::FillPath, {0, 0, 59, 39});
     // A straight Bezier curve along y = 30 in the black pen.
-    b.record(37, {0x80000000 | BLACK_PEN});
-    b.record(85, {0, 0, 59, 39, 4, packed(5, 30), packed(20, 30), packed(40, 30), packed(55, 30)});
+    b.record(emr::SelectObject, {emr::kStockObject | BLACK_PEN});
+    b.record(emr::PolyBezier16,
+             {0, 0, 59, 39, 4, packed(5, 30), packed(20, 30), packed(40, 30), packed(55, 30)});
     // A clip path over the left quarter, then a blue box over everything.
-    b.record(59, {}).record(27, {0, 0}).record(54, {15, 0}).record(54, {15, 40}).record(54, {0, 40});
-    b.record(61, {}).record(60, {}).record(67, {RGN_COPY});
-    b.record(39, {2, 0, 0xFF0000, 0}).record(37, {2}).record(37, {0x80000000 | NULL_PEN});
-    b.record(43, {0, 35, 60, 40});
+    b.record(emr::BeginPath, {}).record(emr::MoveToEx, {0, 0});
+    b.record(emr::LineTo, {15, 0}).record(emr::LineTo, {15, 40}).record(emr::LineTo, {0, 40});
+    b.record(emr::CloseFigure, {}).record(emr::EndPath, {}).record(emr::SelectClipPath, {RGN_COPY});
+    b.record(emr::CreateBrushIndirect, {2, BS_SOLID, 0xFF0000, 0}).record(emr::SelectObject, {2});
+    b.record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+    b.record(emr::Rectangle, {0, 35, 60, 40});
     const std::vector<uint8_t> bits = b.bytes();
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
     ASSERT_NE(metafile, nullptr);
