@@ -15,6 +15,8 @@ namespace {
 /// Where our bytes begin in the display block: the first stretch that the engine leaves alone.
 constexpr size_t kLocalOffset = 28;
 constexpr uint32_t kLocalMagic = 0x44554C43;
+/// The high byte of a colour value that names a palette entry in its low word.
+constexpr uint32_t kPaletteIndex = 1;
 static_assert(kLocalOffset + sizeof(ContextLocal) <= offsetof(DUContext, fontCache));
 static_assert(kLocalOffset >= offsetof(DUContext, unitsPerInchY2) + sizeof(uint32_t));
 
@@ -46,7 +48,7 @@ int32_t setBar(DisplayRecord* record, uint32_t bar, auto&& change) {
 }  // namespace
 
 COLORREF deviceColour(const DUContext* context, uint32_t colour) {
-    if ((colour >> 24) == 1 && context) {
+    if ((colour >> 24) == kPaletteIndex && context) {
         const auto* palette = static_cast<const PaletteObject*>(loadLocal(*context).selectedPalette);
         if (palettes().contains(palette) && !palette->colours.empty()) {
             const uint32_t index = colour & 0xFFFF;
@@ -108,41 +110,41 @@ int32_t DUANAnnoEvent(void* annotationHandle, uint32_t clickKind, uint16_t annot
                       const void* annotation) {
     const auto* receiver = static_cast<const DUAnnotationReceiver*>(annotationHandle);
     if (!receiver || !receiver->onEvent) return DU_ERROR_BAD_ARGUMENT;
-    if (clickKind != 1 && clickKind != 2) return DU_ERROR_BAD_ARGUMENT;
+    if (clickKind != DU_CLICK_SINGLE && clickKind != DU_CLICK_DOUBLE) return DU_ERROR_BAD_ARGUMENT;
     receiver->onEvent(receiver->context, clickKind, annotationId, annotation);
     return DU_OK;
 }
 
 int32_t DUEnableHScroll(DisplayRecord* record, uint32_t enable) {
-    return setBar(record, 0, [&](DUScrollBar& bar) { bar.enabled = enable != 0; });
+    return setBar(record, DU_SCROLL_HORIZONTAL, [&](DUScrollBar& bar) { bar.enabled = enable != 0; });
 }
 int32_t DUEnableVScroll(DisplayRecord* record, uint32_t enable) {
-    return setBar(record, 1, [&](DUScrollBar& bar) { bar.enabled = enable != 0; });
+    return setBar(record, DU_SCROLL_VERTICAL, [&](DUScrollBar& bar) { bar.enabled = enable != 0; });
 }
 int32_t DUSetHScrollRange(DisplayRecord* record, int32_t minimum, int32_t maximum) {
     if (maximum < minimum) return DU_ERROR_BAD_ARGUMENT;
-    return setBar(record, 0, [&](DUScrollBar& bar) { bar.rangeMax = maximum; });
+    return setBar(record, DU_SCROLL_HORIZONTAL, [&](DUScrollBar& bar) { bar.rangeMax = maximum; });
 }
 int32_t DUSetVScrollRange(DisplayRecord* record, int32_t minimum, int32_t maximum) {
     if (maximum < minimum) return DU_ERROR_BAD_ARGUMENT;
-    return setBar(record, 1, [&](DUScrollBar& bar) { bar.rangeMax = maximum; });
+    return setBar(record, DU_SCROLL_VERTICAL, [&](DUScrollBar& bar) { bar.rangeMax = maximum; });
 }
 int32_t DUSetHScrollPage(DisplayRecord* record, int32_t page) {
-    return setBar(record, 0, [&](DUScrollBar& bar) { bar.page = page; });
+    return setBar(record, DU_SCROLL_HORIZONTAL, [&](DUScrollBar& bar) { bar.page = page; });
 }
 int32_t DUSetVScrollPage(DisplayRecord* record, int32_t page) {
-    return setBar(record, 1, [&](DUScrollBar& bar) { bar.page = page; });
+    return setBar(record, DU_SCROLL_VERTICAL, [&](DUScrollBar& bar) { bar.page = page; });
 }
 int32_t DUSetHScrollPos(DisplayRecord* record, int32_t position) {
-    return setBar(record, 0, [&](DUScrollBar& bar) { bar.position = position; });
+    return setBar(record, DU_SCROLL_HORIZONTAL, [&](DUScrollBar& bar) { bar.position = position; });
 }
 int32_t DUSetVScrollPos(DisplayRecord* record, int32_t position) {
-    return setBar(record, 1, [&](DUScrollBar& bar) { bar.position = position; });
+    return setBar(record, DU_SCROLL_VERTICAL, [&](DUScrollBar& bar) { bar.position = position; });
 }
 
 int32_t DUGetScrollBar(DisplayRecord* record, uint32_t bar, DUScrollBar* out) {
     const DUContext* context = contextOf(record);
-    if (!context || !out || bar > 1) return DU_ERROR_BAD_ARGUMENT;
+    if (!context || !out || bar > DU_SCROLL_VERTICAL) return DU_ERROR_BAD_ARGUMENT;
     *out = loadLocal(*context).bars[bar];
     return DU_OK;
 }

@@ -31,6 +31,13 @@ enum class CharAttribute : uint32_t {
     ThickUnderline = 21,
 };
 
+/// An attribute switch item's second value that turns its attribute on.
+constexpr uint32_t kSwitchOn = 1;
+/// Bit 0 of a text colour item's first value: the colour in force is kept.
+constexpr uint32_t kKeepColour = 1;
+/// The end marker that closes a paragraph rather than the text.
+constexpr uint32_t kParagraphEndMarker = 1;
+
 /// Codes of the special-character item.
 enum class SpecialCharacter : uint32_t { Tab = 1, LineBreak = 5, Blank = 6, Hyphen = 7 };
 
@@ -97,7 +104,7 @@ class Reader {
                     addCharacter(c);
                 return going;
             case ItemType::CharAttributeSwitch:
-                switchAttribute(CharAttribute(item.a), item.b == 1);
+                switchAttribute(CharAttribute(item.a), item.b == kSwitchOn);
                 return going;
             case ItemType::FontSize:
                 style_.twentieths = int32_t(item.a);
@@ -106,7 +113,7 @@ class Reader {
                 setFace(item.a);
                 return going;
             case ItemType::TextColour:
-                if (!(item.a & 1)) style_.colour = item.b;
+                if (!(item.a & kKeepColour)) style_.colour = item.b;
                 return going;
             case ItemType::Font:
                 setFontRecord(item.a, item.b);
@@ -127,7 +134,8 @@ class Reader {
                 return going;
             }
             case ItemType::EndMarker: {
-                const uint32_t kind = ask(id, item, item.a == 1 ? DU_KIND_PARAGRAPH_END : DU_KIND_TEXT_END);
+                const uint32_t kind =
+                    ask(id, item, item.a == kParagraphEndMarker ? DU_KIND_PARAGRAPH_END : DU_KIND_TEXT_END);
                 if (kind == DU_KIND_TEXT_END) return {true, id};
                 if (kind == DU_KIND_PARAGRAPH_END) addBreak();
                 return going;

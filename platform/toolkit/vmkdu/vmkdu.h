@@ -253,10 +253,22 @@ struct DUPaletteRequest {
 };
 using DUPALETTE = void*;
 
+/// Kinds of annotation click.
+enum DUClickKind : uint32_t {
+    DU_CLICK_SINGLE = 1,
+    DU_CLICK_DOUBLE = 2,
+};
+
 /// What the annotation handle of a display record points to: the host's receiver of clicks.
 struct DUAnnotationReceiver {
     void (*onEvent)(void* context, uint32_t clickKind, uint16_t annotationId, const void* annotation);
     void* context;
+};
+
+/// The two scroll bars of a display.
+enum DUScrollBarId : uint32_t {
+    DU_SCROLL_HORIZONTAL = 0,
+    DU_SCROLL_VERTICAL = 1,
 };
 
 /// The scroll-bar state that the engine sets, for the host to show.
@@ -363,7 +375,7 @@ VMKDU_API int32_t DUSetHScrollPage(DisplayRecord* record, int32_t page);
 VMKDU_API int32_t DUSetVScrollPage(DisplayRecord* record, int32_t page);
 VMKDU_API int32_t DUSetHScrollPos(DisplayRecord* record, int32_t position);
 VMKDU_API int32_t DUSetVScrollPos(DisplayRecord* record, int32_t position);
-/// bar 0 horizontal, 1 vertical.
+/// bar is a DUScrollBarId.
 VMKDU_API int32_t DUGetScrollBar(DisplayRecord* record, uint32_t bar, DUScrollBar* out);
 
 // ---- Palettes -----------------------------------------------------------------------------------
