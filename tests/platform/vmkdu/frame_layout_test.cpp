@@ -311,12 +311,12 @@ TEST_F(FrameLayout, RunsOfEveryStyleKeepTheirPlacesInTheLineAtCoarseUnits) {
     SetViewportExtEx(canvas.dc(), kPixels, kPixels, nullptr);
     const uint32_t first = item(ItemType::FontSize, 300);
     text(u"Plain, ");
-    item(ItemType::CharAttributeSwitch, 2, 1);
+    attribute(Attribute::Bold, true);
     text(u"bold, ");
-    item(ItemType::CharAttributeSwitch, 2, 0);
-    item(ItemType::CharAttributeSwitch, 3, 1);
+    attribute(Attribute::Bold, false);
+    attribute(Attribute::Italic, true);
     text(u"italic ");
-    item(ItemType::CharAttributeSwitch, 3, 0);
+    attribute(Attribute::Italic, false);
     text(u"and plain words, then bold and italic again, to make a long line.");
     item(ItemType::EndTextAtPoint);
     finish();

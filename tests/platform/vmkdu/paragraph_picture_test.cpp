@@ -33,9 +33,9 @@ using ParagraphPicture = TextDisplay;
 
 TEST_F(ParagraphPicture, MixedFontsWrapAndTurnLegibly) {
     const uint32_t first = text(u"Mixed fonts wrap ");
-    item(ItemType::CharAttributeSwitch, 2, 1);
+    attribute(Attribute::Bold, true);
     text(u"in bold, ");
-    item(ItemType::CharAttributeSwitch, 2, 0);
+    attribute(Attribute::Bold, false);
     figeng::records::FontRecord serif{};
     serif.size = 320;
     serif.weight = 400;
@@ -50,9 +50,9 @@ TEST_F(ParagraphPicture, MixedFontsWrapAndTurnLegibly) {
     text(u"red, ");
     item(ItemType::FontSize, 400);
     text(u"larger ");
-    item(ItemType::CharAttributeSwitch, 4, 1);
+    attribute(Attribute::Underline, true);
     text(u"underlined");
-    item(ItemType::CharAttributeSwitch, 4, 0);
+    attribute(Attribute::Underline, false);
     text(u" and plain again.");
     item(ItemType::EndTextAtPoint);
     finish();

@@ -59,6 +59,11 @@ class TextDisplay : public ::testing::Test {
     uint32_t item(ItemType type, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0) {
         return builder.item(itemCode(type), a, b, c);
     }
+    /// Codes of the character attributes that the switch item turns on and off.
+    enum class Attribute : uint32_t { Bold = 2, Italic = 3, Underline = 4 };
+    uint32_t attribute(Attribute which, bool on) {
+        return item(ItemType::CharAttributeSwitch, uint32_t(which), on ? 1 : 0);
+    }
     /// Ends the document's items; the store is then read.
     void finish() {
         builder.endOfDocument();
