@@ -149,11 +149,8 @@ TEST(MalformedEnhancedMetafile, IsRefusedOrPlaysWhatFits) {
         Canvas canvas(60, 30);
         const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(c.bytes.size()), c.bytes.data());
         EXPECT_EQ(metafile == nullptr, c.outcome == Outcome::Refused) << c.name;
-        const RECT target{0, 0, 60, 30};
         if (metafile) {
-            EXPECT_EQ(PlayEnhMetaFile(canvas.dc(), metafile, &target) != FALSE,
-                      c.outcome == Outcome::BothBoxes)
-                << c.name;
+            EXPECT_EQ(playOver(canvas, metafile) != FALSE, c.outcome == Outcome::BothBoxes) << c.name;
         }
         expectOutcome(canvas, c.outcome, c.name);
         if (metafile) DeleteEnhMetaFile(metafile);
@@ -173,8 +170,7 @@ TEST(MalformedEnhancedMetafile, DeviceOfNoSizePlaysWithoutFault) {
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
     Canvas canvas(60, 30);
-    const RECT target{0, 0, 60, 30};
-    EXPECT_TRUE(PlayEnhMetaFile(canvas.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(canvas, metafile));
     DeleteEnhMetaFile(metafile);
 }
 
@@ -187,8 +183,7 @@ TEST(MalformedEnhancedMetafile, HugeHandleCountAsksForNoMoreThanTheStream) {
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
     Canvas canvas(60, 30);
-    const RECT target{0, 0, 60, 30};
-    EXPECT_TRUE(PlayEnhMetaFile(canvas.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(canvas, metafile));
     expectOutcome(canvas, Outcome::BothBoxes, "huge handle count");
     DeleteEnhMetaFile(metafile);
 }

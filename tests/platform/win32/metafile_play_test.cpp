@@ -115,8 +115,7 @@ TEST(WindowsMetafile, ConvertsToAnEnhancedMetafileOfThePictureSize) {
     EXPECT_NEAR(h.rclFrame.bottom, frame.bottom, 2);
 
     Canvas c(kSceneWidth, kSceneHeight);
-    const RECT target{0, 0, kSceneWidth, kSceneHeight};
-    ASSERT_TRUE(PlayEnhMetaFile(c.dc(), converted, &target));
+    ASSERT_TRUE(playOver(c, converted));
     savePicture(c, "converted");
     EXPECT_EQ(c.at(5, 5), RGB(255, 0, 0));
     EXPECT_EQ(c.at(95, 45), RGB(255, 0, 0));
@@ -193,8 +192,7 @@ TEST(EnhancedMetafile, PathsFillStrokeAndClip) {
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
     ASSERT_NE(metafile, nullptr);
     Canvas c(60, 40);
-    const RECT target{0, 0, 60, 40};
-    EXPECT_TRUE(PlayEnhMetaFile(c.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(c, metafile));
     savePicture(c, "paths");
     for (const auto& [x, y, colour] :
          {std::tuple{30, 15, RGB(255, 0, 0)}, std::tuple{12, 7, RGB(255, 0, 0)},
@@ -214,8 +212,7 @@ void expectSceneFrom(const std::vector<uint8_t>& bits, void (*scene)(HDC), int r
     const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
     ASSERT_NE(metafile, nullptr);
     Canvas played(kSceneWidth, kSceneHeight), direct(kSceneWidth, kSceneHeight);
-    const RECT target{0, 0, kSceneWidth, kSceneHeight};
-    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(played, metafile));
     scene(direct.dc());
     savePicture(played, name);
     EXPECT_EQ(misplaced(direct, played, reach), 0);

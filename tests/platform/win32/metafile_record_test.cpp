@@ -36,8 +36,7 @@ void drawBothWays(void (*scene)(HDC), Played& out, const char* name) {
     const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
     const HENHMETAFILE metafile = record(scene, &frame);
     ASSERT_NE(metafile, nullptr);
-    const RECT target{0, 0, kSceneWidth, kSceneHeight};
-    EXPECT_TRUE(PlayEnhMetaFile(out.played.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(out.played, metafile));
     // The recording is kept beside the pictures, for playing elsewhere.
     const std::vector<uint8_t> bits = bitsOf(metafile);
     std::ofstream(pictureFolder() / (std::string(name) + ".emf"), std::ios::binary)
@@ -123,8 +122,7 @@ TEST(MetafileRecording, BlitsCarryTheSourcePixels) {
     const RECT frame = frameOfPixels(kSceneWidth, kSceneHeight);
     const HENHMETAFILE metafile = record(scene, &frame);
     ASSERT_NE(metafile, nullptr);
-    const RECT target{0, 0, kSceneWidth, kSceneHeight};
-    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &target));
+    EXPECT_TRUE(playOver(played, metafile));
     EXPECT_EQ(misplaced(direct, played, kStraightReach), 0);
     EXPECT_EQ(played.at(11, 11), RGB(255, 0, 0));
     EXPECT_EQ(played.at(16, 13), RGB(0, 255, 0));

@@ -33,6 +33,12 @@ inline HENHMETAFILE record(const std::function<void(HDC)>& draw, const RECT* fra
     return CloseEnhMetaFile(dc);
 }
 
+/// Plays a picture over the whole of a canvas.
+inline BOOL playOver(const Canvas& c, HENHMETAFILE metafile) {
+    const RECT whole{0, 0, c.width(), c.height()};
+    return PlayEnhMetaFile(c.dc(), metafile, &whole);
+}
+
 inline std::vector<uint8_t> bitsOf(HENHMETAFILE metafile) {
     std::vector<uint8_t> bits(GetEnhMetaFileBits(metafile, 0, nullptr));
     GetEnhMetaFileBits(metafile, UINT(bits.size()), bits.data());
