@@ -7,12 +7,15 @@
 #include "diagram/render/render_color_style.h"
 #include "foundation/error/exception.h"
 #include "shapes/node/generic_node.h"
+#include "support/stage_fixture.h"
 #include "vector/style/brush.h"
 #include "vector/style/pen.h"
 
 using namespace smartarttovect;
 
 namespace {
+
+using figeng::testing::errorOf;
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGreen = 0x00FF00;
@@ -49,15 +52,6 @@ std::unique_ptr<LayoutColorStyle> fillsOf(ColorMethod method, std::initializer_l
     for (uint32_t c : colours) p.addColor(c, 0);
     style->setFillColors(static_cast<int32_t>(method), p);
     return style;
-}
-
-int32_t codeOf(const auto& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
-    }
-    return 0;
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ TEST(ColorStyle, FlagsMixAndLinesColourThePen) {
 TEST(ColorStyle, AnEmptySpanFailsBetweenEntriesAndUnknownMethodsDoNothing) {
     const auto empty = fillsOf(ColorMethod::Span, {});
     Nodes three(3);
-    EXPECT_EQ(codeOf([&] { RenderColorStyle(empty.get()).apply(three.list); }), 15);
+    EXPECT_EQ(errorOf([&] { RenderColorStyle(empty.get()).apply(three.list); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(three.list[0]->ownStyle()->getBrush()->getColor(), 0u);  // coloured before the failure
     Nodes two(2);
     RenderColorStyle(empty.get()).apply(two.list);

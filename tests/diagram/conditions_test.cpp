@@ -4,20 +4,14 @@
 #include "diagram/definition/fallback_layout.h"
 #include "diagram/definition/layout_tree.h"
 #include "foundation/error/exception.h"
+#include "support/stage_fixture.h"
 #include "vector/style/palette.h"
 
 using namespace smartarttovect;
 
 namespace {
 
-int32_t codeOf(const auto& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
-    }
-    return 0;
-}
+using figeng::testing::errorOf;
 
 /// A document root with three nodes, each with its transitions.
 struct ThreeNodes {
@@ -184,7 +178,7 @@ TEST(FallbackLayout, BuildsTheBlockList) {
     EXPECT_EQ(space.algorithm()->type, 9);
     EXPECT_EQ(space.colourStyleId, kNoItem);
 
-    EXPECT_EQ(codeOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), 15);
+    EXPECT_EQ(errorOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), kes::ERROR_INVALID_STATE);
 }
 
 TEST(FallbackLayout, StyleIdsComeFromTheFirstPresentingNodeThatHasBoth) {

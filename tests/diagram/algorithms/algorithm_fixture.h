@@ -14,26 +14,9 @@
 #include "diagram/definition/layout_tree.h"
 #include "diagram/diagram_codes.h"
 #include "diagram/render/render_node.h"
-#include "foundation/error/exception.h"
+#include "diagram/render/render_node_fixture.h"
 
 namespace smartarttovect::testing {
-
-inline void setRect(GenericNode& node, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    const int32_t rect[4] = {left, top, right, bottom};
-    node.rect().setRect(rect);
-}
-
-inline std::array<int32_t, 4> rectOf(GenericNode& node) {
-    const int32_t* r = node.rect().toRect();
-    return {r[0], r[1], r[2], r[3]};
-}
-
-inline RenderNode& addNode(RenderNode& parent) {
-    auto node = std::make_unique<RenderNode>(nullptr, nullptr);
-    RenderNode& added = *node;
-    parent.addChild(std::move(node));
-    return added;
-}
 
 /// The base layout leaves the child's size alone from now on.
 inline RenderNode& keepOwnSize(RenderNode& child) {
@@ -115,16 +98,6 @@ inline LayoutAlgorithm definitionOf(int32_t type, Params params = {}) {
 
 inline LayoutAlgorithm definitionOf(AlgorithmType type, Params params = {}) {
     return definitionOf(code(type), params);
-}
-
-template <typename Call>
-void expectCode(uint32_t code, Call call) {
-    try {
-        call();
-        ADD_FAILURE() << "no exception, expected " << code;
-    } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), code);
-    }
 }
 
 }  // namespace smartarttovect::testing

@@ -9,20 +9,15 @@
 
 #include "diagram/render/node_position.h"
 #include "diagram/render/render_node.h"
+#include "diagram/render/render_node_fixture.h"
 #include "foundation/error/exception.h"
 
 namespace smartarttovect {
 namespace {
 
-void setRect(GenericNode& node, int32_t l, int32_t t, int32_t r, int32_t b) {
-    const int32_t rect[4] = {l, t, r, b};
-    node.rect().setRect(rect);
-}
-
-EdgeRect rectOf(GenericNode& node) {
-    const int32_t* r = node.rect().toRect();
-    return {r[0], r[1], r[2], r[3]};
-}
+using testing::expectCode;
+using testing::rectOf;
+using testing::setRect;
 
 /// A parent of the given size with one child per rectangle, the space ones marked.
 struct Family {
@@ -42,15 +37,6 @@ struct Family {
         }
     }
 };
-
-void expectCode(uint32_t code, const auto& call) {
-    try {
-        call();
-        FAIL() << "no exception";
-    } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), code);
-    }
-}
 
 TEST(ParentNodePosition, BlockAlignmentMovesEveryChildByOneAmount) {
     struct Case {

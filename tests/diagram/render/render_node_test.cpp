@@ -11,16 +11,16 @@
 
 #include "diagram/data/data_model.h"
 #include "diagram/render/render_node.h"
+#include "diagram/render/render_node_fixture.h"
 #include "foundation/error/exception.h"
 #include "shapes/base/smart_art_shape.h"
 
 namespace smartarttovect {
 namespace {
 
-void setRect(GenericNode& node, int32_t l, int32_t t, int32_t r, int32_t b) {
-    const int32_t rect[4] = {l, t, r, b};
-    node.rect().setRect(rect);
-}
+using testing::addNode;
+using testing::expectCode;
+using testing::setRect;
 
 /// A child that records the passes it is given.
 class Probe final : public GenericNode {
@@ -38,28 +38,6 @@ class Probe final : public GenericNode {
     std::vector<std::string>& log_;
     std::string tag_;
 };
-
-RenderNode& addNode(RenderNode& parent, const char* name = nullptr) {
-    auto node = std::make_unique<RenderNode>(nullptr, nullptr);
-    if (name != nullptr) node->setName(name);
-    RenderNode& added = *node;
-    parent.addChild(std::move(node));
-    return added;
-}
-
-template <typename Call>
-void expectCode(uint32_t code, Call call, const char* text = nullptr) {
-    try {
-        call();
-        FAIL() << "no exception";
-    } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), code);
-        if (text != nullptr) {
-            EXPECT_NE(std::string(e.getMessage().c_str()).find(text), std::string::npos)
-                << e.getMessage().c_str();
-        }
-    }
-}
 
 const int32_t kOrigin[4] = {100, 200, 500, 500};
 
