@@ -19,12 +19,17 @@ namespace {
 
 constexpr int32_t kFrame[4] = {100, 200, 500, 400};
 
+/// Streams diagram id into the frame, a rectangle for each of its nodes, and ends it.
+void drawRectangles(Stage& s, int32_t id, int32_t layout, int32_t nodes) {
+    s.d.beginDiagram(id, kFrame, &kes::defaultStyle());
+    s.rectanglePerChild(layout);
+    s.data(nodes);
+    s.d.endDiagram();
+}
+
 TEST(DiagramDrawing, EndDiagramDrawsEachNodesShapeInTheFrame) {
     Stage s;
-    s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(kSupportedLayout);
-    s.data(2);
-    s.d.endDiagram();
+    drawRectangles(s, 1, kSupportedLayout, 2);
     // Without algorithms every node covers its parent: two rectangles over the whole frame.
     const char* frame = "[(100 200) (500 200) (500 400) (100 400) (100 200)]";
     ASSERT_EQ(s.polygons(), 2);
@@ -35,19 +40,13 @@ TEST(DiagramDrawing, EndDiagramDrawsEachNodesShapeInTheFrame) {
 
 TEST(DiagramDrawing, AnUnsupportedLayoutIsDrawnAsTheBlockList) {
     Stage s;
-    s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(kUnsupportedLayout);
-    s.data(5);
-    s.d.endDiagram();
+    drawRectangles(s, 1, kUnsupportedLayout, 5);
     EXPECT_EQ(s.polygons(), 5);  // one block per node
 }
 
 TEST(DiagramDrawing, ABlockListOfManyNodesDrawsEachOnce) {
     Stage s;
-    s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(kUnsupportedLayout);
-    s.data(400);
-    s.d.endDiagram();
+    drawRectangles(s, 1, kUnsupportedLayout, 400);
     EXPECT_EQ(s.polygons(), 400);
 }
 
@@ -77,10 +76,7 @@ TEST(DiagramDrawing, AFailingStepDropsTheDiagramAndTheNextOneDraws) {
     EXPECT_EQ(s.stage.layoutDiagram(), nullptr);
 
     s.vect.log.clear();
-    s.d.beginDiagram(2, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(kSupportedLayout);
-    s.data(2);
-    s.d.endDiagram();
+    drawRectangles(s, 2, kSupportedLayout, 2);
     EXPECT_EQ(s.polygons(), 2);
 }
 
@@ -91,10 +87,7 @@ TEST(DiagramDrawing, ADiagramCutOffHalfWayIsDroppedByTheNextRendering) {
     s.d.beginLayoutNode(&kUnsetNode);
     s.d.beginForEach();
     s.component->beginExecute(true);
-    s.d.beginDiagram(2, kFrame, &kes::defaultStyle());
-    s.rectanglePerChild(kSupportedLayout);
-    s.data(1);
-    s.d.endDiagram();
+    drawRectangles(s, 2, kSupportedLayout, 1);
     EXPECT_EQ(s.polygons(), 1);
 }
 
@@ -233,10 +226,7 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
         EXPECT_EQ(s.stage.dataDiagram() != nullptr, c.leftOpen);
         if (c.leftOpen) s.component->beginExecute(true);
         s.vect.log.clear();
-        s.d.beginDiagram(2, kFrame, &kes::defaultStyle());
-        s.rectanglePerChild(kSupportedLayout);
-        s.data(2);
-        s.d.endDiagram();
+        drawRectangles(s, 2, kSupportedLayout, 2);
         EXPECT_EQ(s.polygons(), 2);
     }
 }
