@@ -89,9 +89,6 @@ int32_t blockShift(AlignTo kind, int32_t a, int32_t b, int32_t length) {
 
 }  // namespace
 
-void moveNodeHorizontally(RenderNode& node, int32_t d) { moveNode(node, Axis::Horizontal, d); }
-void moveNodeVertically(RenderNode& node, int32_t d) { moveNode(node, Axis::Vertical, d); }
-
 // ChildNodePosition.
 
 void ChildNodePosition::capture() {

@@ -169,8 +169,4 @@ class ParentNodePosition {
     float fitRatio_ = 1.0f;
 };
 
-/// Moves a node along one axis by d, keeping its size; each edge is set through its slot.
-void moveNodeHorizontally(RenderNode& node, int32_t d);
-void moveNodeVertically(RenderNode& node, int32_t d);
-
 }  // namespace smartarttovect

@@ -116,11 +116,9 @@ class ChunkerState final : public kes::KSChunkerInfo {
     bool has(Context bit) const { return (flags_ & static_cast<uint32_t>(bit)) != 0; }
     bool hasAny(uint32_t bits) const { return (flags_ & bits) != 0; }
     void set(Context bit, bool on);
-    uint32_t contextFlags() const { return flags_; }
 
     // Section and transforms.
     void startSection(const kes::SectionHeader& header);
-    bool headerRead() const { return headerRead_; }
     /// The transform of drawing items: null when it is the identity.
     kes::TransformStack* currentTransform() const { return currentTransform_; }
     void refreshCurrentTransform();
@@ -133,12 +131,8 @@ class ChunkerState final : public kes::KSChunkerInfo {
     void beginSymbolTransform(const figeng::records::Box& box);
     void endSymbolTransform();
     const kes::TransformStack& pageStack() const { return pageStack_; }
-    const kes::TransformStack& objectStack() const { return objectStack_; }
-    const kes::TransformStack& groupStack() const { return groupStack_; }
-    const kes::TransformStack& symbolStack() const { return symbolStack_; }
     void saveSnapshot();
     void restoreSnapshot();
-    bool hasSnapshot() const { return snapshot_ != nullptr; }
 
     // Styles.
     /// The style that items use and edit.
