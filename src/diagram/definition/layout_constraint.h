@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "diagram/data/node_set.h"
+#include "diagram/data/smart_art_node.h"
 #include "shapes/node/dynamic_geometry.h"
 
 namespace smartarttovect {
@@ -72,20 +74,20 @@ class LayoutConstraint final : public kes::DynamicLong {
     void notifyListeners() override;
     /// The element whose list holds the constraint.
     LayoutComplexObject* owner;
-    /// Axis code that selects the targets from the node being laid out; 12 is the node itself.
-    int32_t forAxis = 12;
+    /// Axis code that selects the targets from the node being laid out.
+    int32_t forAxis = static_cast<int32_t>(NodeAxis::Self);
     std::u16string forName;
-    int32_t pointType = 2;
+    int32_t pointType = static_cast<int32_t>(PointType::All);
     /// Which of a node's 64 Dimensions.
     int32_t type = 0;
-    int32_t refForAxis = 12;
+    int32_t refForAxis = static_cast<int32_t>(NodeAxis::Self);
     std::u16string refForName;
-    int32_t refPointType = 2;
+    int32_t refPointType = static_cast<int32_t>(PointType::All);
     int32_t refType = 0;
     /// Millimetres, or points for the font sizes.
     float value = 0.0f;
     bool hasValue = false;
-    /// 0 none, 1 equal, 4 greater or equal, 6 less or equal.
+    /// A CompareOp: None, Equal, GreaterOrEqual or LessOrEqual.
     int32_t op = 0;
     float factor = 1.0f;
     /// Stored only.
@@ -127,9 +129,9 @@ class LayoutRule {
     void setMax(float m);
 
     int32_t type = 0;
-    int32_t forAxis = 12;
+    int32_t forAxis = static_cast<int32_t>(NodeAxis::Self);
     std::u16string forName;
-    int32_t pointType = 2;
+    int32_t pointType = static_cast<int32_t>(PointType::All);
     float value = 0.0f;
     int32_t valueTwips = 0;
     /// Stored only.
