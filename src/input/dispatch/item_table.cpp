@@ -4,8 +4,8 @@
 
 namespace kes {
 
-// Record types take the slots from 246 on, after the value types: 256 to 369, then 768 to 818, then
-// 1007 to 1175. The preset shapes between share one handler and take no slot.
+// Record types take the slots after the value types: 256 to 369 from slot 246, and 768 to 1175 from
+// slot 360, where the slots of the preset shapes (819 to 1006) stay empty: they share one handler.
 uint32_t ItemTypeTable::recordSlot(uint32_t type) {
     if (type >= 256 && type <= 369) return type - 10;
     if ((type >= 768 && type <= 818) || (type >= 1007 && type <= 1175)) return type - 408;
