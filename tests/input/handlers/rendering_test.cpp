@@ -15,10 +15,10 @@ using figeng::host::DocumentBuilder;
 using namespace figeng::testing;
 using Lines = std::vector<std::string>;
 
-/// A document with drawings, attributes, styles, text, a chart and a diagram.
-void writeMixedDocument(DocumentBuilder& doc) {
-    namespace r = figeng::records;
-    doc.sectionHeader(pageHeader(0, 0, 1000, 800));
+namespace r = figeng::records;
+
+/// Drawings with attributes and styles, and a text.
+void writeDrawings(DocumentBuilder& doc) {
     // A named style, defined where it is needed only on demand.
     doc.beginNamedStyle(7, 0xFFFFFFFF);
     doc.record(code(ItemType::Pen), solidPen(0x0000FF, 3));
@@ -45,7 +45,10 @@ void writeMixedDocument(DocumentBuilder& doc) {
     doc.record(code(ItemType::Pixel), r::PointWithColour{5, 5, 2});
     doc.record(code(ItemType::TextPosition), r::TextPosition{20, 30, 6, 0});
     doc.textAtPoint(u"label");
+}
 
+/// A chart with a legend, two axes, categories and one series of texts.
+void writeChart(DocumentBuilder& doc) {
     ChartSpec chart;
     chart.graphType = 8;
     chart.frame = frame(0, 0, 500, 400);
@@ -63,7 +66,10 @@ void writeMixedDocument(DocumentBuilder& doc) {
     chart.series[0].name = u"Sales";
     chart.series[0].points = {u"a", u"bc"};
     doc.chart(chart);
+}
 
+/// A diagram whose only items are a constraint, a condition, a text and a rectangle.
+void writeDiagram(DocumentBuilder& doc) {
     doc.beginDiagram(4, r::DiagramRecord{{0, 0, 300, 200}});
     doc.beginTag(RangeTag::Constraint, 0);
     doc.value(code(ItemType::Value), 25000);
@@ -75,8 +81,10 @@ void writeMixedDocument(DocumentBuilder& doc) {
     doc.diagramText(300, u"x");
     doc.record(code(ItemType::Rectangle), box(30, 40, 10, 20));
     doc.endDiagram(4);
+}
 
-    // A chart whose series takes its name and a value from the spreadsheet section that follows.
+/// A chart whose series takes its name and a value from the spreadsheet section that follows.
+void writeChartOfCells(DocumentBuilder& doc) {
     ChartSpec numbers;
     numbers.frame = frame(0, 0, 0, 0);
     numbers.plotArea = frame(0, 0, 0, 0);
@@ -94,6 +102,15 @@ void writeMixedDocument(DocumentBuilder& doc) {
     numbers.series[0].values = {12.5};
     numbers.series[0].cells = {figeng::host::CellRef{1, 2, 2}};
     doc.chart(numbers);
+}
+
+/// A document with drawings, attributes, styles, text, a chart and a diagram.
+void writeMixedDocument(DocumentBuilder& doc) {
+    doc.sectionHeader(pageHeader(0, 0, 1000, 800));
+    writeDrawings(doc);
+    writeChart(doc);
+    writeDiagram(doc);
+    writeChartOfCells(doc);
     doc.endOfDocument();
 }
 
