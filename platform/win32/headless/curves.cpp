@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace headless {
 namespace {
@@ -83,6 +85,121 @@ Ring ellipsePath(const EllipseShape& e, double start, double sweep) {
         ring.push_back(DPoint{e.cx + e.rx * std::cos(a), e.cy - e.ry * std::sin(a)});
     }
     return ring;
+}
+
+namespace {
+
+/// An angle brought into [0, 2 pi).
+double turnOf(double a) {
+    double t = std::fmod(a, kTwoPi);
+    if (t < 0) t += kTwoPi;
+    return t >= kTwoPi ? 0 : t;
+}
+
+/// An angle brought into (-pi, pi].
+double signedTurn(double a) {
+    const double t = turnOf(a);
+    return t > std::numbers::pi ? t - kTwoPi : t;
+}
+
+LONG clampedLong(double v) { return LONG(std::clamp(std::floor(v), double(INT32_MIN), double(INT32_MAX))); }
+
+}  // namespace
+
+double ArcPixels::cornerDirection(int64_t x, int64_t y) const {
+    return std::atan2(std::trunc(e_.cy - double(y)), std::trunc(double(x) - e_.cx));
+}
+
+double ArcPixels::pixelDirection(int64_t x, int64_t y) const {
+    return std::atan2(e_.cy - double(y), double(x) - e_.cx);
+}
+
+ArcPixels::Key ArcPixels::keyOf(int64_t x, int64_t y) const {
+    const double corner = cornerDirection(x, y);
+    Key k{turnOf(corner - base_), signedTurn(pixelDirection(x, y) - corner)};
+    // The pixel that shares the start pixel's corner but comes before it closes the round.
+    if (k.turn == 0 && k.order < baseOrder_) k.turn = kTwoPi;
+    return k;
+}
+
+ArcPixels::Tie ArcPixels::tieOf(double dx, double dy, bool start) const {
+    // Along an axis the radial meets the pixel (or the two pixels) on the centre line. Which of
+    // them takes it depends on the axis and on which end of the arc it is.
+    if (dx == 0 || dy == 0) {
+        const bool vertical = dx == 0;
+        const double c = vertical ? e_.cx : e_.cy;
+        const bool straddles = c != std::floor(c);
+        if ((vertical && dy > 0) || (!vertical && dx < 0)) return Tie::Before;
+        if (vertical) return Tie::Last;
+        return straddles || !start ? Tie::First : Tie::Before;
+    }
+    // Elsewhere the radial passes beside the corner, the origin being up to half a pixel off the
+    // centre: the pixel holds it unless it passes on the clockwise side.
+    return dx * (e_.cy - origin_.y) - dy * (origin_.x - e_.cx) < 0 ? Tie::Before : Tie::Last;
+}
+
+POINT ArcPixels::holder(DPoint towards, bool start) const {
+    const double dx = towards.x - origin_.x, dy = origin_.y - towards.y;
+    const double direction = std::atan2(dy, dx);
+    // Where the radial meets the curve; the pixel that holds it lies within a few pixels.
+    const double rx = std::max(e_.rx, 0.5), ry = std::max(e_.ry, 0.5);
+    const double c = std::cos(direction), s = -std::sin(direction);
+    const double u = (origin_.x - e_.cx) / rx, v = (origin_.y - e_.cy) / ry, du = c / rx, dv = s / ry;
+    const double a = du * du + dv * dv, b = u * du + v * dv, k = u * u + v * v - 1;
+    const double t = (-b + std::sqrt(std::max(0.0, b * b - a * k))) / a;
+    const double px = origin_.x + t * c, py = origin_.y + t * s;
+    const RECT around{clampedLong(px - 4), clampedLong(py - 4), clampedLong(px + 5), clampedLong(py + 5)};
+    const Tie tie = tieOf(dx, dy, start);
+    POINT found{clampedLong(px + 0.5), clampedLong(py + 0.5)};
+    double best = HUGE_VAL, bestOrder = 0;
+    ellipsePixels(e_, AngleRange{}, around, [&](int x, int y) {
+        const double tx = std::trunc(double(x) - e_.cx), ty = std::trunc(e_.cy - double(y));
+        const double corner = std::atan2(ty, tx);
+        const bool parallel = dx * ty - dy * tx == 0 && dx * tx + dy * ty > 0;
+        double gap = parallel ? 0 : turnOf(direction - corner);
+        if (parallel && tie == Tie::Before) gap = kTwoPi;
+        // Among pixels that share a corner the later one holds the radial, unless the first.
+        double order = signedTurn(pixelDirection(x, y) - corner);
+        if (parallel && tie == Tie::First) order = -order;
+        if (gap < best || (gap == best && order > bestOrder)) {
+            best = gap;
+            bestOrder = order;
+            found = POINT{x, y};
+        }
+    });
+    return found;
+}
+
+ArcPixels::ArcPixels(const EllipseShape& e, DPoint origin, DPoint start, DPoint end)
+    : e_(e), origin_(origin) {
+    startHolder_ = holder(start, true);
+    // Radials in one direction close the curve, whichever way a tie would fall for either end.
+    const double sx = start.x - origin.x, sy = start.y - origin.y, ex = end.x - origin.x,
+                 ey = end.y - origin.y;
+    const bool together = sx * ey - sy * ex == 0 && sx * ex + sy * ey > 0;
+    endHolder_ = together ? startHolder_ : holder(end, false);
+    base_ = cornerDirection(startHolder_.x, startHolder_.y);
+    baseOrder_ = signedTurn(pixelDirection(startHolder_.x, startHolder_.y) - base_);
+    whole_ = startHolder_.x == endHolder_.x && startHolder_.y == endHolder_.y;
+    endKey_ = whole_ ? Key{kTwoPi, HUGE_VAL} : keyOf(endHolder_.x, endHolder_.y);
+    // The arc begins with the pixel after the one that holds the start radial.
+    const Key startKey{0, baseOrder_};
+    std::optional<std::pair<Key, POINT>> next;
+    const RECT around{clampedLong(double(startHolder_.x) - 2), clampedLong(double(startHolder_.y) - 2),
+                      clampedLong(double(startHolder_.x) + 3), clampedLong(double(startHolder_.y) + 3)};
+    ellipsePixels(e_, AngleRange{}, around, [&](int x, int y) {
+        const Key k = keyOf(x, y);
+        if (startKey < k && (!next || k < next->first)) next.emplace(k, POINT{x, y});
+    });
+    first_ = next ? next->second : startHolder_;
+}
+
+void ArcPixels::trace(const RECT& box, const std::function<void(int, int)>& emit) const {
+    const Key startKey{0, baseOrder_};
+    ellipsePixels(e_, AngleRange{}, box, [&](int x, int y) {
+        const Key k = keyOf(x, y);
+        if (startKey < k && k < endKey_) emit(x, y);
+    });
 }
 
 }  // namespace headless

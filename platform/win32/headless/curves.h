@@ -38,4 +38,50 @@ POINT ellipsePoint(const EllipseShape& e, double angle);
 /// Points along the curve through the range, for filling and stroking.
 Ring ellipsePath(const EllipseShape& e, double start, double sweep);
 
+/// The outline pixels of an arc: the part of the ellipse counterclockwise from the radial
+/// through `start` to the one through `end`, both drawn from `origin`.
+///
+/// Each outline pixel stands for the directions from its inner corner (the corner towards the
+/// centre, or the centre line itself where the pixel straddles it) up to its successor's. The
+/// pixel whose directions hold a radial is left out, and so are the pixels before the start and
+/// after the end, so that an arc stops short of both radials. When both radials fall to the same
+/// pixel, the whole curve but that pixel is drawn.
+class ArcPixels {
+  public:
+    ArcPixels(const EllipseShape& e, DPoint origin, DPoint start, DPoint end);
+
+    /// Calls `emit` for each pixel of the arc within `box` (and one pixel round it).
+    void trace(const RECT& box, const std::function<void(int, int)>& emit) const;
+
+    /// Where the straight edges of pies and chords meet the curve: the arc's first pixel, and the
+    /// pixel that holds the end radial, just past its last. An empty arc has the second for both.
+    POINT first() const { return first_; }
+    POINT end() const { return endHolder_; }
+    /// Whether both radials fell to one pixel, so that the arc goes all the way round.
+    bool whole() const { return whole_; }
+
+  private:
+    struct Key {
+        double turn;   // direction of the inner corner, from the start pixel's, in [0, 2 pi)
+        double order;  // breaks ties between pixels on either side of a centre line
+        bool operator<(const Key& o) const { return turn < o.turn || (turn == o.turn && order < o.order); }
+    };
+    Key keyOf(int64_t x, int64_t y) const;
+    double cornerDirection(int64_t x, int64_t y) const;
+    double pixelDirection(int64_t x, int64_t y) const;
+    /// Which pixel takes a radial that runs parallel to a pixel's corner direction.
+    enum class Tie { Before, First, Last };
+    Tie tieOf(double dx, double dy, bool start) const;
+    POINT holder(DPoint towards, bool start) const;
+
+    EllipseShape e_;
+    DPoint origin_;
+    POINT startHolder_{}, endHolder_{};
+    double base_ = 0;
+    double baseOrder_ = 0;
+    Key endKey_{};
+    bool whole_ = false;
+    POINT first_{};
+};
+
 }  // namespace headless

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "curves.h"
 #include "metafile_recorder.h"
@@ -219,13 +220,7 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     const double startDirection = direction(s.x, s.y);
     double sweepDirection = direction(t.x, t.y) - startDirection;
     while (sweepDirection <= 0) sweepDirection += 2 * kPi;
-    // The arc holds the outline pixels from the first direction up to, not including, the second.
-    auto offset = [=](int x, int y) {
-        double d = std::fmod(direction(x, y) - startDirection, 2 * kPi);
-        if (d < 0) d += 2 * kPi;
-        return d > 2 * kPi - 1e-9 ? 0.0 : d;
-    };
-    auto onArc = [=](int x, int y) { return offset(x, y) < sweepDirection - 1e-9; };
+    const auto pixels = std::make_shared<const ArcPixels>(e, centre, s, t);
 
     // The same directions as eccentric angles of the ellipse, for the outline that fills follow.
     auto angle = [&](double theta) {
@@ -234,25 +229,8 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     const double start = angle(startDirection);
     double sweep = angle(startDirection + sweepDirection) - start;
     while (sweep <= 0) sweep += 2 * kPi;
-    // The first and the last pixel of the arc lie near where its ends meet the curve.
-    auto endPixel = [&](double at, bool first) {
-        const POINT near = ellipsePoint(e, at);
-        POINT found = near;
-        double best = first ? 1e9 : -1;
-        auto clamped = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-        const RECT around{clamped(int64_t{near.x} - 3), clamped(int64_t{near.y} - 3),
-                          clamped(int64_t{near.x} + 3), clamped(int64_t{near.y} + 3)};
-        ellipsePixels(e, AngleRange{}, around, [&](int x, int y) {
-            if (!onArc(x, y)) return;
-            const double d = offset(x, y);
-            if (first ? d < best : d > best) {
-                best = d;
-                found = POINT{x, y};
-            }
-        });
-        return found;
-    };
-    const POINT first = endPixel(start, true), last = endPixel(start + sweep, false);
+    if (pixels->whole()) sweep = 2 * kPi;
+    const POINT first = pixels->first(), last = pixels->end();
     const POINT pixelCentre{LONG(std::clamp(centre.x, double(INT32_MIN), double(INT32_MAX))),
                             LONG(std::clamp(centre.y, double(INT32_MIN), double(INT32_MAX)))};
     const Ring arc = ellipsePath(e, start, sweep);
@@ -265,9 +243,7 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
         f = closedFigure(ring);
     }
     f.curvePixels = [=](const RECT& box, const std::function<void(int, int)>& emit) {
-        ellipsePixels(e, AngleRange{}, box, [&](int x, int y) {
-            if (onArc(x, y)) emit(x, y);
-        });
+        pixels->trace(box, emit);
         auto line = [&](POINT from, POINT to) {
             linePixels(from, to, box, [&](int64_t, int x, int y) { emit(x, y); });
             emit(int(to.x), int(to.y));
@@ -275,7 +251,7 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
         if (kind == ArcKind::Pie) {
             line(last, pixelCentre);
             line(pixelCentre, first);
-        } else if (kind == ArcKind::Chord) {
+        } else if (kind == ArcKind::Chord && (last.x != first.x || last.y != first.y)) {
             line(last, first);
         }
     };
