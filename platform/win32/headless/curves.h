@@ -59,6 +59,8 @@ class ArcPixels {
     POINT end() const { return endHolder_; }
     /// Whether both radials fell to one pixel, so that the arc goes all the way round.
     bool whole() const { return whole_; }
+    /// Whether the two radials fell to neighbouring pixels, which leaves nothing between them.
+    bool empty() const { return !whole_ && first_.x == endHolder_.x && first_.y == endHolder_.y; }
 
   private:
     struct Key {

@@ -29,6 +29,9 @@ struct Figure {
     std::vector<Ring> outline;
     std::vector<bool> closed;
     PixelSource curvePixels;
+    /// Whether the fill takes in the traced outline, as a whole curve's does; the parts of one
+    /// fill the polygon alone.
+    bool fillTakesOutline = true;
     int fillMode = ALTERNATE;
 };
 
@@ -105,7 +108,7 @@ void render(Dc& dc, const Figure& figure) {
     }
     if (fill) {
         fillRings(inside, figure.fill, figure.fillMode);
-        if (figure.curvePixels)
+        if (figure.curvePixels && figure.fillTakesOutline)
             for (size_t i = 0; i < inside.cells.size(); ++i) inside.cells[i] |= traced.cells[i];
         if (stroke) inside.subtract(outline);
         paintCoverage(dc, inside, dc.state.brushObject->paint, dc.state.rop2);
@@ -216,28 +219,24 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     // points give directions from there.
     const DPoint a = deviceDPoint(*dc, POINT{left, top}), b = deviceDPoint(*dc, POINT{right, bottom});
     const DPoint centre{std::floor((a.x + b.x) / 2), std::floor((a.y + b.y) / 2)};
-    auto direction = [&](double x, double y) { return std::atan2(-(y - centre.y), x - centre.x); };
-    const double startDirection = direction(s.x, s.y);
-    double sweepDirection = direction(t.x, t.y) - startDirection;
-    while (sweepDirection <= 0) sweepDirection += 2 * kPi;
     const auto pixels = std::make_shared<const ArcPixels>(e, centre, s, t);
-
-    // The same directions as eccentric angles of the ellipse, for the outline that fills follow.
-    auto angle = [&](double theta) {
-        return std::atan2(std::max(e.rx, 1e-9) * std::sin(theta), std::max(e.ry, 1e-9) * std::cos(theta));
-    };
-    const double start = angle(startDirection);
-    double sweep = angle(startDirection + sweepDirection) - start;
-    while (sweep <= 0) sweep += 2 * kPi;
-    if (pixels->whole()) sweep = 2 * kPi;
     const POINT first = pixels->first(), last = pixels->end();
     const POINT pixelCentre{LONG(std::clamp(centre.x, double(INT32_MIN), double(INT32_MAX))),
                             LONG(std::clamp(centre.y, double(INT32_MIN), double(INT32_MAX)))};
-    const Ring arc = ellipsePath(e, start, sweep);
+    // Fills and wide pens follow the curve from the arc's first pixel round to the end pixel.
+    auto eccentric = [&](POINT p) {
+        return std::atan2((e.cy - p.y) / std::max(e.ry, 1e-9), (p.x - e.cx) / std::max(e.rx, 1e-9));
+    };
+    const double start = eccentric(first);
+    double sweep = std::fmod(eccentric(last) - start, 2 * kPi);
+    if (sweep < 0) sweep += 2 * kPi;
+    Ring arc = ellipsePath(e, start, sweep);
+    arc.front() = DPoint{double(first.x), double(first.y)};
+    arc.back() = DPoint{double(last.x), double(last.y)};
     Figure f;
     if (kind == ArcKind::Open) {
         f = openFigure(arc);
-    } else {
+    } else if (kind == ArcKind::Pie || !pixels->empty()) {
         Ring ring = arc;
         if (kind == ArcKind::Pie) ring.push_back(centre);
         f = closedFigure(ring);
@@ -251,10 +250,11 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
         if (kind == ArcKind::Pie) {
             line(last, pixelCentre);
             line(pixelCentre, first);
-        } else if (kind == ArcKind::Chord && (last.x != first.x || last.y != first.y)) {
+        } else if (kind == ArcKind::Chord) {
             line(last, first);
         }
     };
+    f.fillTakesOutline = false;
     render(*dc, f);
     return TRUE;
 }
