@@ -53,6 +53,35 @@ void traceAlong(double alongCentre, double alongRadius, double acrossCentre, dou
     }
 }
 
+/// Where a trace stops in one quadrant, and the pixel it would take one step further on.
+struct TraceEnd {
+    int64_t along, across, nextAlong, nextAcross;
+};
+
+std::optional<TraceEnd> traceEnd(double alongCentre, double alongRadius, double acrossCentre,
+                                 double acrossRadius, double alongSign, double acrossSign) {
+    if (alongRadius < 1 || acrossRadius < 1) return std::nullopt;
+    const double a2 = alongRadius * alongRadius, b2 = acrossRadius * acrossRadius;
+    auto across = [&](double u) {
+        const double du = u - alongCentre;
+        return acrossRadius * std::sqrt(std::max(0.0, 1 - du * du / a2));
+    };
+    auto kept = [&](double u) {
+        const double du = u - alongCentre;
+        return du * alongSign >= 0 && std::fabs(du) <= alongRadius && std::fabs(du) * b2 <= across(u) * a2;
+    };
+    // The curve runs at the diagonal this far from the centre along the trace.
+    const double turn = a2 / std::sqrt(a2 + b2);
+    const double from = std::round(alongCentre + alongSign * (turn + 2));
+    for (double u = from; std::fabs(u - from) <= 5; u -= alongSign) {
+        if (!kept(u)) continue;
+        const double next = u + alongSign;
+        return TraceEnd{int64_t(u), roundTowards(acrossCentre + acrossSign * across(u), acrossCentre),
+                        int64_t(next), roundTowards(acrossCentre + acrossSign * across(next), acrossCentre)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ellipsePixels(const EllipseShape& e, const AngleRange& range, const RECT& box,
@@ -66,6 +95,17 @@ void ellipsePixels(const EllipseShape& e, const AngleRange& range, const RECT& b
                [&](int64_t x, int64_t y) { put(x, y); });
     traceAlong(e.cy, e.ry, e.cx, e.rx, double(box.top) - 1, double(box.bottom),
                [&](int64_t y, int64_t x) { put(x, y); });
+    // Where the two traces hand over they may leave a pixel between them on a flat or a steep
+    // ellipse: the column trace then takes one more step, so that the outline stays closed.
+    for (const double sx : {-1.0, 1.0})
+        for (const double sy : {-1.0, 1.0}) {
+            const auto columns = traceEnd(e.cx, e.rx, e.cy, e.ry, sx, sy);
+            const auto rows = traceEnd(e.cy, e.ry, e.cx, e.rx, sy, sx);
+            if (!columns || !rows) continue;
+            const int64_t apart =
+                std::max(std::abs(columns->along - rows->across), std::abs(columns->across - rows->along));
+            if (apart >= 2) put(columns->nextAlong, columns->nextAcross);
+        }
 }
 
 POINT ellipsePoint(const EllipseShape& e, double angle) {
