@@ -41,9 +41,8 @@ RECT join(const std::optional<RECT>& a, const RECT& b) {
                 std::max(a->bottom, b.bottom)};
 }
 
-/// A surface's pixels as a top-down 32-bit image of one rectangle, black outside it.
-/// The pixels of a rectangle as 32-bit BGR values; the fourth byte is the surface's own alpha
-/// when it has one, else 0.
+/// The pixels of a rectangle as a top-down image of 32-bit BGR values, black outside the surface;
+/// the fourth byte is the surface's own alpha when it has one, else 0.
 std::vector<uint8_t> pixelsOf(Surface& s, const RECT& r) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     const bool alpha = s.bitsPerPixel() == 32;
