@@ -77,13 +77,10 @@ int32_t Composition::getContentBottom() const {
     return subtractSaturated(getHeight(), bottomInset(borderStyle_.get()));
 }
 
-int32_t Composition::getContentWidth() const { return withoutInsets(getWidth(), true); }
+int32_t Composition::getContentWidth() const { return withoutInsets(borderStyle_.get(), getWidth(), true); }
 
-int32_t Composition::getContentHeight() const { return withoutInsets(getHeight(), false); }
-
-int32_t Composition::withoutInsets(int32_t size, bool horizontal) const {
-    if (borderStyle_ == nullptr) return size;
-    return horizontal ? borderStyle_->removeHorizontalInsets(size) : borderStyle_->removeVerticalInsets(size);
+int32_t Composition::getContentHeight() const {
+    return withoutInsets(borderStyle_.get(), getHeight(), false);
 }
 
 int32_t Composition::withHorizontalInsets(int32_t size) const {

@@ -85,7 +85,6 @@ class Composition : public CompoundGlyph {
     int32_t withVerticalInsets(int32_t size) const;
 
   private:
-    int32_t withoutInsets(int32_t size, bool horizontal) const;
     int32_t clampWidth(int32_t width) const;
     int32_t clampHeight(int32_t height) const;
 

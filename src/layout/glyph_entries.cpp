@@ -21,6 +21,11 @@ int32_t bottomInset(const RectBorderStyle* border) noexcept {
     return border ? border->bottom.totalInset() : 0;
 }
 
+int32_t withoutInsets(const RectBorderStyle* border, int32_t size, bool horizontal) {
+    if (border == nullptr) return size;
+    return horizontal ? border->removeHorizontalInsets(size) : border->removeVerticalInsets(size);
+}
+
 GlyphPos* GlyphEntries::append(Glyph* glyph, int32_t x, int32_t y) {
     entries_.append(std::make_unique<GlyphPos>(glyph, x, y));
     return entries_.get(entries_.count() - 1).get();

@@ -22,6 +22,8 @@ int32_t leftInset(const RectBorderStyle* border) noexcept;
 int32_t topInset(const RectBorderStyle* border) noexcept;
 int32_t rightInset(const RectBorderStyle* border) noexcept;
 int32_t bottomInset(const RectBorderStyle* border) noexcept;
+/// size less the border's horizontal (or vertical) insets, or size without a border.
+int32_t withoutInsets(const RectBorderStyle* border, int32_t size, bool horizontal);
 
 /// Entries in drawing order; index errors raise 137. The glyphs are lent.
 class GlyphEntries {

@@ -85,8 +85,6 @@ class StaticGlyph : public CompoundGlyph {
     }
 
   private:
-    int32_t withoutInsets(int32_t size, bool horizontal) const;
-
     int32_t xDirection_;
     int32_t yDirection_;
     SettableValue<int32_t> width_;
