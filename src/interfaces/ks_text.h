@@ -14,6 +14,14 @@ inline constexpr uint32_t kTextHandleMarker = 0x98989898;
 /// TextFrameRecord::marker while the frame is valid.
 inline constexpr uint32_t kTextFrameMarker = 0x87878787;
 
+/// Bits of KSText::createFrame's frameFlags.
+namespace TextFrameFlag {
+/// Lines break only at line feeds.
+inline constexpr uint32_t NoWrap = 0x2;
+/// Set for labels whose box is fixed.
+inline constexpr uint32_t FixedBox = 0x4;
+}  // namespace TextFrameFlag
+
 /// A measured text, made by KSText::createText and given back with KSText::releaseText; the
 /// caller holds it in between. Both markers read 0 after release.
 struct TextHandle {

@@ -16,9 +16,6 @@ namespace {
 constexpr int kMaxFitPasses = 10;
 /// 3 pi / 2: the turn that lays a text along its box's height.
 constexpr float kUpright = 4.712389f;
-/// Text frame flags.
-constexpr uint32_t kFrameNoWrap = 2;
-constexpr uint32_t kFrameFixedBox = 4;
 
 // How far a box's aspect v is from the wanted aspect t, 1 when it is the same.
 float mismatch(float v, float t) noexcept { return v > t ? v / t : t / v; }
@@ -187,8 +184,8 @@ void TextLabel::measure(VRect& box) {
         return;
     }
     uint32_t flags = frameFlags_;
-    if (!wrap_) flags |= kFrameNoWrap;
-    if (fixedBox_) flags |= kFrameFixedBox;
+    if (!wrap_) flags |= TextFrameFlag::NoWrap;
+    if (fixedBox_) flags |= TextFrameFlag::FixedBox;
     frameHandle_ = out_->createFrame(textId_, flags, getScaleX(), getScaleY(), static_cast<uint32_t>(unitsX_),
                                      static_cast<uint32_t>(unitsY_), lineScale_, &box, &box, &style_);
 }

@@ -151,7 +151,8 @@ TextFrameRecord* TextRecorder::createFrame(uint32_t textId, uint32_t frameFlags,
     auto frame = std::make_unique<Frame>();
     const auto it = frameTexts_.find(textId);
     if (it != frameTexts_.end()) frame->text = it->second;
-    const int32_t wrapWidth = (frameFlags & 2) == 0 && box != nullptr ? box->width() : 0;
+    const int32_t wrapWidth =
+        (frameFlags & kes::TextFrameFlag::NoWrap) == 0 && box != nullptr ? box->width() : 0;
     // A scale of 0 or 1 keeps the size.
     const float sx = scaleX == 0.0f ? 1.0f : scaleX;
     const float sy = scaleY == 0.0f ? 1.0f : scaleY;
