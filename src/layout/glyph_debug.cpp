@@ -22,8 +22,6 @@
 namespace kes {
 namespace {
 
-enum class DebugPen : uint32_t { Solid = 0, Dotted = 2 };
-
 String classNameOf(const Glyph& glyph) {
     const char* raw = typeid(glyph).name();
 #if defined(__GNUG__)
@@ -135,7 +133,7 @@ void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_
         drawDebugRect(addSaturated(at.x, parent.getContentLeft()), addSaturated(at.y, parent.getContentTop()),
                       addSaturated(at.x, parent.getContentRight()),
                       addSaturated(at.y, parent.getContentBottom()), level.colours[0],
-                      static_cast<uint32_t>(DebugPen::Dotted), out);
+                      static_cast<uint32_t>(PenStyle::Dot), out);
         const bool more = level.count > 1;
         const uint32_t* childColours = more ? level.colours + 1 : level.colours;
         const int32_t childCount = more ? level.count - 1 : level.count;
@@ -143,7 +141,7 @@ void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_
             const Glyph& child = *parent.getChild(i);
             const POINT p = childPoint(parent, at.x, at.y, *parent.getChildPosition(i));
             const uint32_t anchor = parent.getChildAnchor(i);
-            drawDebugOutline(child, p.x, p.y, anchor, childColours[0], static_cast<uint32_t>(DebugPen::Solid),
+            drawDebugOutline(child, p.x, p.y, anchor, childColours[0], static_cast<uint32_t>(PenStyle::Solid),
                              out);
             if (const auto* compound = dynamic_cast<const CompoundGlyph*>(&child)) {
                 const Box box = boxOf(child, p.x, p.y, anchor);
