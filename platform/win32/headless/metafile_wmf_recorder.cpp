@@ -10,8 +10,9 @@ namespace headless::meta {
 namespace {
 
 uint16_t word(int64_t v) { return uint16_t(int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX))); }
-uint16_t low(uint32_t v) { return uint16_t(v & 0xFFFF); }
-uint16_t high(uint32_t v) { return uint16_t(v >> 16); }
+// The halves of a 32-bit value are words already: given as signed, word() keeps them as they are.
+int16_t low(uint32_t v) { return int16_t(uint16_t(v & 0xFFFF)); }
+int16_t high(uint32_t v) { return int16_t(uint16_t(v >> 16)); }
 
 /// The enhanced-record state setters and the Windows-metafile functions that play their part.
 struct StateFunction {
