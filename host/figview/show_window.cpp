@@ -4,6 +4,7 @@
 
 #include "figeng/messages.h"
 #include "figeng/requests.h"
+#include "samples/sample_document.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"
 #include "vmkdu/vmkdu.h"
@@ -156,27 +157,19 @@ void makeUserWindow(HWND window, const std::string& title, int width, int height
 std::string showSample(const figeng::host::Sample& sample, const figeng::host::RenderOptions& options) {
     static const figeng::host::EngineLibrary library;
     if (!library.entry()) return library.error();
-    figeng::host::DocumentBuilder doc;
-    sample.write(doc);
-    figeng::host::ViewSettings settings;
-    if (options.zoomPercent) {
-        settings.viewMode = uint32_t(ViewMode::ActualSize);
-        settings.zoomPercent = *options.zoomPercent;
-    }
-    settings.draft = options.draft;
+    const figeng::host::ViewSettings settings = figeng::host::viewSettingsOf(options);
     try {
-        Viewer viewer(library.entry(), doc.store(), options.width, options.height, settings);
-        const uint16_t sections = viewer.sectionCount();
-        if (options.section >= sections)
-            return sample.id() + " has " + std::to_string(sections) +
-                   (sections == 1 ? " section" : " sections") + "; section " +
-                   std::to_string(options.section + 1) + " is not one of them";
+        figeng::host::SampleDocument document(sample, library.entry());
+        if (std::string problem = figeng::host::unusableSection(sample, document, options.section);
+            !problem.empty())
+            return problem;
+        Viewer viewer(library.entry(), document.store(), options.width, options.height, settings);
         const HWND window = viewer.window();
         SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(&viewer));
         const auto previous = SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(&showProc));
         makeUserWindow(window, "figview - " + sample.id() + " - " + std::string(sample.title), options.width,
                        options.height);
-        viewer.open(uint16_t(options.section));
+        document.openIn(viewer, uint16_t(options.section));
         InvalidateRect(window, nullptr, FALSE);
         SetTimer(window, kStepTimer, kStepInterval, nullptr);
         MSG msg{};

@@ -1,5 +1,7 @@
 #include "samples/rendering.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <exception>
 #include <filesystem>
@@ -8,10 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "rxcore/rxcore.h"
-
+#include "samples/sample_document.h"
 #include "viewer/engine_library.h"
-#include "viewer/memory_stream.h"
 #include "viewer/viewer.h"
 
 namespace figeng::host {
@@ -31,12 +31,6 @@ const EngineLibrary& engine() {
     return library;
 }
 
-uint16_t sectionsOf(const DocumentBuilder& doc) {
-    uint16_t n = 0;
-    for (CHSectionInfo info{}; CHGetSectionInfo(doc.store(), n, &info) == CH_OK && n < 0xFFFF;) ++n;
-    return n;
-}
-
 bool endsWith(const std::string& text, std::string_view end) {
     if (text.size() < end.size()) return false;
     for (size_t i = 0; i < end.size(); ++i)
@@ -47,13 +41,9 @@ bool endsWith(const std::string& text, std::string_view end) {
 
 /// Writes the engine's clipboard copy of the whole page as an enhanced-metafile file.
 std::string saveCopy(Viewer& viewer, const std::string& name, const std::string& path) {
-    viewer.send(HostMessage::SelectAll);
-    ClipboardRequest request{};
-    request.format = uint32_t(ClipboardFormat::EnhancedMetafile);
-    if (viewer.send(HostMessage::Copy, 0, reinterpret_cast<intptr_t>(&request)) == 0 || !request.result)
-        return "the engine made no metafile of " + name;
-    auto* metafile = static_cast<HENHMETAFILE>(request.result);
-    HENHMETAFILE written = CopyEnhMetaFileA(metafile, path.c_str());
+    const HENHMETAFILE metafile = viewer.copyPage();
+    if (!metafile) return "the engine made no metafile of " + name;
+    const HENHMETAFILE written = CopyEnhMetaFileA(metafile, path.c_str());
     DeleteEnhMetaFile(metafile);
     if (!written) return "cannot write " + path;
     DeleteEnhMetaFile(written);
@@ -71,31 +61,28 @@ std::string drawInto(Viewer& viewer, const ViewSettings& settings, const std::st
     return {};
 }
 
-ViewSettings settingsOf(const RenderOptions& options) {
-    ViewSettings settings;
-    if (options.zoomPercent) {
-        settings.viewMode = uint32_t(ViewMode::ActualSize);
-        settings.zoomPercent = *options.zoomPercent;
-    }
-    settings.draft = options.draft;
-    return settings;
-}
-
-/// Draws one section; empty or the problem.
-std::string draw(const Sample& sample, DocumentBuilder& doc, const RenderOptions& options,
-                 const std::string& path) {
+/// Draws one section of a document; empty or the problem. An engine that fails is reported as
+/// unplayable says when that is given, else in words of its own about name.
+std::string draw(SampleDocument& document, const std::string& name, const RenderOptions& options,
+                 const std::string& path, const std::string& unplayable = {}) {
     const EngineLibrary& library = engine();
     if (!library.entry()) return library.error();
-    const ViewSettings settings = settingsOf(options);
-    const std::string name =
-        sample.id() + (options.section ? " section " + std::to_string(options.section + 1) : "");
+    const ViewSettings settings = viewSettingsOf(options);
+    std::string detail;
     try {
-        Viewer viewer(library.entry(), doc.store(), options.width, options.height, settings);
-        viewer.open(uint16_t(options.section));
+        Viewer viewer(library.entry(), document.store(), options.width, options.height, settings);
+        document.openIn(viewer, uint16_t(options.section));
         return drawInto(viewer, settings, name, path);
+    } catch (const std::exception& error) {
+        detail = std::string(" (") + error.what() + ")";
     } catch (...) {
-        return "the engine failed while drawing " + name;
     }
+    return (unplayable.empty() ? "the engine failed while drawing " + name : unplayable) + detail;
+}
+
+/// The name of a sample's section in messages.
+std::string sectionName(const Sample& sample, uint32_t section) {
+    return sample.id() + (section ? " section " + std::to_string(section + 1) : "");
 }
 
 /// The document type of a metafile file's bytes: by its name, and for a Windows metafile by the
@@ -120,14 +107,31 @@ bool parseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+ViewSettings viewSettingsOf(const RenderOptions& options) {
+    ViewSettings settings;
+    if (options.zoomPercent) {
+        settings.viewMode = uint32_t(ViewMode::ActualSize);
+        settings.zoomPercent = *options.zoomPercent;
+    }
+    settings.draft = options.draft;
+    return settings;
+}
+
+std::string unusableSection(const Sample& sample, const SampleDocument& document, uint32_t section) {
+    if (!document.made()) return "the metafile of " + sample.id() + " could not be made";
+    const uint16_t sections = document.sections();
+    if (section < sections) return {};
+    return sample.id() + " has " + std::to_string(sections) + (sections == 1 ? " section" : " sections") +
+           "; section " + std::to_string(section + 1) + " is not one of them";
+}
+
 std::string renderSample(const Sample& sample, const RenderOptions& options, const std::string& path) {
-    DocumentBuilder doc;
-    sample.write(doc);
-    const uint16_t sections = sectionsOf(doc);
-    if (options.section >= sections)
-        return sample.id() + " has " + std::to_string(sections) + (sections == 1 ? " section" : " sections") +
-               "; section " + std::to_string(options.section + 1) + " is not one of them";
-    return draw(sample, doc, options, path);
+    const EngineLibrary& library = engine();
+    if (!library.entry()) return library.error();
+    SampleDocument document(sample, library.entry());
+    if (std::string problem = unusableSection(sample, document, options.section); !problem.empty())
+        return problem;
+    return draw(document, sectionName(sample, options.section), options, path);
 }
 
 std::string renderMetafileFile(const std::string& file, const RenderOptions& options,
@@ -135,44 +139,29 @@ std::string renderMetafileFile(const std::string& file, const RenderOptions& opt
     std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read " + file;
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const EngineLibrary& library = engine();
-    if (!library.entry()) return library.error();
-    const ViewSettings settings = settingsOf(options);
     const DocumentType type = metafileType(file, bytes);
-    MemoryStream stream(std::move(bytes));
-    DocumentBuilder doc;
-    try {
-        Viewer viewer(library.entry(), doc.store(), options.width, options.height, settings);
-        viewer.record().documentType = uint16_t(type);
-        viewer.record().documentStream = &stream;
-        RXSetOutputDeviceKind(viewer.context().outputDevice, RXDeviceKind::MetafilePlayback);
-        viewer.open(0);
-        const std::string problem = drawInto(viewer, settings, file, path);
-        return problem.empty() || problem.rfind("the engine drew nothing", 0) != 0
-                   ? problem
-                   : file + " is not a metafile that can be played";
-    } catch (const std::exception& error) {
-        return file + " is not a metafile that can be played (" + error.what() + ")";
-    } catch (...) {
-        return file + " is not a metafile that can be played";
-    }
+    SampleDocument document(type, std::move(bytes));
+    const std::string unplayable = file + " is not a metafile that can be played";
+    const std::string problem = draw(document, file, options, path, unplayable);
+    return problem.rfind("the engine drew nothing", 0) == 0 ? unplayable : problem;
 }
 
 std::string renderGallery(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot make the folder " + folder + ": " + error.message();
+    const EngineLibrary& library = engine();
+    if (!library.entry()) return library.error();
     for (const Sample& sample : allSamples()) {
-        DocumentBuilder doc;
-        sample.write(doc);
-        const uint16_t sections = sectionsOf(doc);
-        for (uint16_t section = 0; section < sections; ++section) {
+        SampleDocument document(sample, library.entry());
+        if (std::string problem = unusableSection(sample, document, 0); !problem.empty()) return problem;
+        for (uint16_t section = 0; section < document.sections(); ++section) {
             RenderOptions options;
             options.section = section;
             const std::string name =
                 sample.id() + (section ? "-" + std::to_string(section + 1) : "") + ".png";
-            if (std::string problem =
-                    draw(sample, doc, options, (std::filesystem::path(folder) / name).string());
+            if (std::string problem = draw(document, sectionName(sample, section), options,
+                                           (std::filesystem::path(folder) / name).string());
                 !problem.empty())
                 return problem;
         }

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "samples/sample_document.h"
 #include "samples/samples.h"
+#include "viewer/viewer.h"
 
 namespace figeng::host {
 
@@ -20,12 +22,19 @@ struct RenderOptions {
     uint32_t section = 0;
 };
 
+/// What a viewer answers for these options.
+ViewSettings viewSettingsOf(const RenderOptions& options);
+
+/// Why a section of the sample's document cannot be drawn (its metafile could not be made, or it
+/// has no such section), in one line; empty when it can.
+std::string unusableSection(const Sample& sample, const SampleDocument& document, uint32_t section);
+
 /// Reads "WIDTHxHEIGHT", each from 16 to 4096.
 bool parseSize(std::string_view text, int& width, int& height);
 
-/// Draws one section of a sample into a PNG file, or into an enhanced metafile (the engine's
-/// clipboard copy of the whole page) when path ends in .emf; empty on success, else what went wrong in one
-/// line.
+/// Draws one section of a sample (a stored metafile too) into a PNG file, or into an enhanced metafile (the
+/// engine's clipboard copy of the whole page) when path ends in .emf; empty on success, else what went wrong
+/// in one line.
 std::string renderSample(const Sample& sample, const RenderOptions& options, const std::string& path);
 
 /// Draws a metafile file (.emf, or .wmf with or without a placeable header) through the engine,

@@ -3,9 +3,17 @@
 #include <array>
 
 namespace figeng::host {
+namespace {
+
+constexpr StoredMetafile kLetterCopy{DocumentType::EnhancedMetafile, samples::letterCopy};
+constexpr StoredMetafile kInvoice{DocumentType::PlaceableMetafile, samples::invoice};
+constexpr StoredMetafile kWeather{DocumentType::PrefixedMetafile, samples::weatherForecast};
+constexpr StoredMetafile kTimetable{DocumentType::Metafile, samples::timetable};
+
+}  // namespace
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 39> all{{
+    static constexpr std::array<Sample, 43> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -22,6 +30,16 @@ std::span<const Sample> allSamples() {
          samples::rotatedLabels},
         {"text", "handbook", "A handbook of three sections: title page, contents and a chapter",
          samples::handbook},
+        {"metafile", "letter-copy",
+         "The letter on a letterhead as the engine copies it: an enhanced metafile",
+         samples::storedMetafileStore, &kLetterCopy},
+        {"metafile", "invoice", "A printer's invoice: letterhead, table of lines, totals, a paid stamp",
+         samples::storedMetafileStore, &kInvoice},
+        {"metafile", "weather", "A week's weather: day cards, a temperature chart, a rain radar picture",
+         samples::storedMetafileStore, &kWeather},
+        {"metafile", "timetable",
+         "A bus timetable: the route and its stops, a table of times, a code to scan",
+         samples::storedMetafileStore, &kTimetable},
         {"chart", "columns", "Clustered columns: three regions' sales over four quarters",
          samples::chartColumns},
         {"chart", "stacked-bars", "Stacked bars: the same sales piled up by quarter",

@@ -1,22 +1,37 @@
 #pragma once
 // The sample documents: real-looking pages in groups, each written into a chunk store as an import
-// filter would.
+// filter would, or, in the metafile group, a metafile stored whole in the document stream.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/document_builder.h"
+#include "figeng/messages.h"
+#include "viewer/engine_library.h"
 
 namespace figeng::host {
 
+/// A document that is a metafile stored whole: its layout in the document stream and the code that
+/// makes the stream's bytes, drawn at run time by our own code. The engine is lent for metafiles
+/// that are its own copies of a page; an empty result means the metafile could not be made.
+struct StoredMetafile {
+    DocumentType type;
+    std::vector<uint8_t> (*bytes)(EngineEntry engine);
+};
+
 struct Sample {
-    /// "drawing", "text", "chart", "diagram" or "shapes".
+    /// "drawing", "text", "metafile", "chart", "diagram" or "shapes".
     std::string_view group;
     std::string_view name;
     /// What the page shows, in a line.
     std::string_view title;
+    /// Writes the chunk store; a stored metafile's is left empty.
     void (*write)(DocumentBuilder& doc);
+    /// Set for a stored metafile, whose page is the metafile and not the chunk store.
+    const StoredMetafile* metafile = nullptr;
 
     /// "group-name", the name of its picture in the gallery.
     std::string id() const { return std::string(group) + "-" + std::string(name); }
@@ -36,6 +51,12 @@ void transformsAndClips(DocumentBuilder& doc);
 void letterhead(DocumentBuilder& doc);
 void rotatedLabels(DocumentBuilder& doc);
 void handbook(DocumentBuilder& doc);
+/// The chunk store of a stored metafile: it holds nothing.
+void storedMetafileStore(DocumentBuilder& doc);
+std::vector<uint8_t> letterCopy(EngineEntry engine);
+std::vector<uint8_t> invoice(EngineEntry engine);
+std::vector<uint8_t> weatherForecast(EngineEntry engine);
+std::vector<uint8_t> timetable(EngineEntry engine);
 void chartColumns(DocumentBuilder& doc);
 void chartStackedBars(DocumentBuilder& doc);
 void chartPercentColumns(DocumentBuilder& doc);

@@ -133,6 +133,13 @@ void Viewer::open(uint16_t section) {
     send(HostMessage::Create);
 }
 
+void Viewer::storeMetafile(DocumentType type, DocumentStream& stream) {
+    display_.record.documentType = uint16_t(type);
+    display_.record.documentStream = &stream;
+    // The engine plays a stored metafile only on a device that says it can.
+    RXSetOutputDeviceKind(device_, RXDeviceKind::MetafilePlayback);
+}
+
 void Viewer::close() {
     if (hasEngine()) entry_(uint16_t(HostMessage::Destroy), 0, 0, &display_.record);
 }
@@ -240,6 +247,15 @@ std::vector<uint32_t> Viewer::capture() const {
     std::vector<uint32_t> out(picture_->bits(), picture_->bits() + size_t(width_) * size_t(height_));
     for (uint32_t& p : out) p &= 0xFFFFFF;
     return out;
+}
+
+HENHMETAFILE Viewer::copyPage() {
+    if (!hasEngine()) return nullptr;
+    send(HostMessage::SelectAll);
+    ClipboardRequest request{};
+    request.format = uint32_t(ClipboardFormat::EnhancedMetafile);
+    if (send(HostMessage::Copy, 0, reinterpret_cast<int64_t>(&request)) == 0) return nullptr;
+    return static_cast<HENHMETAFILE>(request.result);
 }
 
 bool Viewer::savePng(const std::string& path) const {

@@ -81,6 +81,10 @@ class Viewer {
     uint16_t section() const { return display_.record.section; }
     uint16_t sectionCount() const { return display_.record.sectionCount; }
     void setSectionChange(SectionChange when) { sectionChange_ = when; }
+    /// Makes the document a metafile stored whole in the stream, laid out as the type says, which
+    /// the engine plays in place of the chunk store. The stream must outlive the engine; the next
+    /// open takes it up.
+    void storeMetafile(DocumentType type, DocumentStream& stream);
 
     /// One display message; pending section changes are made afterwards.
     int64_t send(HostMessage message, uint64_t wParam = 0, int64_t lParam = 0);
@@ -120,6 +124,9 @@ class Viewer {
     int height() const { return height_; }
     /// What the client area shows: rows from the top, 0x00RRGGBB each.
     std::vector<uint32_t> capture() const;
+    /// The engine's clipboard copy of the whole page as an enhanced metafile, which the caller
+    /// deletes; null when the engine made none.
+    HENHMETAFILE copyPage();
     /// Writes what the client area shows as a PNG file.
     bool savePng(const std::string& path) const;
     /// Whether anything but the engine's grey surround was painted.

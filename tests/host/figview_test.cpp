@@ -71,6 +71,26 @@ TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
     if (picture) std::fclose(picture);
 }
 
+TEST(FigviewRender, DrawsAStoredMetafileSampleAndCopiesItAgain) {
+    const figeng::host::Sample* weather = figeng::host::findSample("metafile-weather");
+    ASSERT_NE(weather, nullptr);
+    const std::string png = std::string(FIGENG_BINARY_DIR) + "/figview-test-weather.png";
+    const std::string emf = std::string(FIGENG_BINARY_DIR) + "/figview-test-weather.emf";
+    std::remove(png.c_str());
+    std::remove(emf.c_str());
+    figeng::host::RenderOptions options;
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, png), "");
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, emf), "");
+    for (const std::string& path : {png, emf}) {
+        FILE* file = std::fopen(path.c_str(), "rb");
+        EXPECT_NE(file, nullptr) << path;
+        if (file) std::fclose(file);
+    }
+    options.section = 1;
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, png),
+              "metafile-weather has 1 section; section 2 is not one of them");
+}
+
 TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
     // A real recording of the engine's, cut short, and bytes that are no metafile at all.
     const figeng::host::Sample* poster = figeng::host::findSample("poster");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "picture_compare.h"
+#include "samples/sample_document.h"
 #include "samples/samples.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"
@@ -52,12 +53,12 @@ class GalleryPicture : public ::testing::TestWithParam<Sample> {};
 TEST_P(GalleryPicture, MatchesItsReference) {
     ASSERT_NE(engine().entry(), nullptr) << engine().error();
     const Sample& sample = GetParam();
-    figeng::host::DocumentBuilder doc;
-    sample.write(doc);
-    figeng::host::Viewer viewer(engine().entry(), doc.store(), kWidth, kHeight);
-    for (uint16_t section = 0; section < viewer.sectionCount(); ++section) {
+    figeng::host::SampleDocument document(sample, engine().entry());
+    ASSERT_TRUE(document.made()) << sample.id();
+    figeng::host::Viewer viewer(engine().entry(), document.store(), kWidth, kHeight);
+    for (uint16_t section = 0; section < document.sections(); ++section) {
         const std::string name = sample.id() + (section ? "-" + std::to_string(section + 1) : "");
-        viewer.open(section);
+        document.openIn(viewer, section);
         viewer.paintPage();
         const Picture actual = pictureOf(viewer);
         const std::string reference = std::string(FIGENG_SOURCE_DIR) + kReferences + name + ".png";

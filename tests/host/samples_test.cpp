@@ -63,7 +63,15 @@ TEST_P(EverySample, ReadsToTheEndOfEachSectionWithoutAWarning) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EverySample, ::testing::ValuesIn(allSamples().begin(), allSamples().end()),
+/// The samples written into a chunk store, which the source reads.
+std::vector<Sample> chunkSamples() {
+    std::vector<Sample> chunked;
+    for (const Sample& sample : allSamples())
+        if (!sample.metafile) chunked.push_back(sample);
+    return chunked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EverySample, ::testing::ValuesIn(chunkSamples()),
                          [](const ::testing::TestParamInfo<Sample>& info) {
                              std::string name = info.param.id();
                              for (char& c : name)
@@ -106,6 +114,63 @@ TEST(Samples, BetweenThemUseEveryKindOfDrawing) {
           "drawDib",   "textFrame",  "textLabel",      "beginPath", "drawPath",       "beginClipPath",
           "resetClip", "beginGroup", "beginSymbol"})
         EXPECT_TRUE(used.count(expected)) << expected << " is not used; used: " << all;
+}
+
+uint16_t u16At(const std::vector<uint8_t>& bytes, size_t at) {
+    return uint16_t(bytes[at] | bytes[at + 1] << 8);
+}
+uint32_t u32At(const std::vector<uint8_t>& bytes, size_t at) {
+    return u16At(bytes, at) | uint32_t(u16At(bytes, at + 2)) << 16;
+}
+
+/// Where the Windows metafile starts in a stream of the type.
+size_t windowsMetafileStart(DocumentType type) {
+    switch (type) {
+        case DocumentType::PlaceableMetafile:
+            return 22;
+        case DocumentType::PrefixedMetafile:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+TEST(Samples, TheMetafileGroupStoresEachLayoutOnceWithItsHeaders) {
+    const figeng::host::EngineLibrary engine;
+    ASSERT_NE(engine.entry(), nullptr) << engine.error();
+    std::multiset<DocumentType> types;
+    for (const Sample& sample : allSamples()) {
+        EXPECT_EQ(sample.group == "metafile", sample.metafile != nullptr) << sample.id();
+        if (!sample.metafile) continue;
+        types.insert(sample.metafile->type);
+        const std::vector<uint8_t> bytes = sample.metafile->bytes(engine.entry());
+        ASSERT_GT(bytes.size(), 200u) << sample.id();
+        if (sample.metafile->type == DocumentType::EnhancedMetafile) {
+            // The header record, the signature " EMF", and the size of the whole.
+            EXPECT_EQ(u32At(bytes, 0), 1u) << sample.id();
+            EXPECT_EQ(u32At(bytes, 40), 0x464D4520u) << sample.id();
+            EXPECT_EQ(u32At(bytes, 48), bytes.size()) << sample.id();
+            continue;
+        }
+        if (sample.metafile->type == DocumentType::PlaceableMetafile) {
+            // The key, a box from the origin, and the checksum of the ten words before it.
+            EXPECT_EQ(u32At(bytes, 0), 0x9AC6CDD7u) << sample.id();
+            uint16_t checksum = 0;
+            for (size_t at = 0; at < 20; at += 2) checksum ^= u16At(bytes, at);
+            EXPECT_EQ(u16At(bytes, 20), checksum) << sample.id();
+            EXPECT_EQ(u16At(bytes, 6), 0) << sample.id();
+            EXPECT_GT(int16_t(u16At(bytes, 10)), 0) << sample.id();
+            EXPECT_GT(int16_t(u16At(bytes, 12)), 0) << sample.id();
+        }
+        // A Windows metafile in memory of version 0x300, whose size in words covers the rest.
+        const size_t start = windowsMetafileStart(sample.metafile->type);
+        EXPECT_EQ(u16At(bytes, start), 1) << sample.id();
+        EXPECT_EQ(u16At(bytes, start + 4), 0x300) << sample.id();
+        EXPECT_EQ(size_t(u32At(bytes, start + 6)) * 2, bytes.size() - start) << sample.id();
+    }
+    EXPECT_EQ(types,
+              (std::multiset<DocumentType>{DocumentType::PlaceableMetafile, DocumentType::EnhancedMetafile,
+                                           DocumentType::Metafile, DocumentType::PrefixedMetafile}));
 }
 
 }  // namespace
