@@ -72,6 +72,20 @@ void showScrollBars(Viewer& viewer, HWND window) {
     }
 }
 
+/// Hands a scroll-bar message on to the engine, which takes the scroll code alone in wParam and the
+/// bar's whole position in lParam: the engine's positions pass the 16 bits that the system's
+/// message carries, so a thumb's comes from the bar itself.
+void forwardScroll(Viewer& viewer, HWND window, UINT message, WPARAM wParam) {
+    const bool vertical = message == WM_VSCROLL;
+    const auto code = uint16_t(LOWORD(wParam));
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_TRACKPOS;
+    GetScrollInfo(window, vertical ? SB_VERT : SB_HORZ, &info);
+    const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
+    viewer.scroll(vertical, code, uint32_t(std::max(thumb ? info.nTrackPos : info.nPos, 0)));
+}
+
 /// The keys of the window's own; false for those that go on to the engine.
 bool handleKey(Viewer& viewer, HWND window, WPARAM key) {
     const bool control = GetKeyState(VK_CONTROL) < 0;
@@ -127,6 +141,12 @@ LRESULT CALLBACK showProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_KEYDOWN:
             if (handleKey(*viewer, window, wParam)) return 0;
             break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (!viewer->hasEngine()) return 0;
+            forwardScroll(*viewer, window, message, wParam);
+            if (viewer->hasEngine()) showScrollBars(*viewer, window);
+            return 0;
         default:
             break;
     }
