@@ -280,6 +280,15 @@ void poster(DocumentBuilder& doc) {
     for (int i = 0; i < 60; ++i) s.pixel((i * 137) % 840 + 5, (i * 89) % 420 + 10, kWhite);
     s.fill(rgb(255, 230, 140));
     s.poly(PolyKind::Polygon, star(700, 110, 46, 18, 5));
+    // A full moon: its rim, then a flood fill from within that stops at the rim, in the white brush
+    // that drawing starts with. In the 440 by 340 window of the picture tests the seed lies inside
+    // the rim both as a page point and as the same numbers taken for window pixels, so a device that
+    // places the seed without the page mapping fills the same moon.
+    constexpr uint32_t kMoonRim = rgb(250, 236, 190);
+    s.pen(kMoonRim, 1);
+    s.noFill();
+    s.ellipse(75, 10, 165, 100);
+    s.floodFill(139, 35, kMoonRim);
 
     // The harbour view, a picture stretched into a rounded frame.
     s.definePicture(1, PictureKind::Landscape, rgb(140, 200, 240), rgb(70, 150, 80), 160, 100, Tile::Stretch);
@@ -321,10 +330,10 @@ void poster(DocumentBuilder& doc) {
     // A ringed planet: a turned ellipse about a disc.
     s.pen(rgb(250, 210, 150), 3);
     s.noFill();
-    s.rotatedEllipse(150, 120, 240, 140, 144, 145);
+    s.rotatedEllipse(280, 140, 370, 160, 274, 165);
     s.noPen();
     s.fill(rgb(230, 170, 110));
-    s.ellipse(120, 90, 180, 150);
+    s.ellipse(250, 110, 310, 170);
 
     // Two pentagrams: alternate filling leaves the middle open, winding fills it.
     s.pen(rgb(255, 240, 200), 1);

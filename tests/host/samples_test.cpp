@@ -109,10 +109,10 @@ TEST(Samples, BetweenThemUseEveryKindOfDrawing) {
     std::string all;
     for (const std::string& name : used) all += name + " ";
     for (const char* expected :
-         {"line",      "rectangle",  "roundRectangle", "ellipse",   "rotatedEllipse", "arc",
-          "chord",     "pie",        "polyline",       "polygon",   "polyBezier",     "setPixel",
-          "drawDib",   "textFrame",  "textLabel",      "beginPath", "drawPath",       "beginClipPath",
-          "resetClip", "beginGroup", "beginSymbol"})
+         {"line",          "rectangle", "roundRectangle", "ellipse",    "rotatedEllipse", "arc",
+          "chord",         "pie",       "polyline",       "polygon",    "polyBezier",     "setPixel",
+          "floodFill",     "drawDib",   "textFrame",      "textLabel",  "beginPath",      "drawPath",
+          "beginClipPath", "resetClip", "beginGroup",     "beginSymbol"})
         EXPECT_TRUE(used.count(expected)) << expected << " is not used; used: " << all;
 }
 
