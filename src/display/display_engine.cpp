@@ -116,47 +116,55 @@ int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t 
 }
 
 int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t lParam, HWND window) {
-    const auto defaultProcedure = [&](uint16_t m, uint64_t w, int64_t l) {
-        return int64_t(DefWindowProcA(window, m, WPARAM(w), LPARAM(l)));
-    };
-    DisplayController* dc = display_.get();
-    if (!dc) return defaultProcedure(message, wParam, lParam);
-    const auto windowMessage = WindowMessage(message);
+    if (DisplayController* dc = display_.get()) {
+        if (const std::optional<int64_t> answer = windowMessage(*dc, message, wParam, lParam)) return *answer;
+        if (const std::optional<int64_t> answer = hostMessage(*dc, message, wParam, lParam)) return *answer;
+    }
+    return int64_t(DefWindowProcA(window, message, WPARAM(wParam), LPARAM(lParam)));
+}
+
+std::optional<int64_t> DisplayEngine::windowMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
+                                                    int64_t lParam) {
+    const auto kind = WindowMessage(message);
     for (const MouseRoute& route : kMouseRoutes) {
-        if (route.message == windowMessage) {
-            (dc->*route.handler)(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
-                                 int16_t(highWord(uint64_t(lParam))));
+        if (route.message == kind) {
+            (dc.*route.handler)(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
+                                int16_t(highWord(uint64_t(lParam))));
             return 0;
         }
     }
-    switch (windowMessage) {
+    switch (kind) {
         case WindowMessage::EraseBackground:
-            dc->eraseBackground();
+            dc.eraseBackground();
             return 0;
         case WindowMessage::SetCursor:
-            dc->setCursor();
+            dc.setCursor();
             return 1;
         case WindowMessage::KeyDown:
-            dc->keyDown(uint32_t(wParam), lowWord(uint64_t(lParam)));
+            dc.keyDown(uint32_t(wParam), lowWord(uint64_t(lParam)));
             return 0;
         case WindowMessage::HorizontalScroll:
-            dc->horizontalScroll(lowWord(wParam), uint32_t(lParam));
+            dc.horizontalScroll(lowWord(wParam), uint32_t(lParam));
             return 0;
         case WindowMessage::VerticalScroll:
-            dc->verticalScroll(lowWord(wParam), uint32_t(lParam));
+            dc.verticalScroll(lowWord(wParam), uint32_t(lParam));
             return 0;
         case WindowMessage::MouseWheel:
-            dc->mouseWheel(int16_t(highWord(wParam)), lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
-                           int16_t(highWord(uint64_t(lParam))));
+            dc.mouseWheel(int16_t(highWord(wParam)), lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
+                          int16_t(highWord(uint64_t(lParam))));
             return 0;
         case WindowMessage::QueryNewPalette:
-            return dc->queryNewPalette() ? 1 : 0;
+            return dc.queryNewPalette() ? 1 : 0;
         case WindowMessage::PaletteChanged:
-            dc->paletteChanged();
+            dc.paletteChanged();
             return 0;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+std::optional<int64_t> DisplayEngine::hostMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
+                                                  int64_t lParam) {
     switch (HostMessage(message)) {
         case HostMessage::Reserved1329:
             onMessage1329();
@@ -166,10 +174,10 @@ int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t 
             return 0;
         case HostMessage::Update:
         case HostMessage::UpdateRect:
-            dc->updateRect(argument<const RECT>(lParam));
+            dc.updateRect(argument<const RECT>(lParam));
             return 0;
         case HostMessage::SizeChanged:
-            dc->sizeChanged();
+            dc.sizeChanged();
             return 0;
         case HostMessage::BackgroundStep:
             backgroundStep();
@@ -186,41 +194,41 @@ int64_t DisplayEngine::handleMessage(uint16_t message, uint64_t wParam, int64_t 
             optionChanged(uint32_t(lParam));
             return 0;
         case HostMessage::GetPageSize:
-            dc->getPageSize(argument<int32_t>(lParam));
+            dc.getPageSize(argument<int32_t>(lParam));
             return 0;
         case HostMessage::GetPageOrigin:
-            dc->getPageOrigin(argument<int32_t>(lParam));
+            dc.getPageOrigin(argument<int32_t>(lParam));
             return 0;
         case HostMessage::EndDrawToRect:
             return endDrawToRect(lParam);
         case HostMessage::Activate:
-            dc->activate(uint32_t(wParam));
+            dc.activate(uint32_t(wParam));
             return 0;
         case HostMessage::Repaint:
             repaint();
             return 0;
         case HostMessage::IsOverSelection:
-            return dc->isOverSelection(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
-                                       int16_t(highWord(uint64_t(lParam))))
+            return dc.isOverSelection(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
+                                      int16_t(highWord(uint64_t(lParam))))
                        ? 1
                        : 0;
         case HostMessage::ReservedQuery:
-            return dc->reservedQuery(argument<void>(lParam)) ? 1 : 0;
+            return dc.reservedQuery(argument<void>(lParam)) ? 1 : 0;
         case HostMessage::ReservedCommand:
-            dc->reservedCommand(lowWord(wParam), lParam);
+            dc.reservedCommand(lowWord(wParam), lParam);
             return 0;
         case HostMessage::SelectAll:
-            dc->selectAll();
+            dc.selectAll();
             return 0;
         case HostMessage::ForceRedraw:
             forceRedraw();
             return 0;
         case HostMessage::GetPositionInfo:
-            return dc->getPositionInfo(argument<PositionRequest>(lParam));
+            return dc.getPositionInfo(argument<PositionRequest>(lParam));
         case HostMessage::GotoPosition:
-            return dc->gotoPosition(argument<PositionRequest>(lParam));
+            return dc.gotoPosition(argument<PositionRequest>(lParam));
         default:
-            return defaultProcedure(message, wParam, lParam);
+            return std::nullopt;
     }
 }
 

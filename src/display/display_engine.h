@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "display/display_controller.h"
 #include "display/output_controllers.h"
@@ -55,6 +56,12 @@ class DisplayEngine {
 
   private:
     HWND viewerWindow() const;
+    /// The answer to a window message, or nothing when it is not one that the display handles.
+    std::optional<int64_t> windowMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
+                                         int64_t lParam);
+    /// The answer to a host message, or nothing when it is not one that the engine handles.
+    std::optional<int64_t> hostMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
+                                       int64_t lParam);
     int64_t copy(int64_t lParam);
     int64_t beginDrawToRect(int64_t lParam);
     int64_t endDrawToRect(int64_t lParam);

@@ -163,63 +163,17 @@ void VectorDisplayController::optionChanged(uint32_t id) {
             releaseFontHandles();
             setScrollBars();
             return;
-        case OptionId::Zoom: {
-            uint32_t zoom[4] = {};
-            if (record_.getOption) record_.getOption(&record_, id, sizeof zoom, zoom);
-            if (zoom[0] == 0 || zoom[1] == 0 || zoom[2] == 0 || zoom[3] == 0) return;
-            clearSelection();
-            view_.setZoom(float(zoom[0]) * 100.0f / float(zoom[1]), float(zoom[2]) * 100.0f / float(zoom[3]));
-            releaseFontHandles();
-            setScrollBars();
+        case OptionId::Zoom:
+            applyZoomOption();
             return;
-        }
-        case OptionId::ViewCommand: {
-            switch (ViewCommand(readOption(id) & 0xFFFF)) {
-                case ViewCommand::RestoreViewMode:
-                    clearSelection();
-                    returnToViewModeOption();
-                    setScrollBars();
-                    break;
-                case ViewCommand::ZoomIn:
-                    clearSelection();
-                    view_.zoomIn();
-                    setScrollBars();
-                    break;
-                case ViewCommand::ZoomOut:
-                    clearSelection();
-                    view_.zoomOut();
-                    setScrollBars();
-                    break;
-                case ViewCommand::ZoomToSelection:
-                    if (hasSelection_) {
-                        const POINT a = view_.selectionAnchor();
-                        const POINT b = view_.selectionCorner();
-                        const RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                     std::max(a.y, b.y)};
-                        clearSelection();
-                        view_.zoomToRect(r);
-                        setScrollBars();
-                    }
-                    break;
-                default:
-                    break;
-            }
+        case OptionId::ViewCommand:
+            // The command is in the option's low word.
+            runViewCommand(ViewCommand(lowWord(readOption(id))));
             releaseFontHandles();
             return;
-        }
-        case OptionId::FullScreen: {
-            if (readOption(id) == 0) return;
-            // The one-shot option is reset however full screen ends, even when it cannot start.
-            struct Reset {
-                DisplayRecord& record;
-                ~Reset() {
-                    if (record.setOption)
-                        record.setOption(&record, uint32_t(OptionId::FullScreen), 0, nullptr);
-                }
-            } reset{record_};
-            enterFullScreen();
+        case OptionId::FullScreen:
+            applyFullScreenOption();
             return;
-        }
         case OptionId::Draft:
             readDraftOption();
             return;
@@ -240,6 +194,60 @@ void VectorDisplayController::optionChanged(uint32_t id) {
         default:
             return;
     }
+}
+
+void VectorDisplayController::applyZoomOption() {
+    uint32_t zoom[4] = {};
+    if (record_.getOption) record_.getOption(&record_, uint32_t(OptionId::Zoom), sizeof zoom, zoom);
+    if (zoom[0] == 0 || zoom[1] == 0 || zoom[2] == 0 || zoom[3] == 0) return;
+    clearSelection();
+    view_.setZoom(float(zoom[0]) * 100.0f / float(zoom[1]), float(zoom[2]) * 100.0f / float(zoom[3]));
+    releaseFontHandles();
+    setScrollBars();
+}
+
+void VectorDisplayController::runViewCommand(ViewCommand command) {
+    switch (command) {
+        case ViewCommand::RestoreViewMode:
+            clearSelection();
+            returnToViewModeOption();
+            setScrollBars();
+            break;
+        case ViewCommand::ZoomIn:
+            clearSelection();
+            view_.zoomIn();
+            setScrollBars();
+            break;
+        case ViewCommand::ZoomOut:
+            clearSelection();
+            view_.zoomOut();
+            setScrollBars();
+            break;
+        case ViewCommand::ZoomToSelection:
+            if (hasSelection_) {
+                const POINT a = view_.selectionAnchor();
+                const POINT b = view_.selectionCorner();
+                const RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+                clearSelection();
+                view_.zoomToRect(r);
+                setScrollBars();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void VectorDisplayController::applyFullScreenOption() {
+    if (readOption(uint32_t(OptionId::FullScreen)) == 0) return;
+    // The one-shot option is reset however full screen ends, even when it cannot start.
+    struct Reset {
+        DisplayRecord& record;
+        ~Reset() {
+            if (record.setOption) record.setOption(&record, uint32_t(OptionId::FullScreen), 0, nullptr);
+        }
+    } reset{record_};
+    enterFullScreen();
 }
 
 uint32_t VectorDisplayController::walkToPageItem(uint32_t kind, uint32_t& item) const {

@@ -99,6 +99,10 @@ class VectorDisplayController final : public DisplayController {
     void clearSelection();
     void notifySelection(bool exists);
     void returnToViewModeOption();
+    void applyZoomOption();
+    void runViewCommand(ViewCommand command);
+    /// Shows the section full screen when the one-shot option asks for it, and resets the option.
+    void applyFullScreenOption();
     void releaseFontHandles();
     void flushFontCache();
     void zoomOneStepAt(const POINT& point);
