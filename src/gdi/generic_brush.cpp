@@ -11,6 +11,7 @@
 #include "figeng/requests.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "gdi/angles.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/gdi_region.h"
@@ -34,7 +35,6 @@ int32_t productOver(int64_t a, int64_t b, int64_t c, int64_t divisor) {
     }
     return saturateToInt32(abc / divisor);
 }
-constexpr float kPi = 3.1415927F;
 
 uint8_t channel(uint32_t color, int index) { return static_cast<uint8_t>((color >> (8 * index)) & 0xFF); }
 
@@ -246,7 +246,7 @@ std::array<POINT, 4> GenericGradientBrush::bandFrame(int32_t left, int32_t top, 
     std::array<POINT, 4> p{POINT{left, top}, POINT{right, top}, POINT{right, bottom}, POINT{left, bottom}};
     const int32_t angle = ((getAngle() % 3600) + 3600) % 3600;
     if (angle % 900 != 0) {
-        const float theta = static_cast<float>(angle % 900) * kPi / 1800.0F;
+        const float theta = radiansOfTenths(angle % 900);
         const float s = std::sin(theta);
         const float c = std::cos(theta);
         const auto w = static_cast<float>(std::llabs(int64_t{right} - left));

@@ -1,6 +1,7 @@
 #include "gdi/tool_tip.h"
 
 #include "foundation/math/numeric.h"
+#include "gdi/angles.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/mapping_mode.h"
 
@@ -12,7 +13,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBackgroundEnd = 0xF0DBCC;
 constexpr uint32_t kBorderGrey = 0x767676;
 constexpr uint8_t kShadowTransparency = 127;
-constexpr float kPi = 3.1415927F;
 
 Font defaultFont(GdiFactory& factory) {
     for (const StockObject stock : {StockObject::DefaultGuiFont, StockObject::SystemFont}) {
@@ -38,12 +38,6 @@ Pen defaultBorder() {
     Pen pen;
     pen.set(kBorderGrey, 0, 0, 0, static_cast<uint32_t>(PenStyle::Solid), 0, 0);
     return pen;
-}
-
-/// Radians to tenths of a degree, rounded half away from zero.
-int32_t tenthsOfDegree(float radians) {
-    const float tenths = radians * 1800.0F / kPi;
-    return truncToInt32(tenths > 0.0F ? tenths + 0.5F : tenths - 0.5F);
 }
 
 /// Sets the identity mapping on a layer for a while and puts the layer's own back on every way out.
@@ -98,7 +92,7 @@ void ToolTip::place(int32_t x, int32_t y, int32_t textWidth, int32_t textHeight,
 }
 
 RECT ToolTip::measureBox(GdiLayer& layer, int32_t x, int32_t y, TextHAlign hAlign, TextVAlign vAlign) {
-    const int32_t tenths = tenthsOfDegree(angle);
+    const int32_t tenths = tenthsOfRadians(angle);
     font.setEscapement(tenths);
     font.setOrientation(tenths);
     const SIZE size = layer.measureText(text.view(), &font);

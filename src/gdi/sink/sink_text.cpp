@@ -7,6 +7,7 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "gdi/angles.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/sink/ks_simple_vect_to_gdi.h"
 #include "gdi/sink/text_wrapper.h"
@@ -26,15 +27,12 @@ namespace {
 
 constexpr char16_t kCarriageReturn = 13;
 constexpr char16_t kLineFeed = 10;
-constexpr float kPi = 3.1415927f;
 constexpr uint32_t kScaleOne = 0x10001;
 constexpr int32_t kRatioDenominator = 10000;
 constexpr int32_t kRatioLimit = 32767;
 /// The plain copy mode that frames are drawn in.
 constexpr int kCopyPenMode = 13;
 constexpr uint32_t kMarkFrameFlag = 0x800;
-
-float radiansOf(int32_t escapement) { return static_cast<float>(escapement) * kPi / 1800.0f; }
 
 /// A font of the library for the length of a scope.
 class ScopedFont {
@@ -197,7 +195,7 @@ void KSSimpleVectToGdi::drawText(TextHandle* text, const kes::VRect* box, const 
     setUnits(block, text->unitsX, text->unitsY);
 
     // Each line starts one line height further along the box's turned down direction.
-    const float angle = radiansOf(escapement);
+    const float angle = kes::radiansOfTenths(escapement);
     const float lineHeight = static_cast<float>(text->lineHeight);
     const int32_t stepX = kes::truncToInt32(lineHeight * std::sin(angle));
     const int32_t stepY = kes::truncToInt32(lineHeight * std::cos(angle));
