@@ -182,6 +182,14 @@ class KSSimpleVectToGdi final : public kes::Component,
     /// Raises what the object callback caught while the library ran.
     void rethrowTextError();
     void addFrameHotspots(kes::TextFrameRecord& frame, const kes::VRect& box);
+    /// What the library is asked to lay out: the frame's text, flags, box and units.
+    void prepareFrameRequest(DUFrameRequest& request, const kes::TextFrameRecord& frame, uint32_t textId,
+                             uint32_t frameFlags, const kes::VRect& box);
+    /// The state the layout starts from: the box's anchor and the wrapper's font, no transforms.
+    static void prepareFrameState(TextWrapper& wrapper, const DUContext* block, const kes::VRect& box);
+    /// The laid-out frame's size in the given units, and the baseline of its last line.
+    static void measureFrame(kes::TextFrameRecord& frame, uint32_t unitsX, uint32_t unitsY,
+                             kes::VRect& result);
     /// Displays a frame too low to read as one line in the text colour; false when it is not.
     bool drawFrameAsLine(kes::TextFrameRecord& frame, const kes::VRect& box, const kes::CharStyle* style);
 

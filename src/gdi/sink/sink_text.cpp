@@ -243,31 +243,9 @@ TextFrameRecord* KSSimpleVectToGdi::createFrame(uint32_t textId, uint32_t frameF
     frame->effectiveUnitsY = scaledUnits(unitsY, scaleY);
     frame->textId = textId;
 
-    DUFrameRequest& request = wrapper.frameRequest();
-    request.record = record();
-    request.textId = textId;
-    request.lastId = 0xFFFFFFFF;
-    request.frameFlags =
-        frameFlags | ((sectionFlags_ & kes::SectionFlag::MarkTextFrames) != 0 ? kMarkFrameFlag : 0);
-    request.drawingFlags = chunkerInfo_ != nullptr ? chunkerInfo_->getDrawingFlags() : 0;
-    request.boxWidth = box->width();
-    request.boxHeight = box->height();
-    request.unitsX = frame->effectiveUnitsX;
-    request.unitsY = frame->effectiveUnitsY;
-    request.callback = &KSSimpleVectToGdi::objectCallback;
-    request.numberFormat1 = chunkerInfo_ != nullptr ? chunkerInfo_->getNumberFormatParam1() : 0;
-    request.numberFormat2 = chunkerInfo_ != nullptr ? chunkerInfo_->getNumberFormatParam2() : 0;
-    request.reserved56 = 0;
-
-    DUFrameState& state = wrapper.frameState();
+    prepareFrameRequest(wrapper.frameRequest(), *frame, textId, frameFlags, *box);
     DUContext* block = displayBlock();
-    state.reserved4 = 0;
-    state.reserved8 = 0;
-    state.hostValue = block != nullptr ? block->frameStateValue : 0;
-    state.anchor = box->anchor();
-    state.font = wrapper.fontRequest();
-    wrapper.transforms().clear();
-
+    prepareFrameState(wrapper, block, *box);
     frame->units[0] = frame->units[2] = unitsX;
     frame->units[1] = frame->units[3] = unitsY;
     frame->scaleRatio = lineScaleRatio(lineScale);
@@ -276,21 +254,54 @@ TextFrameRecord* KSSimpleVectToGdi::createFrame(uint32_t textId, uint32_t frameF
 
     // The frame data keeps the callback's context for drawing later: it is the sink, which
     // outlives every document's text state.
-    const int32_t made = DUCreateFrame(&frameData(*frame), &request, &state, nullptr, this);
+    const int32_t made =
+        DUCreateFrame(&frameData(*frame), &wrapper.frameRequest(), &wrapper.frameState(), nullptr, this);
     rethrowTextError();
     if (made != DU_OK) return nullptr;
 
-    const DUFrameData& data = frameData(*frame);
-    if (result != nullptr) {
-        const auto toUnits = [](int32_t size, uint32_t units, uint32_t own) {
-            return own == 0 ? size : kes::saturateToInt32(int64_t{size} * units / own);
-        };
-        result->setWidth(toUnits(data.width, unitsX, data.unitsX));
-        result->setHeight(toUnits(data.height, unitsY, data.unitsY));
-        const DULineInfo* lines = data.lineCount > 0 ? DUGetLineInfoHnd(&frameData(*frame)) : nullptr;
-        result->setBaseline(lines != nullptr ? lines[data.lineCount - 1].baseline : 0);
-    }
+    if (result != nullptr) measureFrame(*frame, unitsX, unitsY, *result);
     return frame.release();
+}
+
+void KSSimpleVectToGdi::prepareFrameRequest(DUFrameRequest& request, const TextFrameRecord& frame,
+                                            uint32_t textId, uint32_t frameFlags, const kes::VRect& box) {
+    request.record = record();
+    request.textId = textId;
+    request.lastId = 0xFFFFFFFF;
+    request.frameFlags =
+        frameFlags | ((sectionFlags_ & kes::SectionFlag::MarkTextFrames) != 0 ? kMarkFrameFlag : 0);
+    request.drawingFlags = chunkerInfo_ != nullptr ? chunkerInfo_->getDrawingFlags() : 0;
+    request.boxWidth = box.width();
+    request.boxHeight = box.height();
+    request.unitsX = frame.effectiveUnitsX;
+    request.unitsY = frame.effectiveUnitsY;
+    request.callback = &KSSimpleVectToGdi::objectCallback;
+    request.numberFormat1 = chunkerInfo_ != nullptr ? chunkerInfo_->getNumberFormatParam1() : 0;
+    request.numberFormat2 = chunkerInfo_ != nullptr ? chunkerInfo_->getNumberFormatParam2() : 0;
+    request.reserved56 = 0;
+}
+
+void KSSimpleVectToGdi::prepareFrameState(TextWrapper& wrapper, const DUContext* block,
+                                          const kes::VRect& box) {
+    DUFrameState& state = wrapper.frameState();
+    state.reserved4 = 0;
+    state.reserved8 = 0;
+    state.hostValue = block != nullptr ? block->frameStateValue : 0;
+    state.anchor = box.anchor();
+    state.font = wrapper.fontRequest();
+    wrapper.transforms().clear();
+}
+
+void KSSimpleVectToGdi::measureFrame(TextFrameRecord& frame, uint32_t unitsX, uint32_t unitsY,
+                                     kes::VRect& result) {
+    DUFrameData& data = frameData(frame);
+    const auto toUnits = [](int32_t size, uint32_t units, uint32_t own) {
+        return own == 0 ? size : kes::saturateToInt32(int64_t{size} * units / own);
+    };
+    result.setWidth(toUnits(data.width, unitsX, data.unitsX));
+    result.setHeight(toUnits(data.height, unitsY, data.unitsY));
+    const DULineInfo* lines = data.lineCount > 0 ? DUGetLineInfoHnd(&data) : nullptr;
+    result.setBaseline(lines != nullptr ? lines[data.lineCount - 1].baseline : 0);
 }
 
 bool KSSimpleVectToGdi::drawFrameAsLine(TextFrameRecord& frame, const kes::VRect& box,
