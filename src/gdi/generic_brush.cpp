@@ -515,6 +515,48 @@ enum TileFlag : uint32_t {
     DeviceUnits = 64,
 };
 
+/// The picture's own size, as the host answered it, in logical units.
+POINT pictureSize(RXHANDLE dc, const HostDrawRequest& answer) {
+    uint32_t x = 0;
+    uint32_t y = 0;
+    std::memcpy(&x, answer.record + kPictureWidthOffset, sizeof(x));
+    std::memcpy(&y, answer.record + kPictureHeightOffset, sizeof(y));
+    return deviceSizeToLogical(dc, static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+/// Gives the tile the picture's proportions by the side that the flags keep; false when the
+/// picture has no size.
+bool keepPictureAspect(uint32_t flags, POINT picture, int64_t& w0, int64_t& h0) {
+    if (picture.x == 0 || picture.y == 0) return false;
+    if (!(flags & KeepAspectHeight)) {
+        h0 = scaled(picture.y, w0, picture.x);
+    } else if (flags & KeepAspectWidth) {
+        w0 = picture.x;
+        h0 = picture.y;
+    } else {
+        w0 = scaled(h0, picture.x, picture.y);
+    }
+    return true;
+}
+
+/// Stretches the tile over the fill along the sides that the flags name, keeping its proportions
+/// when only one is.
+void stretchToFill(uint32_t flags, int64_t fillWidth, int64_t fillHeight, int64_t& w0, int64_t& h0) {
+    const bool stretchWidth = (flags & StretchWidth) != 0;
+    const bool stretchHeight = (flags & StretchHeight) != 0;
+    if (!stretchWidth && !stretchHeight) return;
+    if ((stretchWidth && stretchHeight) || w0 == 0 || h0 == 0) {
+        w0 = fillWidth;
+        h0 = fillHeight;
+    } else if (stretchHeight) {
+        w0 = scaled(fillHeight, w0, h0);
+        h0 = fillHeight;
+    } else {
+        h0 = scaled(fillWidth, h0, w0);
+        w0 = fillWidth;
+    }
+}
+
 }  // namespace
 
 GenericPlayTagBrush::GenericPlayTagBrush(RXDEVICE device, const DisplayRecord* source,
@@ -531,11 +573,11 @@ void GenericPlayTagBrush::paint(GdiLayer& layer, int32_t left, int32_t top, int3
     const ScopedLayerHandle handle(layer);
     const BorrowedOutput output(source_->duContext, handle.get());
     const SavedDeviceState state(handle.get());
-    requestPicture(layer, handle.get(), left, top, right, bottom);
+    requestPicture(handle.get(), left, top, right, bottom);
 }
 
-int32_t GenericPlayTagBrush::requestPicture(GdiLayer& /*layer*/, RXHANDLE dc, int32_t left, int32_t top,
-                                            int32_t right, int32_t bottom) {
+int32_t GenericPlayTagBrush::requestPicture(RXHANDLE dc, int32_t left, int32_t top, int32_t right,
+                                            int32_t bottom) {
     auto* host = const_cast<DisplayRecord*>(source_);  // the host's own record, handed back to it
     if (!host->notify) return static_cast<int32_t>(ERROR_CONNECTION);
     HostDrawRequest request{};
@@ -547,10 +589,9 @@ int32_t GenericPlayTagBrush::requestPicture(GdiLayer& /*layer*/, RXHANDLE dc, in
     request.requestKind = kPictureRequestKind;
     request.version = 1;
 
-    const Brush::Tile& tile = tile_;
-    const uint32_t flags = tile[0];
-    int64_t w0 = static_cast<int32_t>(tile[1]);
-    int64_t h0 = static_cast<int32_t>(tile[2]);
+    const uint32_t flags = tile_[0];
+    int64_t w0 = static_cast<int32_t>(tile_[1]);
+    int64_t h0 = static_cast<int32_t>(tile_[2]);
     if (flags & DeviceUnits) {
         const POINT size = deviceSizeToLogical(dc, saturateToInt32(w0), saturateToInt32(h0));
         w0 = size.x;
@@ -560,39 +601,11 @@ int32_t GenericPlayTagBrush::requestPicture(GdiLayer& /*layer*/, RXHANDLE dc, in
         if (host->notify(host, static_cast<uint16_t>(NotifyCode::PictureSize), 0, &request) != 0) {
             return static_cast<int32_t>(ERROR_CONNECTION);
         }
-        uint32_t x = 0;
-        uint32_t y = 0;
-        std::memcpy(&x, request.record + kPictureWidthOffset, sizeof(x));
-        std::memcpy(&y, request.record + kPictureHeightOffset, sizeof(y));
-        const POINT d = deviceSizeToLogical(dc, static_cast<int32_t>(x), static_cast<int32_t>(y));
-        if (d.x == 0 || d.y == 0) return 0;
-        if (!(flags & KeepAspectHeight)) {
-            h0 = scaled(d.y, w0, d.x);
-        } else if (flags & KeepAspectWidth) {
-            w0 = d.x;
-            h0 = d.y;
-        } else {
-            w0 = scaled(h0, d.x, d.y);
-        }
+        if (!keepPictureAspect(flags, pictureSize(dc, request), w0, h0)) return 0;
     }
-    const int64_t fillWidth = int64_t{right} - left;
-    const int64_t fillHeight = int64_t{bottom} - top;
-    const bool stretchWidth = (flags & StretchWidth) != 0;
-    const bool stretchHeight = (flags & StretchHeight) != 0;
-    if (stretchWidth || stretchHeight) {
-        if ((stretchWidth && stretchHeight) || w0 == 0 || h0 == 0) {
-            w0 = fillWidth;
-            h0 = fillHeight;
-        } else if (stretchHeight) {
-            w0 = scaled(fillHeight, w0, h0);
-            h0 = fillHeight;
-        } else {
-            h0 = scaled(fillWidth, h0, w0);
-            w0 = fillWidth;
-        }
-    }
-    const int32_t originX = subtractSaturated(left, static_cast<int32_t>(tile[3]));
-    const int32_t originY = subtractSaturated(top, static_cast<int32_t>(tile[4]));
+    stretchToFill(flags, int64_t{right} - left, int64_t{bottom} - top, w0, h0);
+    const int32_t originX = subtractSaturated(left, static_cast<int32_t>(tile_[3]));
+    const int32_t originY = subtractSaturated(top, static_cast<int32_t>(tile_[4]));
     if (w0 < 1 || h0 < 1) return 0;
     request.rect = {originX, originY, saturateToInt32(originX + w0), saturateToInt32(originY + h0)};
     request.fillRect = {left, top, right, bottom};
