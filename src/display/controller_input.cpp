@@ -24,8 +24,6 @@ constexpr int kSelectionCursor = 1;
 constexpr int kHotspotCursor = 4;
 constexpr int kDefaultCursor = 5;
 
-enum class ScrollCode : uint16_t { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3 };
-
 enum class VirtualKey : uint32_t {
     PageUp = 33,
     PageDown = 34,

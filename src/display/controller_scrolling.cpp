@@ -17,23 +17,7 @@ namespace kes {
 
 namespace {
 
-/// Device units of space kept before and after the page in each direction.
-constexpr int32_t kScrollMargin = 15;
 constexpr uint32_t kNoThumbTrack = 0xFFFFFFFF;
-
-enum class ScrollCode : uint16_t {
-    LineUp = 0,
-    LineDown = 1,
-    PageUp = 2,
-    PageDown = 3,
-    ThumbPosition = 4,
-    ThumbTrack = 5,
-    EndScroll = 8,
-    /// The host learnt of a section: its place in the continuous layout is recorded.
-    RecordSection = 11,
-    /// As ThumbPosition, sent by the host itself.
-    SetPosition = 12,
-};
 
 // How a section names itself: the change item that the section-name list points to has flags
 // in its second field, and either the first id of its name in the property text (third field)
@@ -58,15 +42,14 @@ void VectorDisplayController::computeScrollRanges() {
     horizontal_.pages = 1;
     horizontal_.page = 0;
     horizontal_.total =
-        addSaturated(2 * kScrollMargin, subtractSaturated(m.pageDevice.right, m.pageDevice.left));
+        addSaturated(2 * kPageMargin, subtractSaturated(m.pageDevice.right, m.pageDevice.left));
     horizontal_.visible = addSaturated(subtractSaturated(m.client.right, m.client.left), 1);
     horizontal_.setOffset(deviceOffsetX());
 
     vertical_.pages = std::max<int32_t>(record_.sectionCount, 1);
     const int32_t index = sectionIndexOf(record_, record_.section);
     vertical_.page = index >= 0 ? index : record_.section;
-    vertical_.total =
-        addSaturated(2 * kScrollMargin, subtractSaturated(m.pageDevice.bottom, m.pageDevice.top));
+    vertical_.total = addSaturated(2 * kPageMargin, subtractSaturated(m.pageDevice.bottom, m.pageDevice.top));
     vertical_.visible = addSaturated(subtractSaturated(m.client.bottom, m.client.top), 1);
     vertical_.setOffset(deviceOffsetY());
 }

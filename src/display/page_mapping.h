@@ -9,6 +9,10 @@
 
 namespace kes {
 
+/// Device units kept free around the page in the window, and before and after it in the scroll
+/// ranges.
+inline constexpr int32_t kPageMargin = 15;
+
 /// The page mapping of the display: an anisotropic mapping whose window origin is the scroll
 /// position (the page point shown at the viewport origin), with the rectangles and the
 /// resolutions it was made from.

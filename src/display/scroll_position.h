@@ -7,6 +7,21 @@
 
 namespace kes {
 
+/// The codes of the host's scroll-bar messages.
+enum class ScrollCode : uint16_t {
+    LineUp = 0,
+    LineDown = 1,
+    PageUp = 2,
+    PageDown = 3,
+    ThumbPosition = 4,
+    ThumbTrack = 5,
+    EndScroll = 8,
+    /// The host learnt of a section: its place in the continuous layout is recorded.
+    RecordSection = 11,
+    /// As ThumbPosition, sent by the host itself.
+    SetPosition = 12,
+};
+
 struct ScrollPosition {
     static constexpr int32_t kPageUnit = 32768;
 

@@ -25,8 +25,6 @@ namespace kes {
 
 namespace {
 
-/// Keeps this many device units free around the page.
-constexpr int32_t kPageMargin = 15;
 /// Client areas at least this large keep the bitmap they have.
 constexpr int32_t kLargestRemadeBitmap = 10000;
 constexpr COLORREF kSurroundColour = 0x404040;
@@ -41,6 +39,8 @@ constexpr int kPageTrackWordLength = 32;
 constexpr int kBitsPixel = 12;
 constexpr int kLogPixelsX = 88;
 constexpr int kLogPixelsY = 90;
+/// The resolution assumed when the device gives none, dots per inch.
+constexpr float kDefaultDpi = 96.0f;
 
 /// Puts a layer's mapping back on every way out.
 class MappingScope {
@@ -123,8 +123,8 @@ void VectorDisplayView::beginPaint() {
         }
         mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsY));
         mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsX));
-        if (mapping_.dpiX <= 0.0f) mapping_.dpiX = 96.0f;
-        if (mapping_.dpiY <= 0.0f) mapping_.dpiY = 96.0f;
+        if (mapping_.dpiX <= 0.0f) mapping_.dpiX = kDefaultDpi;
+        if (mapping_.dpiY <= 0.0f) mapping_.dpiY = kDefaultDpi;
         bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, kBitsPixel));
         savedState_ = RXCall<RXDc::SaveDC>(outputContext_);
         windowLayer_ = engine_.factory().createLayer(outputContext_);
