@@ -14,8 +14,6 @@ namespace kes {
 
 namespace {
 
-constexpr uint32_t kDraftDetail = 25;
-constexpr uint32_t kFullDetail = 100;
 /// What a position query answers when it cannot tell.
 constexpr uint32_t kNoPosition = 25;
 constexpr int32_t kGotoMargin = 5;

@@ -28,7 +28,7 @@ VectorDisplayEngine::VectorDisplayEngine(DisplayRecord* record)
       factory_(
           std::make_unique<Win32VFactory>(record->duContext ? record->duContext->outputDevice : nullptr)) {
     pipeline_ = std::make_unique<VectorPipeline>(record, askStartItem(*record));
-    pipeline_->setDetailLevel(100);
+    pipeline_->setDetailLevel(kFullDetail);
 }
 
 VectorDisplayEngine::~VectorDisplayEngine() {

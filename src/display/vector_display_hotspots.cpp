@@ -20,6 +20,8 @@ namespace {
 
 constexpr char16_t kTooltipSeparator[] = u"\n----------\n";
 constexpr int32_t kTooltipOffset = 16;
+constexpr uint32_t kTooltipInk = 0x000000;
+constexpr uint32_t kTooltipBackground = 0xFFDFDF;
 constexpr uint32_t kAnnotationBufferSize = 512;
 
 }  // namespace
@@ -72,9 +74,9 @@ RECT VectorDisplayHotspots::toDevice(const RECT& r) const {
 ToolTip& VectorDisplayHotspots::tooltip() {
     if (!tooltip_) {
         tooltip_ = std::make_unique<ToolTip>(factory_);
-        tooltip_->textBrush.setSolid(0x000000, 0);
-        tooltip_->backgroundBrush.setSolid(0xFFDFDF, 0);
-        tooltip_->borderPen.setColor(0x000000, 0);
+        tooltip_->textBrush.setSolid(kTooltipInk, 0);
+        tooltip_->backgroundBrush.setSolid(kTooltipBackground, 0);
+        tooltip_->borderPen.setColor(kTooltipInk, 0);
         tooltip_->borderPen.setWidthX(0);
         tooltip_->borderPen.setWidthY(0);
     }
@@ -90,8 +92,11 @@ void VectorDisplayHotspots::placeTooltip(GdiLayer& layer, int16_t x, int16_t y, 
     const RECT& client = mapping_.client;
     const int32_t w = box.right - box.left;
     const int32_t h = box.bottom - box.top;
-    if (box.right > client.right && left - (w + 32) >= client.left) left -= w + 32;
-    if (box.bottom > client.bottom && top - (h + 32) >= client.top) top -= h + 32;
+    // A tip that runs out of the window goes to the other side of the point, as far from it.
+    const int32_t flipX = w + 2 * kTooltipOffset;
+    const int32_t flipY = h + 2 * kTooltipOffset;
+    if (box.right > client.right && left - flipX >= client.left) left -= flipX;
+    if (box.bottom > client.bottom && top - flipY >= client.top) top -= flipY;
     tooltipAt_ = POINT{left, top};
     OffsetRect(&box, left - box.left, top - box.top);
     includeRect(changed, box);

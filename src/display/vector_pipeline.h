@@ -42,6 +42,10 @@ class DeliveredValue {
     bool placed_ = false;
 };
 
+/// The detail levels of a finished rendering and of a draft.
+inline constexpr uint32_t kFullDetail = 100;
+inline constexpr uint32_t kDraftDetail = 25;
+
 /// Owns the component descriptions and the pipeline built from them. The stages are built and
 /// connected at the first render and stay connected until reset; each render starts the section
 /// again from its start item.
@@ -68,7 +72,8 @@ class VectorPipeline {
     /// Whether the document's stored metafile is played instead of running the pipeline.
     static bool isNativeMetafile(const DisplayRecord* record);
 
-    /// 0..100; 25 in draft mode. A change reaches the components at the next render.
+    /// 0..100: kFullDetail, or kDraftDetail in draft mode. A change reaches the components at the
+    /// next render.
     void setDetailLevel(uint32_t level) { detailLevel_ = level; }
     uint32_t detailLevel() const { return detailLevel_; }
     uint32_t startItem() const { return startItem_; }
@@ -84,7 +89,7 @@ class VectorPipeline {
     void buildStages();
     void setPointerProperty(uint32_t id, const void* value);
 
-    uint32_t detailLevel_ = 100;
+    uint32_t detailLevel_ = kFullDetail;
     DisplayRecord* record_;
     uint32_t startItem_;
     void* request_ = nullptr;
