@@ -186,7 +186,7 @@ void KSSimpleVectToGdi::drawText(TextHandle* text, const kes::VRect* box, const 
     TextWrapper& wrapper = requireTextWrapper();
     if (box == nullptr) return;
     const ScopedDrawing drawing(*this);
-    const int32_t escapement = escapementOf(box->rotation());
+    const int32_t escapement = kes::tenthsOfRadians(box->rotation());
     wrapper.setTextColors(style, escapement);
     DUContext* block = displayBlock();
     RXCall<RXDc::SetTextAlign>(block != nullptr ? block->outputContext : nullptr, 0u);
@@ -233,7 +233,7 @@ TextFrameRecord* KSSimpleVectToGdi::createFrame(uint32_t textId, uint32_t frameF
     if (unitsX == 0) unitsX = unitsPerInchX_;
     if (unitsY == 0) unitsY = unitsPerInchY_;
     if (result != nullptr) *result = *box;
-    wrapper.setTextColors(style, escapementOf(box->rotation()));
+    wrapper.setTextColors(style, kes::tenthsOfRadians(box->rotation()));
     if (scaleX < 0.0f || scaleY < 0.0f || unitsX < 1 || unitsY < 1)
         kes::throwError(kes::ERROR_INVALID_STATE, "A text frame needs a scale of at least 0 and units");
 
@@ -339,7 +339,7 @@ void KSSimpleVectToGdi::displayFrame(TextFrameRecord* frame, const kes::VRect* b
         const ScopedDrawing drawing(*this);
         DUContext* block = displayBlock();
         RXCall<RXDc::SetROP2>(block != nullptr ? block->outputContext : nullptr, kCopyPenMode);
-        const int32_t escapement = escapementOf(box->rotation());
+        const int32_t escapement = kes::tenthsOfRadians(box->rotation());
         wrapper.setTextColors(style, escapement);
 
         wrapper.transforms().clear();

@@ -120,11 +120,6 @@ class LockedRange {
 
 }  // namespace
 
-int32_t escapementOf(float radians) {
-    const float tenths = radians * 1800.0f / 3.1415927f;
-    return kes::truncToInt32(tenths < 0.0f ? tenths - 0.5f : tenths + 0.5f);
-}
-
 TextWrapper::TextWrapper(kes::KSSimpleVect* simple, kes::KSChunkerInfo* chunkerInfo,
                          const kes::GenInfo* genInfo)
     : simple_(simple), chunkerInfo_(chunkerInfo), record_(genInfo != nullptr ? genInfo->record() : nullptr) {

@@ -21,9 +21,6 @@ class KSSimpleVect;
 
 namespace simpletogdi {
 
-/// Escapement of a box angle in radians: tenths of a degree, rounded half away from zero.
-int32_t escapementOf(float radians);
-
 /// Lives from one beginDocument to the next. It lends the sink's drawing face, the source's facts
 /// and the display record; it owns the cached symbols. Text handles and frames made while it lives
 /// do not depend on it.
