@@ -138,15 +138,16 @@ void GenericBrush::fillEllipse(GdiLayer& layer, int32_t cx, int32_t cy, int32_t 
         bounds);
 }
 
-void GenericBrush::fillPie(GdiLayer& layer, const VArc& arc) {
-    VPoly poly;
-    poly.addPie(arc, kFlattenSegments);
-    fillPolygon(layer, {poly.points(), static_cast<size_t>(poly.pointCount())});
-}
+void GenericBrush::fillPie(GdiLayer& layer, const VArc& arc) { fillFlattened(layer, arc, &VPoly::addPie); }
 
 void GenericBrush::fillChord(GdiLayer& layer, const VArc& arc) {
+    fillFlattened(layer, arc, &VPoly::addChord);
+}
+
+void GenericBrush::fillFlattened(GdiLayer& layer, const VArc& arc,
+                                 void (VPoly::*flatten)(const VArc&, int32_t)) {
     VPoly poly;
-    poly.addChord(arc, kFlattenSegments);
+    (poly.*flatten)(arc, kFlattenSegments);
     fillPolygon(layer, {poly.points(), static_cast<size_t>(poly.pointCount())});
 }
 

@@ -19,6 +19,7 @@ struct DisplayRecord;
 namespace kes {
 
 class GdiRegion;
+class VPoly;
 
 /// A fill painted by the engine itself. It belongs to the brush it is attached to.
 class GenericBrush : public StyleObjectSysData, public GdiBrush {
@@ -50,6 +51,8 @@ class GenericBrush : public StyleObjectSysData, public GdiBrush {
 
   private:
     void fillRegion(GdiLayer& layer, std::unique_ptr<GdiRegion> region, const RECT& bounds);
+    /// Fills a pie or a chord as the polygon that flatten makes of it.
+    void fillFlattened(GdiLayer& layer, const VArc& arc, void (VPoly::*flatten)(const VArc&, int32_t));
 
     RXDEVICE device_;
     uint32_t fillMode_;

@@ -165,6 +165,12 @@ class KSSimpleVectToGdi final : public kes::Component,
     void createSectionPalette();
     TextWrapper& requireTextWrapper() const;
 
+    using DrawClosedArc = void (kes::GdiLayer::*)(const kes::VArc&, const kes::Pen*, const kes::Brush*);
+    using FlattenClosedArc = void (kes::VPoly::*)(const kes::VArc&, int32_t);
+    /// A pie or a chord: the layer's own shape while the arc is upright, else its flattened
+    /// outline as a polygon.
+    void drawClosedArc(const kes::VArc& arc, const kes::Pen* pen, const kes::Brush* brush,
+                       DrawClosedArc drawUpright, FlattenClosedArc flatten);
     void drawPolyWithLineEnds(kes::VPoly& poly, const kes::Pen& pen);
     /// The flattened arc, drawn with line ends or as a polyline.
     void drawFlattenedArc(const kes::VArc& arc, const kes::Pen& pen);

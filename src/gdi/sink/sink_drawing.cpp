@@ -144,24 +144,22 @@ void KSSimpleVectToGdi::drawArc(const VArc& arc, const Pen* pen) {
 }
 
 void KSSimpleVectToGdi::drawPie(const VArc& arc, const Pen* pen, const Brush* brush) {
-    if (layer_ == nullptr) return;
-    if (arc.getRotation() == 0.0f) {
-        layer_->drawPie(arc, pen, brush);
-        return;
-    }
-    VPoly poly;
-    poly.addPie(arc, detailLevel_.arcSegments);
-    layer_->drawPolygon(pointSpan(poly.points(), poly.pointCount()), pen, brush);
+    drawClosedArc(arc, pen, brush, &kes::GdiLayer::drawPie, &VPoly::addPie);
 }
 
 void KSSimpleVectToGdi::drawChord(const VArc& arc, const Pen* pen, const Brush* brush) {
+    drawClosedArc(arc, pen, brush, &kes::GdiLayer::drawChord, &VPoly::addChord);
+}
+
+void KSSimpleVectToGdi::drawClosedArc(const VArc& arc, const Pen* pen, const Brush* brush,
+                                      DrawClosedArc drawUpright, FlattenClosedArc flatten) {
     if (layer_ == nullptr) return;
     if (arc.getRotation() == 0.0f) {
-        layer_->drawChord(arc, pen, brush);
+        (layer_->*drawUpright)(arc, pen, brush);
         return;
     }
     VPoly poly;
-    poly.addChord(arc, detailLevel_.arcSegments);
+    (poly.*flatten)(arc, detailLevel_.arcSegments);
     layer_->drawPolygon(pointSpan(poly.points(), poly.pointCount()), pen, brush);
 }
 
