@@ -89,7 +89,6 @@ class VectorDisplayController final : public DisplayController {
   private:
     /// Runs view steps until the page is complete, the count is reached or the budget is spent.
     void runSteps(int count);
-    bool fullScreenRunning() const { return fullScreenLoop_; }
     void suspendOverlays();
     void resumeOverlays();
     void hideFrameAndPageTrack();
