@@ -32,45 +32,54 @@ int list() {
     return 0;
 }
 
-}  // namespace
+/// What the command line names; the command itself is asked of the parsed application.
+struct Arguments {
+    std::string sampleName, output, size, folder;
+    std::optional<uint32_t> zoom;
+    uint32_t section = 1;
+    bool draft = false;
+};
 
-int main(int argc, char** argv) {
-    CLI::App app{"Draws the sample documents through the figeng engine."};
+/// The options of the window that render and show share; verb says what is done to the section.
+void addViewOptions(CLI::App& command, Arguments& args, const std::string& verb) {
+    command.add_option("--size", args.size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
+    command
+        .add_option("--zoom", args.zoom, "Show the page at this percent of its size instead of fitting it")
+        ->check(CLI::Range(1u, 5000u));
+    command.add_flag("--draft", args.draft, "Draw in draft quality");
+    command.add_option("--section", args.section, "The section to " + verb + ", from 1")
+        ->check(CLI::Range(1u, 65535u));
+}
+
+void addCommands(CLI::App& app, Arguments& args) {
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
 
     app.add_subcommand("list", "List the samples by their ids");
 
     CLI::App* render = app.add_subcommand("render", "Draw one sample into a PNG file");
-    std::string sampleName, output, size;
-    std::optional<uint32_t> zoom;
-    uint32_t section = 1;
-    bool draft = false;
     render
-        ->add_option("SAMPLE", sampleName,
+        ->add_option("SAMPLE", args.sampleName,
                      "A sample id (as figview list shows) or its name, or an .emf or .wmf file to play")
         ->required();
-    render->add_option("-o,--output", output, "The PNG file to write, or an .emf file for the engine's copy")
+    render
+        ->add_option("-o,--output", args.output,
+                     "The PNG file to write, or an .emf file for the engine's copy")
         ->required();
-    render->add_option("--size", size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
-    render->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
-        ->check(CLI::Range(1u, 5000u));
-    render->add_flag("--draft", draft, "Draw in draft quality");
-    render->add_option("--section", section, "The section to draw, from 1")->check(CLI::Range(1u, 65535u));
+    addViewOptions(*render, args, "draw");
 
     CLI::App* show = app.add_subcommand("show", "Show one sample in a window (Windows)");
     show->footer(figview::kShowKeys);
-    show->add_option("SAMPLE", sampleName, "A sample id (as figview list shows) or its name")->required();
-    show->add_option("--size", size, "The window's client area in pixels, WIDTHxHEIGHT (880x680)");
-    show->add_option("--zoom", zoom, "Show the page at this percent of its size instead of fitting it")
-        ->check(CLI::Range(1u, 5000u));
-    show->add_flag("--draft", draft, "Draw in draft quality");
-    show->add_option("--section", section, "The section to show, from 1")->check(CLI::Range(1u, 65535u));
+    show->add_option("SAMPLE", args.sampleName, "A sample id (as figview list shows) or its name")
+        ->required();
+    addViewOptions(*show, args, "show");
 
     CLI::App* gallery = app.add_subcommand("gallery", "Draw every sample into DIR/<group>-<name>.png");
-    std::string folder;
-    gallery->add_option("DIR", folder, "The folder for the pictures; made when missing")->required();
+    gallery->add_option("DIR", args.folder, "The folder for the pictures; made when missing")->required();
+}
 
+/// Parses the command line; an exit status when that already ends the program (help, or an error).
+std::optional<int> parse(CLI::App& app, int argc, char** argv) {
     const auto isCommand = [&](const std::string& name) {
         for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
             if (command->get_name() == name) return true;
@@ -90,40 +99,54 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return fail(std::string(error.what()) + " (see figview --help)", kUsageError);
     }
+    return std::nullopt;
+}
 
+/// The exit status for what a command answered: an empty problem is success.
+int finish(const std::string& problem) { return problem.empty() ? 0 : fail(problem); }
+
+int sampleNotFound(const std::string& name) {
+    return fail("no sample is called \"" + name + "\" (figview list shows them)", kUsageError);
+}
+
+int show(const Arguments& args, const RenderOptions& options) {
+    const figeng::host::Sample* sample = figeng::host::findSample(args.sampleName);
+    if (!sample) return sampleNotFound(args.sampleName);
+    return finish(figview::showSample(*sample, options));
+}
+
+int render(const Arguments& args, const RenderOptions& options) {
+    const std::filesystem::path asFile(args.sampleName);
+    const std::string extension = asFile.extension().string();
+    if (extension == ".emf" || extension == ".wmf" || extension == ".EMF" || extension == ".WMF")
+        return finish(figeng::host::renderMetafileFile(args.sampleName, options, args.output));
+    const figeng::host::Sample* sample = figeng::host::findSample(args.sampleName);
+    if (!sample) return sampleNotFound(args.sampleName);
+    return finish(figeng::host::renderSample(*sample, options, args.output));
+}
+
+int run(const CLI::App& app, const Arguments& args) {
+    if (app.got_subcommand("list")) return list();
+    RenderOptions options;
+    if (!args.size.empty() && !figeng::host::parseSize(args.size, options.width, options.height))
+        return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600", kUsageError);
+    options.zoomPercent = args.zoom;
+    options.draft = args.draft;
+    options.section = args.section - 1;
+    if (app.got_subcommand("show")) return show(args, options);
+    if (app.got_subcommand("render")) return render(args, options);
+    return finish(figeng::host::renderGallery(args.folder));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the sample documents through the figeng engine."};
+    Arguments args;
+    addCommands(app, args);
+    if (const std::optional<int> status = parse(app, argc, argv)) return *status;
     try {
-        if (app.got_subcommand("list")) return list();
-        RenderOptions options;
-        if (!size.empty() && !figeng::host::parseSize(size, options.width, options.height))
-            return fail("--size must be WIDTHxHEIGHT with each from 16 to 4096, such as 800x600",
-                        kUsageError);
-        options.zoomPercent = zoom;
-        options.draft = draft;
-        options.section = section - 1;
-        if (app.got_subcommand("show")) {
-            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
-            if (!sample)
-                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
-                            kUsageError);
-            const std::string problem = figview::showSample(*sample, options);
-            return problem.empty() ? 0 : fail(problem);
-        }
-        if (app.got_subcommand("render")) {
-            const std::filesystem::path asFile(sampleName);
-            const std::string extension = asFile.extension().string();
-            if (extension == ".emf" || extension == ".wmf" || extension == ".EMF" || extension == ".WMF") {
-                const std::string problem = figeng::host::renderMetafileFile(sampleName, options, output);
-                return problem.empty() ? 0 : fail(problem);
-            }
-            const figeng::host::Sample* sample = figeng::host::findSample(sampleName);
-            if (!sample)
-                return fail("no sample is called \"" + sampleName + "\" (figview list shows them)",
-                            kUsageError);
-            const std::string problem = figeng::host::renderSample(*sample, options, output);
-            return problem.empty() ? 0 : fail(problem);
-        }
-        const std::string problem = figeng::host::renderGallery(folder);
-        return problem.empty() ? 0 : fail(problem);
+        return run(app, args);
     } catch (const std::exception& error) {
         return fail(error.what());
     }
