@@ -95,9 +95,9 @@ void Sketch::clearPen(uint32_t colour, int32_t width, uint8_t transparency) {
     put(ItemType::FlaggedPen, r::FlaggedPenRecord{{0, width, width, colour}, transparency});
 }
 
-void Sketch::lineEnds(uint32_t startKind, uint32_t endKind, uint16_t percent) {
-    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, startKind, 100, percent, 100, percent, 0});
-    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, endKind, 100, percent, 100, percent, 0});
+void Sketch::lineEnds(LineEnd start, LineEnd end, uint16_t percent) {
+    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, uint32_t(start), 100, percent, 100, percent, 0});
+    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, uint32_t(end), 100, percent, 100, percent, 0});
 }
 
 void Sketch::fillRecord(uint32_t kind, uint32_t colour, uint32_t parameter, uint8_t transparency) {
@@ -184,9 +184,11 @@ void Sketch::pictureFill(uint32_t id, uint8_t transparency) {
 
 void Sketch::backgroundColour(uint32_t colour) { doc_.value(itemCode(ItemType::BackgroundColour), colour); }
 
-void Sketch::backgroundMode(uint32_t mode) { doc_.value(itemCode(ItemType::BackgroundMode), mode); }
+void Sketch::backgroundMode(Background mode) {
+    doc_.value(itemCode(ItemType::BackgroundMode), uint32_t(mode));
+}
 
-void Sketch::fillMode(uint32_t mode) { doc_.value(itemCode(ItemType::FillMode), mode); }
+void Sketch::fillMode(FillRule rule) { doc_.value(itemCode(ItemType::FillMode), uint32_t(rule)); }
 
 void Sketch::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     put(ItemType::Line, r::Box{x1, y1, x2, y2});

@@ -58,6 +58,15 @@ enum class Hatch : uint32_t {
 /// Kinds of gradient.
 enum class Gradient : uint32_t { Linear = 0, Radial = 1, Rectangular = 2 };
 
+/// Decorations at the ends of a line; kinds 3 to 14 are further shapes of head.
+enum class LineEnd : uint32_t { None = 0, Arrow = 1, OpenArrow = 2 };
+
+/// Whether hatches and text paint their background.
+enum class Background : uint32_t { Transparent = 1, Opaque = 2 };
+
+/// How a polygon that crosses itself is filled.
+enum class FillRule : uint32_t { Alternate = 1, Winding = 2 };
+
 /// Modes of combining a clip with the clip in force.
 enum class Clip : uint32_t { Intersect = 1, Union = 2, Xor = 3, Subtract = 4, Replace = 5 };
 
@@ -131,9 +140,8 @@ class Sketch {
     /// A pen that lets the page show through: transparency 0 opaque, 255 invisible.
     void clearPen(uint32_t colour, int32_t width, uint8_t transparency);
     void noPen() { pen(0, 0, Line::None); }
-    /// Line ends of the pen: kind 1 to 14, 0 for none, in percent of their own size (73 units
-    /// across the line).
-    void lineEnds(uint32_t startKind, uint32_t endKind, uint16_t percent = 20);
+    /// Line ends of the pen, in percent of their own size (73 units across the line).
+    void lineEnds(LineEnd start, LineEnd end, uint16_t percent = 20);
 
     // Fills.
     void fill(uint32_t colour, uint8_t transparency = 0);
@@ -151,10 +159,8 @@ class Sketch {
                        uint32_t height, uint32_t tileFlags, uint32_t tileWidth = 0, uint32_t tileHeight = 0);
     void pictureFill(uint32_t id, uint8_t transparency = 0);
     void backgroundColour(uint32_t colour);
-    /// 1: hatches and text leave the background alone; 2: they paint it.
-    void backgroundMode(uint32_t mode);
-    /// 1 alternate, 2 winding.
-    void fillMode(uint32_t mode);
+    void backgroundMode(Background mode);
+    void fillMode(FillRule rule);
 
     // Shapes.
     void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

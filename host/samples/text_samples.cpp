@@ -157,9 +157,10 @@ void rotatedLabels(DocumentBuilder& doc) {
     s.endPage();
 }
 
-void handbook(DocumentBuilder& doc) {
-    Sketch s(doc);
-    // The title page.
+namespace {
+
+/// The title page.
+void titlePage(Sketch& s) {
     s.beginPage(850, 1100, rgb(246, 244, 238));
     s.noPen();
     s.gradient(Gradient::Linear, {{0, kBrand}, {100, rgb(100, 170, 210)}}, 100, 0, 90);
@@ -172,8 +173,10 @@ void handbook(DocumentBuilder& doc) {
     s.write({"Liberation Sans", 220, kSoft}, 425, 1000, TextAlign::Centre | TextAlign::Baseline,
             u"Portwell Harbour Board \u00b7 third edition");
     s.endPage();
+}
 
-    // The contents.
+/// The contents page: each chapter and the page it starts on.
+void contents(Sketch& s) {
     s.beginPage(850, 1100);
     heading(s, 80, 140, u"Contents", 520);
     const std::array<std::pair<std::u16string_view, std::u16string_view>, 6> chapters{
@@ -192,8 +195,24 @@ void handbook(DocumentBuilder& doc) {
         y += 60;
     }
     s.endPage();
+}
 
-    // A chapter: heading, two framed columns and a small figure.
+/// The figure: the lantern, its lens and the beam.
+void lanternFigure(Sketch& s) {
+    s.pen(kInk, 2);
+    s.fill(rgb(230, 230, 220));
+    s.rectangle(380, 600, 470, 760);
+    s.fill(rgb(255, 236, 140));
+    s.roundRectangle(370, 530, 480, 600, 20, 20);
+    s.noPen();
+    s.fill(rgb(255, 236, 140), 150);
+    s.poly(r::PolyKind::Polygon, {{480, 550}, {780, 500}, {780, 630}, {480, 580}});
+    s.write({"Liberation Sans", 180, kSoft, false, true}, 425, 800, TextAlign::Centre | TextAlign::Baseline,
+            u"Figure 1. The lantern and its beam.");
+}
+
+/// A chapter: heading, two framed columns and a small figure.
+void chapterOne(Sketch& s) {
     s.beginPage(850, 1100);
     heading(s, 80, 120, u"1  The light and its lamp", 440);
     s.pen(kBrand, 2);
@@ -217,18 +236,17 @@ void handbook(DocumentBuilder& doc) {
                 u"If the lens stops turning, the light must be shown fixed and the coastguard told at once.")
             .italic(false);
     });
-    // The figure: the lantern, its lens and the beam.
-    s.pen(kInk, 2);
-    s.fill(rgb(230, 230, 220));
-    s.rectangle(380, 600, 470, 760);
-    s.fill(rgb(255, 236, 140));
-    s.roundRectangle(370, 530, 480, 600, 20, 20);
-    s.noPen();
-    s.fill(rgb(255, 236, 140), 150);
-    s.poly(r::PolyKind::Polygon, {{480, 550}, {780, 500}, {780, 630}, {480, 580}});
-    s.write({"Liberation Sans", 180, kSoft, false, true}, 425, 800, TextAlign::Centre | TextAlign::Baseline,
-            u"Figure 1. The lantern and its beam.");
+    lanternFigure(s);
     s.endPage();
+}
+
+}  // namespace
+
+void handbook(DocumentBuilder& doc) {
+    Sketch s(doc);
+    titlePage(s);
+    contents(s);
+    chapterOne(s);
 }
 
 }  // namespace figeng::host::samples
