@@ -165,19 +165,17 @@ std::optional<int64_t> DisplayEngine::windowMessage(DisplayController& dc, uint1
 
 std::optional<int64_t> DisplayEngine::hostMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
                                                   int64_t lParam) {
+    if (const std::optional<int64_t> answer = engineMessage(message, lParam)) return answer;
+    return controllerMessage(dc, message, wParam, lParam);
+}
+
+std::optional<int64_t> DisplayEngine::engineMessage(uint16_t message, int64_t lParam) {
     switch (HostMessage(message)) {
         case HostMessage::Reserved1329:
             onMessage1329();
             return 0;
         case HostMessage::Reserved1333:
             onMessage1333();
-            return 0;
-        case HostMessage::Update:
-        case HostMessage::UpdateRect:
-            dc.updateRect(argument<const RECT>(lParam));
-            return 0;
-        case HostMessage::SizeChanged:
-            dc.sizeChanged();
             return 0;
         case HostMessage::BackgroundStep:
             backgroundStep();
@@ -193,19 +191,37 @@ std::optional<int64_t> DisplayEngine::hostMessage(DisplayController& dc, uint16_
         case HostMessage::OptionChanged:
             optionChanged(uint32_t(lParam));
             return 0;
+        case HostMessage::EndDrawToRect:
+            return endDrawToRect(lParam);
+        case HostMessage::Repaint:
+            repaint();
+            return 0;
+        case HostMessage::ForceRedraw:
+            forceRedraw();
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<int64_t> DisplayEngine::controllerMessage(DisplayController& dc, uint16_t message,
+                                                        uint64_t wParam, int64_t lParam) {
+    switch (HostMessage(message)) {
+        case HostMessage::Update:
+        case HostMessage::UpdateRect:
+            dc.updateRect(argument<const RECT>(lParam));
+            return 0;
+        case HostMessage::SizeChanged:
+            dc.sizeChanged();
+            return 0;
         case HostMessage::GetPageSize:
             dc.getPageSize(argument<int32_t>(lParam));
             return 0;
         case HostMessage::GetPageOrigin:
             dc.getPageOrigin(argument<int32_t>(lParam));
             return 0;
-        case HostMessage::EndDrawToRect:
-            return endDrawToRect(lParam);
         case HostMessage::Activate:
             dc.activate(uint32_t(wParam));
-            return 0;
-        case HostMessage::Repaint:
-            repaint();
             return 0;
         case HostMessage::IsOverSelection:
             return dc.isOverSelection(lowWord(wParam), int16_t(lowWord(uint64_t(lParam))),
@@ -219,9 +235,6 @@ std::optional<int64_t> DisplayEngine::hostMessage(DisplayController& dc, uint16_
             return 0;
         case HostMessage::SelectAll:
             dc.selectAll();
-            return 0;
-        case HostMessage::ForceRedraw:
-            forceRedraw();
             return 0;
         case HostMessage::GetPositionInfo:
             return dc.getPositionInfo(argument<PositionRequest>(lParam));

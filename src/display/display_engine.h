@@ -62,6 +62,11 @@ class DisplayEngine {
     /// The answer to a host message, or nothing when it is not one that the engine handles.
     std::optional<int64_t> hostMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
                                        int64_t lParam);
+    /// Host messages that go to the engine's own hooks and output controllers.
+    std::optional<int64_t> engineMessage(uint16_t message, int64_t lParam);
+    /// Host messages that go to the display controller.
+    std::optional<int64_t> controllerMessage(DisplayController& dc, uint16_t message, uint64_t wParam,
+                                             int64_t lParam);
     int64_t copy(int64_t lParam);
     int64_t beginDrawToRect(int64_t lParam);
     int64_t endDrawToRect(int64_t lParam);
