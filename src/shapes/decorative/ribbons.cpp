@@ -229,77 +229,92 @@ class Ribbon2Shape final : public BannerRibbon {
     void buildPath(int32_t index, PathBuilder& p, const DrawFrame& f) override {
         switch (index) {
             case 0:
-                p.moveTo(f.l, f.b);
-                p.lnTo(x4, f.b);
-                p.arcTo(f.wd32, hR, 5400000, -10800000);
-                p.lnTo(x3, y1);
-                p.arcTo(f.wd32, hR, 5400000, 10800000);
-                p.lnTo(x8, y2);
-                p.arcTo(f.wd32, hR, 16200000, 10800000);
-                p.lnTo(x7, y1);
-                p.arcTo(f.wd32, hR, 16200000, -10800000);
-                p.lnTo(f.r, f.b);
-                p.lnTo(x10, y3);
-                p.lnTo(f.r, y4);
-                p.lnTo(x9, y4);
-                p.lnTo(x9, hR);
-                p.arcTo(f.wd32, hR, 0, -5400000);
-                p.lnTo(x3, f.t);
-                p.arcTo(f.wd32, hR, 16200000, -5400000);
-                p.lnTo(x2, y4);
-                p.lnTo(f.l, y4);
-                p.lnTo(f.wd8, y3);
-                p.close();
+                body(p, f);
                 break;
             case 1:
-                p.moveTo(x5, y6);
-                p.arcTo(f.wd32, hR, 0, -5400000);
-                p.lnTo(x3, y1);
-                p.arcTo(f.wd32, hR, 5400000, 10800000);
-                p.lnTo(x5, y2);
-                p.close();
-                p.moveTo(x6, y6);
-                p.arcTo(f.wd32, hR, 10800000, 5400000);
-                p.lnTo(x8, y1);
-                p.arcTo(f.wd32, hR, 5400000, -10800000);
-                p.lnTo(x6, y2);
-                p.close();
+                folds(p, f);
                 break;
             case 2:
-                p.moveTo(f.l, f.b);
-                p.lnTo(f.wd8, y3);
-                p.lnTo(f.l, y4);
-                p.lnTo(x2, y4);
-                p.lnTo(x2, hR);
-                p.arcTo(f.wd32, hR, 10800000, 5400000);
-                p.lnTo(x8, f.t);
-                p.arcTo(f.wd32, hR, 16200000, 5400000);
-                p.lnTo(x9, y4);
-                p.lnTo(x9, y4);
-                p.lnTo(f.r, y4);
-                p.lnTo(x10, y3);
-                p.lnTo(f.r, f.b);
-                p.lnTo(x7, f.b);
-                p.arcTo(f.wd32, hR, 5400000, 10800000);
-                p.lnTo(x8, y1);
-                p.arcTo(f.wd32, hR, 5400000, -10800000);
-                p.lnTo(x3, y2);
-                p.arcTo(f.wd32, hR, 16200000, -10800000);
-                p.lnTo(x4, y1);
-                p.arcTo(f.wd32, hR, 16200000, 10800000);
-                p.close();
-                p.moveTo(x5, y2);
-                p.lnTo(x5, y6);
-                p.moveTo(x6, y6);
-                p.lnTo(x6, y2);
-                p.moveTo(x2, y7);
-                p.lnTo(x2, y4);
-                p.moveTo(x9, y4);
-                p.lnTo(x9, y7);
+                outline(p, f);
                 break;
             default:
                 break;
         }
+    }
+
+    /// The filled body: band and tails in one outline.
+    void body(PathBuilder& p, const DrawFrame& f) const {
+        p.moveTo(f.l, f.b);
+        p.lnTo(x4, f.b);
+        p.arcTo(f.wd32, hR, 5400000, -10800000);
+        p.lnTo(x3, y1);
+        p.arcTo(f.wd32, hR, 5400000, 10800000);
+        p.lnTo(x8, y2);
+        p.arcTo(f.wd32, hR, 16200000, 10800000);
+        p.lnTo(x7, y1);
+        p.arcTo(f.wd32, hR, 16200000, -10800000);
+        p.lnTo(f.r, f.b);
+        p.lnTo(x10, y3);
+        p.lnTo(f.r, y4);
+        p.lnTo(x9, y4);
+        p.lnTo(x9, hR);
+        p.arcTo(f.wd32, hR, 0, -5400000);
+        p.lnTo(x3, f.t);
+        p.arcTo(f.wd32, hR, 16200000, -5400000);
+        p.lnTo(x2, y4);
+        p.lnTo(f.l, y4);
+        p.lnTo(f.wd8, y3);
+        p.close();
+    }
+
+    /// The two folds, filled darker.
+    void folds(PathBuilder& p, const DrawFrame& f) const {
+        p.moveTo(x5, y6);
+        p.arcTo(f.wd32, hR, 0, -5400000);
+        p.lnTo(x3, y1);
+        p.arcTo(f.wd32, hR, 5400000, 10800000);
+        p.lnTo(x5, y2);
+        p.close();
+        p.moveTo(x6, y6);
+        p.arcTo(f.wd32, hR, 10800000, 5400000);
+        p.lnTo(x8, y1);
+        p.arcTo(f.wd32, hR, 5400000, -10800000);
+        p.lnTo(x6, y2);
+        p.close();
+    }
+
+    /// The stroked outline and the edges of the folds.
+    void outline(PathBuilder& p, const DrawFrame& f) const {
+        p.moveTo(f.l, f.b);
+        p.lnTo(f.wd8, y3);
+        p.lnTo(f.l, y4);
+        p.lnTo(x2, y4);
+        p.lnTo(x2, hR);
+        p.arcTo(f.wd32, hR, 10800000, 5400000);
+        p.lnTo(x8, f.t);
+        p.arcTo(f.wd32, hR, 16200000, 5400000);
+        p.lnTo(x9, y4);
+        p.lnTo(x9, y4);
+        p.lnTo(f.r, y4);
+        p.lnTo(x10, y3);
+        p.lnTo(f.r, f.b);
+        p.lnTo(x7, f.b);
+        p.arcTo(f.wd32, hR, 5400000, 10800000);
+        p.lnTo(x8, y1);
+        p.arcTo(f.wd32, hR, 5400000, -10800000);
+        p.lnTo(x3, y2);
+        p.arcTo(f.wd32, hR, 16200000, -10800000);
+        p.lnTo(x4, y1);
+        p.arcTo(f.wd32, hR, 16200000, 10800000);
+        p.close();
+        p.moveTo(x5, y2);
+        p.lnTo(x5, y6);
+        p.moveTo(x6, y6);
+        p.lnTo(x6, y2);
+        p.moveTo(x2, y7);
+        p.lnTo(x2, y4);
+        p.moveTo(x9, y4);
+        p.lnTo(x9, y7);
     }
 
     TextBox textBox(const DrawFrame& f) const override { return {x2, f.t, x9, y2}; }

@@ -23,6 +23,7 @@ class UpdatingGuard {
 
 int32_t half(int32_t v) { return v / 2; }
 int32_t twice(int32_t v) { return multiplySaturated(v, 2); }
+int32_t centreOf(int32_t a, int32_t b) { return saturateToInt32((int64_t{a} + b) / 2); }
 
 }  // namespace
 
@@ -36,7 +37,7 @@ DynamicDimension::DynamicDimension() {
 DynamicDimension::DynamicDimension(int32_t a, int32_t b) : DynamicDimension() {
     const UpdatingGuard guard(updating_);
     start.set(a);
-    centre.set(saturateToInt32((int64_t{a} + b) / 2));
+    centre.set(centreOf(a, b));
     end.set(b);
     size.set(subtractSaturated(b, a));
 }
@@ -50,7 +51,7 @@ DynamicDimension::~DynamicDimension() {
 
 void DynamicDimension::setRange(int32_t a, int32_t b) {
     const UpdatingGuard guard(updating_);
-    centre.set(saturateToInt32((int64_t{a} + b) / 2));
+    centre.set(centreOf(a, b));
     size.set(subtractSaturated(b, a));
     start.set(a);
     end.set(b);
@@ -81,67 +82,88 @@ void DynamicDimension::valueChanged(DynamicValue<int32_t>* source) {
 }
 
 void DynamicDimension::recompute(Member changed) {
-    const auto setSizeThenEnd = [this](int32_t z) {
-        size.set(z);
-        end.set(addSaturated(start.get(), size.get()));
-    };
-    const auto setSizeThenStart = [this](int32_t z) {
-        size.set(z);
-        start.set(subtractSaturated(end.get(), size.get()));
-    };
-    const auto setSizeThenCentre = [this](int32_t z) {
-        size.set(z);
-        centre.set(saturateToInt32((int64_t{start.get()} + end.get()) / 2));
-    };
-    const auto setEndThenCentre = [this] {
-        end.set(addSaturated(start.get(), size.get()));
-        centre.set(saturateToInt32((int64_t{start.get()} + end.get()) / 2));
-    };
-    const auto setStartThenCentre = [this] {
-        start.set(subtractSaturated(end.get(), size.get()));
-        centre.set(saturateToInt32((int64_t{start.get()} + end.get()) / 2));
-    };
-    const auto setStartFromCentreThenEnd = [this] {
-        start.set(subtractSaturated(centre.get(), half(size.get())));
-        end.set(addSaturated(start.get(), size.get()));
-    };
-    const Member last = lastChanged_;
     switch (changed) {
         case Member::Start:
-            if (last == Member::Centre)
-                setSizeThenEnd(twice(subtractSaturated(centre.get(), start.get())));
-            else if (last == Member::End)
-                setSizeThenCentre(subtractSaturated(end.get(), start.get()));
-            else
-                setEndThenCentre();
+            startChanged();
             break;
         case Member::Centre:
-            if (last == Member::Start)
-                setSizeThenEnd(twice(subtractSaturated(centre.get(), start.get())));
-            else if (last == Member::End)
-                setSizeThenStart(twice(subtractSaturated(end.get(), centre.get())));
-            else
-                setStartFromCentreThenEnd();
+            centreChanged();
             break;
         case Member::End:
-            if (last == Member::Start)
-                setSizeThenCentre(subtractSaturated(end.get(), start.get()));
-            else if (last == Member::Centre)
-                setSizeThenStart(twice(subtractSaturated(end.get(), centre.get())));
-            else
-                setStartThenCentre();
+            endChanged();
             break;
         case Member::Size:
-            if (last == Member::Centre)
-                setStartFromCentreThenEnd();
-            else if (last == Member::End)
-                setStartThenCentre();
-            else
-                setEndThenCentre();
+            sizeChanged();
             break;
         case Member::None:
             break;
     }
+}
+
+void DynamicDimension::startChanged() {
+    if (lastChanged_ == Member::Centre)
+        setSizeThenEnd(twice(subtractSaturated(centre.get(), start.get())));
+    else if (lastChanged_ == Member::End)
+        setSizeThenCentre(subtractSaturated(end.get(), start.get()));
+    else
+        setEndThenCentre();
+}
+
+void DynamicDimension::centreChanged() {
+    if (lastChanged_ == Member::Start)
+        setSizeThenEnd(twice(subtractSaturated(centre.get(), start.get())));
+    else if (lastChanged_ == Member::End)
+        setSizeThenStart(twice(subtractSaturated(end.get(), centre.get())));
+    else
+        setStartFromCentreThenEnd();
+}
+
+void DynamicDimension::endChanged() {
+    if (lastChanged_ == Member::Start)
+        setSizeThenCentre(subtractSaturated(end.get(), start.get()));
+    else if (lastChanged_ == Member::Centre)
+        setSizeThenStart(twice(subtractSaturated(end.get(), centre.get())));
+    else
+        setStartThenCentre();
+}
+
+void DynamicDimension::sizeChanged() {
+    if (lastChanged_ == Member::Centre)
+        setStartFromCentreThenEnd();
+    else if (lastChanged_ == Member::End)
+        setStartThenCentre();
+    else
+        setEndThenCentre();
+}
+
+void DynamicDimension::setSizeThenEnd(int32_t z) {
+    size.set(z);
+    end.set(addSaturated(start.get(), size.get()));
+}
+
+void DynamicDimension::setSizeThenStart(int32_t z) {
+    size.set(z);
+    start.set(subtractSaturated(end.get(), size.get()));
+}
+
+void DynamicDimension::setSizeThenCentre(int32_t z) {
+    size.set(z);
+    centre.set(centreOf(start.get(), end.get()));
+}
+
+void DynamicDimension::setEndThenCentre() {
+    end.set(addSaturated(start.get(), size.get()));
+    centre.set(centreOf(start.get(), end.get()));
+}
+
+void DynamicDimension::setStartThenCentre() {
+    start.set(subtractSaturated(end.get(), size.get()));
+    centre.set(centreOf(start.get(), end.get()));
+}
+
+void DynamicDimension::setStartFromCentreThenEnd() {
+    start.set(subtractSaturated(centre.get(), half(size.get())));
+    end.set(addSaturated(start.get(), size.get()));
 }
 
 DynamicRect::DynamicRect(int32_t left, int32_t top, int32_t right, int32_t bottom)

@@ -50,7 +50,18 @@ class DynamicDimension final : public DynamicValueListener<int32_t> {
   private:
     enum class Member : int32_t { None = 0, Start = 1, Centre = 2, End = 3, Size = 4 };
     Member memberOf(const DynamicValue<int32_t>* source) const;
+    /// Recomputes the two members that depend on the changed one and on the one changed before it.
     void recompute(Member changed);
+    void startChanged();
+    void centreChanged();
+    void endChanged();
+    void sizeChanged();
+    void setSizeThenEnd(int32_t z);
+    void setSizeThenStart(int32_t z);
+    void setSizeThenCentre(int32_t z);
+    void setEndThenCentre();
+    void setStartThenCentre();
+    void setStartFromCentreThenEnd();
 
     Member lastChanged_ = Member::None;
     bool updating_ = false;

@@ -17,6 +17,7 @@ class LeftRightCircularArrowShape;
 class ConnectorShape final : public SmartArtShape {
   public:
     enum class Kind : int32_t { Straight = 0, Bend = 1, Curve = 2, LongCurve = 3 };
+    enum class BendPoint : int32_t { Unset = 0, Beginning = 1, End = 2 };
     enum class Dimension : int32_t { Unset = 0, Line = 1, Custom = 2 };
     enum class Head : int32_t { Unset = 0, Arrow = 1, None = 2 };
 
@@ -35,7 +36,7 @@ class ConnectorShape final : public SmartArtShape {
     float layoutArrowShape(const void* unused, kes::KSVect* out, kes::KSText* text);
 
     int32_t kind = 0;
-    /// 0, 1 beg, 2 end; kept, not used by the shape.
+    /// A BendPoint; kept, not used by the shape.
     int32_t bendPoint = 0;
     int32_t dimension = 0;
     int32_t startArrow = 0;
