@@ -41,6 +41,12 @@ struct ParamKeyword {
     int32_t value;
 };
 
+/// The keyword that selects an enumerator.
+template <typename Setting>
+constexpr ParamKeyword keyword(std::string_view text, Setting setting) {
+    return {text, static_cast<int32_t>(setting)};
+}
+
 /// The setting of the keyword that the parameter's text matches exactly (case and length
 /// included); fallback when the parameter is absent or matches none.
 int32_t keywordParam(const LayoutAlgorithm& definition, AlgorithmParam id,

@@ -10,20 +10,33 @@ namespace smartarttovect {
 
 namespace {
 
-constexpr std::array<ParamKeyword, 3> kRoutings{{{"bend", 1}, {"curve", 2}, {"longCurve", 3}}};
-constexpr std::array<ParamKeyword, 2> kBendPoints{{{"beg", 1}, {"end", 2}}};
-constexpr std::array<ParamKeyword, 2> kDimensions{{{"1D", 1}, {"cust", 2}}};
-constexpr std::array<ParamKeyword, 2> kArrows{{{"arr", 1}, {"noArr", 2}}};
+using Kind = ConnectorShape::Kind;
+using BendPoint = ConnectorShape::BendPoint;
+using LineDimension = ConnectorShape::Dimension;
+using Head = ConnectorShape::Head;
+
+constexpr std::array<ParamKeyword, 3> kRoutings{
+    {keyword("bend", Kind::Bend), keyword("curve", Kind::Curve), keyword("longCurve", Kind::LongCurve)}};
+constexpr std::array<ParamKeyword, 2> kBendPoints{
+    {keyword("beg", BendPoint::Beginning), keyword("end", BendPoint::End)}};
+constexpr std::array<ParamKeyword, 2> kDimensions{
+    {keyword("1D", LineDimension::Line), keyword("cust", LineDimension::Custom)}};
+constexpr std::array<ParamKeyword, 2> kArrows{{keyword("arr", Head::Arrow), keyword("noArr", Head::None)}};
 
 }  // namespace
 
 ConnectorAlgorithm::ConnectorAlgorithm(const LayoutAlgorithm& definition, RenderNode& node)
     : Algorithm(definition, node),
-      kind(keywordParam(definition, AlgorithmParam::ConnectorRouting, kRoutings, 0)),
-      bendPoint(keywordParam(definition, AlgorithmParam::BendPoint, kBendPoints, 0)),
-      dimension(keywordParam(definition, AlgorithmParam::ConnectorDimension, kDimensions, 0)),
-      startArrow(keywordParam(definition, AlgorithmParam::BeginArrow, kArrows, 0)),
-      endArrow(keywordParam(definition, AlgorithmParam::EndArrow, kArrows, 0)) {}
+      kind(keywordParam(definition, AlgorithmParam::ConnectorRouting, kRoutings,
+                        static_cast<int32_t>(Kind::Straight))),
+      bendPoint(keywordParam(definition, AlgorithmParam::BendPoint, kBendPoints,
+                             static_cast<int32_t>(BendPoint::Unset))),
+      dimension(keywordParam(definition, AlgorithmParam::ConnectorDimension, kDimensions,
+                             static_cast<int32_t>(LineDimension::Unset))),
+      startArrow(
+          keywordParam(definition, AlgorithmParam::BeginArrow, kArrows, static_cast<int32_t>(Head::Unset))),
+      endArrow(
+          keywordParam(definition, AlgorithmParam::EndArrow, kArrows, static_cast<int32_t>(Head::Unset))) {}
 
 float ConnectorAlgorithm::fitRatio(kes::KSVect* /*out*/, kes::KSText* /*text*/) {
     ConnectorShape& shape = *node().createConnector();

@@ -15,13 +15,11 @@ class ConnectorAlgorithm final : public Algorithm {
 
     float fitRatio(kes::KSVect* out, kes::KSText* text) override;
 
-    /// The connector shape's settings: 0 straight, 1 bend, 2 curve, 3 long curve.
+    /// The connector shape's settings, as its Kind, BendPoint, Dimension and Head (0 where the
+    /// parameter is absent or unknown).
     int32_t kind;
-    /// 0, 1 at the beginning, 2 at the end.
     int32_t bendPoint;
-    /// 0, 1 a line, 2 custom.
     int32_t dimension;
-    /// 0, 1 an arrowhead, 2 none.
     int32_t startArrow;
     int32_t endArrow;
 };

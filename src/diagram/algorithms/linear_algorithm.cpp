@@ -14,9 +14,9 @@ enum Direction : int32_t { FromLeft = 0, FromRight = 1, FromTop = 2, FromBottom 
 constexpr std::array<ParamKeyword, 3> kDirections{
     {{"fromB", FromBottom}, {"fromR", FromRight}, {"fromT", FromTop}}};
 constexpr std::array<ParamKeyword, 2> kVerticalAligns{
-    {{"b", static_cast<int32_t>(Alignment::Bottom)}, {"t", static_cast<int32_t>(Alignment::Top)}}};
+    {keyword("b", Alignment::Bottom), keyword("t", Alignment::Top)}};
 constexpr std::array<ParamKeyword, 2> kHorizontalAligns{
-    {{"l", static_cast<int32_t>(Alignment::Left)}, {"r", static_cast<int32_t>(Alignment::Right)}}};
+    {keyword("l", Alignment::Left), keyword("r", Alignment::Right)}};
 
 constexpr auto kMiddle = static_cast<int32_t>(Alignment::Middle);
 constexpr auto kCentre = static_cast<int32_t>(Alignment::Centre);

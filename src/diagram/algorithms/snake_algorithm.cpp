@@ -11,11 +11,14 @@ namespace smartarttovect {
 
 namespace {
 
-constexpr std::array<ParamKeyword, 3> kCorners{{{"tR", 1}, {"bR", 2}, {"bL", 3}}};
+using Corner = SnakeAlgorithm::Corner;
+
+constexpr std::array<ParamKeyword, 3> kCorners{
+    {keyword("tR", Corner::TopRight), keyword("bR", Corner::BottomRight), keyword("bL", Corner::BottomLeft)}};
 constexpr std::array<ParamKeyword, 2> kHorizontalAligns{
-    {{"l", static_cast<int32_t>(Alignment::Left)}, {"r", static_cast<int32_t>(Alignment::Right)}}};
+    {keyword("l", Alignment::Left), keyword("r", Alignment::Right)}};
 constexpr std::array<ParamKeyword, 2> kVerticalAligns{
-    {{"t", static_cast<int32_t>(Alignment::Top)}, {"b", static_cast<int32_t>(Alignment::Bottom)}}};
+    {keyword("t", Alignment::Top), keyword("b", Alignment::Bottom)}};
 
 /// a / b in single precision, infinite over a zero extent.
 float quotient(int32_t a, int32_t b) {
@@ -54,7 +57,8 @@ bool placeAlong(RenderNode& child, const FlowAxis& axis, bool fromEnd, int32_t p
 
 SnakeAlgorithm::SnakeAlgorithm(const LayoutAlgorithm& definition, RenderNode& node)
     : ArrangingAlgorithm(definition, node),
-      corner(static_cast<Corner>(keywordParam(definition, AlgorithmParam::StartCorner, kCorners, 0))),
+      corner(static_cast<Corner>(keywordParam(definition, AlgorithmParam::StartCorner, kCorners,
+                                              static_cast<int32_t>(Corner::TopLeft)))),
       horizontalAlign(keywordParam(definition, AlgorithmParam::HorizontalAlign, kHorizontalAligns,
                                    static_cast<int32_t>(Alignment::Centre))),
       verticalAlign(keywordParam(definition, AlgorithmParam::VerticalAlign, kVerticalAligns,

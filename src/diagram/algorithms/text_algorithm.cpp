@@ -23,10 +23,9 @@ namespace smartarttovect {
 namespace {
 
 constexpr std::array<ParamKeyword, 2> kRotations{
-    {{"grav", static_cast<int32_t>(TextAlgorithm::Rotation::Gravity)},
-     {"upr", static_cast<int32_t>(TextAlgorithm::Rotation::Upright)}}};
+    {keyword("grav", TextAlgorithm::Rotation::Gravity), keyword("upr", TextAlgorithm::Rotation::Upright)}};
 constexpr std::array<ParamKeyword, 2> kSingleItemAligns{
-    {{"l", static_cast<int32_t>(Alignment::Left)}, {"r", static_cast<int32_t>(Alignment::Right)}}};
+    {keyword("l", Alignment::Left), keyword("r", Alignment::Right)}};
 
 /// The smallest font size when no rule gives one: 5 points.
 constexpr int32_t kDefaultMinSize = 100;
@@ -68,8 +67,8 @@ TextAlgorithm::TextAlgorithm(const LayoutAlgorithm& definition, RenderNode& node
       singleItemAlign_(keywordParam(definition, AlgorithmParam::SingleItemAlign, kSingleItemAligns,
                                     static_cast<int32_t>(Alignment::Left))),
       bulletLevel_(wholeNumberParam(definition, AlgorithmParam::BulletLevel, 2)),
-      rotationMode_(
-          static_cast<Rotation>(keywordParam(definition, AlgorithmParam::TextRotation, kRotations, 0))) {
+      rotationMode_(static_cast<Rotation>(keywordParam(definition, AlgorithmParam::TextRotation, kRotations,
+                                                       static_cast<int32_t>(Rotation::None)))) {
     if (bulletLevel_ == 0) bulletLevel_ = 2;
     items_.reserve(node.presentedNodes.size());
     for (DataObject* point : node.presentedNodes) {
