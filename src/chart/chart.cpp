@@ -16,6 +16,7 @@
 #include "foundation/math/numeric.h"
 #include "interfaces/ks_chunker_info.h"
 #include "layout/anchor.h"
+#include "layout/layout_axis.h"
 #include "vector/style/border_style.h"
 
 namespace charttovect {
@@ -62,6 +63,15 @@ RECT occupiedRect(const kes::GlyphPos& entry, int32_t dx, int32_t dy) {
 int64_t areaOf(const RECT& r) { return (int64_t{r.right} - r.left) * (int64_t{r.bottom} - r.top); }
 int32_t widthOf(const RECT& r) { return kes::subtractSaturated(r.right, r.left); }
 int32_t heightOf(const RECT& r) { return kes::subtractSaturated(r.bottom, r.top); }
+
+/// A rectangle's two edges along one axis.
+struct Span {
+    int32_t low;
+    int32_t high;
+};
+Span spanOf(const RECT& r, kes::LayoutAxis axis) {
+    return axis == kes::LayoutAxis::Horizontal ? Span{r.left, r.right} : Span{r.top, r.bottom};
+}
 
 /// How far a legend reaches across its band, and whether it stays inside it.
 struct LegendFit {
@@ -588,55 +598,47 @@ void Chart::placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const REC
     const uint32_t p = legendPlacement_;
     const bool vertical = (p & (Place::Left | Place::Right)) != 0;
     if (!vertical && (p & (Place::Top | Place::Bottom)) == 0) kes::throwError(kes::ERROR_INVALID_STATE);
-    legendEntry_->position = vertical ? legendBesidePlot(bands, plotPlaced, extents)
-                                      : legendAboveOrBelowPlot(bands, plotPlaced, extents);
+    legendEntry_->position = legendAtSide(bands, plotPlaced, extents,
+                                          vertical ? kes::LayoutAxis::Horizontal : kes::LayoutAxis::Vertical);
     reserveArea(legendEntry_, 0, 0, bands, margin);
     legend.layout();
 }
 
-POINT Chart::legendBesidePlot(const Bands& bands, bool plotPlaced, const RECT& extents) {
+POINT Chart::legendAtSide(const Bands& bands, bool plotPlaced, const RECT& extents, kes::LayoutAxis along) {
     Legend& legend = *legend_;
     const uint32_t p = legendPlacement_;
-    const RECT& f = bands.free;
-    const bool left = (p & Place::Left) != 0;
-    const RECT& band = left ? bands.left : bands.right;
-    const int64_t limit = plotPlaced
-                              ? (left ? int64_t{extents.left} - f.left : int64_t{f.right} - extents.right)
-                              : (int64_t{f.right} - f.left) / 2;
-    const LegendFit fit = fitLegend(legend.getPrefWidth(0), int64_t{band.right} - band.left, limit);
-    legend.setMaxHeight(heightOf(f));
-    legend.setWidth(kes::saturateToInt32(fit.extent));
+    const bool horizontal = along == kes::LayoutAxis::Horizontal;
+    const kes::LayoutAxis across = kes::otherAxis(along);
+    // "Along" runs from the plot out to the legend's side (x for a legend at the left or right).
+    const Span f = spanOf(bands.free, along);
+    const Span fAcross = spanOf(bands.free, across);
+    const Span plot = spanOf(extents, along);
+    const Span plotAcross = spanOf(extents, across);
+    const bool nearSide = (p & (horizontal ? Place::Left : Place::Top)) != 0;
+    const Span band = spanOf(
+        horizontal ? (nearSide ? bands.left : bands.right) : (nearSide ? bands.top : bands.bottom), along);
+    const int64_t limit = plotPlaced ? (nearSide ? int64_t{plot.low} - f.low : int64_t{f.high} - plot.high)
+                                     : (int64_t{f.high} - f.low) / 2;
+    const LegendFit fit = fitLegend(kes::prefAlong(legend, along), int64_t{band.high} - band.low, limit);
+    if (horizontal) {
+        legend.setMaxHeight(heightOf(bands.free));
+    } else {
+        legend.setMaxWidth(widthOf(bands.free));
+    }
+    kes::setSizeAlong(legend, along, kes::saturateToInt32(fit.extent));
     legend.endUpdate();
-    const int32_t width = legend.getWidth();
-    const int32_t x = left ? (fit.inBand ? band.left : f.left)
-                           : kes::subtractSaturated(fit.inBand ? band.right : f.right, width);
-    const int32_t height = legend.getHeight();
-    if ((p & Place::Top) != 0) return POINT{x, f.top};
-    if ((p & Place::Bottom) != 0) return POINT{x, kes::subtractSaturated(f.bottom, height)};
-    return POINT{x, kes::subtractSaturated(
-                        plotPlaced ? midpointOf(extents.top, extents.bottom) : midpointOf(f.top, f.bottom),
-                        height / 2)};
-}
-
-POINT Chart::legendAboveOrBelowPlot(const Bands& bands, bool plotPlaced, const RECT& extents) {
-    Legend& legend = *legend_;
-    const RECT& f = bands.free;
-    const bool top = (legendPlacement_ & Place::Top) != 0;
-    const RECT& band = top ? bands.top : bands.bottom;
-    const int64_t limit = plotPlaced
-                              ? (top ? int64_t{extents.top} - f.top : int64_t{f.bottom} - extents.bottom)
-                              : (int64_t{f.bottom} - f.top) / 2;
-    const LegendFit fit = fitLegend(legend.getPrefHeight(0), int64_t{band.bottom} - band.top, limit);
-    legend.setMaxWidth(widthOf(f));
-    legend.setHeight(kes::saturateToInt32(fit.extent));
-    legend.endUpdate();
-    const int32_t height = legend.getHeight();
-    const int32_t y = top ? (fit.inBand ? band.top : f.top)
-                          : kes::subtractSaturated(fit.inBand ? band.bottom : f.bottom, height);
-    const int32_t x = kes::subtractSaturated(
-        plotPlaced ? midpointOf(extents.left, extents.right) : midpointOf(f.left, f.right),
-        legend.getWidth() / 2);
-    return POINT{x, y};
+    const int32_t size = kes::sizeAlong(legend, along);
+    const int32_t position = nearSide ? (fit.inBand ? band.low : f.low)
+                                      : kes::subtractSaturated(fit.inBand ? band.high : f.high, size);
+    // A legend at the left or right may also stand at the top or bottom; otherwise it is centred.
+    const int32_t sizeAcross = kes::sizeAlong(legend, across);
+    if ((p & (horizontal ? Place::Top : Place::Left)) != 0) return kes::pointOf(along, position, fAcross.low);
+    if ((p & (horizontal ? Place::Bottom : Place::Right)) != 0) {
+        return kes::pointOf(along, position, kes::subtractSaturated(fAcross.high, sizeAcross));
+    }
+    const int32_t centre =
+        plotPlaced ? midpointOf(plotAcross.low, plotAcross.high) : midpointOf(fAcross.low, fAcross.high);
+    return kes::pointOf(along, position, kes::subtractSaturated(centre, sizeAcross / 2));
 }
 
 void Chart::placeAutomaticPlot(const Bands& bands) {

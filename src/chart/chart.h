@@ -11,6 +11,7 @@
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/values/settable_value.h"
 #include "layout/glyph_pos.h"
+#include "layout/layout_axis.h"
 #include "layout/linear_composition.h"
 #include "layout/static_glyph.h"
 #include "vector/style/border_renderer.h"
@@ -232,9 +233,9 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     /// Whether the plot went where the document put it; extents get the plot's and its axes' box.
     bool placeExplicitPlot(Bands& bands, int32_t margin, RECT& extents);
     void placeLegend(Bands& bands, int32_t margin, bool plotPlaced, const RECT& extents);
-    /// Sizes the legend for its band and answers where it stands.
-    POINT legendBesidePlot(const Bands& bands, bool plotPlaced, const RECT& extents);
-    POINT legendAboveOrBelowPlot(const Bands& bands, bool plotPlaced, const RECT& extents);
+    /// Sizes the legend for its band and gives its position beside the plot along that axis: at the left or
+    /// right for horizontal, above or below for vertical.
+    POINT legendAtSide(const Bands& bands, bool plotPlaced, const RECT& extents, kes::LayoutAxis along);
     void placeAutomaticPlot(const Bands& bands);
 
     kes::Log* log_;
