@@ -10,6 +10,7 @@
 #include "input/handlers/chart_support.h"
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
+#include "interfaces/ks_chart.h"
 #include "vmkfmt/vmkfmt.h"
 
 namespace chunkertomixed {
@@ -89,14 +90,18 @@ bool accepted(const std::array<uint32_t, N>& values, uint32_t value) {
     throw kes::Exception(kes::ERROR_INVALID_STATE, message);
 }
 
-/// The series type that a store value stands for; refused when it stands for none.
+constexpr uint32_t seriesCode(kes::KSSeriesTypetag type) { return static_cast<uint32_t>(type); }
+
+/// The series type that a store value stands for; refused when it stands for none. The store's
+/// values from 256 on are the series types themselves.
 uint32_t seriesTypeOf(uint32_t value) {
+    using Type = kes::KSSeriesTypetag;
     if (value <= 1 || value == 4 || value == 5 || value == 12 || (value >= 15 && value <= 22)) return value;
-    if (value == 2 || value == 3) return 2;
-    if (value == 6) return 22;
-    if (value == 7 || value == 9 || value == 256) return 256;
-    if (value == 13 || value == 14) return 14;
-    if (value >= 257 && value <= 266) return value;
+    if (value == 2 || value == 3) return seriesCode(Type::Column);
+    if (value == 6) return seriesCode(Type::Scatter22);
+    if (value == 7 || value == 9 || value == seriesCode(Type::Pie)) return seriesCode(Type::Pie);
+    if (value == 13 || value == 14) return seriesCode(Type::Contour);
+    if (value > seriesCode(Type::Pie) && value <= seriesCode(Type::ContourColours)) return value;
     refuseValue("Invalid series type: ", value, false);
 }
 
