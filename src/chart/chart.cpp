@@ -389,12 +389,12 @@ uint32_t Chart::defaultForm() const {
 }
 
 uint32_t Chart::stockForm() const {
-    const bool low = seriesList_->findSeries(263) != nullptr;
-    const bool high = seriesList_->findSeries(262) != nullptr;
-    const bool drawn = seriesList_->findSeries(264) != nullptr;
-    if (low && high) return drawn ? 0x7c000026 : 0x78000024;
-    if (low) return 0x38000022;
-    if (high) return drawn ? 0x74000025 : 0x70000023;
+    const bool close = seriesList_->findSeries(SeriesType::StockClose) != nullptr;
+    const bool open = seriesList_->findSeries(SeriesType::StockOpen) != nullptr;
+    const bool extra = seriesList_->findSeries(SeriesType::StockExtra) != nullptr;
+    if (close && open) return extra ? 0x7c000026 : 0x78000024;
+    if (close) return 0x38000022;
+    if (open) return extra ? 0x74000025 : 0x70000023;
     return 0x30000021;
 }
 

@@ -73,6 +73,38 @@ inline constexpr uint32_t BarOfPie = 0x2500019;
 inline constexpr uint32_t SplitRings = 0x2900020;
 }  // namespace ChartForm
 
+/// Series types, as the series list and the drawables compare them.
+namespace SeriesType {
+/// Bars whose values run along X, and along Y.
+inline constexpr uint32_t Bar = 1;
+inline constexpr uint32_t Column = 2;
+inline constexpr uint32_t Line = 4;
+inline constexpr uint32_t Area = 5;
+inline constexpr uint32_t Radar = 12;
+inline constexpr uint32_t Contour = 14;
+/// A line kind whose values run along X.
+inline constexpr uint32_t Line15 = 15;
+inline constexpr uint32_t Scatter = 16;
+inline constexpr uint32_t Bubble = 17;
+/// The second scatter kind, which a stock chart's extra series takes when drawn as scatter.
+inline constexpr uint32_t Scatter22 = 22;
+/// A pie's slices; the explosion of each slice in percent of the radius; the style of each
+/// slice's fill; a pie series that is held and drawn by nothing.
+inline constexpr uint32_t Pie = 256;
+inline constexpr uint32_t PieExplosions = 257;
+inline constexpr uint32_t PieStyles = 258;
+inline constexpr uint32_t PieHeld = 259;
+/// The roles of a stock chart's series.
+inline constexpr uint32_t StockHigh = 260;
+inline constexpr uint32_t StockLow = 261;
+inline constexpr uint32_t StockOpen = 262;
+inline constexpr uint32_t StockClose = 263;
+/// A stock chart's extra series, drawn as lines, scatter or bars by the candlestick flags.
+inline constexpr uint32_t StockExtra = 264;
+/// The colour bands of a contour chart.
+inline constexpr uint32_t ContourColours = 266;
+}  // namespace SeriesType
+
 /// Drawing types that the series list adds to the series types for stacked kinds, pie and
 /// candlestick.
 namespace DrawingType {

@@ -20,7 +20,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kColourSeriesType = 266;
 constexpr uint32_t kValueAxisClass = 0;
 
 /// Flow modes: rows or columns, in order or backwards.
@@ -112,7 +111,7 @@ void Legend::createContourEntries() {
     Axis* axis = chart_->findAxisByClass(kValueAxisClass);
     if (axis == nullptr || axis->ticks().count() == 0) return;
     SeriesList& list = *chart_->seriesList();
-    DataSeries* colours = list.findSeries(kColourSeriesType);
+    DataSeries* colours = list.findSeries(SeriesType::ContourColours);
     if (colours == nullptr) kes::throwError(18);
     if (list.seriesCount() == 0) kes::throwError(137);
     DataSeries* shown = list.series().get(0);

@@ -170,20 +170,20 @@ void LegendEntry::setSymbol(DataSeries* series) {
     const bool penDraws = series->pen.isSet() && !series->pen.get().isNull();
     const bool markerDraws = showsMarker(series->marker());
     switch (series->typeValue()) {
-        case 4:
-        case 15:
-        case 0x10003:
+        case SeriesType::Line:
+        case SeriesType::Line15:
+        case DrawingType::StackedLine:
             lineSymbol_ = !chart.is3D() && chart.form != ChartForm::Area && penDraws;
             markerSymbol_ = markerDraws && chart.form != ChartForm::Area;
             break;
-        case 16:
-        case 22:
+        case SeriesType::Scatter:
+        case SeriesType::Scatter22:
             lineSymbol_ =
                 (chart.form == ChartForm::ScatterLines || chart.form == ChartForm::LinesWithMarkers) &&
                 penDraws;
             markerSymbol_ = markerDraws;
             break;
-        case 12:
+        case SeriesType::Radar:
             if (chart.form == ChartForm::RadarWithoutMarkers) break;
             lineSymbol_ = penDraws;
             markerSymbol_ = markerDraws;

@@ -31,32 +31,34 @@ uint32_t axisValue(const kes::SettableValue<KSAxisTypetag>& type) { return uint3
 /// The series type that a chart type gives series that name none; 0 for none.
 uint32_t defaultSeriesType(uint32_t chartType) {
     switch (chartType) {
-        case 1:
+        case ChartType::Bar:
         case 11:
-            return 1;
-        case 2:
-            return 2;
-        case 4:
-            return 4;
-        case 7:
-            return 256;
-        case 12:
-            return 12;
-        case 14:
-            return 14;
-        case 23:
-            return 262;
+            return SeriesType::Bar;
+        case ChartType::Column:
+            return SeriesType::Column;
+        case ChartType::Line:
+            return SeriesType::Line;
+        case ChartType::Pie:
+            return SeriesType::Pie;
+        case ChartType::Radar:
+            return SeriesType::Radar;
+        case ChartType::Contour:
+            return SeriesType::Contour;
+        case ChartType::Stock:
+            return SeriesType::StockOpen;
         default:
             return chartType >= 15 && chartType <= 22 ? chartType : 0;
     }
 }
 
 /// Whether drawables of this type go before the others: areas, drawn first.
-bool isArea(uint32_t drawingType) { return drawingType == 5 || drawingType == DrawingType::StackedArea; }
+bool isArea(uint32_t drawingType) {
+    return drawingType == SeriesType::Area || drawingType == DrawingType::StackedArea;
+}
 
 bool isBar(uint32_t drawingType) {
-    return drawingType == 1 || drawingType == 2 || drawingType == DrawingType::StackedBar ||
-           drawingType == DrawingType::StackedColumn;
+    return drawingType == SeriesType::Bar || drawingType == SeriesType::Column ||
+           drawingType == DrawingType::StackedBar || drawingType == DrawingType::StackedColumn;
 }
 
 /// The plot and category axis pairs that cannot work, by the axis letter they share.
@@ -101,26 +103,27 @@ uint32_t SeriesList::getDrawingType(const DataSeries* series) const {
     const bool stacked = series->flags.isSet() ? (series->flags.get() & SeriesFlag::Stacked) != 0
                                                : (chart_->subtype & kSubtypeStackedBits) != 0;
     switch (t) {
-        case 1:
-            return stacked ? DrawingType::StackedBar : 1;
-        case 2:
-            return stacked ? DrawingType::StackedColumn : 2;
-        case 4:
-            return stacked ? DrawingType::StackedLine : 4;
-        case 5:
-            return stacked ? DrawingType::StackedArea : 5;
-        case 12:
-            return stacked ? DrawingType::StackedRadar : 12;
-        case 264:
-            if ((chart_->candlestickFlags & kCandlestickAsLines) != 0) return 4;
-            return (chart_->candlestickFlags & kCandlestickAsScatter) != 0 ? 22 : 2;
-        case 266:
-            return 14;
+        case SeriesType::Bar:
+            return stacked ? DrawingType::StackedBar : SeriesType::Bar;
+        case SeriesType::Column:
+            return stacked ? DrawingType::StackedColumn : SeriesType::Column;
+        case SeriesType::Line:
+            return stacked ? DrawingType::StackedLine : SeriesType::Line;
+        case SeriesType::Area:
+            return stacked ? DrawingType::StackedArea : SeriesType::Area;
+        case SeriesType::Radar:
+            return stacked ? DrawingType::StackedRadar : SeriesType::Radar;
+        case SeriesType::StockExtra:
+            if ((chart_->candlestickFlags & kCandlestickAsLines) != 0) return SeriesType::Line;
+            return (chart_->candlestickFlags & kCandlestickAsScatter) != 0 ? SeriesType::Scatter22
+                                                                           : SeriesType::Column;
+        case SeriesType::ContourColours:
+            return SeriesType::Contour;
         default:
             break;
     }
-    if (t >= 256 && t <= 259) return DrawingType::Pie;
-    if (t >= 260 && t <= 263) return DrawingType::Candlestick;
+    if (t >= SeriesType::Pie && t <= SeriesType::PieHeld) return DrawingType::Pie;
+    if (t >= SeriesType::StockHigh && t <= SeriesType::StockClose) return DrawingType::Candlestick;
     return t;
 }
 
@@ -162,7 +165,8 @@ DrawableSeries* SeriesList::buildDrawables(DataSeries* series) {
 }
 
 void SeriesList::validate() {
-    if (chart_->type == ChartType::Contour && findSeries(266) == nullptr) addContourColours();
+    if (chart_->type == ChartType::Contour && findSeries(SeriesType::ContourColours) == nullptr)
+        addContourColours();
     // The list may not grow while it is walked: the contour series above is its last addition.
     for (int32_t i = 0; i < series_.count(); ++i) completeSeries(*series_.get(i), i);
     bindAxes();
@@ -193,7 +197,7 @@ void SeriesList::completeSeries(DataSeries& series, int32_t index) {
     if (series.typeValue() == 0) series.type.set(kes::KSSeriesTypetag(defaultSeriesType(chart_->type)));
     if (chart_->type == ChartType::Radar) {
         const uint32_t t = series.typeValue();
-        if (t == 4 || t == 5) series.type.set(kes::KSSeriesTypetag::Radar);
+        if (t == SeriesType::Line || t == SeriesType::Area) series.type.set(kes::KSSeriesTypetag::Radar);
         if (t == DrawingType::StackedLine || t == DrawingType::StackedArea)
             series.type.set(kes::KSSeriesTypetag(DrawingType::StackedRadar));
     }
@@ -202,9 +206,9 @@ void SeriesList::completeSeries(DataSeries& series, int32_t index) {
     // as X1 and would turn every column series round.
     if (series.plotAxisType.isSet()) {
         const uint32_t plot = axisValue(series.plotAxisType);
-        if (series.typeValue() == 1 && (plot == 2 || plot == 3))
+        if (series.typeValue() == SeriesType::Bar && (plot == 2 || plot == 3))
             series.type.set(kes::KSSeriesTypetag::Column);
-        else if (series.typeValue() == 2 && plot <= 1)
+        else if (series.typeValue() == SeriesType::Column && plot <= 1)
             series.type.set(kes::KSSeriesTypetag::Bar);
     }
     linkCategory(series, index);
@@ -235,7 +239,7 @@ void SeriesList::completeAxisTypes(DataSeries& series, int32_t index) {
         setType(series.plotAxisType, category > 1 ? 0 : 2);
     } else if (!plotSet) {
         const uint32_t t = series.typeValue();
-        const bool horizontal = t == 1 || t == 15 || t == 16;
+        const bool horizontal = t == SeriesType::Bar || t == SeriesType::Line15 || t == SeriesType::Scatter;
         setType(series.plotAxisType, horizontal ? 0 : 2);
         setType(series.categoryAxisType, horizontal ? 2 : 0);
     } else if (!categorySet) {

@@ -21,19 +21,16 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kHigh = 260;
-constexpr uint32_t kLow = 261;
-constexpr uint32_t kOpen = 262;
-constexpr uint32_t kClose = 263;
 /// The tick shapes of the close and open values when their series has no marker of its own.
 constexpr uint32_t kCloseTickShape = 15;
 constexpr uint32_t kOpenTickShape = 16;
 
 /// The marker of the open or close ticks, outlined and filled like its series.
 kes::Marker tickMarker(DataSeries& series, uint32_t type, int32_t half) {
-    kes::Marker marker = showsMarker(series.marker())
-                             ? series.marker()
-                             : kes::Marker(type == kClose ? kCloseTickShape : kOpenTickShape, half);
+    kes::Marker marker =
+        showsMarker(series.marker())
+            ? series.marker()
+            : kes::Marker(type == SeriesType::StockClose ? kCloseTickShape : kOpenTickShape, half);
     const kes::Pen* pen = seriesPen(series);
     if (pen == nullptr || pen->isNull()) {
         marker.outlinePen = kes::Pen(0x000000, 0);
@@ -70,20 +67,20 @@ DataSeries* CandlestickSeries::roleSeries(uint32_t type) const noexcept {
 }
 
 void CandlestickSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) {
-    DataSeries* high = roleSeries(kHigh);
-    DataSeries* low = roleSeries(kLow);
+    DataSeries* high = roleSeries(SeriesType::StockHigh);
+    DataSeries* low = roleSeries(SeriesType::StockLow);
     if (high == nullptr || low == nullptr) return;
-    DataSeries* open = roleSeries(kOpen);
-    DataSeries* close = roleSeries(kClose);
+    DataSeries* open = roleSeries(SeriesType::StockOpen);
+    DataSeries* close = roleSeries(SeriesType::StockClose);
     Axis* category = categoryAxis();
     if (category == nullptr) kes::throwError(18);
     const int32_t half = std::abs(category->getUnitLength()) / 5;
 
     std::optional<kes::Marker> tick;
     if (close != nullptr) {
-        tick = tickMarker(*close, kClose, half);
+        tick = tickMarker(*close, SeriesType::StockClose, half);
     } else if (open != nullptr) {
-        tick = tickMarker(*open, kOpen, half);
+        tick = tickMarker(*open, SeriesType::StockOpen, half);
     }
     const kes::Pen& pen = chart()->candlestickPen;
     const kes::Brush black(0x000000, 0);

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "chart/chart_codes.h"
 #include "chart/series/drawable_series.h"
 
 namespace charttovect {
 
-/// Drawing type 0x10005. Keeps the first series of each role 260 to 264; the series list holds
+/// Drawing type 0x10005. Keeps the first series of each role, high to the extra series; the series list holds
 /// every series too. Two-dimensional only.
 class CandlestickSeries : public DrawableSeries {
   public:
@@ -17,12 +18,12 @@ class CandlestickSeries : public DrawableSeries {
     /// Stores a series of a role whose place is still empty; always true.
     bool addSeries(DataSeries* series) override;
 
-    /// The first series of type 260 (high), 261 (low), 262, 263 or 264; none when absent.
+    /// The first series of a role (a stock series type); none when absent.
     DataSeries* roleSeries(uint32_t type) const noexcept;
 
   private:
-    static constexpr uint32_t kFirstRole = 260;
-    static constexpr int kRoleCount = 5;
+    static constexpr uint32_t kFirstRole = SeriesType::StockHigh;
+    static constexpr int kRoleCount = SeriesType::StockExtra - SeriesType::StockHigh + 1;
 
     DataSeries* roles_[kRoleCount] = {};
 };

@@ -24,8 +24,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kContourType = 14;
-constexpr uint32_t kColourType = 266;
 /// Triangles hide their third edge, the diagonal the two halves of a cell share.
 constexpr uint32_t kHideDiagonal = 4;
 
@@ -45,11 +43,11 @@ ContourSeries::ContourSeries(Chart* chart, uint32_t drawingType)
 
 bool ContourSeries::addSeries(DataSeries* series) {
     const uint32_t type = series->typeValue();
-    if (type == kColourType) {
+    if (type == SeriesType::ContourColours) {
         if (colourSeries_ == nullptr) colourSeries_ = series;
         return false;
     }
-    if (type == kContourType) contourSeries_.append(series);
+    if (type == SeriesType::Contour) contourSeries_.append(series);
     return true;
 }
 

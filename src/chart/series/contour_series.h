@@ -33,7 +33,7 @@ class ContourSeries : public DrawableSeries {
 
     ContourSeries(Chart* chart, uint32_t drawingType);
 
-    /// A contour series (14) joins the grid; the first colour series (266) is held and not kept by
+    /// A contour series joins the grid; the first colour series is held and not kept by
     /// the base; any other series is kept by the base alone.
     bool addSeries(DataSeries* series) override;
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;

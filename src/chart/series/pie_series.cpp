@@ -34,11 +34,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr uint32_t kPieSeriesType = 256;
-constexpr uint32_t kExplosionSeriesType = 257;
-constexpr uint32_t kStyleSeriesType = 258;
-constexpr uint32_t kHeldSeriesType = 259;
-
 constexpr uint32_t kCounterClockwise = 0x4;
 constexpr uint32_t kFixedCentre = 0x8;
 constexpr uint32_t kFixedRadius = 0x10;
@@ -125,17 +120,17 @@ PieSeries::~PieSeries() = default;
 
 bool PieSeries::addSeries(DataSeries* series) {
     switch (series->typeValue()) {
-        case kPieSeriesType:
+        case SeriesType::Pie:
             pieSeries_.append(series);
             return true;
-        case kExplosionSeriesType:
+        case SeriesType::PieExplosions:
             if (explosion_ == nullptr) explosion_ = series;
             return false;
-        case kStyleSeriesType:
+        case SeriesType::PieStyles:
             if (styleSeries_ == nullptr) styleSeries_ = series;
             return false;
-        case kHeldSeriesType:
-            if (role259_ == nullptr) role259_ = series;
+        case SeriesType::PieHeld:
+            if (heldSeries_ == nullptr) heldSeries_ = series;
             return false;
         default:
             return false;

@@ -30,8 +30,8 @@ class PieSeries : public DrawableSeries {
     PieSeries(Chart* chart, uint32_t drawingType);
     ~PieSeries() override;
 
-    /// A pie series (256) joins the pie list and is kept by the base too; the first explosion
-    /// (257), style (258) and 259 series are held in their role and not kept by the base.
+    /// A pie series joins the pie list and is kept by the base too; the first explosion, style
+    /// and held series are kept in their role and not by the base.
     bool addSeries(DataSeries* series) override;
     /// Draws at the plot's top-left (x, y); error 15 without pie series.
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
@@ -104,7 +104,7 @@ class PieSeries : public DrawableSeries {
     DynamicArray<DataSeries*> pieSeries_;
     DataSeries* explosion_ = nullptr;
     DataSeries* styleSeries_ = nullptr;
-    DataSeries* role259_ = nullptr;
+    DataSeries* heldSeries_ = nullptr;
 
     /// One mark for each point of the first pie series: 1 goes to the second plot.
     std::vector<uint8_t> splitMarks_;
