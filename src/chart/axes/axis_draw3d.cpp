@@ -21,7 +21,64 @@ using kes::KSAxisTypetag;
 using kes::Vector3D;
 using namespace axistypes;
 
-namespace {}  // namespace
+namespace {
+
+/// The scene styles of tick marks and gridlines; the table's default where a kind draws nothing.
+struct TickStyles3D {
+    kes::Style3D* majorTick;
+    kes::Style3D* minorTick;
+    kes::Style3D* majorGrid;
+    kes::Style3D* minorGrid;
+};
+
+TickStyles3D tickStyles3D(kes::Style3DTable& table, const AxisTickStyle& major, const AxisTickStyle& minor) {
+    auto styleOf = [&table](bool made, const kes::Pen& pen) {
+        return made ? table.add(&pen, nullptr) : table.defaultStyle();
+    };
+    TickStyles3D styles{};
+    styles.majorTick = styleOf(major.drawsMarks(), major.tickPen);
+    styles.minorTick = styleOf(minor.drawsMarks(), minor.tickPen);
+    styles.majorGrid = styleOf(!major.gridlinePen.isNull(), major.gridlinePen);
+    styles.minorGrid = styleOf(!minor.gridlinePen.isNull(), minor.gridlinePen);
+    return styles;
+}
+
+/// A gridline runs from its tick along the first leg and then to the second, over the walls
+/// behind the plot; which walls face the viewer follows the rotation (tenths of a degree).
+struct GridWalls {
+    Vector3D first;
+    Vector3D second;
+};
+
+GridWalls gridWalls(KSAxisTypetag type, const Vector3D& extent, int32_t t) {
+    GridWalls walls;
+    if (isX(type)) {
+        const float dz = 900 <= t && t <= 2699 ? -extent.z : extent.z;
+        walls.first = {0.0f, 0.0f, dz};
+        walls.second = {0.0f, extent.y, dz};
+    } else if (isY(type)) {
+        if (t < 900) {
+            walls.first = {0.0f, 0.0f, extent.z};
+            walls.second = {extent.x, 0.0f, extent.z};
+        } else if (t < 1800) {
+            walls.first = {-extent.x, 0.0f, 0.0f};
+            walls.second = {-extent.x, 0.0f, extent.z};
+        } else if (t < 2700) {
+            walls.first = {0.0f, 0.0f, -extent.z};
+            walls.second = {-extent.x, 0.0f, -extent.z};
+        } else {
+            walls.first = {0.0f, 0.0f, extent.z};
+            walls.second = {-extent.x, 0.0f, extent.z};
+        }
+    } else if (isDepth(type)) {
+        const float dx = t < 1800 ? -extent.x : extent.x;
+        walls.first = {dx, 0.0f, 0.0f};
+        walls.second = {dx, extent.y, 0.0f};
+    }
+    return walls;
+}
+
+}  // namespace
 
 void Axis::addLine3D(kes::Scene3D& scene, kes::Group3D& group) {
     kes::Style3D* style = scene.factory().styles().add(axisStyle().getPen(), nullptr);
@@ -73,14 +130,7 @@ void Axis::draw3D(kes::Scene3D& scene) {
 
 void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group) {
     kes::Factory3D& factory = scene.factory();
-    kes::Style3DTable& table = factory.styles();
-    auto styleOf = [&table](bool made, const kes::Pen& pen) {
-        return made ? table.add(&pen, nullptr) : table.defaultStyle();
-    };
-    kes::Style3D* majorTick = styleOf(majorStyle_.drawsMarks(), majorStyle_.tickPen);
-    kes::Style3D* minorTick = styleOf(minorStyle_.drawsMarks(), minorStyle_.tickPen);
-    kes::Style3D* majorGrid = styleOf(!majorStyle_.gridlinePen.isNull(), majorStyle_.gridlinePen);
-    kes::Style3D* minorGrid = styleOf(!minorStyle_.gridlinePen.isNull(), minorStyle_.gridlinePen);
+    const TickStyles3D styles = tickStyles3D(factory.styles(), majorStyle_, minorStyle_);
 
     const uint32_t anchor = getLabelAnchor();
     const AxisTickStyle& distanceStyle =
@@ -92,33 +142,7 @@ void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group) {
     Vector3D lo;
     Vector3D hi;
     chart_->plotSceneBox(lo, hi);
-    const Vector3D extent = hi - lo;
-    const int32_t t = chart_->plotRotation();
-    Vector3D wall1;
-    Vector3D wall2;
-    if (isX(type_)) {
-        const float dz = 900 <= t && t <= 2699 ? -extent.z : extent.z;
-        wall1 = {0.0f, 0.0f, dz};
-        wall2 = {0.0f, extent.y, dz};
-    } else if (isY(type_)) {
-        if (t < 900) {
-            wall1 = {0.0f, 0.0f, extent.z};
-            wall2 = {extent.x, 0.0f, extent.z};
-        } else if (t < 1800) {
-            wall1 = {-extent.x, 0.0f, 0.0f};
-            wall2 = {-extent.x, 0.0f, extent.z};
-        } else if (t < 2700) {
-            wall1 = {0.0f, 0.0f, -extent.z};
-            wall2 = {-extent.x, 0.0f, -extent.z};
-        } else {
-            wall1 = {0.0f, 0.0f, extent.z};
-            wall2 = {-extent.x, 0.0f, extent.z};
-        }
-    } else if (isDepth(type_)) {
-        const float dx = t < 1800 ? -extent.x : extent.x;
-        wall1 = {dx, 0.0f, 0.0f};
-        wall2 = {dx, extent.y, 0.0f};
-    }
+    const GridWalls walls = gridWalls(type_, hi - lo, chart_->plotRotation());
 
     const float sign = reversed_ ? -1.0f : 1.0f;
     for (auto& tick : ticks_) {
@@ -132,12 +156,12 @@ void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group) {
         if (tick->style->kind != kes::KSChartTicktag::None) {
             const Vector3D a = p - tickDirection3D_ * static_cast<float>(tick->style->innerLength);
             const Vector3D b = a + tickDirection3D_ * static_cast<float>(tick->style->outerLength);
-            group.add(*factory.createLineAt(a, b, major ? majorTick : minorTick));
+            group.add(*factory.createLineAt(a, b, major ? styles.majorTick : styles.minorTick));
         }
         if (!tick->style->gridlinePen.isNull()) {
-            kes::Style3D* grid = major ? majorGrid : minorGrid;
-            group.add(*factory.createLineAt(p, p + wall1, grid));
-            group.add(*factory.createLineAt(p + wall1, p + wall2, grid));
+            kes::Style3D* grid = major ? styles.majorGrid : styles.minorGrid;
+            group.add(*factory.createLineAt(p, p + walls.first, grid));
+            group.add(*factory.createLineAt(p + walls.first, p + walls.second, grid));
         }
         if (kes::TextLabel* label = tick->getLabel())
             group.add(*factory.createLabel(p + labelStep, anchor, label));
