@@ -260,6 +260,13 @@ class Axis : public kes::Composition {
     /// The largest rotated width (or height) of the visible labels that exist.
     int32_t maxLabelExtent(bool widths) const;
     void runLayoutPasses(int32_t roomWidth, int32_t roomHeight);
+    /// Remakes stale ticks, measures the labels at the current font scale and sets the tick
+    /// lengths and label spacing from it; gives the width each label may take.
+    int32_t measureLabelPass(int32_t roomWidth);
+    /// Labels that fit only by ratio r turn upright when that fits clearly better, and shrink
+    /// otherwise; gives whether they still overflow along the axis.
+    bool tryUprightLabels(float r, int32_t maxWidth, int32_t roomWidth, int32_t roomHeight,
+                          bool overflowAlong);
     /// Font height from the axis style and the tick labels; labelCount receives the labels made.
     void measureLabelFont(int32_t& labelCount);
     void setTickLengths(int32_t fontHeight);
@@ -267,6 +274,12 @@ class Axis : public kes::Composition {
     /// false when the scale is too short for that.
     bool thinLabels();
     void placeLine();
+    /// Where the crossing axis puts this one, for an axis placed at the crossing; unset otherwise
+    /// or without a crossing axis.
+    kes::SettableValue<int32_t> crossingOffset(kes::KSAxisPositiontag position);
+    void placeRadarLine(int32_t width, int32_t height);
+    void placeUprightLine(kes::KSAxisPositiontag position, int32_t width, int32_t height);
+    void placeHorizontalLine(kes::KSAxisPositiontag position, int32_t height);
     bool hasVisibleLabel() const;
     /// The type's side, or the stored position for types without one.
     kes::KSAxisPositiontag defaultPosition() const;

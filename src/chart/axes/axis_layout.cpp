@@ -220,21 +220,7 @@ void Axis::runLayoutPasses(int32_t roomWidth, int32_t roomHeight) {
     int32_t maxWidth = roomWidth;
     fontScale_.set(1.0f);
     for (int32_t pass = 0; pass < kMaxLayoutPasses; ++pass) {
-        if (dirty_) {
-            beginUpdate();
-            createTicks();
-            endUpdate();
-        }
-        int32_t labelCount = 0;
-        measureLabelFont(labelCount);
-        const int32_t h = kes::truncToInt32(static_cast<float>(fontHeight_) * fontScale_.get());
-        labelOffset_ =
-            type_ == kes::KSAxisTypetag::RadarValue || type_ == kes::KSAxisTypetag::RadarCategory ? h : h / 3;
-        labelGap_ = h / 5;
-        maxWidth = labelCount > 0 ? roomWidth / labelCount : roomWidth;
-        if (labelGap_ < maxWidth) maxWidth -= labelGap_;
-        setTickLengths(h);
-        resetTickLabels(maxWidth);
+        maxWidth = measureLabelPass(roomWidth);
         if (type_ == kes::KSAxisTypetag::RadarCategory) return;
 
         const int32_t pw = getPrefWidth(0);
@@ -243,25 +229,11 @@ void Axis::runLayoutPasses(int32_t roomWidth, int32_t roomHeight) {
         bool improving = true;
         if (pass > 0 && !(ph < previousHeight)) improving = pw < previousWidth;
         bool overflowAlong = vertical ? ph > roomHeight : pw > roomWidth;
-        float r = std::min(fitRatio(roomWidth, pw), fitRatio(roomHeight, ph));
+        const float r = std::min(fitRatio(roomWidth, pw), fitRatio(roomHeight, ph));
         if (!(rotationAllowed && r <= kRotationTrialRatio)) {
             fontScale_.set(fontScale_.get() * std::clamp(r, 0.1f, 0.95f));
         } else {
-            // Try the labels turned upright; keep them so when that fits clearly better.
-            const kes::SettableValue<float> remembered = labelAngle_;
-            labelAngle_.set(kThreeHalvesPi);
-            resetTickLabels(maxWidth);
-            const int32_t pw2 = getPrefWidth(0);
-            const int32_t ph2 = getPrefHeight(0);
-            const float r2 = std::min(fitRatio(roomWidth, pw2), fitRatio(roomHeight, ph2));
-            if (r <= kRotationTrialRatio * r2) {
-                overflowAlong = vertical ? ph2 > roomHeight : pw2 > roomWidth;
-                fontScale_.set(fontScale_.get() * std::clamp(r2, 0.1f, 1.0f));
-            } else {
-                fontScale_.set(fontScale_.get() * std::clamp(r, 0.1f, 0.95f));
-                labelAngle_ = remembered.isSet() ? remembered : kes::SettableValue<float>(0.0f);
-                resetTickLabels(maxWidth);
-            }
+            overflowAlong = tryUprightLabels(r, maxWidth, roomWidth, roomHeight, overflowAlong);
             rotationAllowed = false;
         }
         const bool thin = improving ? overflowAlong && fontScale_.get() < kThinningFontScale : overflowAlong;
@@ -277,59 +249,105 @@ void Axis::runLayoutPasses(int32_t roomWidth, int32_t roomHeight) {
     resetTickLabels(maxWidth);
 }
 
+int32_t Axis::measureLabelPass(int32_t roomWidth) {
+    if (dirty_) {
+        beginUpdate();
+        createTicks();
+        endUpdate();
+    }
+    int32_t labelCount = 0;
+    measureLabelFont(labelCount);
+    const int32_t h = kes::truncToInt32(static_cast<float>(fontHeight_) * fontScale_.get());
+    labelOffset_ =
+        type_ == kes::KSAxisTypetag::RadarValue || type_ == kes::KSAxisTypetag::RadarCategory ? h : h / 3;
+    labelGap_ = h / 5;
+    int32_t maxWidth = labelCount > 0 ? roomWidth / labelCount : roomWidth;
+    if (labelGap_ < maxWidth) maxWidth -= labelGap_;
+    setTickLengths(h);
+    resetTickLabels(maxWidth);
+    return maxWidth;
+}
+
+bool Axis::tryUprightLabels(float r, int32_t maxWidth, int32_t roomWidth, int32_t roomHeight,
+                            bool overflowAlong) {
+    const kes::SettableValue<float> remembered = labelAngle_;
+    labelAngle_.set(kThreeHalvesPi);
+    resetTickLabels(maxWidth);
+    const int32_t pw = getPrefWidth(0);
+    const int32_t ph = getPrefHeight(0);
+    const float upright = std::min(fitRatio(roomWidth, pw), fitRatio(roomHeight, ph));
+    if (r <= kRotationTrialRatio * upright) {
+        fontScale_.set(fontScale_.get() * std::clamp(upright, 0.1f, 1.0f));
+        return isUpright(type_) ? ph > roomHeight : pw > roomWidth;
+    }
+    fontScale_.set(fontScale_.get() * std::clamp(r, 0.1f, 0.95f));
+    labelAngle_ = remembered.isSet() ? remembered : kes::SettableValue<float>(0.0f);
+    resetTickLabels(maxWidth);
+    return overflowAlong;
+}
+
 void Axis::placeLine() {
     const KSAxisPositiontag position = getPosition();
     const int32_t width = getWidth();
     const int32_t height = getHeight();
-    auto crossingOffset = [this]() -> kes::SettableValue<int32_t> {
-        Axis* crossing = getCrossingAxis();
-        if (crossing == nullptr) return {};
-        kes::SettableValue<int32_t> offset;
-        offset.set(crossing->valueToPosition(crossingValue_.get()));
-        return offset;
-    };
     if (isRadarType()) {
-        x1_ = width / 2;
-        y1_ = height / 2;
-        x2_ = x1_;
-        y2_ = 0;
+        placeRadarLine(width, height);
+    } else if (isY(type_) || isDepth(type_)) {
+        placeUprightLine(position, width, height);
+    } else {
+        placeHorizontalLine(position, height);
+    }
+}
+
+kes::SettableValue<int32_t> Axis::crossingOffset(KSAxisPositiontag position) {
+    if (position != KSAxisPositiontag::AtCrossing) return {};
+    Axis* crossing = getCrossingAxis();
+    if (crossing == nullptr) return {};
+    kes::SettableValue<int32_t> offset;
+    offset.set(crossing->valueToPosition(crossingValue_.get()));
+    return offset;
+}
+
+void Axis::placeRadarLine(int32_t width, int32_t height) {
+    x1_ = width / 2;
+    y1_ = height / 2;
+    x2_ = x1_;
+    y2_ = 0;
+    dx_ = -1;
+    dy_ = 0;
+    Axis* categories = chart_->findAxisByType(KSAxisTypetag::RadarCategory);
+    if (categories != nullptr && categories->hasVisibleLabel()) {
+        const int64_t room =
+            int64_t{kes::truncToInt32(static_cast<float>(fontHeight_) * fontScale_.get())} + labelOffset_;
+        y2_ = kes::saturateToInt32(y2_ + room);
+    }
+    length_ = kes::saturateToInt32(std::abs(int64_t{y2_} - y1_));
+}
+
+void Axis::placeUprightLine(KSAxisPositiontag position, int32_t width, int32_t height) {
+    const kes::SettableValue<int32_t> crossing = crossingOffset(position);
+    if (crossing.isSet()) {
+        x1_ = crossing.get();
         dx_ = -1;
-        dy_ = 0;
-        Axis* categories = chart_->findAxisByType(KSAxisTypetag::RadarCategory);
-        if (categories != nullptr && categories->hasVisibleLabel()) {
-            const int64_t room =
-                int64_t{kes::truncToInt32(static_cast<float>(fontHeight_) * fontScale_.get())} + labelOffset_;
-            y2_ = kes::saturateToInt32(y2_ + room);
-        }
-        length_ = kes::saturateToInt32(std::abs(int64_t{y2_} - y1_));
-        return;
+    } else if (position == KSAxisPositiontag::Right) {
+        x1_ = 0;
+        dx_ = 1;
+    } else {
+        x1_ = width;
+        dx_ = -1;
     }
-    const bool vertical = isY(type_) || isDepth(type_);
-    if (vertical) {
-        const kes::SettableValue<int32_t> crossing =
-            position == KSAxisPositiontag::AtCrossing ? crossingOffset() : kes::SettableValue<int32_t>();
-        if (crossing.isSet()) {
-            x1_ = crossing.get();
-            dx_ = -1;
-        } else if (position == KSAxisPositiontag::Right) {
-            x1_ = 0;
-            dx_ = 1;
-        } else {
-            x1_ = width;
-            dx_ = -1;
-        }
-        dy_ = 0;
-        x2_ = x1_;
-        const int32_t far = isDepth(type_) ? height : chart_->plotHeight();
-        // A Y axis counts from the bottom of the plot, a depth axis from the top of its box.
-        const bool startAtFar = isDepth(type_) ? reversed_ : !reversed_;
-        y1_ = startAtFar ? far : 0;
-        y2_ = startAtFar ? 0 : far;
-        length_ = kes::saturateToInt32(std::abs(int64_t{y2_} - y1_));
-        return;
-    }
-    const kes::SettableValue<int32_t> crossing =
-        position == KSAxisPositiontag::AtCrossing ? crossingOffset() : kes::SettableValue<int32_t>();
+    dy_ = 0;
+    x2_ = x1_;
+    const int32_t far = isDepth(type_) ? height : chart_->plotHeight();
+    // A Y axis counts from the bottom of the plot, a depth axis from the top of its box.
+    const bool startAtFar = isDepth(type_) ? reversed_ : !reversed_;
+    y1_ = startAtFar ? far : 0;
+    y2_ = startAtFar ? 0 : far;
+    length_ = kes::saturateToInt32(std::abs(int64_t{y2_} - y1_));
+}
+
+void Axis::placeHorizontalLine(KSAxisPositiontag position, int32_t height) {
+    const kes::SettableValue<int32_t> crossing = crossingOffset(position);
     dx_ = 0;
     if (crossing.isSet()) {
         y1_ = crossing.get();
