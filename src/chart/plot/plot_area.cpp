@@ -24,7 +24,7 @@ using Type = kes::KSAxisTypetag;
 /// reaches it is one whose axes keep growing as the plot shrinks.
 constexpr int32_t kMaxLayoutPasses = 64;
 
-constexpr uint32_t kRightAnchor = 0x20002;
+constexpr uint32_t kBottomRightAnchor = kes::anchorCode(kes::Anchor::BottomRight);
 
 bool isDepthType(Type type) { return type == Type::Z1 || type == Type::Z2; }
 
@@ -87,6 +87,36 @@ struct FixedPlot {
     }
 };
 
+/// Lays out an axis outside a fixed plot, as deep as the room on its side allows (in 3-D at least
+/// half the plot), and puts it against the plot.
+void placeAxisOutsideFixedPlot(kes::GlyphPos* entry, Axis& axis, const FixedPlot& plot, Position side) {
+    const bool beside = side == Position::Left || side == Position::Right;
+    const bool nearSide = side == Position::Left || side == Position::Top;
+    const int32_t plotNear = beside ? plot.px : plot.py;
+    const int32_t plotFar = beside ? plot.right() : plot.bottom();
+    const int32_t available =
+        nearSide ? plotNear : kes::subtractSaturated(beside ? plot.width : plot.height, plotFar);
+    const int32_t depth = plot.room(available, beside ? plot.hw() : plot.hh());
+    if (beside) {
+        axis.setSize(depth, plot.ph);
+    } else {
+        axis.setSize(plot.pw, depth);
+    }
+    layoutAxis(axis);
+    if (beside) {
+        axis.setWidth(axis.getPrefWidth(0));
+    } else {
+        axis.setHeight(axis.getPrefHeight(0));
+    }
+    const int32_t at =
+        nearSide ? kes::subtractSaturated(plotNear, beside ? axis.getWidth() : axis.getHeight()) : plotFar;
+    if (beside) {
+        place(entry, at, plot.py);
+    } else {
+        place(entry, plot.px, at);
+    }
+}
+
 void placeAxisAroundFixedPlot(kes::GlyphPos* entry, const FixedPlot& plot) {
     Axis& axis = axisOf(entry);
     if (isDepthType(axis.type())) {
@@ -96,34 +126,16 @@ void placeAxisAroundFixedPlot(kes::GlyphPos* entry, const FixedPlot& plot) {
     }
     const Position position = axis.getPosition();
     switch (position) {
-        case Position::Bottom:
-            axis.setSize(plot.pw, plot.room(kes::subtractSaturated(plot.height, plot.bottom()), plot.hh()));
-            layoutAxis(axis);
-            axis.setHeight(axis.getPrefHeight(0));
-            place(entry, plot.px, plot.bottom());
-            break;
         case Position::AtCrossing:
             axis.setSize(plot.pw, plot.ph);
             place(entry, plot.px, plot.py);
             layoutAxis(axis);
             break;
         case Position::Left:
-            axis.setSize(plot.room(plot.px, plot.hw()), plot.ph);
-            layoutAxis(axis);
-            axis.setWidth(axis.getPrefWidth(0));
-            place(entry, kes::subtractSaturated(plot.px, axis.getWidth()), plot.py);
-            break;
         case Position::Right:
-            axis.setSize(plot.room(kes::subtractSaturated(plot.width, plot.right()), plot.hw()), plot.ph);
-            layoutAxis(axis);
-            axis.setWidth(axis.getPrefWidth(0));
-            place(entry, plot.right(), plot.py);
-            break;
         case Position::Top:
-            axis.setSize(plot.pw, plot.room(plot.py, plot.hh()));
-            layoutAxis(axis);
-            axis.setHeight(axis.getPrefHeight(0));
-            place(entry, plot.px, kes::subtractSaturated(plot.py, axis.getHeight()));
+        case Position::Bottom:
+            placeAxisOutsideFixedPlot(entry, axis, plot, position);
             break;
         case Position::HorizontalMiddle:
             axis.setSize(plot.pw, plot.ph);
@@ -173,108 +185,96 @@ struct AutomaticPlot {
     int32_t bottom;
 };
 
+/// Lays out an axis at one side of the plot, against the plot area's edge, and pushes that side's
+/// bound in to the axis's inner edge; answers whether the bound moved.
+bool placeAxisAtSide(kes::GlyphPos* entry, Axis& axis, AutomaticPlot& plot, Position side) {
+    const bool beside = side == Position::Left || side == Position::Right;
+    const bool nearSide = side == Position::Left || side == Position::Top;
+    if (beside) {
+        axis.setHeight(plot.h);
+    } else {
+        axis.setWidth(plot.w);
+    }
+    layoutAxis(axis);
+    const int32_t size = beside ? axis.getWidth() : axis.getHeight();
+    const int32_t outer = nearSide ? 0 : kes::subtractSaturated(beside ? plot.width : plot.height, size);
+    if (beside) {
+        place(entry, outer, plot.top);
+    } else {
+        place(entry, plot.left, outer);
+    }
+    // The inner edge is the far corner of an axis on the near side, and the near corner otherwise.
+    const uint32_t inner = nearSide ? kBottomRightAnchor : kes::kTopLeftAnchor;
+    const int32_t edge = beside ? kes::alignX(entry->position.x, size, entry->anchor, inner, plot.dx)
+                                : kes::alignY(entry->position.y, size, 0, entry->anchor, inner, plot.dy);
+    int32_t& bound = beside ? (nearSide ? plot.left : plot.right) : (nearSide ? plot.top : plot.bottom);
+    if (nearSide ? !(edge > bound) : !(edge < bound)) return false;
+    bound = edge;
+    return true;
+}
+
+/// A radar axis takes the largest square centred in the bounds, and the bounds become that square;
+/// answers whether they moved.
+bool placeRadarAxis(kes::GlyphPos* entry, Axis& axis, AutomaticPlot& plot) {
+    auto& [width, height, dx, dy, w, h, left, top, right, bottom] = plot;
+    const int32_t cx = midpointOf(left, right);
+    const int32_t cy = midpointOf(top, bottom);
+    const int32_t s = std::min(w, h);
+    const int32_t hs = half(s);
+    place(entry, cx - hs, cy - hs);
+    axis.setSize(s, s);
+    layoutAxis(axis);
+    const std::array<int32_t, 4> square{cx - hs, cy - hs, cx + hs, cy + hs};
+    if (square == std::array<int32_t, 4>{left, top, right, bottom}) return false;
+    left = square[0];
+    top = square[1];
+    right = square[2];
+    bottom = square[3];
+    return true;
+}
+
 /// Places one axis beside the plot; answers whether it moved the plot's bounds.
 bool placeAxisAroundAutomaticPlot(kes::GlyphPos* entry, AutomaticPlot& plot) {
     Axis& axis = axisOf(entry);
-    auto& [width, height, dx, dy, w, h, left, top, right, bottom] = plot;
-    bool changed = false;
     if (isDepthType(axis.type())) {
-        place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
+        place(entry, kes::subtractSaturated(plot.width, axis.getWidth()), plot.top);
         return false;
     }
-    switch (axis.getPosition()) {
+    const Position position = axis.getPosition();
+    switch (position) {
         case Position::AtCrossing:
-            axis.setSize(w, h);
-            place(entry, left, top);
+            axis.setSize(plot.w, plot.h);
+            place(entry, plot.left, plot.top);
             if (axis.isUpdateSuspended()) axis.endUpdate();
-            break;
-        case Position::Left: {
-            axis.setHeight(h);
-            layoutAxis(axis);
-            place(entry, 0, top);
-            const int32_t edge =
-                kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kRightAnchor, dx);
-            if (edge > left) {
-                left = edge;
-                changed = true;
-            }
-            break;
-        }
-        case Position::Right: {
-            axis.setHeight(h);
-            layoutAxis(axis);
-            place(entry, kes::subtractSaturated(width, axis.getWidth()), top);
-            const int32_t edge =
-                kes::alignX(entry->position.x, axis.getWidth(), entry->anchor, kes::kTopLeftAnchor, dx);
-            if (edge < right) {
-                right = edge;
-                changed = true;
-            }
-            break;
-        }
-        case Position::Top: {
-            axis.setWidth(w);
-            layoutAxis(axis);
-            place(entry, left, 0);
-            const int32_t edge =
-                kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kRightAnchor, dy);
-            if (edge > top) {
-                top = edge;
-                changed = true;
-            }
-            break;
-        }
-        case Position::Bottom: {
-            axis.setWidth(w);
-            layoutAxis(axis);
-            place(entry, left, kes::subtractSaturated(height, axis.getHeight()));
-            const int32_t edge =
-                kes::alignY(entry->position.y, axis.getHeight(), 0, entry->anchor, kes::kTopLeftAnchor, dy);
-            if (edge < bottom) {
-                bottom = edge;
-                changed = true;
-            }
-            break;
-        }
+            return false;
+        case Position::Left:
+        case Position::Right:
+        case Position::Top:
+        case Position::Bottom:
+            return placeAxisAtSide(entry, axis, plot, position);
         case Position::HorizontalMiddle:
-            axis.setWidth(w);
+            axis.setWidth(plot.w);
             layoutAxis(axis);
-            place(entry, left, midpointOf(top, bottom));
-            break;
+            place(entry, plot.left, midpointOf(plot.top, plot.bottom));
+            return false;
         case Position::VerticalMiddle:
             // The box stands left of the middle line, as with a fixed plot.
-            axis.setHeight(h);
+            axis.setHeight(plot.h);
             layoutAxis(axis);
-            place(entry, kes::subtractSaturated(midpointOf(left, right), axis.getWidth()), top);
-            break;
+            place(entry, kes::subtractSaturated(midpointOf(plot.left, plot.right), axis.getWidth()),
+                  plot.top);
+            return false;
         case Position::None:
-            axis.setSize(w, h);
+            axis.setSize(plot.w, plot.h);
             layoutAxis(axis);
             place(entry, 0, 0);
-            break;
+            return false;
         case Position::RadarCategory:
-        case Position::RadarValue: {
-            const int32_t cx = midpointOf(left, right);
-            const int32_t cy = midpointOf(top, bottom);
-            const int32_t s = std::min(w, h);
-            const int32_t hs = half(s);
-            place(entry, cx - hs, cy - hs);
-            axis.setSize(s, s);
-            layoutAxis(axis);
-            const std::array<int32_t, 4> square{cx - hs, cy - hs, cx + hs, cy + hs};
-            if (square != std::array<int32_t, 4>{left, top, right, bottom}) {
-                left = square[0];
-                top = square[1];
-                right = square[2];
-                bottom = square[3];
-                changed = true;
-            }
-            break;
-        }
+        case Position::RadarValue:
+            return placeRadarAxis(entry, axis, plot);
         default:
             throw kes::Exception(kes::ERROR_CONNECTION);
     }
-    return changed;
 }
 
 }  // namespace
