@@ -223,78 +223,83 @@ Bars3D bars3D(const DrawableSeries& bars, const Plot& plot, float clusterCount, 
     return sizes;
 }
 
-}  // namespace
+/// What every solid of one 3-D drawing shares.
+struct BarScene {
+    kes::Scene3D& scene;
+    kes::Factory3D& factory;
+    /// The scene's minimum corner, where the floor and the first category start.
+    kes::Vector3D floor;
+    BarShape shape;
+    uint32_t form;
+    /// The segments of round solids, or 0 for the count their size gives.
+    uint32_t fixedSegments;
+    /// The category axis's step.
+    float unit;
+};
 
-void ClusteredBarSeries::draw3D(Plot* plot) {
-    if (seriesCount() == 0) return;
-    const Chart& owner = *chart();
-    const uint32_t form = owner.form;
-    const bool columns = series(0)->type.get() == kes::KSSeriesTypetag::Column;
-    const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
-    const kes::Vector3D floor = plot->sceneMin();
-    kes::Scene3D& scene = plot->scene();
-    kes::Factory3D& factory = scene.factory();
-    const BarShape shape = shapeOfForm(form, columns);
-    const uint32_t fixedSegments = form == ChartForm::EightSidedBars ? 8 : 0;
+/// A solid of length h along its axis, as wide as a bar and as deep as fullDepth (half of each
+/// from its centre line, pyramids the whole).
+void setBarSpan(BarSolid& solid, const BarScene& bars, const Bars3D& sizes, float fullDepth, float h) {
+    const bool pyramid = bars.shape == BarShape::Pyramid;
+    solid.across = pyramid ? sizes.w : sizes.half;
+    solid.deep = pyramid ? fullDepth : sizes.halfDepth;
+    solid.length = h;
+    solid.cutStart = 0;
+    solid.cutEnd = h;
+    solid.segments = bars.fixedSegments != 0 ? bars.fixedSegments : sizes.segments;
+}
 
-    if (owner.subtype == ChartSubtype::SeriesInDepth) {
-        // Each series in a row of its own along the depth axis; only columns stand so.
-        const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
-        if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
-        if (!columns) return;
-        const auto depthUnit = static_cast<float>(std::abs(depthAxis->getUnitLength()));
-        const Bars3D sizes = bars3D(*this, *plot, 1.0F, unit);
-        const std::vector<kes::Style3D*> styles = seriesStyles(*this, scene, form);
-        const float apex = sharesApex(form) ? sharedApex(*this, *plot, true) : 0.0F;
-        const float rowDepth = depthUnit - 2.0F * sizes.zGap;
-        const int32_t rotation = static_cast<int32_t>(plot->wallValue(Plot::RotationY));
-        const bool frontFirst = rotation >= 901 && rotation < 2700;
-        const bool pointsBackward = rotation > 1800;
-        const int32_t n = seriesCount();
-        for (int32_t step = 0; step < n; ++step) {
-            const int32_t k = frontFirst ? step : n - 1 - step;
-            const DataSeries* s = series(k);
-            const float z = static_cast<float>(k) * depthUnit + sizes.zGap + floor.z;
-            const int32_t points = s->data().count();
-            for (int32_t p = 0; p < points; ++p) {
-                const int32_t i = pointsBackward ? points - 1 - p : p;
-                const int32_t top = plot->offsetY(s, i);
-                if (top == kNoPosition) continue;
-                const auto h = static_cast<float>(top);
-                const float x = static_cast<float>(i) * unit + sizes.offset + floor.x;
-                BarSolid solid;
-                solid.axis = kes::SolidAxis::Y;
-                solid.corner = kes::Vector3D(x, floor.y, z);
-                solid.extents = kes::Vector3D(sizes.w, h, rowDepth);
-                solid.centre = kes::Vector3D(x + sizes.half, floor.y, z + sizes.half);
-                const bool pyramid = shape == BarShape::Pyramid;
-                solid.across = pyramid ? sizes.w : sizes.half;
-                solid.deep = pyramid ? rowDepth : sizes.halfDepth;
-                solid.length = h;
-                solid.cutStart = 0;
-                solid.cutEnd = h;
-                solid.apex = sharesApex(form) ? apex : h;
-                solid.segments = fixedSegments != 0 ? fixedSegments : sizes.segments;
-                addBarSolid(factory, shape, solid, styles[static_cast<size_t>(k)]);
-            }
+/// Columns with each series in a row of its own along the depth axis, drawn from the back.
+void drawSeriesInDepth(DrawableSeries& drawable, Plot& plot, const BarScene& bars, float depthUnit) {
+    const kes::Vector3D& floor = bars.floor;
+    const Bars3D sizes = bars3D(drawable, plot, 1.0F, bars.unit);
+    const std::vector<kes::Style3D*> styles = seriesStyles(drawable, bars.scene, bars.form);
+    const float apex = sharesApex(bars.form) ? sharedApex(drawable, plot, true) : 0.0F;
+    const float rowDepth = depthUnit - 2.0F * sizes.zGap;
+    const int32_t rotation = static_cast<int32_t>(plot.wallValue(Plot::RotationY));
+    const bool frontFirst = rotation >= 901 && rotation < 2700;
+    const bool pointsBackward = rotation > 1800;
+    const int32_t n = drawable.seriesCount();
+    for (int32_t step = 0; step < n; ++step) {
+        const int32_t k = frontFirst ? step : n - 1 - step;
+        const DataSeries* s = drawable.series(k);
+        const float z = static_cast<float>(k) * depthUnit + sizes.zGap + floor.z;
+        const int32_t points = s->data().count();
+        for (int32_t p = 0; p < points; ++p) {
+            const int32_t i = pointsBackward ? points - 1 - p : p;
+            const int32_t top = plot.offsetY(s, i);
+            if (top == kNoPosition) continue;
+            const auto h = static_cast<float>(top);
+            const float x = static_cast<float>(i) * bars.unit + sizes.offset + floor.x;
+            BarSolid solid;
+            solid.axis = kes::SolidAxis::Y;
+            solid.corner = kes::Vector3D(x, floor.y, z);
+            solid.extents = kes::Vector3D(sizes.w, h, rowDepth);
+            solid.centre = kes::Vector3D(x + sizes.half, floor.y, z + sizes.half);
+            setBarSpan(solid, bars, sizes, rowDepth, h);
+            solid.apex = sharesApex(bars.form) ? apex : h;
+            addBarSolid(bars.factory, bars.shape, solid, styles[static_cast<size_t>(k)]);
         }
-        return;
     }
+}
 
-    const Bars3D sizes = bars3D(*this, *plot, static_cast<float>(seriesCount()), unit);
-    plot->setSceneMaxZ(sizes.depth + 2.0F * sizes.zGap);
-    const std::vector<kes::Style3D*> styles = seriesStyles(*this, scene, form);
-    const float apex = sharesApex(form) ? sharedApex(*this, *plot, columns) : 0.0F;
-    const int32_t points = computeMaxPointCount();
+/// Bars or columns side by side within each category, from the value baseline.
+void drawClusters(DrawableSeries& drawable, Plot& plot, const BarScene& bars, bool columns) {
+    const kes::Vector3D& floor = bars.floor;
+    const Bars3D sizes = bars3D(drawable, plot, static_cast<float>(drawable.seriesCount()), bars.unit);
+    plot.setSceneMaxZ(sizes.depth + 2.0F * sizes.zGap);
+    const std::vector<kes::Style3D*> styles = seriesStyles(drawable, bars.scene, bars.form);
+    const float apex = sharesApex(bars.form) ? sharedApex(drawable, plot, columns) : 0.0F;
+    const int32_t points = drawable.computeMaxPointCount();
     for (int32_t i = 0; i < points; ++i) {
-        for (int32_t k = 0; k < seriesCount(); ++k) {
-            const DataSeries* s = series(k);
+        for (int32_t k = 0; k < drawable.seriesCount(); ++k) {
+            const DataSeries* s = drawable.series(k);
             if (i >= s->data().count()) continue;
             const double baseline = barBaseline(*s);
             // Offsets are tested for having no position before they become floats.
-            const int32_t rawTop = columns ? plot->offsetY(s, i) : plot->offsetX(s, i);
+            const int32_t rawTop = columns ? plot.offsetY(s, i) : plot.offsetX(s, i);
             const int32_t rawBase =
-                columns ? plot->valueOffsetY(s, baseline, i) : plot->valueOffsetX(s, baseline, i);
+                columns ? plot.valueOffsetY(s, baseline, i) : plot.valueOffsetX(s, baseline, i);
             if (rawTop == kNoPosition || rawBase == kNoPosition) continue;
             const float shift = columns ? floor.y : floor.x;
             const float b = static_cast<float>(rawBase) + shift;
@@ -302,9 +307,8 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
             if (h == 0.0F) continue;
             // The scene minimum goes in before the category's step, as single precision rounds.
             const float slot = static_cast<float>(k) * sizes.w + sizes.offset;
-            const float step = static_cast<float>(i) * unit;
+            const float step = static_cast<float>(i) * bars.unit;
             BarSolid solid;
-            solid.segments = fixedSegments != 0 ? fixedSegments : sizes.segments;
             if (columns) {
                 const float x = slot + floor.x + step;
                 solid.axis = kes::SolidAxis::Y;
@@ -318,17 +322,36 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
                 solid.extents = kes::Vector3D(h, sizes.w, sizes.depth);
                 solid.centre = kes::Vector3D(b, y + sizes.half, sizes.zGap + sizes.halfDepth);
             }
-            const bool pyramid = shape == BarShape::Pyramid;
-            solid.across = pyramid ? sizes.w : sizes.half;
-            solid.deep = pyramid ? sizes.depth : sizes.halfDepth;
-            solid.length = h;
-            solid.cutStart = 0;
-            solid.cutEnd = h;
+            setBarSpan(solid, bars, sizes, sizes.depth, h);
             // The shared apex lies at the largest offset, counted from the bar's own base.
-            solid.apex = sharesApex(form) ? apex - static_cast<float>(rawBase) : h;
-            addBarSolid(factory, shape, solid, styles[static_cast<size_t>(k)]);
+            solid.apex = sharesApex(bars.form) ? apex - static_cast<float>(rawBase) : h;
+            addBarSolid(bars.factory, bars.shape, solid, styles[static_cast<size_t>(k)]);
         }
     }
+}
+
+}  // namespace
+
+void ClusteredBarSeries::draw3D(Plot* plot) {
+    if (seriesCount() == 0) return;
+    const Chart& owner = *chart();
+    const uint32_t form = owner.form;
+    const bool columns = series(0)->type.get() == kes::KSSeriesTypetag::Column;
+    const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
+    const kes::Vector3D floor = plot->sceneMin();
+    kes::Scene3D& scene = plot->scene();
+    const BarScene bars{scene, scene.factory(),
+                        floor, shapeOfForm(form, columns),
+                        form,  form == ChartForm::EightSidedBars ? 8U : 0U,
+                        unit};
+    if (owner.subtype == ChartSubtype::SeriesInDepth) {
+        const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
+        if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (!columns) return;
+        drawSeriesInDepth(*this, *plot, bars, static_cast<float>(std::abs(depthAxis->getUnitLength())));
+        return;
+    }
+    drawClusters(*this, *plot, bars, columns);
 }
 
 }  // namespace charttovect
