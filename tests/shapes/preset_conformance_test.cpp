@@ -423,87 +423,118 @@ class Evaluator {
         const double ph = path.attribute("h").as_double();
         const double sx = pw > 0 && ph > 0 ? w_ / pw : 1.0;
         const double sy = pw > 0 && ph > 0 ? h_ / ph : 1.0;
-        std::vector<Figure> figures;
-        Figure current;
-        PointD pen{0, 0};
-        PointD start{0, 0};
-        bool movePending = false;
         auto point = [&](pugi::xml_node pt) {
             return PointD{value(pt.attribute("x").value()), value(pt.attribute("y").value())};
         };
-        auto add = [&](PointD p) { current.push_back({p.x * sx, p.y * sy}); };
-        auto flush = [&] {
-            if (current.size() >= 2) figures.push_back(current);
-            current.clear();
-        };
+        PathTracer tracer(sx, sy);
         for (pugi::xml_node cmd : path.children()) {
             const std::string tag = cmd.name();
             if (tag == "moveTo") {
-                // The point opens the figure only with what follows it.
-                flush();
-                pen = start = point(cmd.child("pt"));
-                movePending = true;
+                tracer.moveTo(point(cmd.child("pt")));
             } else if (tag == "lnTo") {
-                if (movePending) add(pen);
-                movePending = false;
-                pen = point(cmd.child("pt"));
-                add(pen);
+                tracer.lineTo(point(cmd.child("pt")));
             } else if (tag == "arcTo") {
                 const double rx = value(cmd.attribute("wR").value());
                 const double ry = value(cmd.attribute("hR").value());
                 const double toRad = 2 * std::numbers::pi / 21600000.0;
                 const double st = value(cmd.attribute("stAng").value()) * toRad;
                 const double sw = value(cmd.attribute("swAng").value()) * toRad;
-                if (!std::isfinite(st) || !std::isfinite(sw)) continue;
-                // Quarter turns exactly, so that a flat ellipse keeps its ends there.
-                auto trig = [](double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; };
-                auto param = [&](double a) {
-                    const double p = std::atan2(rx * trig(std::sin(a)), ry * trig(std::cos(a)));
-                    return p + 2 * std::numbers::pi * std::round((a - p) / (2 * std::numbers::pi));
-                };
-                const double p0 = param(st);
-                double d = param(st + sw) - p0;
-                d = std::clamp(d, -4 * std::numbers::pi, 4 * std::numbers::pi);
-                if (movePending || current.empty()) add(pen);
-                movePending = false;
-                const double cx = pen.x - rx * std::cos(p0);
-                const double cy = pen.y - ry * std::sin(p0);
-                const int n = std::max(4, static_cast<int>(std::fabs(d) * 180 / std::numbers::pi));
-                for (int k = 1; k <= n; ++k) {
-                    const double t = p0 + d * k / n;
-                    add({cx + rx * std::cos(t), cy + ry * std::sin(t)});
-                }
-                pen = {cx + rx * std::cos(p0 + d), cy + ry * std::sin(p0 + d)};
+                tracer.arcTo(rx, ry, st, sw);
             } else if (tag == "cubicBezTo" || tag == "quadBezTo") {
-                if (movePending || current.empty()) add(pen);
-                movePending = false;
-                std::vector<PointD> c{pen};
-                for (pugi::xml_node pt : cmd.children("pt")) c.push_back(point(pt));
-                for (int k = 1; k <= 64; ++k) {
-                    const double t = k / 64.0, u = 1 - t;
-                    PointD q{};
-                    if (c.size() == 4) {
-                        q = {u * u * u * c[0].x + 3 * u * u * t * c[1].x + 3 * u * t * t * c[2].x +
-                                 t * t * t * c[3].x,
-                             u * u * u * c[0].y + 3 * u * u * t * c[1].y + 3 * u * t * t * c[2].y +
-                                 t * t * t * c[3].y};
-                    } else {
-                        q = {u * u * c[0].x + 2 * u * t * c[1].x + t * t * c[2].x,
-                             u * u * c[0].y + 2 * u * t * c[1].y + t * t * c[2].y};
-                    }
-                    add(q);
-                }
-                pen = c.back();
+                std::vector<PointD> controls;
+                for (pugi::xml_node pt : cmd.children("pt")) controls.push_back(point(pt));
+                tracer.curveTo(controls);
             } else if (tag == "close") {
-                movePending = false;
-                if (!current.empty()) current.push_back(current.front());
-                flush();
-                pen = start;
+                tracer.close();
             }
         }
-        flush();
-        return figures;
+        return tracer.finish();
     }
+
+    /// Flattens one path's commands into figures, scaled from the path's own units by sx and sy.
+    struct PathTracer {
+        PathTracer(double sx, double sy) : sx(sx), sy(sy) {}
+
+        double sx;
+        double sy;
+        std::vector<Figure> figures;
+        Figure current;
+        PointD pen{0, 0};
+        PointD start{0, 0};
+        bool movePending = false;
+
+        void add(PointD p) { current.push_back({p.x * sx, p.y * sy}); }
+        void flush() {
+            if (current.size() >= 2) figures.push_back(current);
+            current.clear();
+        }
+        /// The point opens the figure only with what follows it.
+        void moveTo(PointD p) {
+            flush();
+            pen = start = p;
+            movePending = true;
+        }
+        void lineTo(PointD p) {
+            if (movePending) add(pen);
+            movePending = false;
+            pen = p;
+            add(pen);
+        }
+        void arcTo(double rx, double ry, double st, double sw) {
+            if (!std::isfinite(st) || !std::isfinite(sw)) return;
+            // Quarter turns exactly, so that a flat ellipse keeps its ends there.
+            auto trig = [](double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; };
+            auto param = [&](double a) {
+                const double p = std::atan2(rx * trig(std::sin(a)), ry * trig(std::cos(a)));
+                return p + 2 * std::numbers::pi * std::round((a - p) / (2 * std::numbers::pi));
+            };
+            const double p0 = param(st);
+            double d = param(st + sw) - p0;
+            d = std::clamp(d, -4 * std::numbers::pi, 4 * std::numbers::pi);
+            if (movePending || current.empty()) add(pen);
+            movePending = false;
+            const double cx = pen.x - rx * std::cos(p0);
+            const double cy = pen.y - ry * std::sin(p0);
+            const int n = std::max(4, static_cast<int>(std::fabs(d) * 180 / std::numbers::pi));
+            for (int k = 1; k <= n; ++k) {
+                const double t = p0 + d * k / n;
+                add({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+            }
+            pen = {cx + rx * std::cos(p0 + d), cy + ry * std::sin(p0 + d)};
+        }
+        /// A cubic curve through three control points, a quadratic one through two.
+        void curveTo(const std::vector<PointD>& controls) {
+            if (movePending || current.empty()) add(pen);
+            movePending = false;
+            std::vector<PointD> c{pen};
+            c.insert(c.end(), controls.begin(), controls.end());
+            for (int k = 1; k <= 64; ++k) {
+                const double t = k / 64.0, u = 1 - t;
+                PointD q{};
+                if (c.size() == 4) {
+                    q = {u * u * u * c[0].x + 3 * u * u * t * c[1].x + 3 * u * t * t * c[2].x +
+                             t * t * t * c[3].x,
+                         u * u * u * c[0].y + 3 * u * u * t * c[1].y + 3 * u * t * t * c[2].y +
+                             t * t * t * c[3].y};
+                } else {
+                    q = {u * u * c[0].x + 2 * u * t * c[1].x + t * t * c[2].x,
+                         u * u * c[0].y + 2 * u * t * c[1].y + t * t * c[2].y};
+                }
+                add(q);
+            }
+            pen = c.back();
+        }
+        void close() {
+            movePending = false;
+            if (!current.empty()) current.push_back(current.front());
+            flush();
+            pen = start;
+        }
+        std::vector<Figure> finish() {
+            flush();
+            return std::move(figures);
+        }
+    };
 
     pugi::xml_node preset_;
     double w_;
