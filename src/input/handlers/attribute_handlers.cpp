@@ -21,23 +21,35 @@ using kes::RecordReader;
 
 uint32_t valueOf(const RecordReader& record) { return record.u32(0); }
 
+/// The character sets of a font record that select a character attribute.
+enum class CharacterSet : uint32_t {
+    Ansi = 0,
+    Default = 1,
+    Symbol = 2,
+    ShiftJis = 128,
+    Hangul = 129,
+    SimplifiedChinese = 134,
+    TraditionalChinese = 136,
+    Oem = 255
+};
+
 /// The character attribute that a font's character set selects, or 0 to keep the style's.
 uint32_t charAttributeOf(uint32_t characterSet) {
-    switch (characterSet) {
-        case 0:
-        case 1:
+    switch (CharacterSet(characterSet)) {
+        case CharacterSet::Ansi:
+        case CharacterSet::Default:
             return 0x14E40100;
-        case 2:
+        case CharacterSet::Symbol:
             return 0x20000100;
-        case 128:
+        case CharacterSet::ShiftJis:
             return 0x13A40000;
-        case 129:
+        case CharacterSet::Hangul:
             return 0x13B50000;
-        case 134:
+        case CharacterSet::SimplifiedChinese:
             return 0x13A80000;
-        case 136:
+        case CharacterSet::TraditionalChinese:
             return 0x13B60000;
-        case 255:
+        case CharacterSet::Oem:
             return 0x11B50100;
         default:
             return 0;

@@ -5,6 +5,7 @@
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
 #include "vector/ks_vect.h"
+#include "vector/shape/anchor_code.h"
 
 namespace chunkertomixed {
 
@@ -14,13 +15,27 @@ using kes::RecordReader;
 
 namespace {
 
-/// The anchor code of the text-alignment bits: right 2, centre 6, bottom 8, baseline 24.
+/// The text-alignment bits of a text item: two fields, each read as a whole.
+namespace TextAlignment {
+inline constexpr uint32_t HorizontalField = 6, Right = 2, Centre = 6;
+inline constexpr uint32_t VerticalField = 0x18, Top = 0, Baseline = 0x18;
+}  // namespace TextAlignment
+
+/// The anchor code of the text-alignment bits; a vertical field that is neither top nor
+/// baseline anchors the bottom.
 uint32_t anchorOf(uint32_t alignment) {
-    const uint32_t horizontal = (alignment & 6) == 2 ? 2 : (alignment & 6) == 6 ? 3 : 1;
-    const uint32_t vertical = (alignment & 0x18) == 0      ? 0x10000
-                              : (alignment & 0x18) == 0x18 ? 0x50000
-                                                           : 0x20000;
-    return vertical + horizontal;
+    namespace A = TextAlignment;
+    using kes::HorizontalAnchor;
+    using kes::VerticalAnchor;
+    const uint32_t across = alignment & A::HorizontalField;
+    const uint32_t down = alignment & A::VerticalField;
+    const HorizontalAnchor horizontal = across == A::Right    ? HorizontalAnchor::Right
+                                        : across == A::Centre ? HorizontalAnchor::Centre
+                                                              : HorizontalAnchor::Left;
+    const VerticalAnchor vertical = down == A::Top        ? VerticalAnchor::Top
+                                    : down == A::Baseline ? VerticalAnchor::Baseline
+                                                          : VerticalAnchor::Bottom;
+    return static_cast<uint32_t>(vertical) + static_cast<uint32_t>(horizontal);
 }
 
 /// The label style: the current style's text attributes.
