@@ -32,6 +32,9 @@ constexpr size_t kPlaceableBoxOffset = 6;
 constexpr size_t kPlaceableInchOffset = 14;
 constexpr uint32_t kPrefixSize = 8;
 constexpr uint32_t kMetaHeaderSize = 18;
+/// Where the header says the metafile lives, and the header versions that are played.
+enum class MetafileLocation : uint16_t { Memory = 1, Disk = 2 };
+enum class MetafileVersion : uint16_t { First = 0x100, Third = 0x300 };
 constexpr int32_t kDefaultInch = 576;
 constexpr int32_t kDefaultBoxExtent = 1000;
 /// A record's size and function, before its parameters.
@@ -232,10 +235,11 @@ bool Win32NativeRender::loadWindowsMetafile() {
     std::vector<uint8_t> header(kMetaHeaderSize);
     if (readAt(prefix, header.data(), kMetaHeaderSize) != 0) return false;
     const RecordReader h(asBytes(header));
-    const uint16_t type = h.u16(0);
-    const uint16_t version = h.u16(4);
+    const auto location = MetafileLocation(h.u16(0));
+    const auto version = MetafileVersion(h.u16(4));
     const uint64_t size = uint64_t{h.u32(6)} * 2;
-    if ((type != 1 && type != 2) || (version != 0x100 && version != 0x300) || size < kMetaHeaderSize ||
+    if ((location != MetafileLocation::Memory && location != MetafileLocation::Disk) ||
+        (version != MetafileVersion::First && version != MetafileVersion::Third) || size < kMetaHeaderSize ||
         size > UINT32_MAX)
         throwError(ERROR_INVALID_STATE, "malformed metafile header");
     std::vector<uint8_t> bits;
