@@ -203,19 +203,26 @@ void onObjectTransform(ChunkerReader&, uint32_t, const RecordReader& record, Chu
     stateOf(state).setObjectTransform(transforms);
 }
 
+/// A clip operation's value: RemoveClip, a combine mode from FirstMode to LastMode, which clips to
+/// the path alone, or such a mode plus KeepClip, which combines the path with the clip in force.
+namespace ClipOperation {
+inline constexpr uint32_t RemoveClip = 0, FirstMode = 1, LastMode = 5, KeepClip = 16;
+}  // namespace ClipOperation
+
 void onClipOperation(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
+    namespace Op = ClipOperation;
     ChunkerState& s = stateOf(state);
     const uint32_t v = valueOf(record);
     s.flushPendingRectangle();
     kes::KSVect* vect = s.owner().vect();
     if (vect == nullptr) return;
-    if (v == 0) {
+    if (v == Op::RemoveClip) {
         vect->resetClip();
-    } else if (v >= 1 && v <= 5) {
+    } else if (v >= Op::FirstMode && v <= Op::LastMode) {
         vect->resetClip();
         vect->clipToPath(v, s.fillMode, nullptr);
-    } else if (v >= 17 && v <= 21) {
-        vect->clipToPath(v - 16, s.fillMode, nullptr);
+    } else if (v >= Op::KeepClip + Op::FirstMode && v <= Op::KeepClip + Op::LastMode) {
+        vect->clipToPath(v - Op::KeepClip, s.fillMode, nullptr);
     }
 }
 
