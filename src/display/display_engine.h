@@ -44,7 +44,6 @@ class DisplayEngine {
     DisplayRecord* record() const { return record_; }
     DisplayController* displayController() const { return display_.get(); }
     DrawToRectController* drawToRectController() const { return drawToRect_.get(); }
-    ClipboardController* clipboardController() const { return clipboard_.get(); }
 
   protected:
     virtual std::unique_ptr<DisplayController> createDisplayController() = 0;

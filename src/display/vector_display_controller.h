@@ -70,8 +70,6 @@ class VectorDisplayController final : public DisplayController {
     bool paintFullScreen();
 
     void setBusy(bool busy) { busy_ = busy; }
-    bool isBusy() const { return busy_; }
-    bool hasSelection() const { return hasSelection_; }
     /// The corners in page units; false without a selection.
     bool getSelection(POINT* anchor, POINT* corner) const;
     VectorDisplayView& view() { return view_; }
