@@ -105,6 +105,60 @@ DepthSlot depthSlot(const Axis& depthAxis, int32_t s) {
     return DepthSlot{p1 - d / 2.0F + 2.0F * d / 7.0F, p2 - d / 2.0F - 2.0F * d / 7.0F};
 }
 
+/// Where a series' solids stand in the scene: between zFront and zBack of its depth slot, from
+/// the floor corner, in one style.
+struct DepthSlot3D {
+    kes::Factory3D& factory;
+    kes::Style3D* style;
+    const kes::Vector3D& floor;
+    float zFront;
+    float zBack;
+};
+
+/// A piece of an area as a prism through the slot; a piece below the baseline (side < 0) is
+/// walked backwards, so that its face winds as the others do.
+void addAreaPrism(std::span<const POINT> piece, int32_t side, const DepthSlot3D& slot) {
+    if (doubledArea(piece) == 0) return;
+    std::vector<float> xyz;
+    xyz.reserve(piece.size() * 3);
+    const auto addVertex = [&](const POINT& p) {
+        xyz.push_back(static_cast<float>(p.x) + slot.floor.x);
+        xyz.push_back(static_cast<float>(p.y) + slot.floor.y);
+        xyz.push_back(slot.zFront);
+    };
+    if (side < 0)
+        std::for_each(piece.rbegin(), piece.rend(), addVertex);
+    else
+        std::for_each(piece.begin(), piece.end(), addVertex);
+    kes::Polygon3D* face =
+        slot.factory.createPolygonFromPoints(xyz.data(), static_cast<int32_t>(piece.size()), slot.style);
+    face->extrude(kes::Vector3D(0.0F, 0.0F, slot.zBack - slot.zFront), false);
+}
+
+/// The line as a ribbon through the slot, one group of faces for the series.
+void addRibbon(const DrawableSeries& drawable, const Plot& plot, std::span<const POINT> points,
+               const DepthSlot3D& slot) {
+    kes::Factory3D& factory = slot.factory;
+    const kes::Vector3D& floor = slot.floor;
+    kes::Group3D* ribbon = factory.createGroup();
+    for (size_t i = 1; i < points.size(); ++i) {
+        POINT first = points[i - 1];
+        POINT second = points[i];
+        if (drawable.clipSegment(&plot, first, second) == SegmentClip::Hidden) continue;
+        if (first.x == second.x && first.y == second.y) continue;
+        const kes::Vector3D a(static_cast<float>(first.x) + floor.x, static_cast<float>(first.y) + floor.y,
+                              0);
+        const kes::Vector3D b(static_cast<float>(second.x) + floor.x, static_cast<float>(second.y) + floor.y,
+                              0);
+        const kes::Vector3D aFront(a.x, a.y, slot.zFront);
+        const kes::Vector3D aBack(a.x, a.y, slot.zBack);
+        const kes::Vector3D bBack(b.x, b.y, slot.zBack);
+        // One face of either orientation, so that the ribbon shows from both sides.
+        ribbon->add(*factory.createParallelogramAt(aFront, aBack, bBack, slot.style));
+        ribbon->add(*factory.createParallelogramAt(bBack, aBack, aFront, slot.style));
+    }
+}
+
 }  // namespace
 
 void LineSeries::draw3D(Plot* plot) {
@@ -129,54 +183,20 @@ void LineSeries::draw3D(Plot* plot) {
         const float zBack = floor.z + slot.back;
         // A slot without depth has no ribbon or prism to build.
         if (!(zBack != zFront) || !std::isfinite(zBack - zFront)) continue;
-        kes::Style3D* style = factory.styles().add(seriesPen(s), seriesBrush(s));
+        const DepthSlot3D slot3D{factory, factory.styles().add(seriesPen(s), seriesBrush(s)), floor, zFront,
+                                 zBack};
         if (area) {
             buildAreaPieces(plot, &s, 0, 0, points, true, [&](std::span<const POINT> piece, int32_t side) {
-                if (doubledArea(piece) == 0) return;
-                std::vector<float> xyz;
-                xyz.reserve(piece.size() * 3);
-                const auto addVertex = [&](const POINT& p) {
-                    xyz.push_back(static_cast<float>(p.x) + floor.x);
-                    xyz.push_back(static_cast<float>(p.y) + floor.y);
-                    xyz.push_back(zFront);
-                };
-                if (side < 0)
-                    std::for_each(piece.rbegin(), piece.rend(), addVertex);
-                else
-                    std::for_each(piece.begin(), piece.end(), addVertex);
-                kes::Polygon3D* face =
-                    factory.createPolygonFromPoints(xyz.data(), static_cast<int32_t>(piece.size()), style);
-                face->extrude(kes::Vector3D(0.0F, 0.0F, zBack - zFront), false);
+                addAreaPrism(piece, side, slot3D);
             });
             continue;
         }
-        kes::Group3D* ribbon = factory.createGroup();
-        for (size_t i = 1; i < points.size(); ++i) {
-            POINT first = points[i - 1];
-            POINT second = points[i];
-            if (clipSegment(plot, first, second) == SegmentClip::Hidden) continue;
-            if (first.x == second.x && first.y == second.y) continue;
-            const kes::Vector3D a(static_cast<float>(first.x) + floor.x,
-                                  static_cast<float>(first.y) + floor.y, 0);
-            const kes::Vector3D b(static_cast<float>(second.x) + floor.x,
-                                  static_cast<float>(second.y) + floor.y, 0);
-            const kes::Vector3D aFront(a.x, a.y, zFront);
-            const kes::Vector3D aBack(a.x, a.y, zBack);
-            const kes::Vector3D bFront(b.x, b.y, zFront);
-            const kes::Vector3D bBack(b.x, b.y, zBack);
-            // One face of either orientation, so that the ribbon shows from both sides.
-            ribbon->add(*factory.createParallelogramAt(aFront, aBack, bBack, style));
-            ribbon->add(*factory.createParallelogramAt(bBack, aBack, aFront, style));
-        }
+        addRibbon(*this, *plot, points, slot3D);
     }
 }
 
 StackedLineSeries::StackedLineSeries(Chart* chart, uint32_t drawingType)
     : DrawableSeries(chart, drawingType, true) {}
-
-void StackedLineSeries::addFace(kes::Group3D* group, kes::Object3D* object) {
-    if (group != nullptr && object != nullptr) group->add(*object);
-}
 
 namespace {
 
@@ -276,6 +296,132 @@ struct SlabGroups {
     kes::Group3D* fronts;
 };
 
+/// The points of a slab line at depth z, in scene coordinates.
+std::vector<kes::Point3D*> slabRow(kes::PointPool& pool, const SlabLine& source, const kes::Vector3D& floor,
+                                   float z) {
+    std::vector<kes::Point3D*> points;
+    points.reserve(source.size());
+    for (const POINT& p : source)
+        points.push_back(
+            pool.newPoint(static_cast<float>(p.x) + floor.x, static_cast<float>(p.y) + floor.y, z));
+    return points;
+}
+
+/// The faces of one series' slab, between its line (front F, back B) and the line below it
+/// (front G, back H), all in one style.
+struct SlabFaces {
+    kes::Factory3D& factory;
+    kes::Style3D* style;
+    const SlabGroups& groups;
+    std::vector<kes::Point3D*> F;
+    std::vector<kes::Point3D*> B;
+    std::vector<kes::Point3D*> G;
+    std::vector<kes::Point3D*> H;
+
+    static void addFace(kes::Group3D* group, kes::Object3D* object) {
+        if (group != nullptr && object != nullptr) group->add(*object);
+    }
+    void quad(kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c, kes::Point3D* d) const {
+        addFace(group, factory.createQuadrangle(a, b, c, d, style, 0));
+    }
+    void triangle(kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c) const {
+        addFace(group, factory.createTriangle(a, b, c, style, 0));
+    }
+
+    /// The faces of the piece between points i and j = i + 1 of both lines.
+    void addSegment(size_t i, size_t j) const {
+        if (F[i]->world.x == F[j]->world.x) return;
+        const float upperI = F[i]->world.y;
+        const float upperJ = F[j]->world.y;
+        const float lowerI = G[i]->world.y;
+        const float lowerJ = G[j]->world.y;
+        const bool above = upperI > lowerI || upperJ > lowerJ;
+        if (above) {
+            quad(groups.bottom, H[i], G[i], G[j], H[j]);
+            quad(groups.top, B[i], F[i], F[j], B[j]);
+        } else {
+            quad(groups.bottom, H[i], H[j], G[j], G[i]);
+            quad(groups.top, B[i], B[j], F[j], F[i]);
+        }
+        addEnds(i, j);
+        addSides(i, j, upperI, upperJ, lowerI, lowerJ);
+    }
+
+    /// The end faces at i and at j, turned to face out of the slab.
+    void addEnds(size_t i, size_t j) const {
+        const float backUpperI = B[i]->world.y;
+        const float backLowerI = H[i]->world.y;
+        if (backUpperI > backLowerI)
+            quad(groups.leftEnds, B[i], F[i], G[i], H[i]);
+        else if (backUpperI < backLowerI)
+            quad(groups.leftEnds, B[i], H[i], G[i], F[i]);
+        const float backUpperJ = B[j]->world.y;
+        const float backLowerJ = H[j]->world.y;
+        if (backUpperJ > backLowerJ)
+            quad(groups.rightEnds, B[j], H[j], G[j], F[j]);
+        else if (backUpperJ < backLowerJ)
+            quad(groups.rightEnds, B[j], F[j], G[j], H[j]);
+    }
+
+    /// The back and front faces; triangles where the lines meet at one end, none where at both.
+    void addSides(size_t i, size_t j, float upperI, float upperJ, float lowerI, float lowerJ) const {
+        const bool equalI = upperI == lowerI;
+        const bool equalJ = upperJ == lowerJ;
+        if (equalI && equalJ) return;
+        if (equalI) {
+            if (upperJ > lowerJ) {
+                triangle(groups.backs, B[i], H[j], B[j]);
+                triangle(groups.fronts, F[i], F[j], G[j]);
+            } else {
+                triangle(groups.backs, B[i], B[j], H[j]);
+                triangle(groups.fronts, F[i], G[j], F[j]);
+            }
+        } else if (equalJ) {
+            if (upperI > lowerI) {
+                triangle(groups.backs, B[i], H[i], B[j]);
+                triangle(groups.fronts, F[i], F[j], G[i]);
+            } else {
+                triangle(groups.backs, B[i], B[j], H[i]);
+                triangle(groups.fronts, F[i], G[i], F[j]);
+            }
+        } else if (upperI > lowerI) {
+            quad(groups.backs, B[i], H[i], H[j], B[j]);
+            quad(groups.fronts, F[i], F[j], G[j], G[i]);
+        } else {
+            quad(groups.backs, B[i], B[j], H[j], H[i]);
+            quad(groups.fronts, F[i], G[i], G[j], F[j]);
+        }
+    }
+};
+
+/// The series' line on top of the sums below it, as pairs of clipped points from (0, base) on;
+/// a sum without position lies at atMinimum.
+SlabLine stackedLine(DrawableSeries& drawable, const Plot& plot, const DataSeries& s, const RunningSums& sums,
+                     bool percent, int32_t n, int32_t base, int32_t atMinimum) {
+    const Axis& valueAxis = *s.getPlotAxis();
+    const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
+    SlabLine line;
+    line.reserve(static_cast<size_t>(n) * 2);
+    POINT previous{0, base};
+    for (int32_t j = 0; j < n; ++j) {
+        double c = sums.cumulative(s, j);
+        if (percent) {
+            const double total = drawable.getStackTotal(j);
+            c = total == 0 ? 0 : valueAxis.maximum() * c / total;
+        }
+        POINT point{plot.valueOffsetX(&s, c, j), plot.valueOffsetY(&s, c, j)};
+        auto& along = vertical ? point.y : point.x;
+        if (along == kNoPosition) along = atMinimum;
+        POINT a = previous;
+        POINT b = point;
+        drawable.clipSegment(&plot, a, b);
+        line.push_back(a);
+        line.push_back(b);
+        previous = point;
+    }
+    return line;
+}
+
 }  // namespace
 
 void StackedLineSeries::draw3D(Plot* plot) {
@@ -304,105 +450,22 @@ void StackedLineSeries::draw3D(Plot* plot) {
         int32_t base = plot->valueOffsetY(&s, areaBaselineValue(s, false), 0);
         const int32_t atMinimum = valueAxis.rawPosition(valueAxis.minimum());
         if (base == kNoPosition) base = atMinimum;
-        SlabLine line;
-        line.reserve(static_cast<size_t>(n) * 2);
-        POINT previous{0, base};
-        for (int32_t j = 0; j < n; ++j) {
-            double c = sums.cumulative(s, j);
-            if (percent) {
-                const double total = getStackTotal(j);
-                c = total == 0 ? 0 : valueAxis.maximum() * c / total;
-            }
-            POINT point{plot->valueOffsetX(&s, c, j), plot->valueOffsetY(&s, c, j)};
-            auto& along = vertical ? point.y : point.x;
-            if (along == kNoPosition) along = atMinimum;
-            POINT a = previous;
-            POINT b = point;
-            clipSegment(plot, a, b);
-            line.push_back(a);
-            line.push_back(b);
-            previous = point;
-        }
+        SlabLine line = stackedLine(*this, *plot, s, sums, percent, n, base, atMinimum);
         sums.add(s);
         if (k == 0) {
             lowerLine = line;
             for (POINT& p : lowerLine) (vertical ? p.y : p.x) = base;
         }
         kes::PointPool& pool = factory.pool();
-        const auto row = [&](const SlabLine& source, float z) {
-            std::vector<kes::Point3D*> points;
-            points.reserve(source.size());
-            for (const POINT& p : source)
-                points.push_back(
-                    pool.newPoint(static_cast<float>(p.x) + floor.x, static_cast<float>(p.y) + floor.y, z));
-            return points;
-        };
-        const std::vector<kes::Point3D*> F = row(line, zFront);
-        const std::vector<kes::Point3D*> B = row(line, zBack);
-        const std::vector<kes::Point3D*> G = row(lowerLine, zFront);
-        const std::vector<kes::Point3D*> H = row(lowerLine, zBack);
-        const auto quad = [&](kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c,
-                              kes::Point3D* d) {
-            addFace(group, factory.createQuadrangle(a, b, c, d, style, 0));
-        };
-        const auto triangle = [&](kes::Group3D* group, kes::Point3D* a, kes::Point3D* b, kes::Point3D* c) {
-            addFace(group, factory.createTriangle(a, b, c, style, 0));
-        };
+        const SlabFaces faces{factory,
+                              style,
+                              groups,
+                              slabRow(pool, line, floor, zFront),
+                              slabRow(pool, line, floor, zBack),
+                              slabRow(pool, lowerLine, floor, zFront),
+                              slabRow(pool, lowerLine, floor, zBack)};
         const size_t count = std::min(line.size(), lowerLine.size());
-        for (size_t j = 1; j < count; ++j) {
-            const size_t i = j - 1;
-            if (F[i]->world.x == F[j]->world.x) continue;
-            const float upperI = F[i]->world.y;
-            const float upperJ = F[j]->world.y;
-            const float lowerI = G[i]->world.y;
-            const float lowerJ = G[j]->world.y;
-            const bool above = upperI > lowerI || upperJ > lowerJ;
-            if (above) {
-                quad(groups.bottom, H[i], G[i], G[j], H[j]);
-                quad(groups.top, B[i], F[i], F[j], B[j]);
-            } else {
-                quad(groups.bottom, H[i], H[j], G[j], G[i]);
-                quad(groups.top, B[i], B[j], F[j], F[i]);
-            }
-            const float backUpperI = B[i]->world.y;
-            const float backLowerI = H[i]->world.y;
-            if (backUpperI > backLowerI)
-                quad(groups.leftEnds, B[i], F[i], G[i], H[i]);
-            else if (backUpperI < backLowerI)
-                quad(groups.leftEnds, B[i], H[i], G[i], F[i]);
-            const float backUpperJ = B[j]->world.y;
-            const float backLowerJ = H[j]->world.y;
-            if (backUpperJ > backLowerJ)
-                quad(groups.rightEnds, B[j], H[j], G[j], F[j]);
-            else if (backUpperJ < backLowerJ)
-                quad(groups.rightEnds, B[j], F[j], G[j], H[j]);
-            const bool equalI = upperI == lowerI;
-            const bool equalJ = upperJ == lowerJ;
-            if (equalI && equalJ) continue;
-            if (equalI) {
-                if (upperJ > lowerJ) {
-                    triangle(groups.backs, B[i], H[j], B[j]);
-                    triangle(groups.fronts, F[i], F[j], G[j]);
-                } else {
-                    triangle(groups.backs, B[i], B[j], H[j]);
-                    triangle(groups.fronts, F[i], G[j], F[j]);
-                }
-            } else if (equalJ) {
-                if (upperI > lowerI) {
-                    triangle(groups.backs, B[i], H[i], B[j]);
-                    triangle(groups.fronts, F[i], F[j], G[i]);
-                } else {
-                    triangle(groups.backs, B[i], B[j], H[i]);
-                    triangle(groups.fronts, F[i], G[i], F[j]);
-                }
-            } else if (upperI > lowerI) {
-                quad(groups.backs, B[i], H[i], H[j], B[j]);
-                quad(groups.fronts, F[i], F[j], G[j], G[i]);
-            } else {
-                quad(groups.backs, B[i], B[j], H[j], H[i]);
-                quad(groups.fronts, F[i], G[i], G[j], F[j]);
-            }
-        }
+        for (size_t j = 1; j < count; ++j) faces.addSegment(j - 1, j);
         lowerLine = std::move(line);
     }
 }

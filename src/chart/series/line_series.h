@@ -3,11 +3,6 @@
 
 #include "chart/series/drawable_series.h"
 
-namespace kes {
-class Group3D;
-class Object3D;
-}  // namespace kes
-
 namespace charttovect {
 
 /// Independent lines and areas: in 2-D area, line, markers and labels per series; in 3-D a
@@ -28,9 +23,6 @@ class StackedLineSeries : public DrawableSeries {
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     void draw3D(Plot* plot) override;
-
-    /// Appends the object to the group unless it is none.
-    static void addFace(kes::Group3D* group, kes::Object3D* object);
 };
 
 }  // namespace charttovect
