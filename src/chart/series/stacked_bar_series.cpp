@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "chart/axes/axis.h"
@@ -84,6 +86,119 @@ int32_t advanceStack(StackEnds& ends, const StackMapper& mapper, const DataSerie
     return previous;
 }
 
+/// The width of a stacked bar and the share of it that the gap between bars takes.
+struct StackWidth {
+    float bar;
+    float shareOfGap;
+};
+
+StackWidth stackWidth(const Chart& owner, float unit) {
+    const float gap = gapShare(owner.view.barGap());
+    const float shareOfGap = gap / (1.0F - gap);
+    return StackWidth{unit / (shareOfGap + 1.0F), shareOfGap};
+}
+
+/// The pen of the lines that join each series' ends across categories; the null pen without them.
+kes::Pen seriesLinesPen(const Chart& owner) {
+    kes::Pen linePen;
+    if ((owner.view.flags() & kSeriesLinesFlag) != 0) {
+        const uint32_t* record = owner.view.seriesLinesPen();
+        kes::PenRecord pen;
+        pen.flags = record[0];
+        pen.widthX = static_cast<int32_t>(record[1]);
+        pen.widthY = static_cast<int32_t>(record[2]);
+        pen.color = record[3];
+        linePen.setFromRecord(pen, nullptr);
+    }
+    return linePen;
+}
+
+/// Draws in stack terms: value coordinates v run along the values (y for columns, x for bars)
+/// and category coordinates c across them, both with the plot origin (ox, oy) added.
+class StackCanvas {
+  public:
+    StackCanvas(kes::KSVect* out, bool columns, int32_t ox, int32_t oy)
+        : out_(out), columns_(columns), ox_(ox), oy_(oy) {}
+
+    int32_t valueOrigin() const noexcept { return columns_ ? oy_ : ox_; }
+    int32_t categoryOrigin() const noexcept { return columns_ ? ox_ : oy_; }
+
+    void rectangle(int32_t c1, int32_t v1, int32_t c2, int32_t v2, const kes::Pen* pen,
+                   const kes::Brush* brush) const {
+        if (columns_)
+            out_->rectangle(c1, v1, c2, v2, pen, brush, nullptr);
+        else
+            out_->rectangle(v1, c1, v2, c2, pen, brush, nullptr);
+    }
+    /// A line across the stack at v, from c1 to c2.
+    void lineAcross(int32_t v, int32_t c1, int32_t c2, const kes::Pen* pen) const {
+        if (columns_)
+            out_->line(c1, v, c2, v, pen, nullptr);
+        else
+            out_->line(v, c1, v, c2, pen, nullptr);
+    }
+    /// The band between the value axis's ends that segments are clipped to.
+    void setBand(std::pair<int32_t, int32_t> band) noexcept {
+        bandLow_ = band.first;
+        bandHigh_ = band.second;
+    }
+    /// A segment from a to b, clipped to the band; nothing when it lies outside.
+    void fillSegment(int32_t near, int32_t far, int32_t a, int32_t b, const kes::Brush* brush) const {
+        const int32_t lo = std::min(a, b);
+        const int32_t hi = std::max(a, b);
+        if (lo < bandHigh_ && hi > bandLow_)
+            rectangle(near, std::max(lo, bandLow_), far, std::min(hi, bandHigh_), nullptr, brush);
+    }
+    /// The line between two segments at v, where it lies inside the band.
+    void separator(int32_t v, int32_t near, int32_t far, const kes::Pen* pen) const {
+        if (v > bandLow_ && v < bandHigh_) lineAcross(v, near, far, pen);
+    }
+    /// The outline of a category's stacks from v1 to v2, pressed into the band.
+    void outline(int32_t near, int32_t far, int32_t v1, int32_t v2, const kes::Pen* pen) const {
+        rectangle(near, std::clamp(v1, bandLow_, bandHigh_), far, std::clamp(v2, bandLow_, bandHigh_), pen,
+                  nullptr);
+    }
+    /// The point in plot coordinates, without the origin.
+    POINT plotPoint(int32_t c, int32_t v) const {
+        return columns_ ? POINT{c - ox_, v - oy_} : POINT{v - ox_, c - oy_};
+    }
+    /// A line between plot points, drawn at the origin.
+    void line(POINT from, POINT to, const kes::Pen* pen) const {
+        out_->line(from.x + ox_, from.y + oy_, to.x + ox_, to.y + oy_, pen, nullptr);
+    }
+
+  private:
+    kes::KSVect* out_;
+    bool columns_;
+    int32_t ox_;
+    int32_t oy_;
+    int32_t bandLow_ = 0;
+    int32_t bandHigh_ = 0;
+};
+
+/// The band between the value axis's ends, with the origin added, ordered by device coordinate
+/// so that a reversed axis keeps its bars.
+std::pair<int32_t, int32_t> valueBand(const StackMapper& mapper, int32_t valueOrigin) {
+    const DataSeries& first = mapper.first();
+    const Axis& valueAxis = *first.getPlotAxis();
+    const int32_t atMinimum = kes::addSaturated(mapper.at(first, valueAxis.minimum(), 0), valueOrigin);
+    const int32_t atMaximum = kes::addSaturated(mapper.at(first, valueAxis.maximum(), 0), valueOrigin);
+    return {std::min(atMinimum, atMaximum), std::max(atMinimum, atMaximum)};
+}
+
+/// The data label of point i, centred on its segment from a to b between near and far.
+void drawSegmentLabel(Chart& owner, kes::KSText* text, DataSeries& s, int32_t i, bool columns, int32_t near,
+                      int32_t far, int32_t a, int32_t b) {
+    if (s.labelContents.get() == 0 || i >= s.data().count()) return;
+    const char16_t* label = s.getPointLabel(i, &owner);
+    if (label == nullptr) return;
+    SeriesLabel drawn(owner, text, label, plotAxisTextStyleOrDefault(s), true,
+                      columns ? far - near : std::abs(b - a));
+    const int32_t across = midpointOf(near, far);
+    const int32_t along = midpointOf(a, b);
+    drawn.draw(columns ? across : along, columns ? along : across, kLabelCentred);
+}
+
 }  // namespace
 
 StackedBarSeries::StackedBarSeries(Chart* chart, uint32_t drawingType)
@@ -96,47 +211,19 @@ void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
     const bool percent = owner.subtype == ChartSubtype::PercentStacked;
     const auto unit = std::abs(requireCategoryAxis().getUnitLength());
-    const float gap = gapShare(owner.view.barGap());
-    const float shareOfGap = gap / (1.0F - gap);
-    const float barW = static_cast<float>(unit) / (shareOfGap + 1.0F);
-    const int32_t bw = kes::truncToInt32(barW);
-    const int32_t halfGap = kes::truncToInt32(barW * shareOfGap) / 2;
+    const StackWidth width = stackWidth(owner, static_cast<float>(unit));
+    const int32_t bw = kes::truncToInt32(width.bar);
+    const int32_t halfGap = kes::truncToInt32(width.bar * width.shareOfGap) / 2;
 
-    kes::Pen linePen;
-    if ((owner.view.flags() & kSeriesLinesFlag) != 0) {
-        const uint32_t* record = owner.view.seriesLinesPen();
-        kes::PenRecord pen;
-        pen.flags = record[0];
-        pen.widthX = static_cast<int32_t>(record[1]);
-        pen.widthY = static_cast<int32_t>(record[2]);
-        pen.color = record[3];
-        linePen.setFromRecord(pen, nullptr);
-    }
+    const kes::Pen linePen = seriesLinesPen(owner);
     const bool seriesLines = !linePen.isNull();
     std::vector<int32_t> lastEnds(static_cast<size_t>(seriesCount()), 0);
 
-    // Values run along the value direction (y for columns, x for bars) and categories across it;
-    // v* are value coordinates and c* category coordinates, both with the plot origin added.
-    const int32_t valueOrigin = columns ? oy : ox;
-    const int32_t categoryOrigin = columns ? ox : oy;
+    StackCanvas canvas(out, columns, ox, oy);
+    const int32_t valueOrigin = canvas.valueOrigin();
+    const int32_t categoryOrigin = canvas.categoryOrigin();
     const StackMapper mapper(*plot, first, columns, true);
-    const Axis& valueAxis = *first.getPlotAxis();
-    const int32_t atMinimum = kes::addSaturated(mapper.at(first, valueAxis.minimum(), 0), valueOrigin);
-    const int32_t atMaximum = kes::addSaturated(mapper.at(first, valueAxis.maximum(), 0), valueOrigin);
-    // The band between the axis ends, ordered by device coordinate so that a reversed axis keeps
-    // its bars.
-    const int32_t bandLow = std::min(atMinimum, atMaximum);
-    const int32_t bandHigh = std::max(atMinimum, atMaximum);
-    const auto rectangle = [&](int32_t c1, int32_t v1, int32_t c2, int32_t v2, const kes::Pen* pen,
-                               const kes::Brush* brush) {
-        if (columns)
-            out->rectangle(c1, v1, c2, v2, pen, brush, nullptr);
-        else
-            out->rectangle(v1, c1, v2, c2, pen, brush, nullptr);
-    };
-    const auto point = [&](int32_t c, int32_t v) {
-        return columns ? POINT{c - ox, v - oy} : POINT{v - ox, c - oy};
-    };
+    canvas.setBand(valueBand(mapper, valueOrigin));
 
     const int32_t points = computeMaxPointCount();
     int32_t previousFar = 0;
@@ -161,37 +248,18 @@ void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out
             const int32_t last = lastEnds[static_cast<size_t>(k)];
             lastEnds[static_cast<size_t>(k)] = b;
             if (a == b) continue;
-            const int32_t lo = std::min(a, b);
-            const int32_t hi = std::max(a, b);
-            if (lo < bandHigh && hi > bandLow)
-                rectangle(near, std::max(lo, bandLow), far, std::min(hi, bandHigh), nullptr, seriesBrush(s));
-            if (k > 0 && a > bandLow && a < bandHigh) {
-                if (columns)
-                    out->line(near, a, far, a, seriesPen(s), nullptr);
-                else
-                    out->line(a, near, a, far, seriesPen(s), nullptr);
-            }
+            canvas.fillSegment(near, far, a, b, seriesBrush(s));
+            if (k > 0) canvas.separator(a, near, far, seriesPen(s));
             if (seriesLines && step > 0) {
-                POINT from = point(near, b);
-                POINT to = point(previousFar, last);
+                POINT from = canvas.plotPoint(near, b);
+                POINT to = canvas.plotPoint(previousFar, last);
                 clipSegment(plot, from, to);
-                out->line(from.x + ox, from.y + oy, to.x + ox, to.y + oy, &linePen, nullptr);
+                canvas.line(from, to, &linePen);
             }
-            if (s.labelContents.get() != 0 && i < s.data().count()) {
-                if (const char16_t* label = s.getPointLabel(i, &owner)) {
-                    SeriesLabel drawn(owner, text, label, plotAxisTextStyleOrDefault(s), true,
-                                      columns ? far - near : std::abs(b - a));
-                    const int32_t across = midpointOf(near, far);
-                    const int32_t along = midpointOf(a, b);
-                    drawn.draw(columns ? across : along, columns ? along : across, kLabelCentred);
-                }
-            }
+            drawSegmentLabel(owner, text, s, i, columns, near, far, a, b);
         }
-        const int32_t outlineLow =
-            std::clamp(kes::addSaturated(ends.negative, valueOrigin), bandLow, bandHigh);
-        const int32_t outlineHigh =
-            std::clamp(kes::addSaturated(ends.positive, valueOrigin), bandLow, bandHigh);
-        rectangle(near, outlineLow, far, outlineHigh, seriesPen(first), nullptr);
+        canvas.outline(near, far, kes::addSaturated(ends.negative, valueOrigin),
+                       kes::addSaturated(ends.positive, valueOrigin), seriesPen(first));
         previousFar = far;
     }
 }
@@ -214,6 +282,65 @@ BarShape stackedShape(uint32_t form) {
     }
 }
 
+/// One group of solids for each category, made before any solid.
+std::vector<kes::Group3D*> categoryGroups(kes::Factory3D& factory, int32_t count) {
+    std::vector<kes::Group3D*> groups;
+    for (int32_t i = 0; i < count; ++i) groups.push_back(factory.createGroup());
+    return groups;
+}
+
+/// Where the solid of a whole stack whose sum is `sum` would end, from the base offset; in
+/// percent mode the sum is first a share of the category's total.
+float stackApex(const StackMapper& mapper, int32_t i, double sum, double total, bool percent,
+                float baseOffset) {
+    const double value = percent ? (total == 0 ? 0 : sum / total) : sum;
+    return static_cast<float>(mapper.at(mapper.first(), value, i)) - baseOffset;
+}
+
+/// The styles of the series' solids; round forms draw without outlines.
+std::vector<kes::Style3D*> solidStyles(std::span<DataSeries* const> series, kes::Style3DTable& table,
+                                       uint32_t form) {
+    std::vector<kes::Style3D*> styles;
+    for (const DataSeries* s : series) {
+        const kes::Pen* pen =
+            form == ChartForm::Cylinders || form == ChartForm::Cones ? nullptr : seriesPen(*s);
+        styles.push_back(table.add(pen, seriesBrush(*s)));
+    }
+    return styles;
+}
+
+/// A stacked solid's shape and square cross-section: its width, half of it, where it starts in
+/// depth, and the segments of round solids.
+struct SquareBar {
+    BarShape shape;
+    float width;
+    float half;
+    float depthOffset;
+    uint32_t segments;
+};
+
+/// The solid of one segment: across is where its category starts, start where the segment does
+/// along the values, and along where its centre line meets the stack's base; h its length.
+BarSolid stackSolid(bool columns, float across, float start, float along, float h, const SquareBar& size) {
+    BarSolid solid;
+    solid.axis = columns ? kes::SolidAxis::Y : kes::SolidAxis::X;
+    const float offset = size.depthOffset;
+    if (columns) {
+        solid.corner = kes::Vector3D(across, start, offset);
+        solid.extents = kes::Vector3D(size.width, h, size.width);
+        solid.centre = kes::Vector3D(across + size.half, along, offset + size.half);
+    } else {
+        solid.corner = kes::Vector3D(start, across, offset);
+        solid.extents = kes::Vector3D(h, size.width, size.width);
+        solid.centre = kes::Vector3D(along, across + size.half, offset + size.half);
+    }
+    solid.across = size.shape == BarShape::Pyramid ? size.width : size.half;
+    solid.deep = solid.across;
+    solid.length = h;
+    solid.segments = size.segments;
+    return solid;
+}
+
 }  // namespace
 
 void StackedBarSeries::draw3D(Plot* plot) {
@@ -224,43 +351,31 @@ void StackedBarSeries::draw3D(Plot* plot) {
     const bool percent = owner.subtype == ChartSubtype::PercentStacked3D;
     const uint32_t form = owner.form;
     const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
-    const float gap = gapShare(owner.view.barGap());
-    const float shareOfGap = gap / (1.0F - gap);
-    const float barW = unit / (shareOfGap + 1.0F);
+    const StackWidth width = stackWidth(owner, unit);
+    const float barW = width.bar;
     const float half = barW / 2.0F;
-    const float offset = barW * shareOfGap / 2.0F;
+    const float offset = barW * width.shareOfGap / 2.0F;
     const uint32_t segments =
         form == ChartForm::EightSidedBars ? 8 : getSolidSegments(kes::truncToInt32(barW));
     plot->setSceneMaxZ(unit);
-    kes::Scene3D& scene = plot->scene();
-    kes::Factory3D& factory = scene.factory();
-    std::vector<kes::Style3D*> styles;
-    for (const DataSeries* s : allSeries()) {
-        const kes::Pen* pen =
-            form == ChartForm::Cylinders || form == ChartForm::Cones ? nullptr : seriesPen(*s);
-        styles.push_back(factory.styles().add(pen, seriesBrush(*s)));
-    }
+    kes::Factory3D& factory = plot->scene().factory();
+    const std::vector<kes::Style3D*> styles = solidStyles(allSeries(), factory.styles(), form);
     const int32_t points = computeMaxPointCount();
-    std::vector<kes::Group3D*> groups;
-    for (int32_t i = 0; i < points; ++i) groups.push_back(factory.createGroup());
+    const std::vector<kes::Group3D*> groups = categoryGroups(factory, points);
 
     const BarShape shape = stackedShape(form);
     const StackMapper mapper(*plot, first, columns, false);
     const kes::Vector3D floor = plot->sceneMin();
     const float shift = columns ? floor.y : floor.x;
     const float categoryShift = columns ? floor.x : floor.y;
+    const SquareBar size{shape, barW, half, offset, segments};
     for (int32_t i = 0; i < points; ++i) {
         const auto baseOffset = static_cast<float>(mapper.at(first, 0.0, i));
         double p = 0;
         double n = 0;
         getStackSums(i, &p, &n);
-        const double total = p - n;
-        const auto topOf = [&](double sum) {
-            const double value = percent ? (total == 0 ? 0 : sum / total) : sum;
-            return static_cast<float>(mapper.at(first, value, i)) - baseOffset;
-        };
-        const float positiveApex = topOf(p);
-        const float negativeApex = topOf(n);
+        const float positiveApex = stackApex(mapper, i, p, p - n, percent, baseOffset);
+        const float negativeApex = stackApex(mapper, i, n, p - n, percent, baseOffset);
         const float across = offset + categoryShift + static_cast<float>(i) * unit;
         StackEnds ends{mapper.at(first, 0.0, i), mapper.at(first, 0.0, i), 0, 0};
         for (int32_t k = 0; k < seriesCount(); ++k) {
@@ -270,24 +385,10 @@ void StackedBarSeries::draw3D(Plot* plot) {
             const auto end = static_cast<float>(v >= 0 ? ends.positive : ends.negative);
             const float h = end - previous;
             if (h == 0.0F) continue;
-            BarSolid solid;
-            solid.axis = columns ? kes::SolidAxis::Y : kes::SolidAxis::X;
-            solid.segments = segments;
             const float start = previous + shift;
             const bool pointed = shape == BarShape::Cone || shape == BarShape::Pyramid;
-            const float along = pointed ? baseOffset + shift : start;
-            if (columns) {
-                solid.corner = kes::Vector3D(across, start, offset);
-                solid.extents = kes::Vector3D(barW, h, barW);
-                solid.centre = kes::Vector3D(across + half, along, offset + half);
-            } else {
-                solid.corner = kes::Vector3D(start, across, offset);
-                solid.extents = kes::Vector3D(h, barW, barW);
-                solid.centre = kes::Vector3D(along, across + half, offset + half);
-            }
-            solid.across = shape == BarShape::Pyramid ? barW : half;
-            solid.deep = solid.across;
-            solid.length = h;
+            BarSolid solid =
+                stackSolid(columns, across, start, pointed ? baseOffset + shift : start, h, size);
             // Each segment of a cone or pyramid is a slice of one solid of the whole stack.
             solid.cutStart = previous - baseOffset;
             solid.cutEnd = previous - baseOffset + h;
