@@ -293,15 +293,15 @@ void Chart::build() {
 
 bool Chart::requiresDepthAxis() const {
     switch (type) {
-        case 1:
-        case 2:
-            return subtype == 0x10002;
-        case 4:
+        case ChartType::Bar:
+        case ChartType::Column:
+            return subtype == ChartSubtype::SeriesInDepth;
+        case ChartType::Line:
         case 15:
-            return subtype == 18 || subtype == 0x20002;
+            return subtype == ChartSubtype::Plain3D || subtype == 0x20002;
         case 11:
-        case 14:
-            return subtype == 18;
+        case ChartType::Contour:
+            return subtype == ChartSubtype::Plain3D;
         default:
             return false;
     }
@@ -311,15 +311,14 @@ void Chart::applyDepthAxisRules() {
     if (requiresDepthAxis()) {
         Axis* depth = findAxisByType(kZ1);
         if (depth == nullptr) depth = findAxisByType(kZ2);
-        if (type == 11 && subtype == 18 && form == 0) {
-            type = 2;
-            form = 1;
-            subtype = depth != nullptr ? 0x10002 : 34;
+        if (type == 11 && subtype == ChartSubtype::Plain3D && form == 0) {
+            type = ChartType::Column;
+            form = ChartForm::Boxes;
+            subtype = depth != nullptr ? ChartSubtype::SeriesInDepth : ChartSubtype::Clustered3D;
         } else if (depth == nullptr) {
             warn(
                 "This chart type and subtype requires a Z axis, but no Z axis was specified. A default Z "
-                "axis "
-                "will be created.");
+                "axis will be created.");
             createAxis(kSeriesAxisClass)->setAxisType(kes::KSAxisTypetag::Z1);
         }
         return;
@@ -330,10 +329,10 @@ void Chart::applyDepthAxisRules() {
         warn("A Z axis was specified, but is not supported for this chart type");
         removeAxisAt(i);
     }
-    if (type == 11 && subtype == 17 && form == 0) {
-        type = 2;
-        subtype = 33;
-        form = 1;
+    if (type == 11 && subtype == ChartSubtype::Plain && form == 0) {
+        type = ChartType::Column;
+        subtype = ChartSubtype::Clustered;
+        form = ChartForm::Boxes;
     }
 }
 

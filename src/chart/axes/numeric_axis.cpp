@@ -235,24 +235,26 @@ void ValueAxis::takeDrawableSettings() {
     const uint32_t form = chart()->chartForm();
     for (AxisDrawable* drawable : drawables()) {
         const uint32_t type = drawable->getDrawingType();
-        if (type == 17) {
+        if (type == SeriesType::Bubble) {
             setMargins(1.0, 1.0);
             setZeroInclusionThreshold(3.0);
             setCrossingZeroAllowed(true);
             if (!crossingValue().isSet()) setCrossingValue(0.0);
-        } else if (type == 16 || type == 22) {
+        } else if (type == SeriesType::Scatter || type == SeriesType::Scatter22) {
             setMargins(0.25, 0.25);
             if (!crossingValue().isSet()) setCrossingValue(0.0);
-        } else if (isOneOf(type, {1, 2, 0x10001, 0x10002})) {
+        } else if (isOneOf(type, {SeriesType::Bar, SeriesType::Column, DrawingType::StackedBar,
+                                  DrawingType::StackedColumn})) {
             setMargins(form == ChartForm::Cones || form == ChartForm::Pyramids ? 0.0 : 0.25, 2.5);
             setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
-        } else if (isOneOf(type, {4, 15, 0x10003, 5, 0x10007})) {
-            if (isOneOf(type, {4, 15, 0x10003}))
+        } else if (isOneOf(type, {SeriesType::Line, SeriesType::Line15, DrawingType::StackedLine,
+                                  SeriesType::Area, DrawingType::StackedArea})) {
+            if (isOneOf(type, {SeriesType::Line, SeriesType::Line15, DrawingType::StackedLine}))
                 setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
             if (form == ChartForm::Area) setMargins(0.0, 2.5);
-        } else if (type == 12 || type == 0x10004) {
+        } else if (type == SeriesType::Radar || type == DrawingType::StackedRadar) {
             setMargins(0.0, 2.5);
-        } else if (type == 14 || type == 0x10005) {
+        } else if (type == SeriesType::Contour || type == DrawingType::Candlestick) {
             if (isMinimumAutomatic() && isMaximumAutomatic()) setZeroBaseline(true);
         }
     }
@@ -274,9 +276,10 @@ NumericAxis::DataRange ValueAxis::computeDataRange() {
 void XAxis::createTicks() {
     for (AxisDrawable* drawable : drawables()) {
         const uint32_t type = drawable->getDrawingType();
-        if (type != 16 && type != 17 && type != 22) continue;
+        if (type != SeriesType::Scatter && type != SeriesType::Bubble && type != SeriesType::Scatter22)
+            continue;
         setMargins(std::max(outerMargin(), 1.0), std::max(innerMargin(), 1.0));
-        if (type == 17) setCrossingZeroAllowed(true);
+        if (type == SeriesType::Bubble) setCrossingZeroAllowed(true);
         if (!isPositionSet()) setPosition(kes::KSAxisPositiontag::AtCrossing);
         if (!crossingValue().isSet()) setCrossingValue(0.0);
     }

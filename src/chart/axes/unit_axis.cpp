@@ -48,7 +48,9 @@ CategoryAxis::CategoryAxis(AxisChart* chart, kes::KSAxisClasstag axisClass)
 void CategoryAxis::decideBetweenTicks() {
     for (AxisDrawable* drawable : drawables()) {
         if (isOneOf(drawable->getDrawingType(),
-                    {1, 2, 0x104, 0x105, 0x106, 0x107, 0x108, 0x10001, 0x10002, 0x10005})) {
+                    {SeriesType::Bar, SeriesType::Column, SeriesType::StockHigh, SeriesType::StockLow,
+                     SeriesType::StockOpen, SeriesType::StockClose, SeriesType::StockExtra,
+                     DrawingType::StackedBar, DrawingType::StackedColumn, DrawingType::Candlestick})) {
             setBetweenTicks(true, true);
             return;
         }
@@ -57,7 +59,7 @@ void CategoryAxis::decideBetweenTicks() {
     bool between = false;
     if (isOneOf(type, {1, 2, 11, 23})) {
         between = true;
-    } else if (type == 4 || type == 15) {
+    } else if (type == ChartType::Line || type == 15) {
         const uint32_t form = chart()->chartForm();
         between = !(chart()->chartSubtype() == ChartSubtype::Plain3D || form == ChartForm::Area ||
                     form == ChartForm::SteppedArea);

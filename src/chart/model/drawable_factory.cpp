@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "chart/chart_codes.h"
 #include "chart/model/series_list.h"
 #include "chart/series/bubble_series.h"
 #include "chart/series/candlestick_series.h"
@@ -16,28 +17,28 @@ namespace charttovect {
 
 std::unique_ptr<DrawableSeries> createDrawable(Chart* chart, uint32_t drawingType) {
     switch (drawingType) {
-        case 1:
-        case 2:
+        case SeriesType::Bar:
+        case SeriesType::Column:
             return std::make_unique<ClusteredBarSeries>(chart, drawingType);
         case DrawingType::StackedBar:
         case DrawingType::StackedColumn:
             return std::make_unique<StackedBarSeries>(chart, drawingType);
-        case 4:
-        case 5:
-        case 15:
+        case SeriesType::Line:
+        case SeriesType::Area:
+        case SeriesType::Line15:
             return std::make_unique<LineSeries>(chart, drawingType);
         case DrawingType::StackedLine:
         case DrawingType::StackedArea:
             return std::make_unique<StackedLineSeries>(chart, drawingType);
-        case 12:
+        case SeriesType::Radar:
         case DrawingType::StackedRadar:
             return std::make_unique<RadarSeries>(chart, drawingType);
-        case 14:
+        case SeriesType::Contour:
             return std::make_unique<ContourSeries>(chart, drawingType);
-        case 16:
-        case 22:
+        case SeriesType::Scatter:
+        case SeriesType::Scatter22:
             return std::make_unique<ScatterSeries>(chart, drawingType);
-        case 17:
+        case SeriesType::Bubble:
             return std::make_unique<BubbleSeries>(chart, drawingType);
         case DrawingType::Candlestick:
             return std::make_unique<CandlestickSeries>(chart, drawingType);
