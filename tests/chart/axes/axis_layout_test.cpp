@@ -42,18 +42,29 @@ TEST(AxisLayout, LabelsThatFitEndTheLayoutAtFullSize) {
     EXPECT_TRUE(chart.log.entries.empty());
 }
 
-TEST(AxisLayout, CrowdedCategoryLabelsTurnUpright) {
+/// Four labels of ten letters on the category axis of an area chart 200 wide, in the small font.
+struct CrowdedLabels {
     FakeChart chart;
-    chart.type = 5;
-    chart.width = 200;
     FakeDrawable areas = drawableOf(5, 4);
     charttovect::DataSet labels;
-    for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
-    charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+
+    CrowdedLabels() {
+        chart.type = 5;
+        chart.width = 200;
+        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
+    }
+    void attach(charttovect::CategoryAxis& axis) {
+        axis.addDrawable(&areas);
+        axis.setCategoryLabels(&labels);
+        useSmallFont(axis);
+    }
+};
+
+TEST(AxisLayout, CrowdedCategoryLabelsTurnUpright) {
+    CrowdedLabels crowded;
+    charttovect::CategoryAxis axis(&crowded.chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::X1);
-    axis.addDrawable(&areas);
-    axis.setCategoryLabels(&labels);
-    useSmallFont(axis);
+    crowded.attach(axis);
     axis.endUpdate();
     // Upright, the labels need 78 of the 200 along the axis and 110 across it.
     ASSERT_TRUE(axis.labelAngle().isSet());
@@ -65,18 +76,11 @@ TEST(AxisLayout, CrowdedCategoryLabelsTurnUpright) {
 
 TEST(AxisLayout, ADepthAxisOrAGivenAngleNeverTurnsItsLabels) {
     for (const bool depth : {true, false}) {
-        FakeChart chart;
-        chart.type = 5;
-        chart.width = 200;
-        FakeDrawable areas = drawableOf(5, 4);
-        charttovect::DataSet labels;
-        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
-        charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
+        CrowdedLabels crowded;
+        charttovect::CategoryAxis axis(&crowded.chart, kes::KSAxisClasstag::Category);
         axis.setAxisType(depth ? KSAxisTypetag::Z1 : KSAxisTypetag::X1);
         if (!depth) axis.setLabelAngle(0.0f);
-        axis.addDrawable(&areas);
-        axis.setCategoryLabels(&labels);
-        useSmallFont(axis);
+        crowded.attach(axis);
         axis.endUpdate();
         EXPECT_EQ(axis.labelAngle().isSet(), !depth);
         EXPECT_FLOAT_EQ(axis.labelAngle().get(), 0.0f);
