@@ -11,14 +11,6 @@
 #include "window.h"
 
 namespace headless {
-namespace {
-
-LONG roundToLong(double v) {
-    if (!(v == v)) return 0;
-    return LONG(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX)));
-}
-
-}  // namespace
 
 POINT Mapping::toDevice(POINT p) const {
     return POINT{roundToLong(toDeviceX(p.x)), roundToLong(toDeviceY(p.y))};

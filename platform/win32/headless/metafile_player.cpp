@@ -13,102 +13,15 @@
 namespace headless::meta {
 namespace {
 
-LONG roundToLong(double v) {
-    if (!(v == v)) return 0;
-    return LONG(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX)));
-}
-
-POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
-
-/// An origin and a size, as bitmap records keep them.
-struct Extent {
-    LONG x;
-    LONG y;
-    LONG w;
-    LONG h;
-};
-
-/// A scaled length that stays at least one unit when it was not zero.
-LONG scaledLength(LONG length, double scale) {
-    if (length == 0) return 0;
-    const LONG scaled = roundToLong(std::fabs(double(length) * scale));
-    return (length < 0 ? -1 : 1) * std::max<LONG>(scaled, 1);
-}
-
 const Mapping& mappingOf(HDC hdc) {
     static const Mapping identity;
     auto dc = findDc(hdc);
     return dc ? dc->state.mapping : identity;
 }
 
-HGDIOBJ stockOf(uint32_t index) {
-    const uint32_t n = index & ~kStockObjectFlag;
-    return n <= uint32_t(DEFAULT_GUI_FONT) ? stockObject(int(n)) : nullptr;
-}
-
-/// Which point-record family a type belongs to, and whether its points are 16-bit.
-struct PolyKind {
-    Emr base;
-    bool small;
-};
-PolyKind polyKind(Emr type) {
-    switch (type) {
-        case Emr::PolyBezier16:
-            return {Emr::PolyBezier, true};
-        case Emr::Polygon16:
-            return {Emr::Polygon, true};
-        case Emr::Polyline16:
-            return {Emr::Polyline, true};
-        case Emr::PolyBezierTo16:
-            return {Emr::PolyBezierTo, true};
-        case Emr::PolylineTo16:
-            return {Emr::PolylineTo, true};
-        case Emr::PolyPolyline16:
-            return {Emr::PolyPolyline, true};
-        case Emr::PolyPolygon16:
-            return {Emr::PolyPolygon, true};
-        default:
-            return {type, false};
-    }
-}
-
-std::vector<POINT> readPoints(Reader& r, size_t offset, uint32_t count, bool small) {
-    std::vector<POINT> points;
-    points.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        if (small)
-            points.push_back(POINT{r.i16(offset + i * 4), r.i16(offset + i * 4 + 2)});
-        else
-            points.push_back(r.point(offset + size_t(i) * 8));
-    }
-    return points;
-}
-
 }  // namespace
 
-constexpr size_t kMostFlattenedPoints = size_t{1} << 20;
-
-Ring flattenBeziers(const Ring& points) {
-    Ring out;
-    if (points.empty()) return out;
-    out.push_back(points[0]);
-    // However many curves a record holds, the line that follows them stays of bounded length.
-    const size_t curves = std::max<size_t>((points.size() - 1) / 3, 1);
-    const int most = int(std::clamp<size_t>(kMostFlattenedPoints / curves, 1, 256));
-    for (size_t i = 1; i + 2 < points.size(); i += 3) {
-        const DPoint p0 = points[i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[i + 2];
-        const double reach = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
-                             std::hypot(p3.x - p2.x, p3.y - p2.y);
-        const int steps = std::clamp(int(std::min(reach / 2, 256.0)), std::min(4, most), most);
-        for (int s = 1; s <= steps; ++s) {
-            const double t = double(s) / steps, u = 1 - t;
-            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-            out.push_back(
-                DPoint{a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
-        }
-    }
-    return out;
-}
+POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
 
 EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) : hdc_(hdc), file_(bits) {
     const RECT frame = file_.rect(24);
@@ -260,413 +173,6 @@ void EnhPlayer::usePath(Emr type, int mode) {
     inPath_ = false;
 }
 
-// ---- Records -------------------------------------------------------------------------------------
-
-EnhPlayer::Step EnhPlayer::playPoly(Emr type, Reader& r, uint32_t size) {
-    const PolyKind kind = polyKind(type);
-    const uint32_t count = r.u32(24);
-    const size_t each = kind.small ? 4 : 8;
-    if (size < 28 || count > (size - 28) / each) return Step::Stop;
-    const std::vector<POINT> source = readPoints(r, 28, count, kind.small);
-    Ring points;
-    for (const POINT& p : source) points.push_back(map(p));
-    const bool to = kind.base == Emr::PolylineTo || kind.base == Emr::PolyBezierTo;
-    if (kind.base == Emr::PolyBezier || kind.base == Emr::PolyBezierTo) {
-        if (to) points.insert(points.begin(), map(position_));
-        points = flattenBeziers(points);
-        if (to) points.erase(points.begin());
-    }
-    const POINT from = mapRounded(position_);
-    if (inPath_) {
-        if (to)
-            extendFigure(points);
-        else
-            addFigure(points, kind.base == Emr::Polygon);
-    }
-    if (to && !source.empty()) position_ = source.back();
-    if (inPath_) return Step::Next;
-    if (to) MoveToEx(hdc_, from.x, from.y, nullptr);
-    std::vector<POINT> device;
-    for (const DPoint& p : points) device.push_back(rounded(p));
-    switch (kind.base) {
-        case Emr::Polygon:
-            if (device.size() >= 2) Polygon(hdc_, device.data(), int(device.size()));
-            break;
-        case Emr::PolylineTo:
-        case Emr::PolyBezierTo:
-            if (!device.empty()) PolylineTo(hdc_, device.data(), DWORD(device.size()));
-            break;
-        default:
-            drawPolyline(device);
-            break;
-    }
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::playPolyPoly(Emr type, Reader& r, uint32_t size) {
-    const PolyKind kind = polyKind(type);
-    const uint32_t polygons = r.u32(24), total = r.u32(28);
-    const size_t each = kind.small ? 4 : 8;
-    if (size < 32 || polygons > (size - 32) / 4) return Step::Stop;
-    const size_t pointsAt = 32 + size_t(polygons) * 4;
-    if (total > (size - pointsAt) / each) return Step::Stop;
-    std::vector<INT> counts;
-    uint64_t sum = 0;
-    for (uint32_t i = 0; i < polygons; ++i) {
-        const uint32_t n = r.u32(32 + size_t(i) * 4);
-        sum += n;
-        if (sum > total) return Step::Stop;
-        counts.push_back(INT(n));
-    }
-    const std::vector<POINT> source = readPoints(r, pointsAt, uint32_t(sum), kind.small);
-    std::vector<POINT> device;
-    Ring all;
-    for (const POINT& p : source) {
-        all.push_back(map(p));
-        device.push_back(rounded(all.back()));
-    }
-    const bool polygon = kind.base == Emr::PolyPolygon;
-    size_t first = 0;
-    for (INT n : counts) {
-        if (inPath_) {
-            addFigure(Ring(all.begin() + long(first), all.begin() + long(first + size_t(n))), polygon);
-        } else if (!polygon) {
-            drawPolyline(
-                std::vector<POINT>(device.begin() + long(first), device.begin() + long(first + size_t(n))));
-        }
-        first += size_t(n);
-    }
-    if (polygon && !inPath_ && !counts.empty())
-        PolyPolygon(hdc_, device.data(), counts.data(), int(counts.size()));
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
-    // The box holds its right and bottom edge; drawing calls leave them out.
-    RECT source = r.rect(8);
-    source.right = LONG(std::min<int64_t>(int64_t{source.right} + 1, INT32_MAX));
-    source.bottom = LONG(std::min<int64_t>(int64_t{source.bottom} + 1, INT32_MAX));
-    const RECT box = mapRect(source);
-    if (inPath_ && (type == Emr::Rectangle || type == Emr::Ellipse)) {
-        const DPoint a = map(POINT{source.left, source.top}), b = map(POINT{source.right, source.bottom});
-        if (type == Emr::Rectangle) {
-            addFigure(Ring{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, true);
-        } else {
-            Ring ring;
-            const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = std::fabs(b.x - a.x) / 2,
-                         ry = std::fabs(b.y - a.y) / 2;
-            for (int i = 0; i < 64; ++i) {
-                const double t = i * 2 * 3.14159265358979323846 / 64;
-                ring.push_back(DPoint{cx + rx * std::cos(t), cy - ry * std::sin(t)});
-            }
-            addFigure(std::move(ring), true);
-        }
-        return Step::Next;
-    }
-    switch (type) {
-        case Emr::Rectangle:
-            Rectangle(hdc_, box.left, box.top, box.right, box.bottom);
-            break;
-        case Emr::Ellipse:
-            Ellipse(hdc_, box.left, box.top, box.right, box.bottom);
-            break;
-        case Emr::RoundRect:
-            RoundRect(hdc_, box.left, box.top, box.right, box.bottom, roundToLong(r.i32(24) * scaleX()),
-                      roundToLong(r.i32(28) * scaleY()));
-            break;
-        default: {
-            POINT start = mapRounded(r.point(24)), finish = mapRounded(r.point(32));
-            if (mirrored()) std::swap(start, finish);
-            auto draw = type == Emr::Arc ? Arc : type == Emr::Chord ? Chord : Pie;
-            draw(hdc_, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
-            break;
-        }
-    }
-    return Step::Next;
-}
-
-namespace {
-
-/// Plays a recorded alpha blend: the bitmap, as a DIB section, blended over the target.
-void blendBitmap(HDC hdc, const RECT& target, const Extent& source, const BITMAPINFO* info,
-                 std::span<const uint8_t> bits, DWORD packed) {
-    // Recorders may describe plain 32-bit pixels by their masks; others are not blended.
-    DibLayout layout;
-    if (!readDibLayout(info, DIB_RGB_COLORS, layout)) return;
-    BITMAPINFO plain{};
-    plain.bmiHeader = info->bmiHeader;
-    plain.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    if (layout.compression == BI_BITFIELDS) {
-        const std::array<uint32_t, 3> standard{0x00FF0000, 0x0000FF00, 0x000000FF};
-        if (layout.bitsPerPixel != 32 || layout.masks != standard) return;
-        plain.bmiHeader.biCompression = BI_RGB;
-    }
-    void* pixels = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &plain, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (!bitmap) return;
-    BITMAP facts{};
-    const HDC memory = CreateCompatibleDC(nullptr);
-    if (memory && pixels && GetObjectA(bitmap, int{sizeof facts}, &facts)) {
-        const size_t size = size_t(facts.bmWidthBytes) * size_t(facts.bmHeight);
-        std::memcpy(pixels, bits.data(), std::min(size, bits.size()));
-        const HGDIOBJ previous = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{BYTE(packed), BYTE(packed >> 8), BYTE(packed >> 16), BYTE(packed >> 24)};
-        GdiAlphaBlend(hdc, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                      memory, source.x, source.y, source.w, source.h, blend);
-        SelectObject(memory, previous);
-    }
-    if (memory) DeleteDC(memory);
-    DeleteObject(bitmap);
-}
-
-}  // namespace
-
-EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
-    const bool sized = type == Emr::StretchBlt || type == Emr::AlphaBlend;
-    const bool blit = type == Emr::BitBlt || sized;
-    const uint32_t fixed = type == Emr::BitBlt ? 100 : sized ? 108 : type == Emr::StretchDiBits ? 80 : 76;
-    if (size < fixed) return Step::Stop;
-    // Origins and sizes: the destination in the metafile's logical units, the source in pixels.
-    Extent dest{}, source{};
-    uint32_t infoAt = 0, infoSize = 0, bitsAt = 0, bitsSize = 0, usage = DIB_RGB_COLORS;
-    DWORD rop = SRCCOPY;
-    if (blit) {
-        dest = Extent{r.i32(24), r.i32(28), r.i32(32), r.i32(36)};
-        rop = r.u32(40);
-        source = Extent{r.i32(44), r.i32(48), sized ? r.i32(100) : dest.w, sized ? r.i32(104) : dest.h};
-        // The source's background colour at 76 is not needed for a colour bitmap.
-        usage = r.u32(80);
-        infoAt = r.u32(84);
-        infoSize = r.u32(88);
-        bitsAt = r.u32(92);
-        bitsSize = r.u32(96);
-    } else {
-        source = Extent{r.i32(32), r.i32(36), r.i32(40), r.i32(44)};
-        infoAt = r.u32(48);
-        infoSize = r.u32(52);
-        bitsAt = r.u32(56);
-        bitsSize = r.u32(60);
-        usage = r.u32(64);
-        if (type == Emr::StretchDiBits) {
-            rop = r.u32(68);
-            dest = Extent{r.i32(24), r.i32(28), r.i32(72), r.i32(76)};
-        } else {
-            // Only a whole bitmap set at once is played.
-            if (r.u32(68) != 0) return Step::Next;
-            dest = Extent{r.i32(24), r.i32(28), source.w, source.h};
-        }
-    }
-    const RECT target =
-        mapRect(RECT{dest.x, dest.y, saturate(int64_t{dest.x} + dest.w), saturate(int64_t{dest.y} + dest.h)});
-    const LONG width = saturate(int64_t{target.right} - target.left);
-    const LONG height = saturate(int64_t{target.bottom} - target.top);
-    if (blit && infoSize == 0) {
-        PatBlt(hdc_, target.left, target.top, width, height, rop);
-        return Step::Next;
-    }
-    const auto info = r.slice(infoAt, infoSize);
-    const auto bits = r.slice(bitsAt, bitsSize);
-    if (!info || !bits) return Step::Stop;
-    if (usage != DIB_RGB_COLORS || !checkedDib(*info, bits->size())) return Step::Next;
-    // The header is copied out so that it is read at its own alignment.
-    std::vector<uint8_t> header(info->begin(), info->end());
-    if (type == Emr::AlphaBlend) {
-        blendBitmap(hdc_, target, source, reinterpret_cast<const BITMAPINFO*>(header.data()), *bits, rop);
-        return Step::Next;
-    }
-    StretchDIBits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
-                  bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop);
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
-    if (size < 76) return Step::Stop;
-    const POINT at = r.point(36);
-    const uint32_t count = r.u32(44), textAt = r.u32(48), options = r.u32(52), dxAt = r.u32(72);
-    const size_t unit = type == Emr::ExtTextOutW ? 2 : 1;
-    const auto text = r.slice(textAt, size_t(count) * unit);
-    if (!text) return Step::Stop;
-    std::u16string chars(count, u'\0');
-    for (uint32_t i = 0; i < count; ++i)
-        chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
-    // Advances are placed from their running sums, so that rounding never drifts along a line.
-    std::vector<INT> dx;
-    if (dxAt && r.slice(dxAt, size_t(count) * 4)) {
-        const double scale = scaleX();
-        double sum = 0;
-        LONG placed = 0;
-        for (uint32_t i = 0; i < count; ++i) {
-            sum += r.i32(dxAt + size_t(i) * 4) * scale;
-            const LONG next = roundToLong(sum);
-            dx.push_back(next - placed);
-            placed = next;
-        }
-    }
-    const RECT clip = mapRect(r.rect(56));
-    const POINT p = mapRounded(at);
-    const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
-    ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
-                reinterpret_cast<LPCWSTR>(chars.data()), count, dx.empty() ? nullptr : dx.data());
-    return Step::Next;
-}
-
-void EnhPlayer::noteSelected(uint32_t index, HGDIOBJ object) {
-    const DWORD kind = GetObjectType(object);
-    const uint32_t ours = (index & kStockObjectFlag) ? 0 : index;
-    if (kind == OBJ_PEN || kind == OBJ_EXTPEN) selection_.pen = ours;
-    if (kind == OBJ_FONT) selection_.font = ours;
-}
-
-void EnhPlayer::refreshScaled() {
-    for (uint32_t index : {selection_.pen, selection_.font}) {
-        if (index == 0 || index >= scaled_.size() || scaled_[index].record.empty()) continue;
-        if (scaled_[index].x == scaleX() && scaled_[index].y == scaleY()) continue;
-        const Scaled made = scaled_[index];
-        Reader again(made.record);
-        makeObject(made.type, again, uint32_t(made.record.size()));
-        if (HGDIOBJ* entry = slot(index); entry && *entry) SelectObject(hdc_, *entry);
-    }
-}
-
-void EnhPlayer::rememberScale(Emr type, Reader& r, uint32_t index) {
-    if (index >= scaled_.size()) return;
-    const bool scales =
-        type == Emr::CreatePen || type == Emr::ExtCreatePen || type == Emr::ExtCreateFontIndirectW;
-    scaled_[index] =
-        scales ? Scaled{type, std::vector<uint8_t>(r.bytes().begin(), r.bytes().end()), scaleX(), scaleY()}
-               : Scaled{};
-}
-
-EnhPlayer::Step EnhPlayer::makeObject(Emr type, Reader& r, uint32_t size) {
-    const uint32_t index = r.u32(8);
-    rememberScale(type, r, index);
-    switch (type) {
-        case Emr::CreatePen:
-            return makePen(index, r, size);
-        case Emr::ExtCreatePen:
-            return makeExtPen(index, r, size);
-        case Emr::CreateBrushIndirect: {
-            if (size < 24) return Step::Stop;
-            const LOGBRUSH brush{playableBrushStyle(r.u32(12)), r.u32(16), r.u32(20)};
-            keep(index, CreateBrushIndirect(&brush));
-            return Step::Next;
-        }
-        case Emr::CreateDibPatternBrushPt:
-        case Emr::CreateMonoBrush:
-            return makePatternBrush(type, index, r, size);
-        case Emr::ExtCreateFontIndirectW:
-            return makeFont(index, r, size);
-        case Emr::CreatePalette: {
-            if (size < 16) return Step::Stop;
-            const uint32_t count = r.u16(14);
-            if (count > (size - 16) / 4 || count == 0) return count ? Step::Stop : Step::Next;
-            const auto entries = r.slice(16, size_t(count) * 4);
-            if (!entries) return Step::Stop;
-            keep(index, createPalette(*entries));
-            return Step::Next;
-        }
-        default:
-            return Step::Next;
-    }
-}
-
-EnhPlayer::Step EnhPlayer::makePen(uint32_t index, Reader& r, uint32_t size) {
-    if (size < 28) return Step::Stop;
-    const UINT style = r.u32(12);
-    const int width = r.i32(16);
-    keep(index, CreatePen(int(style), scaledLength(width, scaleX()), r.u32(24)));
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::makeExtPen(uint32_t index, Reader& r, uint32_t size) {
-    if (size < 52) return Step::Stop;
-    const DWORD style = r.u32(28), entries = r.u32(48);
-    if (entries > (size - 52) / 4) return Step::Stop;
-    const bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
-    const double scale = geometric ? scaleX() : 1;
-    // Widths and dash lengths are read without their sign bit.
-    std::vector<DWORD> pattern;
-    for (DWORD i = 0; i < entries; ++i)
-        pattern.push_back(DWORD(scaledLength(LONG(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF), scale)));
-    const LOGBRUSH brush{playableBrushStyle(r.u32(36)), r.u32(40), r.u32(44)};
-    const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
-    keep(index,
-         ExtCreatePen(style, DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), scale)), &brush,
-                      user ? DWORD(pattern.size()) : 0, user && !pattern.empty() ? pattern.data() : nullptr));
-    return Step::Next;
-}
-
-namespace {
-
-/// A two-colour pattern drawn in the context's text and background colours, from a packed
-/// one-bit bitmap; null for any other depth.
-std::shared_ptr<Brush> monoPatternBrush(const std::vector<uint8_t>& packed, size_t headerBytes) {
-    BITMAPINFOHEADER h;
-    std::memcpy(&h, packed.data(), sizeof h);
-    if (h.biBitCount != 1) return nullptr;
-    const int w = h.biWidth, height = std::abs(h.biHeight);
-    auto surface = Surface::make(w, height, 1, false);
-    if (!surface) return nullptr;
-    const size_t stride = size_t((w + 31) / 32) * 4;
-    const uint8_t* rows = packed.data() + headerBytes;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rows + size_t(h.biHeight > 0 ? height - 1 - y : y) * stride;
-        for (int x = 0; x < w; ++x) surface->setRaw(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
-    }
-    auto brush = std::make_shared<Brush>();
-    brush->log = LOGBRUSH{BS_PATTERN, 0, 0};
-    brush->paint.type = Paint::Type::Pattern;
-    brush->paint.pattern = std::move(surface);
-    brush->paint.patternUsesDcColours = true;
-    return brush;
-}
-
-}  // namespace
-
-EnhPlayer::Step EnhPlayer::makePatternBrush(Emr type, uint32_t index, Reader& r, uint32_t size) {
-    if (size < 32) return Step::Stop;
-    const auto info = r.slice(r.u32(16), r.u32(20));
-    const auto bits = r.slice(r.u32(24), r.u32(28));
-    if (!info || !bits) return Step::Stop;
-    const auto dib = checkedDib(*info, bits->size());
-    if (!dib) return Step::Next;
-    std::vector<uint8_t> packed(info->begin(), info->begin() + long(dib->headerBytes));
-    packed.insert(packed.end(), bits->begin(), bits->begin() + long(dib->imageBytes));
-    if (type == Emr::CreateMonoBrush) {
-        if (auto brush = monoPatternBrush(packed, dib->headerBytes)) keep(index, addObject(std::move(brush)));
-        return Step::Next;
-    }
-    keep(index, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS));
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::makeFont(uint32_t index, Reader& r, uint32_t size) {
-    if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
-    LOGFONTW font = r.at<LOGFONTW>(12);
-    font.lfFaceName[LF_FACESIZE - 1] = 0;
-    font.lfHeight = scaledLength(font.lfHeight, scaleY());
-    font.lfWidth = scaledLength(font.lfWidth, scaleX());
-    keep(index, CreateFontIndirectW(&font));
-    return Step::Next;
-}
-
-EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
-    const uint32_t index = r.u32(8);
-    HGDIOBJ object = (index & kStockObjectFlag) ? stockOf(index) : nullptr;
-    if (!(index & kStockObjectFlag)) {
-        HGDIOBJ* entry = slot(index);
-        object = entry ? *entry : nullptr;
-    }
-    if (!object) return Step::Next;
-    if (palette) {
-        SelectPalette(hdc_, static_cast<HPALETTE>(object), TRUE);
-    } else {
-        SelectObject(hdc_, object);
-        noteSelected(index, object);
-    }
-    return Step::Next;
-}
-
 EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
     const uint32_t bytes = r.u32(8);
     const int mode = r.i32(12);
@@ -751,183 +257,158 @@ void EnhPlayer::restoreDc(int relative) {
     savedSelections_.resize(size_t(depth_));
 }
 
-void EnhPlayer::deleteObject(uint32_t index) {
-    HGDIOBJ* entry = slot(index);
-    if (!entry || !*entry) return;
-    DeleteObject(*entry);
-    *entry = nullptr;
-    scaled_[index] = Scaled{};
+// ---- Dispatch ------------------------------------------------------------------------------------
+
+struct EnhPlayer::RecordHandler {
+    Emr type;
+    /// The least size of the record, its type and size included.
+    uint32_t least;
+    Step (*play)(EnhPlayer& player, Emr type, Reader& r, uint32_t size);
+};
+
+const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
+    using P = EnhPlayer;
+    // The value that follows a record's type and size.
+    static constexpr auto value = [](Reader& r) { return r.u32(8); };
+    constexpr auto poly = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPoly(t, r, n); };
+    constexpr auto polyPoly = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyPoly(t, r, n); };
+    constexpr auto mapping = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playMapping(t, r, n); };
+    constexpr auto object = [](P& p, Emr t, Reader& r, uint32_t n) { return p.makeObject(t, r, n); };
+    constexpr auto box = [](P& p, Emr t, Reader& r, uint32_t) { return p.playBox(t, r); };
+    constexpr auto clipRect = [](P& p, Emr t, Reader& r, uint32_t) {
+        const RECT c = p.mapRect(r.rect(8));
+        auto clip = t == Emr::IntersectClipRect ? IntersectClipRect : ExcludeClipRect;
+        clip(p.hdc_, c.left, c.top, c.right, c.bottom);
+        return Step::Next;
+    };
+    constexpr auto usePath = [](P& p, Emr t, Reader&, uint32_t) {
+        return p.usePath(t, RGN_COPY), Step::Next;
+    };
+    constexpr auto bitmap = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playBitmap(t, r, n); };
+    constexpr auto text = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playText(t, r, n); };
+    static constexpr RecordHandler handlers[] = {
+        {Emr::Header, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::Eof, 12, [](P&, Emr, Reader&, uint32_t) { return Step::End; }},
+        {Emr::PolyBezier, 12, poly},
+        {Emr::Polygon, 12, poly},
+        {Emr::Polyline, 12, poly},
+        {Emr::PolyBezierTo, 12, poly},
+        {Emr::PolylineTo, 12, poly},
+        {Emr::PolyBezier16, 12, poly},
+        {Emr::Polygon16, 12, poly},
+        {Emr::Polyline16, 12, poly},
+        {Emr::PolyBezierTo16, 12, poly},
+        {Emr::PolylineTo16, 12, poly},
+        {Emr::PolyPolyline, 12, polyPoly},
+        {Emr::PolyPolygon, 12, polyPoly},
+        {Emr::PolyPolyline16, 12, polyPoly},
+        {Emr::PolyPolygon16, 12, polyPoly},
+        {Emr::SetWindowExtEx, 12, mapping},
+        {Emr::SetWindowOrgEx, 12, mapping},
+        {Emr::SetViewportExtEx, 12, mapping},
+        {Emr::SetViewportOrgEx, 12, mapping},
+        {Emr::ScaleViewportExtEx, 12, mapping},
+        {Emr::ScaleWindowExtEx, 12, mapping},
+        {Emr::SetMapMode, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetMapMode(p.scratch_, int(value(r))), Step::Next; }},
+        {Emr::SetBkMode, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetBkMode(p.hdc_, int(value(r))), Step::Next; }},
+        {Emr::SetPolyFillMode, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetPolyFillMode(p.hdc_, int(value(r))), Step::Next; }},
+        {Emr::SetRop2, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetROP2(p.hdc_, int(value(r))), Step::Next; }},
+        {Emr::SetStretchBltMode, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetStretchBltMode(p.hdc_, int(value(r))), Step::Next; }},
+        {Emr::SetTextAlign, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetTextAlign(p.hdc_, value(r)), Step::Next; }},
+        {Emr::SetTextColor, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetTextColor(p.hdc_, value(r)), Step::Next; }},
+        {Emr::SetBkColor, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetBkColor(p.hdc_, value(r)), Step::Next; }},
+        {Emr::MoveToEx, 16, [](P& p, Emr, Reader& r, uint32_t) { return p.moveTo(r.point(8)), Step::Next; }},
+        {Emr::LineTo, 16, [](P& p, Emr, Reader& r, uint32_t) { return p.lineTo(r.point(8)), Step::Next; }},
+        {Emr::SetPixelV, 20,
+         [](P& p, Emr, Reader& r, uint32_t) {
+             const POINT at = p.mapRounded(r.point(8));
+             return SetPixel(p.hdc_, at.x, at.y, r.u32(16)), Step::Next;
+         }},
+        {Emr::ExtFloodFill, 24,
+         [](P& p, Emr, Reader& r, uint32_t) {
+             const POINT at = p.mapRounded(r.point(8));
+             // Only the fill up to a border colour is drawn.
+             if (r.u32(20) == 0) FloodFill(p.hdc_, at.x, at.y, r.u32(16));
+             return Step::Next;
+         }},
+        {Emr::ExcludeClipRect, 24, clipRect},
+        {Emr::IntersectClipRect, 24, clipRect},
+        {Emr::ExtSelectClipRgn, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playClipRegion(r, n); }},
+        {Emr::SaveDc, 8, [](P& p, Emr, Reader&, uint32_t) { return p.saveDc(), Step::Next; }},
+        {Emr::RestoreDc, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.restoreDc(r.i32(8)), Step::Next; }},
+        {Emr::SelectObject, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, false); }},
+        {Emr::SelectPalette, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, true); }},
+        {Emr::RealizePalette, 8,
+         [](P& p, Emr, Reader&, uint32_t) { return RealizePalette(p.hdc_), Step::Next; }},
+        {Emr::DeleteObject, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.deleteObject(value(r)), Step::Next; }},
+        {Emr::CreatePen, 12, object},
+        {Emr::ExtCreatePen, 12, object},
+        {Emr::CreateBrushIndirect, 12, object},
+        {Emr::CreateDibPatternBrushPt, 12, object},
+        {Emr::CreateMonoBrush, 12, object},
+        {Emr::ExtCreateFontIndirectW, 12, object},
+        {Emr::CreatePalette, 12, object},
+        {Emr::Ellipse, 24, box},
+        {Emr::Rectangle, 24, box},
+        {Emr::RoundRect, 32, box},
+        {Emr::Arc, 40, box},
+        {Emr::Chord, 40, box},
+        {Emr::Pie, 40, box},
+        {Emr::BeginPath, 8,
+         [](P& p, Emr, Reader&, uint32_t) {
+             p.path_.clear();
+             p.inPath_ = true;
+             return Step::Next;
+         }},
+        {Emr::EndPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.inPath_ = false, Step::Next; }},
+        {Emr::CloseFigure, 8,
+         [](P& p, Emr, Reader&, uint32_t) {
+             if (!p.path_.empty()) p.path_.back().closed = true;
+             return Step::Next;
+         }},
+        {Emr::AbortPath, 8,
+         [](P& p, Emr, Reader&, uint32_t) {
+             p.path_.clear();
+             p.inPath_ = false;
+             return Step::Next;
+         }},
+        {Emr::FillPath, 12, usePath},
+        {Emr::StrokeAndFillPath, 12, usePath},
+        {Emr::StrokePath, 12, usePath},
+        {Emr::SelectClipPath, 12,
+         [](P& p, Emr t, Reader& r, uint32_t) { return p.usePath(t, int(value(r))), Step::Next; }},
+        {Emr::BitBlt, 12, bitmap},
+        {Emr::StretchBlt, 12, bitmap},
+        {Emr::AlphaBlend, 12, bitmap},
+        {Emr::StretchDiBits, 12, bitmap},
+        {Emr::SetDiBitsToDevice, 12, bitmap},
+        {Emr::ExtTextOutA, 12, text},
+        {Emr::ExtTextOutW, 12, text},
+    };
+    for (const RecordHandler& handler : handlers)
+        if (handler.type == type) return &handler;
+    return nullptr;
 }
 
 EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
-    // Records of one value.
-    auto value = [&]() { return r.u32(8); };
-    if (size < 12) {
-        switch (type) {
-            case Emr::SaveDc:
-            case Emr::RealizePalette:
-            case Emr::BeginPath:
-            case Emr::EndPath:
-            case Emr::CloseFigure:
-            case Emr::AbortPath:
-                break;
-            default:
-                return Step::Stop;
-        }
-    }
+    // Records that hold nothing past their type and size may stop there; all others hold more.
+    const RecordHandler* handler = handlerOf(type);
+    const uint32_t least = handler ? handler->least : 12;
+    if (size < std::min<uint32_t>(least, 12)) return Step::Stop;
     refreshScaled();
-    switch (type) {
-        case Emr::Header:
-            return Step::Next;
-        case Emr::Eof:
-            return Step::End;
-        case Emr::PolyBezier:
-        case Emr::Polygon:
-        case Emr::Polyline:
-        case Emr::PolyBezierTo:
-        case Emr::PolylineTo:
-        case Emr::PolyBezier16:
-        case Emr::Polygon16:
-        case Emr::Polyline16:
-        case Emr::PolyBezierTo16:
-        case Emr::PolylineTo16:
-            return playPoly(type, r, size);
-        case Emr::PolyPolyline:
-        case Emr::PolyPolygon:
-        case Emr::PolyPolyline16:
-        case Emr::PolyPolygon16:
-            return playPolyPoly(type, r, size);
-        case Emr::SetWindowExtEx:
-        case Emr::SetWindowOrgEx:
-        case Emr::SetViewportExtEx:
-        case Emr::SetViewportOrgEx:
-        case Emr::ScaleViewportExtEx:
-        case Emr::ScaleWindowExtEx:
-            return playMapping(type, r, size);
-        case Emr::SetMapMode:
-            SetMapMode(scratch_, int(value()));
-            return Step::Next;
-        case Emr::SetBkMode:
-            SetBkMode(hdc_, int(value()));
-            return Step::Next;
-        case Emr::SetPolyFillMode:
-            SetPolyFillMode(hdc_, int(value()));
-            return Step::Next;
-        case Emr::SetRop2:
-            SetROP2(hdc_, int(value()));
-            return Step::Next;
-        case Emr::SetStretchBltMode:
-            SetStretchBltMode(hdc_, int(value()));
-            return Step::Next;
-        case Emr::SetTextAlign:
-            SetTextAlign(hdc_, value());
-            return Step::Next;
-        case Emr::SetTextColor:
-            SetTextColor(hdc_, value());
-            return Step::Next;
-        case Emr::SetBkColor:
-            SetBkColor(hdc_, value());
-            return Step::Next;
-        case Emr::MoveToEx:
-            if (size < 16) return Step::Stop;
-            moveTo(r.point(8));
-            return Step::Next;
-        case Emr::LineTo:
-            if (size < 16) return Step::Stop;
-            lineTo(r.point(8));
-            return Step::Next;
-        case Emr::SetPixelV: {
-            if (size < 20) return Step::Stop;
-            const POINT p = mapRounded(r.point(8));
-            SetPixel(hdc_, p.x, p.y, r.u32(16));
-            return Step::Next;
-        }
-        case Emr::ExtFloodFill: {
-            if (size < 24) return Step::Stop;
-            const POINT p = mapRounded(r.point(8));
-            if (r.u32(20) == 0) FloodFill(hdc_, p.x, p.y, r.u32(16));
-            return Step::Next;
-        }
-        case Emr::ExcludeClipRect:
-        case Emr::IntersectClipRect: {
-            if (size < 24) return Step::Stop;
-            const RECT c = mapRect(r.rect(8));
-            if (type == Emr::IntersectClipRect)
-                IntersectClipRect(hdc_, c.left, c.top, c.right, c.bottom);
-            else
-                ExcludeClipRect(hdc_, c.left, c.top, c.right, c.bottom);
-            return Step::Next;
-        }
-        case Emr::ExtSelectClipRgn:
-            return playClipRegion(r, size);
-        case Emr::SaveDc:
-            saveDc();
-            return Step::Next;
-        case Emr::RestoreDc:
-            restoreDc(r.i32(8));
-            return Step::Next;
-        case Emr::SelectObject:
-            return selectObject(r, false);
-        case Emr::SelectPalette:
-            return selectObject(r, true);
-        case Emr::RealizePalette:
-            RealizePalette(hdc_);
-            return Step::Next;
-        case Emr::DeleteObject:
-            deleteObject(value());
-            return Step::Next;
-        case Emr::CreatePen:
-        case Emr::ExtCreatePen:
-        case Emr::CreateBrushIndirect:
-        case Emr::CreateDibPatternBrushPt:
-        case Emr::CreateMonoBrush:
-        case Emr::ExtCreateFontIndirectW:
-        case Emr::CreatePalette:
-            return makeObject(type, r, size);
-        case Emr::Ellipse:
-        case Emr::Rectangle:
-            return size < 24 ? Step::Stop : playBox(type, r);
-        case Emr::RoundRect:
-            return size < 32 ? Step::Stop : playBox(type, r);
-        case Emr::Arc:
-        case Emr::Chord:
-        case Emr::Pie:
-            return size < 40 ? Step::Stop : playBox(type, r);
-        case Emr::BeginPath:
-            path_.clear();
-            inPath_ = true;
-            return Step::Next;
-        case Emr::EndPath:
-            inPath_ = false;
-            return Step::Next;
-        case Emr::CloseFigure:
-            if (!path_.empty()) path_.back().closed = true;
-            return Step::Next;
-        case Emr::AbortPath:
-            path_.clear();
-            inPath_ = false;
-            return Step::Next;
-        case Emr::FillPath:
-        case Emr::StrokeAndFillPath:
-        case Emr::StrokePath:
-            usePath(type, RGN_COPY);
-            return Step::Next;
-        case Emr::SelectClipPath:
-            usePath(type, int(value()));
-            return Step::Next;
-        case Emr::BitBlt:
-        case Emr::StretchBlt:
-        case Emr::AlphaBlend:
-        case Emr::StretchDiBits:
-        case Emr::SetDiBitsToDevice:
-            return playBitmap(type, r, size);
-        case Emr::ExtTextOutA:
-        case Emr::ExtTextOutW:
-            return playText(type, r, size);
-        default:
-            // Records we do not draw are passed over.
-            return Step::Next;
-    }
+    if (size < least) return Step::Stop;
+    // Records we do not draw are passed over.
+    return handler ? handler->play(*this, type, r, size) : Step::Next;
 }
 
 }  // namespace headless::meta

@@ -43,6 +43,9 @@ class EnhPlayer {
         uint32_t font = 0;
     };
 
+    struct RecordHandler;
+    /// How a record type is played; null for records that are passed over.
+    static const RecordHandler* handlerOf(Emr type);
     Step playRecord(Emr type, Reader& r, uint32_t size);
     Step playPoly(Emr type, Reader& r, uint32_t size);
     Step playPolyPoly(Emr type, Reader& r, uint32_t size);
@@ -104,6 +107,9 @@ class EnhPlayer {
     bool inPath_ = false;
     std::vector<Figure> path_;
 };
+
+/// A point rounded to whole units, held to the range of LONG.
+POINT rounded(DPoint p);
 
 /// A cubic Bezier run (start, then three points per curve) as a polyline.
 Ring flattenBeziers(const Ring& points);
