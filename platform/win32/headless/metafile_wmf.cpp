@@ -206,163 +206,201 @@ BOOL deleteEntry(HANDLETABLE* table, UINT objects, Params& p) {
     return TRUE;
 }
 
+/// One record being played: the context, the record's parameters and the handle table.
+struct Record {
+    HDC dc;
+    Meta function;
+    Params& p;
+    HANDLETABLE* table;
+    UINT objects;
+
+    /// Whether the record has the parameters it needs before it can be played.
+    bool needs(size_t words) const { return p.count() >= words; }
+    void keep(HGDIOBJ object) const { keepObject(table, objects, object); }
+};
+
+BOOL playArc(Record& r) {
+    if (!r.needs(8)) return FALSE;
+    Params& p = r.p;
+    auto draw = r.function == Meta::Arc ? Arc : r.function == Meta::Pie ? Pie : Chord;
+    return draw(r.dc, p[7], p[6], p[5], p[4], p[3], p[2], p[1], p[0]);
+}
+
+BOOL selectClipRegion(Record& r) {
+    if (!r.needs(1)) return FALSE;
+    // Index 0 of a region-less table, or a missing region, clears the clip.
+    HGDIOBJ region = tableEntry(r.table, r.objects, r.p.word(0));
+    return SelectClipRgn(r.dc, GetObjectType(region) == OBJ_REGION ? static_cast<HRGN>(region) : nullptr) !=
+           ERROR;
+}
+
+BOOL createBrush(Record& r) {
+    if (!r.needs(4)) return FALSE;
+    const LOGBRUSH brush{playableBrushStyle(r.p.word(0)), r.p.dword(1), ULONG_PTR(r.p.word(3))};
+    r.keep(CreateBrushIndirect(&brush));
+    return TRUE;
+}
+
+BOOL makePalette(Record& r) {
+    if (!r.needs(2)) return FALSE;
+    const size_t count = r.p.word(1);
+    if (count == 0 || !r.needs(2 + count * 2)) return FALSE;
+    r.keep(createPalette(r.p.tail(2).first(count * 4)));
+    return TRUE;
+}
+
+BOOL createPatternBrush(Record& r) {
+    std::vector<uint8_t> copy;
+    const auto dib = r.needs(2) ? packedDib(r.p.tail(2), copy) : std::nullopt;
+    // A pattern that cannot be made still takes its entry, so that later indices hold.
+    HGDIOBJ brush = dib ? CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS) : nullptr;
+    r.keep(brush ? brush : CreateSolidBrush(0));
+    return brush != nullptr;
+}
+
+BOOL playStretchDib(Record& r) {
+    if (!r.needs(11)) return FALSE;
+    Params& p = r.p;
+    playDib(r.dc, p, p.dword(0), RECT{p[10], p[9], p[8], p[7]}, RECT{p[6], p[5], p[4], p[3]}, 11);
+    return TRUE;
+}
+
+BOOL playDibStretchBlt(Record& r) {
+    if (!r.needs(10)) return FALSE;
+    Params& p = r.p;
+    // Without a bitmap a reserved word stands before the destination.
+    if (p.count() <= 11) return r.needs(11) && PatBlt(r.dc, p[10], p[9], p[8], p[7], p.dword(0));
+    playDib(r.dc, p, p.dword(0), RECT{p[9], p[8], p[7], p[6]}, RECT{p[5], p[4], p[3], p[2]}, 10);
+    return TRUE;
+}
+
+BOOL playDibBitBlt(Record& r) {
+    if (!r.needs(8)) return FALSE;
+    Params& p = r.p;
+    if (p.count() <= 9) return r.needs(9) && PatBlt(r.dc, p[8], p[7], p[6], p[5], p.dword(0));
+    playDib(r.dc, p, p.dword(0), RECT{p[7], p[6], p[5], p[4]}, RECT{p[3], p[2], p[5], p[4]}, 8);
+    return TRUE;
+}
+
+BOOL playSetDibToDevice(Record& r) {
+    Params& p = r.p;
+    if (!r.needs(9) || p[2] != 0) return FALSE;
+    playDib(r.dc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9);
+    return TRUE;
+}
+
+struct RecordHandler {
+    Meta function;
+    BOOL (*play)(Record& r);
+};
+
+constexpr RecordHandler kRecordHandlers[] = {
+    {Meta::SetBkColor,
+     [](Record& r) -> BOOL { return r.needs(2) && SetBkColor(r.dc, r.p.dword(0)) != CLR_INVALID; }},
+    {Meta::SetTextColor,
+     [](Record& r) -> BOOL { return r.needs(2) && SetTextColor(r.dc, r.p.dword(0)) != CLR_INVALID; }},
+    {Meta::SetBkMode, [](Record& r) -> BOOL { return r.needs(1) && SetBkMode(r.dc, r.p[0]); }},
+    {Meta::SetMapMode, [](Record& r) -> BOOL { return r.needs(1) && SetMapMode(r.dc, r.p[0]); }},
+    {Meta::SetRop2, [](Record& r) -> BOOL { return r.needs(1) && SetROP2(r.dc, r.p[0]); }},
+    {Meta::SetPolyFillMode, [](Record& r) -> BOOL { return r.needs(1) && SetPolyFillMode(r.dc, r.p[0]); }},
+    {Meta::SetStretchBltMode,
+     [](Record& r) -> BOOL { return r.needs(1) && SetStretchBltMode(r.dc, r.p[0]); }},
+    {Meta::SetTextCharExtra,
+     [](Record& r) -> BOOL { return r.needs(1) && (SetTextCharacterExtra(r.dc, r.p[0]), TRUE); }},
+    {Meta::SetTextAlign,
+     [](Record& r) -> BOOL { return r.needs(1) && (SetTextAlign(r.dc, r.p.word(0)), TRUE); }},
+    {Meta::SetWindowOrg,
+     [](Record& r) -> BOOL { return r.needs(2) && SetWindowOrgEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::SetWindowExt,
+     [](Record& r) -> BOOL { return r.needs(2) && SetWindowExtEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::SetViewportOrg,
+     [](Record& r) -> BOOL { return r.needs(2) && SetViewportOrgEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::SetViewportExt,
+     [](Record& r) -> BOOL { return r.needs(2) && SetViewportExtEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::OffsetWindowOrg,
+     [](Record& r) -> BOOL { return r.needs(2) && OffsetWindowOrgEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::OffsetViewportOrg,
+     [](Record& r) -> BOOL { return r.needs(2) && OffsetViewportOrgEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::ScaleWindowExt,
+     [](Record& r) -> BOOL {
+         return r.needs(4) && ScaleWindowExtEx(r.dc, r.p[3], r.p[2], r.p[1], r.p[0], nullptr);
+     }},
+    {Meta::ScaleViewportExt,
+     [](Record& r) -> BOOL {
+         return r.needs(4) && ScaleViewportExtEx(r.dc, r.p[3], r.p[2], r.p[1], r.p[0], nullptr);
+     }},
+    {Meta::LineTo, [](Record& r) -> BOOL { return r.needs(2) && LineTo(r.dc, r.p[1], r.p[0]); }},
+    {Meta::MoveTo, [](Record& r) -> BOOL { return r.needs(2) && MoveToEx(r.dc, r.p[1], r.p[0], nullptr); }},
+    {Meta::ExcludeClipRect,
+     [](Record& r) -> BOOL {
+         return r.needs(4) && ExcludeClipRect(r.dc, r.p[3], r.p[2], r.p[1], r.p[0]) != ERROR;
+     }},
+    {Meta::IntersectClipRect,
+     [](Record& r) -> BOOL {
+         return r.needs(4) && IntersectClipRect(r.dc, r.p[3], r.p[2], r.p[1], r.p[0]) != ERROR;
+     }},
+    {Meta::Arc, playArc},
+    {Meta::Pie, playArc},
+    {Meta::Chord, playArc},
+    {Meta::Ellipse,
+     [](Record& r) -> BOOL { return r.needs(4) && Ellipse(r.dc, r.p[3], r.p[2], r.p[1], r.p[0]); }},
+    {Meta::Rectangle,
+     [](Record& r) -> BOOL { return r.needs(4) && Rectangle(r.dc, r.p[3], r.p[2], r.p[1], r.p[0]); }},
+    {Meta::RoundRect,
+     [](Record& r) -> BOOL {
+         return r.needs(6) && RoundRect(r.dc, r.p[5], r.p[4], r.p[3], r.p[2], r.p[1], r.p[0]);
+     }},
+    {Meta::SetPixel,
+     [](Record& r) -> BOOL {
+         return r.needs(4) && SetPixel(r.dc, r.p[3], r.p[2], r.p.dword(0)) != CLR_INVALID;
+     }},
+    {Meta::FloodFill,
+     [](Record& r) -> BOOL { return r.needs(4) && FloodFill(r.dc, r.p[3], r.p[2], r.p.dword(0)); }},
+    // Only the fill up to a border colour is drawn.
+    {Meta::ExtFloodFill,
+     [](Record& r) -> BOOL {
+         return r.needs(5) && r.p[0] == 0 && FloodFill(r.dc, r.p[4], r.p[3], r.p.dword(1));
+     }},
+    {Meta::PatBlt,
+     [](Record& r) -> BOOL {
+         return r.needs(6) && PatBlt(r.dc, r.p[5], r.p[4], r.p[3], r.p[2], r.p.dword(0));
+     }},
+    {Meta::SaveDc, [](Record& r) -> BOOL { return SaveDC(r.dc) != 0; }},
+    {Meta::RestoreDc, [](Record& r) -> BOOL { return r.needs(1) && RestoreDC(r.dc, r.p[0]); }},
+    {Meta::TextOut, [](Record& r) { return playTextOut(r.dc, r.p); }},
+    {Meta::ExtTextOut, [](Record& r) { return playExtTextOut(r.dc, r.p); }},
+    {Meta::Polygon, [](Record& r) { return playPoly(r.dc, r.function, r.p); }},
+    {Meta::Polyline, [](Record& r) { return playPoly(r.dc, r.function, r.p); }},
+    {Meta::PolyPolygon, [](Record& r) { return playPolyPolygon(r.dc, r.p); }},
+    {Meta::SelectObject, [](Record& r) { return selectEntry(r.dc, false, r.table, r.objects, r.p); }},
+    {Meta::SelectPalette, [](Record& r) { return selectEntry(r.dc, true, r.table, r.objects, r.p); }},
+    {Meta::SelectClipRegion, selectClipRegion},
+    {Meta::DeleteObject, [](Record& r) { return deleteEntry(r.table, r.objects, r.p); }},
+    {Meta::RealizePalette, [](Record& r) -> BOOL { return RealizePalette(r.dc), TRUE; }},
+    {Meta::CreatePenIndirect,
+     [](Record& r) -> BOOL {
+         return r.needs(5) && (r.keep(CreatePen(r.p.word(0), r.p[1], r.p.dword(3))), true);
+     }},
+    {Meta::CreateBrushIndirect, createBrush},
+    {Meta::CreateFontIndirect, [](Record& r) -> BOOL { return r.needs(9) && (r.keep(fontOf(r.p)), true); }},
+    {Meta::CreatePalette, makePalette},
+    {Meta::DibCreatePatternBrush, createPatternBrush},
+    // Regions are not drawn from; an empty one keeps the table's indices in step.
+    {Meta::CreateRegion, [](Record& r) -> BOOL { return r.keep(CreateRectRgn(0, 0, 0, 0)), TRUE; }},
+    {Meta::StretchDib, playStretchDib},
+    {Meta::DibStretchBlt, playDibStretchBlt},
+    {Meta::DibBitBlt, playDibBitBlt},
+    {Meta::SetDibToDev, playSetDibToDevice},
+};
+
 BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes, UINT objects) {
     Params p(record, bytes);
     const auto function = Meta(Reader(std::span<const uint8_t>(record, bytes)).u16(4));
-    const size_t n = p.count();
-    // The parameters a record needs before it can be played.
-    auto needs = [&](size_t words) { return n >= words; };
-    switch (function) {
-        case Meta::SetBkColor:
-            return needs(2) && SetBkColor(hdc, p.dword(0)) != CLR_INVALID;
-        case Meta::SetTextColor:
-            return needs(2) && SetTextColor(hdc, p.dword(0)) != CLR_INVALID;
-        case Meta::SetBkMode:
-            return needs(1) && SetBkMode(hdc, p[0]);
-        case Meta::SetMapMode:
-            return needs(1) && SetMapMode(hdc, p[0]);
-        case Meta::SetRop2:
-            return needs(1) && SetROP2(hdc, p[0]);
-        case Meta::SetPolyFillMode:
-            return needs(1) && SetPolyFillMode(hdc, p[0]);
-        case Meta::SetStretchBltMode:
-            return needs(1) && SetStretchBltMode(hdc, p[0]);
-        case Meta::SetTextCharExtra:
-            return needs(1) && (SetTextCharacterExtra(hdc, p[0]), TRUE);
-        case Meta::SetTextAlign:
-            return needs(1) && (SetTextAlign(hdc, p.word(0)), TRUE);
-        case Meta::SetWindowOrg:
-            return needs(2) && SetWindowOrgEx(hdc, p[1], p[0], nullptr);
-        case Meta::SetWindowExt:
-            return needs(2) && SetWindowExtEx(hdc, p[1], p[0], nullptr);
-        case Meta::SetViewportOrg:
-            return needs(2) && SetViewportOrgEx(hdc, p[1], p[0], nullptr);
-        case Meta::SetViewportExt:
-            return needs(2) && SetViewportExtEx(hdc, p[1], p[0], nullptr);
-        case Meta::OffsetWindowOrg:
-            return needs(2) && OffsetWindowOrgEx(hdc, p[1], p[0], nullptr);
-        case Meta::OffsetViewportOrg:
-            return needs(2) && OffsetViewportOrgEx(hdc, p[1], p[0], nullptr);
-        case Meta::ScaleWindowExt:
-            return needs(4) && ScaleWindowExtEx(hdc, p[3], p[2], p[1], p[0], nullptr);
-        case Meta::ScaleViewportExt:
-            return needs(4) && ScaleViewportExtEx(hdc, p[3], p[2], p[1], p[0], nullptr);
-        case Meta::LineTo:
-            return needs(2) && LineTo(hdc, p[1], p[0]);
-        case Meta::MoveTo:
-            return needs(2) && MoveToEx(hdc, p[1], p[0], nullptr);
-        case Meta::ExcludeClipRect:
-            return needs(4) && ExcludeClipRect(hdc, p[3], p[2], p[1], p[0]) != ERROR;
-        case Meta::IntersectClipRect:
-            return needs(4) && IntersectClipRect(hdc, p[3], p[2], p[1], p[0]) != ERROR;
-        case Meta::Arc:
-        case Meta::Pie:
-        case Meta::Chord: {
-            if (!needs(8)) return FALSE;
-            auto draw = function == Meta::Arc ? Arc : function == Meta::Pie ? Pie : Chord;
-            return draw(hdc, p[7], p[6], p[5], p[4], p[3], p[2], p[1], p[0]);
-        }
-        case Meta::Ellipse:
-            return needs(4) && Ellipse(hdc, p[3], p[2], p[1], p[0]);
-        case Meta::Rectangle:
-            return needs(4) && Rectangle(hdc, p[3], p[2], p[1], p[0]);
-        case Meta::RoundRect:
-            return needs(6) && RoundRect(hdc, p[5], p[4], p[3], p[2], p[1], p[0]);
-        case Meta::SetPixel:
-            return needs(4) && SetPixel(hdc, p[3], p[2], p.dword(0)) != CLR_INVALID;
-        case Meta::FloodFill:
-            return needs(4) && FloodFill(hdc, p[3], p[2], p.dword(0));
-        case Meta::ExtFloodFill:
-            // Only the fill up to a border colour is drawn.
-            return needs(5) && p[0] == 0 && FloodFill(hdc, p[4], p[3], p.dword(1));
-        case Meta::PatBlt:
-            return needs(6) && PatBlt(hdc, p[5], p[4], p[3], p[2], p.dword(0));
-        case Meta::SaveDc:
-            return SaveDC(hdc) != 0;
-        case Meta::RestoreDc:
-            return needs(1) && RestoreDC(hdc, p[0]);
-        case Meta::TextOut:
-            return playTextOut(hdc, p);
-        case Meta::ExtTextOut:
-            return playExtTextOut(hdc, p);
-        case Meta::Polygon:
-        case Meta::Polyline:
-            return playPoly(hdc, function, p);
-        case Meta::PolyPolygon:
-            return playPolyPolygon(hdc, p);
-        case Meta::SelectObject:
-        case Meta::SelectPalette:
-            return selectEntry(hdc, function == Meta::SelectPalette, table, objects, p);
-        case Meta::SelectClipRegion: {
-            if (!needs(1)) return FALSE;
-            // Index 0 of a region-less table, or a missing region, clears the clip.
-            HGDIOBJ region = tableEntry(table, objects, p.word(0));
-            return SelectClipRgn(hdc, GetObjectType(region) == OBJ_REGION ? static_cast<HRGN>(region)
-                                                                          : nullptr) != ERROR;
-        }
-        case Meta::DeleteObject:
-            return deleteEntry(table, objects, p);
-        case Meta::RealizePalette:
-            RealizePalette(hdc);
-            return TRUE;
-        case Meta::CreatePenIndirect:
-            if (!needs(5)) return FALSE;
-            keepObject(table, objects, CreatePen(p.word(0), p[1], p.dword(3)));
-            return TRUE;
-        case Meta::CreateBrushIndirect: {
-            if (!needs(4)) return FALSE;
-            const LOGBRUSH brush{playableBrushStyle(p.word(0)), p.dword(1), ULONG_PTR(p.word(3))};
-            keepObject(table, objects, CreateBrushIndirect(&brush));
-            return TRUE;
-        }
-        case Meta::CreateFontIndirect:
-            if (!needs(9)) return FALSE;
-            keepObject(table, objects, fontOf(p));
-            return TRUE;
-        case Meta::CreatePalette: {
-            if (!needs(2)) return FALSE;
-            const size_t count = p.word(1);
-            if (count == 0 || !needs(2 + count * 2)) return FALSE;
-            keepObject(table, objects, createPalette(p.tail(2).first(count * 4)));
-            return TRUE;
-        }
-        case Meta::DibCreatePatternBrush: {
-            std::vector<uint8_t> copy;
-            const auto dib = needs(2) ? packedDib(p.tail(2), copy) : std::nullopt;
-            // A pattern that cannot be made still takes its entry, so that later indices hold.
-            HGDIOBJ brush = dib ? CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS) : nullptr;
-            keepObject(table, objects, brush ? brush : CreateSolidBrush(0));
-            return brush != nullptr;
-        }
-        case Meta::CreateRegion:
-            // Regions are not drawn from; an empty one keeps the table's indices in step.
-            keepObject(table, objects, CreateRectRgn(0, 0, 0, 0));
-            return TRUE;
-        case Meta::StretchDib:
-            if (!needs(11)) return FALSE;
-            playDib(hdc, p, p.dword(0), RECT{p[10], p[9], p[8], p[7]}, RECT{p[6], p[5], p[4], p[3]}, 11);
-            return TRUE;
-        case Meta::DibStretchBlt: {
-            if (!needs(10)) return FALSE;
-            // Without a bitmap a reserved word stands before the destination.
-            if (n <= 11) return needs(11) && PatBlt(hdc, p[10], p[9], p[8], p[7], p.dword(0));
-            playDib(hdc, p, p.dword(0), RECT{p[9], p[8], p[7], p[6]}, RECT{p[5], p[4], p[3], p[2]}, 10);
-            return TRUE;
-        }
-        case Meta::DibBitBlt: {
-            if (!needs(8)) return FALSE;
-            if (n <= 9) return needs(9) && PatBlt(hdc, p[8], p[7], p[6], p[5], p.dword(0));
-            playDib(hdc, p, p.dword(0), RECT{p[7], p[6], p[5], p[4]}, RECT{p[3], p[2], p[5], p[4]}, 8);
-            return TRUE;
-        }
-        case Meta::SetDibToDev:
-            if (!needs(9) || p[2] != 0) return FALSE;
-            playDib(hdc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9);
-            return TRUE;
-        default:
-            // Records we do not draw are passed over.
-            return TRUE;
-    }
+    Record r{hdc, function, p, table, objects};
+    for (const RecordHandler& handler : kRecordHandlers)
+        if (handler.function == function) return handler.play(r);
+    // Records we do not draw are passed over.
+    return TRUE;
 }
 
 /// A length in 0.01 mm in whole pixels of a device of that resolution and size, at least one.
