@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win32/bitmap_info.h"
+
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
@@ -23,13 +25,7 @@ namespace {
 bool writeBitmap(HDC dc, HBITMAP bitmap, const char* path) {
     BITMAP bm{};
     if (!path || GetObjectA(bitmap, sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = bm.bmWidth;
-    info.bmiHeader.biHeight = -bm.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = figeng_win32::bitmapInfo(bm.bmWidth, -bm.bmHeight, 32);
     const size_t pixels = size_t(bm.bmWidth) * size_t(bm.bmHeight);
     std::vector<unsigned char> bgra(pixels * 4);
     if (GetDIBits(dc, bitmap, 0, UINT(bm.bmHeight), bgra.data(), &info, DIB_RGB_COLORS) != bm.bmHeight)

@@ -13,12 +13,8 @@ namespace figeng_test {
 struct DibInfo {
     BITMAPINFOHEADER header{};
     RGBQUAD colours[256]{};
-    DibInfo(int width, int height, int bits, DWORD compression = BI_RGB) {
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = 1;
-        header.biBitCount = WORD(bits);
+    DibInfo(int width, int height, int bits, DWORD compression = BI_RGB)
+        : header(figeng_win32::bitmapInfo(width, height, WORD(bits)).bmiHeader) {
         header.biCompression = compression;
     }
     BITMAPINFO* info() { return reinterpret_cast<BITMAPINFO*>(this); }
