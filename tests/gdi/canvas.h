@@ -59,8 +59,6 @@ class Canvas : public ::testing::Test {
         figeng_png::saveRect(memory, RECT{0, 0, kWidth, kHeight}, path.c_str());
     }
 
-    Win32VLayer& win32Layer() { return dynamic_cast<Win32VLayer&>(*layer); }
-
     RXDEVICE device = nullptr;
     std::unique_ptr<figeng::host::DibSurface> surface;
     HDC memory = nullptr;
