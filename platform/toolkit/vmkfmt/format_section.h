@@ -67,6 +67,9 @@ void appendAscii(std::u16string& out, std::string_view text);
 /// Appends n in decimal, its magnitude padded with zeros to at least minimumDigits.
 void appendNumber(std::u16string& out, long long n, int minimumDigits);
 
+/// Writes value by a section of digit placeholders; minus when the section shows the sign.
+std::u16string writeNumber(const Section& s, double value, bool minus, const FormatOptions& options);
+
 /// Writes value, a serial date, by a date section; "#NUM!" for a date that cannot be shown.
 std::u16string writeDate(const Section& s, double value, const FormatOptions& options);
 
