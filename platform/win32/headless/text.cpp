@@ -301,6 +301,24 @@ void fillAlong(Dc& dc, const RECT& area, Vec start, Vec along, double length, do
     paintCoverage(dc, c, paint, R2_COPYPEN);
 }
 
+/// Blends a rendered glyph, its top left corner at a device pixel, in a colour where it is visible.
+void blendGlyph(Surface& s, const FT_Bitmap& bm, int left, int top, const PixelSet& visible, const RECT& area,
+                COLORREF colour) {
+    for (unsigned row = 0; row < bm.rows; ++row) {
+        const int y = top + int(row);
+        if (y < area.top || y >= area.bottom) continue;
+        const unsigned char* line = bm.buffer + ptrdiff_t(row) * bm.pitch;
+        for (unsigned col = 0; col < bm.width; ++col) {
+            const int x = left + int(col);
+            if (x < area.left || x >= area.right || !visible.contains(x, y)) continue;
+            const int alpha = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                  ? ((line[col >> 3] >> (7 - (col & 7))) & 1) * 255
+                                  : line[col];
+            blendPixel(s, x, y, colour, alpha);
+        }
+    }
+}
+
 /// Draws text with its baseline starting at a device point, clipped to the context and, when
 /// given, to a device rectangle.
 void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>& text,
@@ -338,21 +356,8 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
             FT_Set_Transform(r.face, r.angle == 0 ? nullptr : &matrix, &delta);
             if (FT_Load_Char(r.face, text[i], flags)) continue;
             const FT_GlyphSlot g = r.face->glyph;
-            const FT_Bitmap& bm = g->bitmap;
-            const int left = int(fx) + g->bitmap_left, top = int(fy) - g->bitmap_top;
-            for (unsigned row = 0; row < bm.rows; ++row) {
-                const int y = top + int(row);
-                if (y < area.top || y >= area.bottom) continue;
-                const unsigned char* line = bm.buffer + ptrdiff_t(row) * bm.pitch;
-                for (unsigned col = 0; col < bm.width; ++col) {
-                    const int x = left + int(col);
-                    if (x < area.left || x >= area.right || !visible.contains(x, y)) continue;
-                    const int alpha = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                          ? ((line[col >> 3] >> (7 - (col & 7))) & 1) * 255
-                                          : line[col];
-                    blendPixel(*s, x, y, colour, alpha);
-                }
-            }
+            blendGlyph(*s, g->bitmap, int(fx) + g->bitmap_left, int(fy) - g->bitmap_top, visible, area,
+                       colour);
         }
         FT_Set_Transform(r.face, nullptr, nullptr);
     }
