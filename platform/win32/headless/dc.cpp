@@ -11,6 +11,12 @@
 #include "window.h"
 
 namespace headless {
+namespace {
+
+/// What the character extra calls give for a context that is not there.
+constexpr int kCharExtraFailed = INT32_MIN;
+
+}  // namespace
 
 POINT Mapping::toDevice(POINT p) const {
     return POINT{roundToLong(toDeviceX(p.x)), roundToLong(toDeviceY(p.y))};
@@ -590,9 +596,9 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
 }
 UINT WINAPI GetTextAlign(HDC hdc) { return readState(hdc, &DcState::textAlign, GDI_ERROR); }
 int WINAPI SetTextCharacterExtra(HDC hdc, int extra) {
-    return swapState(hdc, &DcState::charExtra, extra, int(0x80000000));
+    return swapState(hdc, &DcState::charExtra, extra, kCharExtraFailed);
 }
-int WINAPI GetTextCharacterExtra(HDC hdc) { return readState(hdc, &DcState::charExtra, int(0x80000000)); }
+int WINAPI GetTextCharacterExtra(HDC hdc) { return readState(hdc, &DcState::charExtra, kCharExtraFailed); }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
     if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::SetBrushOrgEx, POINT{x, y});

@@ -156,6 +156,8 @@ enum class Meta : uint16_t {
     StretchDib = 0x0F43,
 };
 
+/// The version that an enhanced-metafile header gives, 1.0.
+constexpr uint32_t kEnhVersion = 0x10000;
 /// The size of an enhanced-metafile header without and with its later fields.
 constexpr uint32_t kEnhHeaderMinimum = 88;
 constexpr uint32_t kEnhHeaderSize = 108;

@@ -176,7 +176,7 @@ std::vector<uint8_t> EnhRecorder::finish() {
     header.rect(bounds);
     header.rect(frame);
     header.u32(ENHMETA_SIGNATURE);
-    header.u32(0x10000);
+    header.u32(kEnhVersion);
     header.u32(uint32_t(headerSize + records_.size()));
     header.u32(recordCount_ + 1);
     header.u16(uint16_t(std::min<size_t>(slots_.size(), 0xFFFF)));

@@ -10,6 +10,40 @@ using namespace headless;
 
 namespace {
 
+/// The cursors that the system lends by number.
+enum class SystemCursor : uintptr_t {
+    Arrow = 32512,
+    IBeam = 32513,
+    Wait = 32514,
+    Cross = 32515,
+    UpArrow = 32516,
+    SizeNorthWestSouthEast = 32642,
+    SizeNorthEastSouthWest = 32643,
+    SizeWestEast = 32644,
+    SizeNorthSouth = 32645,
+    SizeAll = 32646,
+    No = 32648,
+    Hand = 32649,
+    AppStarting = 32650,
+    Help = 32651,
+};
+constexpr SystemCursor kSystemCursors[] = {
+    SystemCursor::Arrow,
+    SystemCursor::IBeam,
+    SystemCursor::Wait,
+    SystemCursor::Cross,
+    SystemCursor::UpArrow,
+    SystemCursor::SizeNorthWestSouthEast,
+    SystemCursor::SizeNorthEastSouthWest,
+    SystemCursor::SizeWestEast,
+    SystemCursor::SizeNorthSouth,
+    SystemCursor::SizeAll,
+    SystemCursor::No,
+    SystemCursor::Hand,
+    SystemCursor::AppStarting,
+    SystemCursor::Help,
+};
+
 /// The next message for a window and range, or false; paints come when nothing else waits.
 bool nextMessage(MSG& msg, HWND hwnd, UINT first, UINT last, bool remove) {
     auto& d = desk();
@@ -90,9 +124,9 @@ LRESULT defaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
 HCURSOR loadCursor(HINSTANCE instance, const void* name) {
     const auto id = reinterpret_cast<uintptr_t>(name);
     if (instance || id > 0xFFFF) return nullptr;  // only the system's cursors are here
-    static const uintptr_t known[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
-                                      32644, 32645, 32646, 32648, 32649, 32650, 32651};
-    if (std::find(std::begin(known), std::end(known), id) == std::end(known)) return nullptr;
+    if (std::find(std::begin(kSystemCursors), std::end(kSystemCursors), SystemCursor(id)) ==
+        std::end(kSystemCursors))
+        return nullptr;
     auto& d = desk();
     auto& slot = d.systemCursors[id];
     if (!slot) {
