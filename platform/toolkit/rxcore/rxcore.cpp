@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The result that a fault reported as code 0 becomes: one that no store call gives on its own.
+constexpr uint32_t kFaultResult = 0xE0000001u;
+
 struct Handle {
     /// First, so that a pointer to the handle's table is a pointer into the handle itself.
     RXTable table;
@@ -569,8 +572,7 @@ void SPDestroyHandle(RXHANDLE handle) {
 }
 
 uint32_t SNTranslateException(uint32_t exceptionCode) {
-    // A fault becomes a failure result that no store call gives on its own.
-    return exceptionCode == 0 ? 0xE0000001u : exceptionCode;
+    return exceptionCode == 0 ? kFaultResult : exceptionCode;
 }
 
 RXDEVICE RXCreateOutputDevice() {

@@ -11,7 +11,7 @@ constexpr DWORD kPaletteIndex = 0x01;
 }  // namespace
 
 COLORREF UTSO2GDIColor(DWORD color) {
-    if (color >> 24 == kPaletteIndex) return 0x01000000u | (color & 0xFFFF);
+    if (color >> 24 == kPaletteIndex) return (kPaletteIndex << 24) | (color & 0xFFFF);
     return color & 0xFFFFFF;
 }
 
