@@ -242,4 +242,16 @@ void ArcPixels::trace(const RECT& box, const std::function<void(int, int)>& emit
     });
 }
 
+std::vector<POINT> ArcPixels::ordered(const RECT& box) const {
+    std::vector<std::pair<Key, POINT>> found;
+    trace(box, [&](int x, int y) { found.emplace_back(keyOf(x, y), POINT{x, y}); });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<POINT> out;
+    out.reserve(found.size());
+    // The traces along both axes meet where the curve runs diagonally and may give a pixel twice.
+    for (const auto& [key, p] : found)
+        if (out.empty() || out.back().x != p.x || out.back().y != p.y) out.push_back(p);
+    return out;
+}
+
 }  // namespace headless

@@ -53,6 +53,10 @@ class ArcPixels {
     /// Calls `emit` for each pixel of the arc within `box` (and one pixel round it).
     void trace(const RECT& box, const std::function<void(int, int)>& emit) const;
 
+    /// The arc's pixels in order along it, from the first to the last, for an arc whose pixels all
+    /// lie within `box`.
+    std::vector<POINT> ordered(const RECT& box) const;
+
     /// Where the straight edges of pies and chords meet the curve: the arc's first pixel, and the
     /// pixel that holds the end radial, just past its last. An empty arc has the second for both.
     POINT first() const { return first_; }

@@ -53,6 +53,10 @@ bool brushFills(const Dc& dc) {
     return dc.state.brushObject && dc.state.brushObject->paint.type != Paint::Type::None;
 }
 
+LONG clampedFloor(double v) {
+    return LONG(std::clamp(std::floor(v), double(INT32_MIN) + 4, double(INT32_MAX) - 4));
+}
+
 LONG nearest(double v) { return LONG(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX))); }
 
 /// A path's points to the pixels nearest them, without repeats.
@@ -173,6 +177,42 @@ ShapeBox shapeBox(const Dc& dc, int left, int top, int right, int bottom) {
 
 constexpr double kPi = std::numbers::pi;
 
+/// Paints whole pixels of a device rectangle, right column and bottom row left out.
+void paintDeviceRect(Dc& dc, const RECT& r, const Paint& paint, int rop2) {
+    Coverage c = Coverage::over(dc.drawable().box(), r.left, r.top, r.right, r.bottom);
+    if (c.empty()) return;
+    std::fill(c.cells.begin(), c.cells.end(), uint8_t{1});
+    paintCoverage(dc, c, paint, rop2);
+}
+
+/// Paints whole pixels with the brush, as the rectangle fills do: the raster operation plays no
+/// part.
+void fillDeviceRect(Dc& dc, const RECT& r, const Paint& paint) { paintDeviceRect(dc, r, paint, R2_COPYPEN); }
+
+RECT deviceRect(const Dc& dc, const RECT& r) {
+    const POINT a = dc.state.mapping.toDevice(POINT{r.left, r.top});
+    const POINT b = dc.state.mapping.toDevice(POINT{r.right, r.bottom});
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+/// An ellipse or a rounded rectangle in a box two pixels or less across has no room for a curve.
+/// With a one-pixel pen the whole box is outline, but a box of one pixel draws nothing; without a
+/// pen the brush covers the box less its right column and bottom row, as the fill of a wider
+/// one leaves out the outline's right and bottom pixels. Returns whether the box was that narrow.
+bool drawNarrowBox(Dc& dc, int left, int top, int right, int bottom) {
+    const RECT r = deviceRect(dc, RECT{left, top, right, bottom});
+    const int64_t w = int64_t{r.right} - r.left, h = int64_t{r.bottom} - r.top;
+    if (w > 2 && h > 2) return false;
+    if (penDraws(dc)) {
+        if (strokeOf(*dc.state.penObject, dc.state.mapping).geometric) return false;
+        if (w * h > 1) paintDeviceRect(dc, r, dc.state.penObject->paint, dc.state.rop2);
+    } else if (brushFills(dc) && w > 0 && h > 0) {
+        paintDeviceRect(dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1}, dc.state.brushObject->paint,
+                        dc.state.rop2);
+    }
+    return true;
+}
+
 /// A rounded rectangle: four quarter ellipses joined by the straight sides.
 Figure roundRectFigure(const ShapeBox& b, double cornerWidth, double cornerHeight) {
     const double rx = std::max(0.0, std::min(cornerWidth, b.right - b.left + 1) - 1) / 2;
@@ -209,6 +249,22 @@ Figure roundRectFigure(const ShapeBox& b, double cornerWidth, double cornerHeigh
 
 enum class ArcKind { Open, Pie, Chord };
 
+/// The area a pie or a chord fills: the polygon through the centres of its outline pixels in
+/// order along the arc, on to the pixel that holds the end radial and, for a pie, the centre.
+/// Filled as any polygon, it takes in the pixels on its top and left sides and leaves out those on
+/// its right and bottom. An ellipse too large to trace whole keeps the smooth `fallback`.
+Ring fillRing(const ArcPixels& pixels, const EllipseShape& e, bool pie, DPoint centre, const Ring& fallback) {
+    constexpr double kLargestTraced = 8192;
+    if (!(e.rx + e.ry <= kLargestTraced)) return fallback;
+    const RECT around{clampedFloor(e.cx - e.rx) - 2, clampedFloor(e.cy - e.ry) - 2, clampedFloor(e.cx + e.rx) + 3,
+                      clampedFloor(e.cy + e.ry) + 3};
+    Ring ring;
+    for (const POINT& p : pixels.ordered(around)) ring.push_back(DPoint{double(p.x), double(p.y)});
+    ring.push_back(DPoint{double(pixels.end().x), double(pixels.end().y)});
+    if (pie) ring.push_back(centre);
+    return ring;
+}
+
 BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
               ArcKind kind) {
     auto dc = findDc(hdc);
@@ -240,6 +296,7 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
         Ring ring = arc;
         if (kind == ArcKind::Pie) ring.push_back(centre);
         f = closedFigure(ring);
+        f.fill = {fillRing(*pixels, e, kind == ArcKind::Pie, centre, ring)};
     }
     f.curvePixels = [=](const RECT& box, const std::function<void(int, int)>& emit) {
         pixels->trace(box, emit);
@@ -259,20 +316,6 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     return TRUE;
 }
 
-/// Paints whole pixels with the brush, as the rectangle fills do: the raster operation plays no
-/// part.
-void fillDeviceRect(Dc& dc, const RECT& r, const Paint& paint) {
-    Coverage c = Coverage::over(dc.drawable().box(), r.left, r.top, r.right, r.bottom);
-    if (c.empty()) return;
-    std::fill(c.cells.begin(), c.cells.end(), uint8_t{1});
-    paintCoverage(dc, c, paint, R2_COPYPEN);
-}
-
-RECT deviceRect(const Dc& dc, const RECT& r) {
-    const POINT a = dc.state.mapping.toDevice(POINT{r.left, r.top});
-    const POINT b = dc.state.mapping.toDevice(POINT{r.right, r.bottom});
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
 
 }  // namespace
 
@@ -351,6 +394,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (auto* m = meta::recorderOf(hdc)) m->roundRect(RECT{left, top, right, bottom}, SIZE{width, height});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (drawNarrowBox(*dc, left, top, right, bottom)) return TRUE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
     render(*dc, roundRectFigure(b, dc->state.mapping.lengthX(width), dc->state.mapping.lengthY(height)));
     return TRUE;
@@ -360,6 +404,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Ellipse, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (drawNarrowBox(*dc, left, top, right, bottom)) return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     Ring ring = ellipsePath(e, 0, 2 * kPi);
     ring.pop_back();
