@@ -195,18 +195,26 @@ RECT deviceRect(const Dc& dc, const RECT& r) {
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+/// Whether a shape's box leaves nothing to draw: a box with no width or no height, or a box of one
+/// pixel round which a one-pixel pen would run.
+bool drawsNothing(const Dc& dc, int left, int top, int right, int bottom) {
+    const RECT r = deviceRect(dc, RECT{left, top, right, bottom});
+    if (r.left == r.right || r.top == r.bottom) return true;
+    const bool onePixel = int64_t{r.right} - r.left == 1 && int64_t{r.bottom} - r.top == 1;
+    return onePixel && penDraws(dc) && !strokeOf(*dc.state.penObject, dc.state.mapping).geometric;
+}
+
 /// An ellipse or a rounded rectangle in a box two pixels or less across has no room for a curve.
-/// With a one-pixel pen the whole box is outline, but a box of one pixel draws nothing; without a
-/// pen the brush covers the box less its right column and bottom row, as the fill of a wider
-/// one leaves out the outline's right and bottom pixels. Returns whether the box was that narrow.
+/// With a one-pixel pen the whole box is outline; without a pen the brush covers the box less its
+/// right column and bottom row, as the fill of a wider one leaves out the outline's right and
+/// bottom pixels. Returns whether the box was that narrow.
 bool drawNarrowBox(Dc& dc, int left, int top, int right, int bottom) {
     const RECT r = deviceRect(dc, RECT{left, top, right, bottom});
-    const int64_t w = int64_t{r.right} - r.left, h = int64_t{r.bottom} - r.top;
-    if (w > 2 && h > 2) return false;
+    if (int64_t{r.right} - r.left > 2 && int64_t{r.bottom} - r.top > 2) return false;
     if (penDraws(dc)) {
         if (strokeOf(*dc.state.penObject, dc.state.mapping).geometric) return false;
-        if (w * h > 1) paintDeviceRect(dc, r, dc.state.penObject->paint, dc.state.rop2);
-    } else if (brushFills(dc) && w > 0 && h > 0) {
+        paintDeviceRect(dc, r, dc.state.penObject->paint, dc.state.rop2);
+    } else if (brushFills(dc)) {
         paintDeviceRect(dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1}, dc.state.brushObject->paint,
                         dc.state.rop2);
     }
@@ -256,8 +264,8 @@ enum class ArcKind { Open, Pie, Chord };
 Ring fillRing(const ArcPixels& pixels, const EllipseShape& e, bool pie, DPoint centre, const Ring& fallback) {
     constexpr double kLargestTraced = 8192;
     if (!(e.rx + e.ry <= kLargestTraced)) return fallback;
-    const RECT around{clampedFloor(e.cx - e.rx) - 2, clampedFloor(e.cy - e.ry) - 2, clampedFloor(e.cx + e.rx) + 3,
-                      clampedFloor(e.cy + e.ry) + 3};
+    const RECT around{clampedFloor(e.cx - e.rx) - 2, clampedFloor(e.cy - e.ry) - 2,
+                      clampedFloor(e.cx + e.rx) + 3, clampedFloor(e.cy + e.ry) + 3};
     Ring ring;
     for (const POINT& p : pixels.ordered(around)) ring.push_back(DPoint{double(p.x), double(p.y)});
     ring.push_back(DPoint{double(pixels.end().x), double(pixels.end().y)});
@@ -269,6 +277,7 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
               ArcKind kind) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     const DPoint s = deviceDPoint(*dc, POINT{xs, ys}), t = deviceDPoint(*dc, POINT{xe, ye});
     // The straight edges meet at the rectangle's own centre, halves rounded down, and the radial
@@ -315,7 +324,6 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     render(*dc, f);
     return TRUE;
 }
-
 
 }  // namespace
 
@@ -384,6 +392,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Rectangle, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
     render(*dc,
            closedFigure(Ring{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}));
@@ -394,7 +403,8 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (auto* m = meta::recorderOf(hdc)) m->roundRect(RECT{left, top, right, bottom}, SIZE{width, height});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
-    if (drawNarrowBox(*dc, left, top, right, bottom)) return TRUE;
+    if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
+        return TRUE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
     render(*dc, roundRectFigure(b, dc->state.mapping.lengthX(width), dc->state.mapping.lengthY(height)));
     return TRUE;
@@ -404,7 +414,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Ellipse, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
-    if (drawNarrowBox(*dc, left, top, right, bottom)) return TRUE;
+    if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
+        return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     Ring ring = ellipsePath(e, 0, 2 * kPi);
     ring.pop_back();

@@ -38,21 +38,21 @@ BOOL drawPart(HDC dc, const PartCase& c) {
 }
 
 std::string describe(const PartCase& c) {
-    return std::string(c.pie ? "pie " : "chord ") + std::to_string(c.box.left) + "," + std::to_string(c.box.top) +
-           "-" + std::to_string(c.box.right) + "," + std::to_string(c.box.bottom) + " from " +
-           std::to_string(c.start.x) + "," + std::to_string(c.start.y) + " to " + std::to_string(c.end.x) + "," +
-           std::to_string(c.end.y);
+    return std::string(c.pie ? "pie " : "chord ") + std::to_string(c.box.left) + "," +
+           std::to_string(c.box.top) + "-" + std::to_string(c.box.right) + "," +
+           std::to_string(c.box.bottom) + " from " + std::to_string(c.start.x) + "," +
+           std::to_string(c.start.y) + " to " + std::to_string(c.end.x) + "," + std::to_string(c.end.y);
 }
 
 // Round, flat and tall boxes; sweeps short and long; chords whose line runs close by the curve.
 const PartCase kParts[] = {
-    {true, {4, 4, 30, 30}, {40, 17}, {17, -10}},   // quarter, north-east
-    {true, {24, 7, 38, 14}, {40, 8}, {25, 6}},     // flat, most of the curve
-    {true, {5, 8, 36, 31}, {33, 12}, {12, 10}},    // wedge over the top
-    {true, {13, 3, 26, 36}, {20, 40}, {30, 3}},    // tall, three quarters
-    {false, {4, 4, 30, 24}, {40, 10}, {0, 10}},    // across the top
-    {false, {5, 6, 25, 36}, {7, 14}, {0, 25}},     // a strip along the left side
-    {false, {5, 14, 37, 25}, {1, -1}, {3, 17}},    // a strip round the upper left
+    {true, {4, 4, 30, 30}, {40, 17}, {17, -10}},         // quarter, north-east
+    {true, {24, 7, 38, 14}, {40, 8}, {25, 6}},           // flat, most of the curve
+    {true, {5, 8, 36, 31}, {33, 12}, {12, 10}},          // wedge over the top
+    {true, {13, 3, 26, 36}, {20, 40}, {30, 3}},          // tall, three quarters
+    {false, {4, 4, 30, 24}, {40, 10}, {0, 10}},          // across the top
+    {false, {5, 6, 25, 36}, {7, 14}, {0, 25}},           // a strip along the left side
+    {false, {5, 14, 37, 25}, {1, -1}, {3, 17}},          // a strip round the upper left
     {false, {26, 12, 32, 28}, {20, 2}, {7, 40}, false},  // along the right side
 };
 
@@ -136,6 +136,47 @@ TEST(NarrowCurves, AreAllOutlineOrTheirBoxLessItsRightAndBottom) {
                               : RoundRect(canvas.dc(), b.left, b.top, b.right, b.bottom, 4, 4));
         EXPECT_EQ(canvas.art(), c.art);
     }
+}
+
+TEST(NarrowCurves, BoxesWithoutAreaDrawNothingNorDoesAOnePixelPenRoundOnePixel) {
+    const struct {
+        RECT box;
+        int penWidth;
+    } cases[] = {
+        {{3, 1, 3, 5}, 1}, {{1, 2, 5, 2}, 1}, {{3, 1, 3, 5}, 3}, {{1, 2, 5, 2}, 3}, {{2, 2, 3, 3}, 1},
+    };
+    for (const auto& k : cases)
+        for (int shape = 0; shape < 6; ++shape) {
+            SCOPED_TRACE(std::to_string(shape) + " in " + std::to_string(k.box.left) + "," +
+                         std::to_string(k.box.top) + "-" + std::to_string(k.box.right) + "," +
+                         std::to_string(k.box.bottom) + ", pen " + std::to_string(k.penWidth));
+            Canvas canvas(6, 6);
+            Selected pen(canvas.dc(), CreatePen(PS_SOLID, k.penWidth, kBlack));
+            Selected red(canvas.dc(), CreateSolidBrush(kRed));
+            const RECT& b = k.box;
+            const HDC dc = canvas.dc();
+            switch (shape) {
+                case 0:
+                    Rectangle(dc, b.left, b.top, b.right, b.bottom);
+                    break;
+                case 1:
+                    Ellipse(dc, b.left, b.top, b.right, b.bottom);
+                    break;
+                case 2:
+                    RoundRect(dc, b.left, b.top, b.right, b.bottom, 2, 2);
+                    break;
+                case 3:
+                    Arc(dc, b.left, b.top, b.right, b.bottom, 0, 0, 6, 6);
+                    break;
+                case 4:
+                    Pie(dc, b.left, b.top, b.right, b.bottom, 0, 0, 6, 6);
+                    break;
+                default:
+                    Chord(dc, b.left, b.top, b.right, b.bottom, 0, 0, 6, 6);
+                    break;
+            }
+            EXPECT_EQ(canvas.count(RGB(255, 255, 255)), 36);
+        }
 }
 
 }  // namespace
