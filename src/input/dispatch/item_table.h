@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "figeng/items.h"
 #include "foundation/io/record_reader.h"
 
 namespace chunkertomixed {
@@ -38,7 +39,9 @@ class ItemTypeTable {
     }
     RecordItemHandler recordHandler(uint32_t type) const;
 
-    static bool isPresetShape(uint32_t type) { return type >= 819 && type <= 1006; }
+    static bool isPresetShape(uint32_t type) {
+        return type >= uint32_t(ItemType::PresetShapeFirst) && type <= uint32_t(ItemType::PresetShapeLast);
+    }
     /// The slot of a record type, or kSlots when it has none.
     static uint32_t recordSlot(uint32_t type);
 
