@@ -203,12 +203,6 @@ void onObjectTransform(ChunkerReader&, uint32_t, const RecordReader& record, Chu
     stateOf(state).setObjectTransform(transforms);
 }
 
-/// A clip operation's value: RemoveClip, a combine mode from FirstMode to LastMode, which clips to
-/// the path alone, or such a mode plus KeepClip, which combines the path with the clip in force.
-namespace ClipOperation {
-inline constexpr uint32_t RemoveClip = 0, FirstMode = 1, LastMode = 5, KeepClip = 16;
-}  // namespace ClipOperation
-
 void onClipOperation(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     namespace Op = ClipOperation;
     ChunkerState& s = stateOf(state);

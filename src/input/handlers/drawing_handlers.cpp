@@ -284,7 +284,7 @@ void onBeginPoly(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerSt
 
 void onPolyPoints(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
-    if (s.polyKind == 0) return;
+    if (s.polyKind == uint32_t(PolyKind::None)) return;
     for (size_t offset = 0; offset + sizeof(POINT) <= record.size(); offset += sizeof(POINT))
         s.polyPoints.push_back({record.i32(offset), record.i32(offset + 4)});
 }
@@ -353,11 +353,12 @@ void drawPoly(ChunkerState& s, kes::KSVect& vect) {
 void onEndPoly(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const uint32_t kind = s.polyKind;
-    const bool drawable = kind >= 1 && kind <= 11 && !s.polyPoints.empty();
+    const bool drawable = kind >= uint32_t(PolyKind::Polyline) &&
+                          kind <= uint32_t(PolyKind::ArcByAnglesClockwise) && !s.polyPoints.empty();
     if (drawable)
         if (kes::KSVect* vect = drawingOutput(s)) drawPoly(s, *vect);
     s.polyPoints.clear();
-    s.polyKind = 0;
+    s.polyKind = uint32_t(PolyKind::None);
 }
 
 void onMoveTo(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {

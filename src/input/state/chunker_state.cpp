@@ -597,11 +597,12 @@ void ChunkerState::endDataPoint() {
 // Small members that several handlers share.
 
 void ChunkerState::setClipMode(uint32_t code) {
-    if (code >= 1 && code <= 5) {
+    namespace Op = ClipOperation;
+    if (code >= Op::FirstMode && code <= Op::LastMode) {
         clipCombineMode = code;
         keepClip = 0;
-    } else if (code >= 17 && code <= 21) {
-        clipCombineMode = code - 16;
+    } else if (code >= Op::KeepClip + Op::FirstMode && code <= Op::KeepClip + Op::LastMode) {
+        clipCombineMode = code - Op::KeepClip;
         keepClip = 1;
     }
 }

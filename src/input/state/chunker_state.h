@@ -68,6 +68,12 @@ struct IfElement {
     bool valueSet = false;
 };
 
+/// A clip code: RemoveClip, a combine mode from FirstMode to LastMode, which clips to the path
+/// alone, or such a mode plus KeepClip, which combines the path with the clip in force.
+namespace ClipOperation {
+inline constexpr uint32_t RemoveClip = 0, FirstMode = 1, LastMode = 5, KeepClip = 16;
+}  // namespace ClipOperation
+
 /// Owned by the source component for its whole life, and reset at the start of every document.
 /// Styles: a default style, six style sets of which one is current, and named styles defined by
 /// tagged ranges; transforms: page, group and object stacks chained in that order, and a symbol
@@ -182,6 +188,7 @@ class ChunkerState final : public kes::KSChunkerInfo {
     uint32_t fillMode = 1;
     uint32_t clipCombineMode = 0;
     uint32_t keepClip = 0;
+    /// Takes a clip code's mode and whether it keeps the clip in force (see ClipOperation).
     void setClipMode(uint32_t code);
     void setDrawingFlags(uint32_t flags) { drawingFlags_ = flags; }
     void setNumberFormatParams(uint32_t first, uint32_t second) { numberFormatParams_ = {first, second}; }
