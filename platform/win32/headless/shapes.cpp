@@ -299,8 +299,11 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
     arc.front() = DPoint{double(first.x), double(first.y)};
     arc.back() = DPoint{double(last.x), double(last.y)};
     Figure f;
+    // An arc whose radials fall to neighbouring pixels has no curve to draw, whatever the pen;
+    // an inside-frame pen's curve is drawn all the same, as the box it was cut from is larger.
     if (kind == ArcKind::Open) {
-        f = openFigure(arc);
+        if (!pixels->empty() || (penDraws(*dc) && dc->state.penObject->lineStyle() == PS_INSIDEFRAME))
+            f = openFigure(arc);
     } else if (kind == ArcKind::Pie || !pixels->empty()) {
         Ring ring = arc;
         if (kind == ArcKind::Pie) ring.push_back(centre);
