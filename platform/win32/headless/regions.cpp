@@ -116,6 +116,18 @@ RECT deviceRectOf(const Dc& dc, int left, int top, int right, int bottom) {
 
 int clipResult(const Dc& dc) { return dc.state.clip ? dc.state.clip->complexity() : SIMPLEREGION; }
 
+/// Keeps the clip inside a logical rectangle, or cuts the rectangle out of it.
+int clipByRect(HDC hdc, meta::Emr type, const RECT& r) {
+    auto dc = findDc(hdc);
+    if (!dc) return ERROR;
+    if (auto* m = meta::recorderOf(hdc)) m->clipRect(type, r);
+    const PixelSet rect(deviceRectOf(*dc, r.left, r.top, r.right, r.bottom));
+    const PixelSet clip = dc->state.clip.value_or(everything());
+    dc->state.clip =
+        type == meta::Emr::IntersectClipRect ? clip.intersect(rect) : PixelSet::combine(clip, rect, RGN_DIFF);
+    return clipResult(*dc);
+}
+
 /// A region in logical units brought to the context's device pixels, box by box.
 PixelSet toDevice(const Dc& dc, const PixelSet& pixels) {
     const Mapping& m = dc.state.mapping;
@@ -292,23 +304,11 @@ int WINAPI GetClipBox(HDC hdc, LPRECT box) {
 }
 
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    auto dc = findDc(hdc);
-    if (!dc) return ERROR;
-    if (auto* m = meta::recorderOf(hdc))
-        m->clipRect(meta::Emr::IntersectClipRect, RECT{left, top, right, bottom});
-    const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
-    dc->state.clip = dc->state.clip.value_or(everything()).intersect(rect);
-    return clipResult(*dc);
+    return clipByRect(hdc, meta::Emr::IntersectClipRect, RECT{left, top, right, bottom});
 }
 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    auto dc = findDc(hdc);
-    if (!dc) return ERROR;
-    if (auto* m = meta::recorderOf(hdc))
-        m->clipRect(meta::Emr::ExcludeClipRect, RECT{left, top, right, bottom});
-    const PixelSet rect(deviceRectOf(*dc, left, top, right, bottom));
-    dc->state.clip = PixelSet::combine(dc->state.clip.value_or(everything()), rect, RGN_DIFF);
-    return clipResult(*dc);
+    return clipByRect(hdc, meta::Emr::ExcludeClipRect, RECT{left, top, right, bottom});
 }
 
 BOOL WINAPI PtVisible(HDC hdc, int x, int y) {
