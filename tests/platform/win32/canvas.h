@@ -24,29 +24,42 @@ struct DibInfo {
     }
 };
 
-class Canvas {
+/// A DIB section selected into a memory context of its own; both go with it.
+class MemorySection {
   public:
-    Canvas(int width, int height) : width_(width), height_(height) {
-        dc_ = CreateCompatibleDC(nullptr);
-        const BITMAPINFO info = figeng_win32::bitmapInfo(width, height, 24);
+    explicit MemorySection(const BITMAPINFO& info) : dc_(CreateCompatibleDC(nullptr)) {
         bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
         previous_ = SelectObject(dc_, bitmap_);
-        PatBlt(dc_, 0, 0, width, height, WHITENESS);
     }
-    ~Canvas() {
+    ~MemorySection() {
         SelectObject(dc_, previous_);
         DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    MemorySection(const MemorySection&) = delete;
+    MemorySection& operator=(const MemorySection&) = delete;
 
     HDC dc() const { return dc_; }
     HBITMAP bitmap() const { return bitmap_; }
+    unsigned char* bytes() const { return static_cast<unsigned char*>(bits_); }
+
+  private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+class Canvas : public MemorySection {
+  public:
+    Canvas(int width, int height)
+        : MemorySection(figeng_win32::bitmapInfo(width, height, 24)), width_(width), height_(height) {
+        PatBlt(dc(), 0, 0, width, height, WHITENESS);
+    }
+
     int width() const { return width_; }
     int height() const { return height_; }
     int stride() const { return ((width_ * 24 + 31) / 32) * 4; }
-    unsigned char* bytes() const { return static_cast<unsigned char*>(bits_); }
 
     /// The colour at a pixel, read from the section's own bytes (the bottom row comes first).
     COLORREF at(int x, int y) const {
@@ -94,10 +107,6 @@ class Canvas {
   private:
     int width_;
     int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    void* bits_ = nullptr;
 };
 
 /// UTF-16 text as the wide interface takes it (wchar_t on Windows, char16_t elsewhere).

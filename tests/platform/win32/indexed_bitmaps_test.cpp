@@ -12,43 +12,23 @@ namespace figeng_test {
 namespace {
 
 /// A DIB section selected into a memory context.
-class Section {
+class Section : public MemorySection {
   public:
-    explicit Section(DibInfo& info) {
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, info.info(), DIB_RGB_COLORS, &bits_, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~Section() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Section(const Section&) = delete;
-    Section& operator=(const Section&) = delete;
-    HDC dc() const { return dc_; }
-    HBITMAP bitmap() const { return bitmap_; }
-    unsigned char* bytes() const { return static_cast<unsigned char*>(bits_); }
+    explicit Section(DibInfo& info) : MemorySection(*info.info()) {}
 
     void fill(const RECT& r, COLORREF colour) const {
         HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc_, &r, brush);
+        FillRect(dc(), &r, brush);
         DeleteObject(brush);
     }
     /// The brush's colour combined with the pixels by exclusive or.
     void invert(int x, int y, COLORREF colour) const {
         HBRUSH brush = CreateSolidBrush(colour);
-        HGDIOBJ old = SelectObject(dc_, brush);
-        PatBlt(dc_, x, y, 1, 1, PATINVERT);
-        SelectObject(dc_, old);
+        HGDIOBJ old = SelectObject(dc(), brush);
+        PatBlt(dc(), x, y, 1, 1, PATINVERT);
+        SelectObject(dc(), old);
         DeleteObject(brush);
     }
-
-  private:
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    void* bits_ = nullptr;
 };
 
 const RGBQUAD kRed{0, 0, 255, 0}, kGreen{0, 255, 0, 0}, kBlue{255, 0, 0, 0}, kWhite{255, 255, 255, 0};

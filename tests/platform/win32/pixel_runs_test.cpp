@@ -12,34 +12,19 @@ namespace figeng_test {
 namespace {
 
 /// A top-down DIB section of 24 or 32 bits in a memory context, its bytes read in place.
-class Section {
+class Section : public MemorySection {
   public:
-    Section(int width, int height, int bits) : width_(width), height_(height), bytesPerPixel_(bits / 8) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = WORD(bits);
-        info.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~Section() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Section(const Section&) = delete;
-    Section& operator=(const Section&) = delete;
+    Section(int width, int height, int bits)
+        : MemorySection(figeng_win32::bitmapInfo(width, -height, WORD(bits))),
+          width_(width),
+          height_(height),
+          bytesPerPixel_(bits / 8) {}
 
-    HDC dc() const { return dc_; }
     int width() const { return width_; }
     int height() const { return height_; }
     unsigned char* pixel(int x, int y) const {
         const size_t stride = (size_t(width_) * size_t(bytesPerPixel_) + 3) / 4 * 4;
-        return static_cast<unsigned char*>(bits_) + size_t(y) * stride + size_t(x) * size_t(bytesPerPixel_);
+        return bytes() + size_t(y) * stride + size_t(x) * size_t(bytesPerPixel_);
     }
     COLORREF at(int x, int y) const {
         GdiFlush();
@@ -63,10 +48,6 @@ class Section {
     int width_;
     int height_;
     int bytesPerPixel_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    void* bits_ = nullptr;
 };
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
