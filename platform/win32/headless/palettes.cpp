@@ -9,10 +9,17 @@
 
 using namespace headless;
 
+namespace {
+
+/// The high byte of a colour that names a palette entry by its index.
+constexpr COLORREF kPaletteIndexByte = 0x01;
+
+}  // namespace
+
 namespace headless {
 
 COLORREF deviceColour(const Dc& dc, COLORREF colour) {
-    if ((colour >> 24) != 1) return colour & kColourMask;
+    if ((colour >> 24) != kPaletteIndexByte) return colour & kColourMask;
     const Palette* palette = dc.state.paletteObject.get();
     if (!palette || palette->entries.empty()) return RGB(0, 0, 0);
     const size_t index = colour & 0xFFFF;
