@@ -49,7 +49,6 @@ constexpr uint32_t kCentred = 0x30003;
 constexpr int32_t kArcSegments = 1800;
 /// The start of the turn: straight up on a screen whose y grows downward.
 constexpr float kTop = 4.712389f;
-constexpr uint32_t kNullPenStyle = 5;
 
 const kes::Brush& greyFill() {
     static const kes::Brush grey(0x7F7F7F, 0);
@@ -434,7 +433,9 @@ void PieSeries::drawSplit(kes::KSVect& out) {
     if (points.count() == 0) return;
     const kes::Pen* ownPen = seriesPen(first);
     const kes::Pen connectorPen =
-        ownPen != nullptr && ownPen->style() != kNullPenStyle ? *ownPen : kes::Pen(0x3F3F3F, 0);
+        ownPen != nullptr && ownPen->style() != static_cast<uint32_t>(kes::PenStyle::Null)
+            ? *ownPen
+            : kes::Pen(0x3F3F3F, 0);
 
     double total = 0;
     for (int32_t i = 0; i < points.count(); ++i) total += std::fabs(points.point(i).value().get());
