@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "metafile_recorder.h"
 #include "raster.h"
@@ -14,6 +15,13 @@ namespace {
 
 /// How far polygon regions reach: far beyond any surface, near enough to scan quickly.
 constexpr LONG kPolygonReach = 1 << 19;
+
+/// The most edge crossings a polygon region may scan, counted over all its rows. A polygon of
+/// many edges that each cross a large part of the reach (a star of thousands of chords) would
+/// take minutes; creating such a region fails instead. An ellipse across the whole reach needs
+/// two crossings a row, an eighth of this; a polygon as tall as a large window may cross each row
+/// thousands of times.
+constexpr int64_t kScanBudget = int64_t{1} << 24;
 
 RECT ordered(int left, int top, int right, int bottom) {
     return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
@@ -72,14 +80,37 @@ std::vector<Ring> clipRings(const std::vector<Ring>& rings, const RECT& limit) {
     return clipped;
 }
 
-PixelSet scanToPixels(const std::vector<Ring>& rings, int fillMode) {
-    std::vector<pixman_box32_t> boxes;
+/// The crossings of rows with the rings' edges: the work of scanning them.
+int64_t crossingsOf(const std::vector<Ring>& rings) {
+    int64_t crossings = 0;
+    for (const Ring& ring : rings)
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const double a = std::ceil(ring[i].y), b = std::ceil(ring[(i + 1) % ring.size()].y);
+            crossings += int64_t(std::fabs(b - a));
+        }
+    return crossings;
+}
+
+/// The pixels the rings cover within the reach; nothing when scanning them would take too long.
+std::optional<PixelSet> scanToPixels(const std::vector<Ring>& rings, int fillMode) {
     const RECT reach{-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach};
-    scanRings(clipRings(rings, reach), fillMode, reach, [&](int y0, int y1, const std::vector<int>& spans) {
+    const std::vector<Ring> clipped = clipRings(rings, reach);
+    if (crossingsOf(clipped) > kScanBudget) return std::nullopt;
+    std::vector<pixman_box32_t> boxes;
+    scanRings(clipped, fillMode, reach, [&](int y0, int y1, const std::vector<int>& spans) {
         for (size_t i = 0; i + 1 < spans.size(); i += 2)
             boxes.push_back(pixman_box32_t{spans[i], y0, spans[i + 1], y1});
     });
     return PixelSet::fromBoxes(boxes);
+}
+
+HRGN addScannedRegion(const std::vector<Ring>& rings, int fillMode) {
+    std::optional<PixelSet> pixels = scanToPixels(rings, fillMode);
+    if (!pixels) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return addRegion(std::move(*pixels));
 }
 
 Ring ringOf(const POINT* points, int count) {
@@ -158,20 +189,20 @@ HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) {
 HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) {
     const RECT r = ordered(left, top, right, bottom);
     const double w = double(r.right) - r.left, h = double(r.bottom) - r.top;
-    return addRegion(scanToPixels({ellipseRing(r.left, r.top, r.right, r.bottom, w, h)}, ALTERNATE));
+    return addScannedRegion({ellipseRing(r.left, r.top, r.right, r.bottom, w, h)}, ALTERNATE);
 }
 
 HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height) {
     const RECT r = ordered(left, top, right, bottom);
-    return addRegion(scanToPixels(
+    return addScannedRegion(
         {ellipseRing(r.left, r.top, r.right, r.bottom, std::abs(double(width)), std::abs(double(height)))},
-        ALTERNATE));
+        ALTERNATE);
 }
 
 HRGN WINAPI CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     if (count < 0 || (count > 0 && !points) || (fillMode != ALTERNATE && fillMode != WINDING)) return nullptr;
     if (count < 3) return addRegion(PixelSet());
-    return addRegion(scanToPixels({ringOf(points, count)}, fillMode));
+    return addScannedRegion({ringOf(points, count)}, fillMode);
 }
 
 HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode) {
@@ -183,7 +214,7 @@ HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int pol
         if (counts[i] >= 3) rings.push_back(ringOf(p, counts[i]));
         p += counts[i];
     }
-    return addRegion(scanToPixels(rings, fillMode));
+    return addScannedRegion(rings, fillMode);
 }
 
 int WINAPI CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode) {

@@ -385,6 +385,30 @@ TEST(HostileInputs, HugeAndNegativeSizesAreRefusedOrClipped) {
     UnregisterClassA("FigengHugeWindow", nullptr);
 }
 
+#if !defined(_WIN32)
+// A star of thousands of chords across the whole height would cross every row thousands of times;
+// making its region fails at once, where a large plain polygon is still made.
+TEST(HostileInputs, PolygonRegionsTooCostlyToScanFail) {
+    std::vector<POINT> star;
+    for (int i = 0; i < 20000; ++i)
+        star.push_back(POINT{(i * 7919) % 800000 - 400000, (i % 2) != 0 ? 500000 : -500000});
+    const POINT diamond[4] = {{0, -500000}, {500000, 0}, {0, 500000}, {-500000, 0}};
+    const auto start = Clock::now();
+    SetLastError(0);
+    EXPECT_EQ(CreatePolygonRgn(star.data(), int(star.size()), WINDING), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_NOT_ENOUGH_MEMORY});
+    const INT counts[2] = {int(star.size()), 4};
+    star.insert(star.end(), diamond, diamond + 4);
+    EXPECT_EQ(CreatePolyPolygonRgn(star.data(), counts, 2, ALTERNATE), nullptr);
+    HRGN plain = CreatePolygonRgn(diamond, 4, ALTERNATE);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(PtInRegion(plain, 1000, 1000));
+    EXPECT_FALSE(PtInRegion(plain, 400000, 400000));
+    DeleteObject(plain);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 3000);
+}
+#endif
+
 TEST(HostileInputs, CoordinatesAtTheLimitsAreClipped) {
     Canvas c(16, 16);
     HDC dc = c.dc();
