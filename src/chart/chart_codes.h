@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "interfaces/ks_chart.h"
+
 namespace charttovect {
 
 /// Chart types that the chart treats specially.
@@ -73,36 +75,30 @@ inline constexpr uint32_t BarOfPie = 0x2500019;
 inline constexpr uint32_t SplitRings = 0x2900020;
 }  // namespace ChartForm
 
-/// Series types, as the series list and the drawables compare them.
+/// Series types, as the series list and the drawables compare them (their meanings stand beside
+/// the interface's series types).
 namespace SeriesType {
-/// Bars whose values run along X, and along Y.
-inline constexpr uint32_t Bar = 1;
-inline constexpr uint32_t Column = 2;
-inline constexpr uint32_t Line = 4;
-inline constexpr uint32_t Area = 5;
-inline constexpr uint32_t Radar = 12;
-inline constexpr uint32_t Contour = 14;
-/// A line kind whose values run along X.
-inline constexpr uint32_t Line15 = 15;
-inline constexpr uint32_t Scatter = 16;
-inline constexpr uint32_t Bubble = 17;
-/// The second scatter kind, which a stock chart's extra series takes when drawn as scatter.
-inline constexpr uint32_t Scatter22 = 22;
-/// A pie's slices; the explosion of each slice in percent of the radius; the style of each
-/// slice's fill; a pie series that is held and drawn by nothing.
-inline constexpr uint32_t Pie = 256;
-inline constexpr uint32_t PieExplosions = 257;
-inline constexpr uint32_t PieStyles = 258;
-inline constexpr uint32_t PieHeld = 259;
-/// The roles of a stock chart's series.
-inline constexpr uint32_t StockHigh = 260;
-inline constexpr uint32_t StockLow = 261;
-inline constexpr uint32_t StockOpen = 262;
-inline constexpr uint32_t StockClose = 263;
-/// A stock chart's extra series, drawn as lines, scatter or bars by the candlestick flags.
-inline constexpr uint32_t StockExtra = 264;
-/// The colour bands of a contour chart.
-inline constexpr uint32_t ContourColours = 266;
+constexpr uint32_t code(kes::KSSeriesTypetag type) { return static_cast<uint32_t>(type); }
+inline constexpr uint32_t Bar = code(kes::KSSeriesTypetag::Bar);
+inline constexpr uint32_t Column = code(kes::KSSeriesTypetag::Column);
+inline constexpr uint32_t Line = code(kes::KSSeriesTypetag::Line);
+inline constexpr uint32_t Area = code(kes::KSSeriesTypetag::Area);
+inline constexpr uint32_t Radar = code(kes::KSSeriesTypetag::Radar);
+inline constexpr uint32_t Contour = code(kes::KSSeriesTypetag::Contour);
+inline constexpr uint32_t Line15 = code(kes::KSSeriesTypetag::Line15);
+inline constexpr uint32_t Scatter = code(kes::KSSeriesTypetag::Scatter);
+inline constexpr uint32_t Bubble = code(kes::KSSeriesTypetag::Bubble);
+inline constexpr uint32_t Scatter22 = code(kes::KSSeriesTypetag::Scatter22);
+inline constexpr uint32_t Pie = code(kes::KSSeriesTypetag::Pie);
+inline constexpr uint32_t PieExplosions = code(kes::KSSeriesTypetag::PieExplosions);
+inline constexpr uint32_t PieStyles = code(kes::KSSeriesTypetag::PieStyles);
+inline constexpr uint32_t PieHeld = code(kes::KSSeriesTypetag::PieHeld);
+inline constexpr uint32_t StockHigh = code(kes::KSSeriesTypetag::StockHigh);
+inline constexpr uint32_t StockLow = code(kes::KSSeriesTypetag::StockLow);
+inline constexpr uint32_t StockOpen = code(kes::KSSeriesTypetag::StockOpen);
+inline constexpr uint32_t StockClose = code(kes::KSSeriesTypetag::StockClose);
+inline constexpr uint32_t StockExtra = code(kes::KSSeriesTypetag::StockExtra);
+inline constexpr uint32_t ContourColours = code(kes::KSSeriesTypetag::ContourColours);
 }  // namespace SeriesType
 
 /// Drawing types that the series list adds to the series types for stacked kinds, pie and

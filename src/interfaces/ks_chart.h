@@ -94,17 +94,19 @@ enum class KSSeriesTypetag : uint32_t {
     Bubble = 17,
     /// The second scatter kind.
     Scatter22 = 22,
+    /// A pie's slices; the explosion of each slice in percent of the radius; the style of each
+    /// slice's fill; a pie series that is held and drawn by nothing.
     Pie = 256,
-    Pie257 = 257,
-    Pie258 = 258,
-    Pie259 = 259,
-    /// Candlestick roles.
-    Candlestick260 = 260,
-    Candlestick261 = 261,
-    Candlestick262 = 262,
-    Candlestick263 = 263,
-    /// Drawn as lines, scatter or bars by the chart's candlestick flags.
-    CandlestickDrawn = 264,
+    PieExplosions = 257,
+    PieStyles = 258,
+    PieHeld = 259,
+    /// The roles of a stock chart's series.
+    StockHigh = 260,
+    StockLow = 261,
+    StockOpen = 262,
+    StockClose = 263,
+    /// A stock chart's extra series, drawn as lines, scatter or bars by the candlestick flags.
+    StockExtra = 264,
     /// A series that no drawing takes.
     Undrawn = 265,
     /// The colour bands of a contour chart.
@@ -299,7 +301,7 @@ class KSChart {
     /// First-slice angle in tenths of a degree.
     virtual void pieFormat(const int32_t centre[2], uint32_t radius, int32_t angle, uint32_t flags,
                            uint32_t b, uint32_t c, uint32_t d, const Brush* fill) = 0;
-    /// flags 0x4 draws series of type CandlestickDrawn as lines, 0x8 as scatter, else as bars.
+    /// flags 0x4 draws series of type StockExtra as lines, 0x8 as scatter, else as bars.
     virtual void candlestickFormat(const Pen* pen, uint32_t flags) = 0;
     /// Seven values (1 perspective, 2 elevation and 3 rotation in tenths of a degree, 6 wall
     /// flags), then the pens and fills of the walls in x-y, x-z and y-z planes.
