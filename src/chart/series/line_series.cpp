@@ -349,18 +349,19 @@ struct SlabFaces {
 
     /// The end faces at i and at j, turned to face out of the slab.
     void addEnds(size_t i, size_t j) const {
-        const float backUpperI = B[i]->world.y;
-        const float backLowerI = H[i]->world.y;
-        if (backUpperI > backLowerI)
-            quad(groups.leftEnds, B[i], F[i], G[i], H[i]);
-        else if (backUpperI < backLowerI)
-            quad(groups.leftEnds, B[i], H[i], G[i], F[i]);
-        const float backUpperJ = B[j]->world.y;
-        const float backLowerJ = H[j]->world.y;
-        if (backUpperJ > backLowerJ)
-            quad(groups.rightEnds, B[j], H[j], G[j], F[j]);
-        else if (backUpperJ < backLowerJ)
-            quad(groups.rightEnds, B[j], F[j], G[j], H[j]);
+        addEnd(groups.leftEnds, i, true);
+        addEnd(groups.rightEnds, j, false);
+    }
+
+    /// The end face at k; none where its upper and lower back corners are level.
+    void addEnd(kes::Group3D* group, size_t k, bool left) const {
+        const float backUpper = B[k]->world.y;
+        const float backLower = H[k]->world.y;
+        if (!(backUpper > backLower) && !(backUpper < backLower)) return;
+        if ((backUpper > backLower) == left)
+            quad(group, B[k], F[k], G[k], H[k]);
+        else
+            quad(group, B[k], H[k], G[k], F[k]);
     }
 
     /// The back and front faces; triangles where the lines meet at one end, none where at both.
