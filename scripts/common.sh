@@ -5,7 +5,16 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/figeng-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 # Paths below the tree are hashed relative to it, so that every clone shares the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$FIGENG_ROOT}"
-JOBS="${FIGENG_JOBS:-$(nproc)}"
+# One job a core, but no more than one a GiB of memory: a compile under the sanitizers takes about
+# that much, and a machine with many cores and little memory would otherwise run out.
+default_jobs() {
+  local cores memory_gib
+  cores="$(nproc)"
+  memory_gib="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo 0)"
+  [ "${memory_gib:-0}" -ge 1 ] && [ "$memory_gib" -lt "$cores" ] && cores="$memory_gib"
+  echo "$cores"
+}
+JOBS="${FIGENG_JOBS:-$(default_jobs)}"
 
 # The Debian packages that a native build and its tests use.
 NATIVE_PACKAGES=(cmake ninja-build g++ ccache pkg-config googletest libgtest-dev libgmock-dev
