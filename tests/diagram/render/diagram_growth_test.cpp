@@ -1,5 +1,5 @@
-// Drawing time grows with the number of nodes, not with its square: ten times the nodes may take
-// ten times as long, and a generous margin more, in each kind of diagram.
+// Drawing time grows with the number of nodes, not with its square: thirty times the nodes may
+// take thirty times as long, and a generous margin more, in each kind of diagram.
 
 #include <gtest/gtest.h>
 
@@ -75,16 +75,22 @@ double secondsToDraw(Kind kind, int32_t n, int32_t tries) {
     return best;
 }
 
-TEST(DiagramGrowth, TenTimesTheNodesTakeFarLessThanAHundredTimesAsLong) {
+TEST(DiagramGrowth, ThirtyTimesTheNodesTakeFarLessThanNineHundredTimesAsLong) {
     constexpr int32_t kNodes = 300;
-    // Linear work gives 10 and a pass over every node for each node 100; the bound lies between
-    // them, leaving room for the fit searches, the caches and a loaded machine.
-    constexpr double kBound = 30.0;
+    constexpr int32_t kTimes = 30;
+    // Linear work gives 30 and a pass over every node for each node 900. Time is not work,
+    // though: the smaller diagram's data sits in the processor's caches and the larger one's does
+    // not, and the cycle's 33 times the instructions have been seen to take up to 120 times as
+    // long. The bound leaves room above that for a loaded machine and stays well below a
+    // quadratic pass, which the same memory slows as much; the short runs are tried most often,
+    // so that a slow one does not hide such a pass.
+    constexpr double kBound = 300.0;
     for (const Kind kind : {Kind::BlockList, Kind::Cycle}) {
         SCOPED_TRACE(kind == Kind::BlockList ? "block list" : "cycle");
-        const double small = secondsToDraw(kind, kNodes, 3);
-        const double large = secondsToDraw(kind, 10 * kNodes, 2);
-        EXPECT_LT(large, kBound * std::max(small, 1e-3)) << small << " s for " << kNodes << " nodes";
+        const double small = secondsToDraw(kind, kNodes, 10);
+        const double large = secondsToDraw(kind, kTimes * kNodes, 2);
+        EXPECT_LT(large, kBound * std::max(small, 1e-3))
+            << small << " s for " << kNodes << " nodes, " << large << " s for " << kTimes << " times as many";
     }
 }
 
