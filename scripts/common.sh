@@ -8,9 +8,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$FIGENG_ROOT}"
 # One job a core, but no more than one a GiB of memory: a compile under the sanitizers takes about
 # that much, and a machine with many cores and little memory would otherwise run out.
 default_jobs() {
+  local -r kib_per_gib=$((1024 * 1024))
   local cores memory_gib
   cores="$(nproc)"
-  memory_gib="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo 0)"
+  memory_gib="$(awk -v per="$kib_per_gib" '/^MemTotal:/ { print int($2 / per) }' /proc/meminfo 2>/dev/null || echo 0)"
   [ "${memory_gib:-0}" -ge 1 ] && [ "$memory_gib" -lt "$cores" ] && cores="$memory_gib"
   echo "$cores"
 }
