@@ -20,8 +20,8 @@ JOBS="${FIGENG_JOBS:-$(default_jobs)}"
 # The Debian packages that a native build and its tests use.
 NATIVE_PACKAGES=(cmake ninja-build g++ ccache pkg-config googletest libgtest-dev libgmock-dev
   libcairo2-dev libpixman-1-dev libfreetype-dev libfontconfig-dev fonts-liberation
-  libstb-dev libcli11-dev libpugixml-dev python3)
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth)
+  libstb-dev zlib1g-dev libcli11-dev libpugixml-dev python3)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 xvfb xauth)
 LINT_PACKAGES=(clang-format-16 clang-tidy-16 clang-16)
 
 ensure_packages() {

@@ -1,4 +1,4 @@
-// Every section of every sample drawn through DEProc into a small window, against the reference
+// Every section of every sample drawn through DEProc into a window of the gallery's size, against the reference
 // picture kept in tests/host/reference (and reference/windows for the Windows build). A failure leaves the
 // actual picture and the difference in the build folder; FIGENG_UPDATE_PICTURES=1 writes new references, to
 // be looked at before they are kept.
@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "picture_compare.h"
+#include "support/picture_compare.h"
+#include "samples/rendering.h"
 #include "samples/sample_document.h"
 #include "samples/samples.h"
 #include "viewer/engine_library.h"
@@ -23,8 +24,9 @@ namespace {
 using figeng::host::Sample;
 using figeng_test::Picture;
 
-constexpr int kWidth = 440;
-constexpr int kHeight = 340;
+/// The gallery's own size, at which figview draws its pictures, so that a reference shows what a reader sees.
+constexpr int kWidth = figeng::host::RenderOptions{}.width;
+constexpr int kHeight = figeng::host::RenderOptions{}.height;
 /// Each system's rasteriser and fonts draw edges and glyphs a little differently, so each has its
 /// own references; within one, a few pixels may still differ.
 #if defined(_WIN32)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "figeng/records/attributes.h"
-#include "picture.h"
+#include "support/picture.h"
 #include "text_fixture.h"
 
 namespace figeng_test {

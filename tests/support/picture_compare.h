@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../platform/vmkdu/picture.h"
+#include "support/picture.h"
 
 namespace figeng_test {
 
