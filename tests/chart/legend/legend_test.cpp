@@ -179,3 +179,42 @@ TEST(Legend, SliceKeysInARowStandClearOfTheTextBeforeThemAsSeriesKeysDo) {
         }
     }
 }
+
+TEST(Legend, ABottomLegendTooLongForOneRowFlowsOnAndIsGivenEveryRow) {
+    // Thirty slices keyed at the bottom of a chart placed by itself: the keys take several rows,
+    // and the legend's height, which the chart keeps free of the plot, holds them all.
+    ChartStage stage;
+    stage.chart().beginChart();
+    stage.chart().chartType(7);
+    stage.chart().beginLegend();
+    stage.chart().legendPlacement(16 | 64);
+    stage.chart().endLegend();
+    stage.chart().beginCategory();
+    stage.chart().beginCategoryNames();
+    for (int i = 0; i < 30; ++i) {
+        const std::u16string name = u"Slice " + std::u16string(1, char16_t(u'A' + i % 26));
+        stage.chart().pointText(name.data(), static_cast<uint32_t>(name.size()), nullptr);
+    }
+    stage.chart().endCategoryNames();
+    stage.chart().endCategory();
+    stage.series(0, 256,
+                 {3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2});
+    stage.endSeries();
+    stage.chart().beginSeries(1);
+    stage.chart().seriesType(static_cast<kes::KSSeriesTypetag>(258));
+    stage.chart().beginSeriesData();
+    const kes::Brush fill(0x808080, 0);
+    for (int i = 0; i < 30; ++i) stage.chart().pointStyle(nullptr, &fill);
+    stage.chart().endSeriesData();
+    stage.end();
+
+    const charttovect::Legend& legend = *stage.stage.chart()->legend();
+    ASSERT_EQ(legend.getChildCount(), 30);
+    int32_t rows = 1;
+    for (int32_t i = 0; i < legend.getChildCount(); ++i) {
+        const kes::GlyphPos& entry = legend.entry(i);
+        if (i > 0 && entry.position.y != legend.entry(i - 1).position.y) ++rows;
+        EXPECT_LE(entry.position.y + entry.glyph->getHeight(), legend.getHeight()) << i;
+    }
+    EXPECT_GT(rows, 1);
+}
