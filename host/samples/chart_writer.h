@@ -63,6 +63,7 @@ inline constexpr uint32_t kContourOutlines = 0x28;
 
 namespace AxisType {
 inline constexpr uint32_t X1 = 0;
+inline constexpr uint32_t X2 = 1;
 inline constexpr uint32_t Y1 = 2;
 inline constexpr uint32_t Y2 = 3;
 inline constexpr uint32_t Z1 = 4;
@@ -101,28 +102,55 @@ inline constexpr uint32_t High = 260;
 inline constexpr uint32_t Low = 261;
 inline constexpr uint32_t Open = 262;
 inline constexpr uint32_t Close = 263;
+/// The shares traded each day beside a stock chart's prices.
+inline constexpr uint32_t Volume = 264;
 }  // namespace SeriesType
 
 namespace MarkerKind {
 inline constexpr uint32_t Square = 2;
 inline constexpr uint32_t Circle = 5;
+/// With a shape, a square or a circle drawn round it, and the shape filled.
+inline constexpr uint32_t SquareFrame = 0x2000;
+inline constexpr uint32_t Filled = 0x4000;
+inline constexpr uint32_t CircleFrame = 0x10000;
 }  // namespace MarkerKind
+
+/// Tick marks of an axis: none, inside the plot, or outside it.
+namespace TickKind {
+inline constexpr uint32_t None = 0;
+inline constexpr uint32_t Inside = 1;
+inline constexpr uint32_t Outside = 2;
+}  // namespace TickKind
+
+/// Border codes of a frame side.
+namespace BorderKind {
+inline constexpr uint32_t Solid = 0x0;
+inline constexpr uint32_t None = 0x1;
+inline constexpr uint32_t Double = 0x2;
+inline constexpr uint32_t Dashed = 0x80;
+}  // namespace BorderKind
 
 /// What a data label shows.
 namespace LabelContents {
 inline constexpr uint32_t Value = 0x1;
 inline constexpr uint32_t Percentage = 0x2;
+inline constexpr uint32_t CategoryName = 0x4;
+inline constexpr uint32_t PointText = 0x8;
 }  // namespace LabelContents
 
 /// Placements of the legend: one horizontal and one vertical flag.
 namespace Placement {
+inline constexpr uint32_t Left = 2;
 inline constexpr uint32_t Right = 4;
+inline constexpr uint32_t Top = 8;
 inline constexpr uint32_t Bottom = 16;
 inline constexpr uint32_t CentredVertically = 32;
 inline constexpr uint32_t CentredHorizontally = 64;
 }  // namespace Placement
 inline constexpr uint32_t kLegendRight = Placement::Right | Placement::CentredVertically;
 inline constexpr uint32_t kLegendBottom = Placement::Bottom | Placement::CentredHorizontally;
+inline constexpr uint32_t kLegendLeft = Placement::Left | Placement::CentredVertically;
+inline constexpr uint32_t kLegendTop = Placement::Top | Placement::CentredHorizontally;
 
 /// The walls of a 3-D chart: the back wall, the side wall and the floor.
 inline constexpr uint32_t kStandardWalls = 64;
@@ -137,10 +165,52 @@ struct Scale {
     uint32_t flags = 0;
 };
 
+/// How an axis shows its scale beside the scale itself; each setter gives a changed copy.
+struct AxisLook {
+    std::optional<double> minor;
+    /// Tick mark kinds (TickKind), drawn in the axis colour.
+    uint32_t majorTick = TickKind::None;
+    uint32_t minorTick = TickKind::None;
+    /// The labels' angle in whole degrees, -90 to 90.
+    std::optional<int32_t> labelAngle;
+    /// The labels show the values divided by this, with the divisor's name beside the axis.
+    std::optional<double> displayUnits;
+
+    AxisLook minorEvery(double interval) const {
+        AxisLook look = *this;
+        look.minor = interval;
+        return look;
+    }
+    AxisLook ticks(uint32_t major, uint32_t minorKind = TickKind::None) const {
+        AxisLook look = *this;
+        look.majorTick = major;
+        look.minorTick = minorKind;
+        return look;
+    }
+    AxisLook turned(int32_t degrees) const {
+        AxisLook look = *this;
+        look.labelAngle = degrees;
+        return look;
+    }
+    AxisLook inUnitsOf(double divisor) const {
+        AxisLook look = *this;
+        look.displayUnits = divisor;
+        return look;
+    }
+};
+
+/// A frame's border: every side alike, width in units (0 draws no border).
+struct Border {
+    uint32_t kind = BorderKind::None;
+    uint32_t width = 0;
+    uint32_t colour = 0;
+};
+
 /// Writes one chart's items in the order an import filter leaves them. end() closes the chart.
 class ChartWriter {
   public:
-    ChartWriter(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, r::Box frame)
+    ChartWriter(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, r::Box frame,
+                const Border& chartBorder = {}, const Border& plotBorder = {}, uint32_t plotFill = kNoFill)
         : doc_(doc) {
         item(ItemType::BeginChart);
         // The store's graph types of these kinds have the kind's own number; the subtype and form
@@ -148,14 +218,25 @@ class ChartWriter {
         doc_.value(code(ItemType::GraphType), type);
         doc_.value(code(ItemType::GraphSubtype), subtype);
         doc_.value(code(ItemType::GraphForm), form);
-        doc_.record(code(ItemType::ChartFrame), frameOf(frame, r::ColourRecord{0, rgb(255, 255, 255), 0}));
-        // The plot area, the legend and the titles stand in frames of their own, left unfilled.
-        doc_.record(code(ItemType::PlotAreaFrame), frameOf({}, kHollow));
+        doc_.record(code(ItemType::ChartFrame),
+                    frameOf(frame, r::ColourRecord{0, rgb(255, 255, 255), 0}, chartBorder));
+        // The plot area, the legend and the titles stand in frames of their own, unfilled unless
+        // the plot is given a fill.
+        doc_.record(code(ItemType::PlotAreaFrame),
+                    frameOf({}, plotFill == kNoFill ? kHollow : r::ColourRecord{0, plotFill, 0}, plotBorder));
     }
 
-    void title(std::u16string_view text) {
+    /// The plot is left unfilled.
+    static constexpr uint32_t kNoFill = 0xFFFFFFFF;
+
+    void title(std::u16string_view text) { titleOf(kChartTitle, text); }
+
+    /// The title of the axis of that type, beside it.
+    void axisTitle(uint32_t axisType, std::u16string_view text) { titleOf(axisType + kFirstAxisTitle, text); }
+
+    void titleOf(uint32_t kind, std::u16string_view text) {
         r::ChartTitleRecord record{};
-        record.kind = kChartTitle;
+        record.kind = kind;
         record.frame = frameOf({}, kHollow);
         doc_.record(code(ItemType::BeginChartTitle), record);
         doc_.textAtPoint(text);
@@ -169,9 +250,10 @@ class ChartWriter {
         item(ItemType::EndLegend);
     }
 
-    void axis(uint32_t type, uint32_t axisClass, const Scale& scale = {}) {
+    void axis(uint32_t type, uint32_t axisClass, const Scale& scale = {}, const AxisLook& look = {}) {
         doc_.value(code(ItemType::BeginAxis), type);
         doc_.value(code(ItemType::AxisClass), axisClass);
+        lookOf(look);
         if (scale.flags != 0) {
             const uint32_t given = (scale.minimum ? kMinimumGiven : 0) | (scale.maximum ? kMaximumGiven : 0) |
                                    (scale.major ? kMajorGiven : 0);
@@ -183,12 +265,21 @@ class ChartWriter {
         item(ItemType::EndAxis);
     }
 
-    /// The category axis with a label for each category, and the category of those names.
-    void categories(std::initializer_list<std::u16string_view> names, uint32_t axisType = AxisType::X1) {
-        writeCategories(names, axisType);
+    /// Major and minor gridlines of the axis of that type, in colour; sent after the axis.
+    void gridlines(uint32_t axisType, bool major, bool minor, uint32_t colour) {
+        const uint32_t flags = (major ? r::kMajorGridlines : 0) | (minor ? r::kMinorGridlines : 0);
+        doc_.record(code(ItemType::Gridlines),
+                    r::GridlineRecord{axisType, flags, r::PenItemRecord{0, 0, 0, colour}});
     }
-    void categories(std::span<const std::u16string> names, uint32_t axisType = AxisType::X1) {
-        writeCategories(names, axisType);
+
+    /// The category axis with a label for each category, and the category of those names.
+    void categories(std::initializer_list<std::u16string_view> names, uint32_t axisType = AxisType::X1,
+                    const AxisLook& look = {}) {
+        writeCategories(names, axisType, look);
+    }
+    void categories(std::span<const std::u16string> names, uint32_t axisType = AxisType::X1,
+                    const AxisLook& look = {}) {
+        writeCategories(names, axisType, look);
     }
 
     void categoryValues(std::initializer_list<double> values) {
@@ -259,6 +350,13 @@ class ChartWriter {
     }
 
     void labels(uint32_t contents) { doc_.value(code(ItemType::SeriesLabelContents), contents); }
+
+    /// A text of each point of the series being written, which labels with PointText show.
+    void pointTexts(std::initializer_list<std::u16string_view> texts) {
+        item(ItemType::BeginSeriesLabels);
+        for (std::u16string_view text : texts) doc_.textAtPoint(text);
+        item(ItemType::EndSeriesLabels);
+    }
 
     void endSeries() { item(ItemType::EndSeries); }
 
@@ -333,9 +431,15 @@ class ChartWriter {
   private:
     /// A colour record whose fill kind is none.
     static constexpr r::ColourRecord kHollow{1, 0, 0};
-    static constexpr uint32_t kNoBorder = 0x1;
+    /// The colour of axis lines and tick marks.
+    static constexpr uint32_t kAxisInk = 0x303030;
+    /// Display units whose divisor is given, not chosen from the values.
+    static constexpr uint32_t kUnitsGiven = 0x1;
+    static constexpr uint32_t kNoStyle = 0xFFFFFFFF;
     static constexpr uint32_t kTransparentBackground = 1;
     static constexpr uint32_t kChartTitle = 1;
+    /// The title of the axis of type t has the kind t + 2.
+    static constexpr uint32_t kFirstAxisTitle = 2;
     /// The pie split that takes the last points of the pie.
     static constexpr uint32_t kSplitLastPoints = 1;
     static constexpr uint32_t kMinimumGiven = 0x4;
@@ -345,9 +449,10 @@ class ChartWriter {
     static uint32_t code(ItemType type) { return uint32_t(type); }
 
     template <class Names>
-    void writeCategories(const Names& names, uint32_t axisType) {
+    void writeCategories(const Names& names, uint32_t axisType, const AxisLook& look) {
         doc_.value(code(ItemType::BeginAxis), axisType);
         doc_.value(code(ItemType::AxisClass), AxisClass::Category);
+        lookOf(look);
         for (std::u16string_view name : names) doc_.textAtPoint(name);
         item(ItemType::EndAxis);
         item(ItemType::BeginCategory);
@@ -357,12 +462,37 @@ class ChartWriter {
         item(ItemType::EndCategory);
     }
 
-    /// A frame without border lines around rect.
-    static r::FrameRecord frameOf(const r::Box& rect, const r::ColourRecord& fill) {
+    void lookOf(const AxisLook& look) {
+        number(ItemType::AxisMinorInterval, look.minor);
+        const r::PenItemRecord tickPen{0, 10, 10, kAxisInk};
+        if (look.majorTick != TickKind::None) {
+            doc_.value(code(ItemType::AxisMajorTick), look.majorTick);
+            doc_.record(code(ItemType::AxisMajorPen), tickPen);
+        }
+        if (look.minorTick != TickKind::None) {
+            doc_.value(code(ItemType::AxisMinorTick), look.minorTick);
+            doc_.record(code(ItemType::AxisMinorPen), tickPen);
+        }
+        if (look.labelAngle)
+            doc_.value(code(ItemType::AxisTextAngle), static_cast<uint32_t>(*look.labelAngle));
+        if (look.displayUnits) {
+            r::DisplayUnitsRecord units{};
+            units.divisor = DocumentBuilder::doubleValue(*look.displayUnits);
+            units.showLabel = 1;
+            units.frame = frameOf({}, kHollow);
+            units.unitsFlags = kUnitsGiven;
+            units.labelStyle = kNoStyle;
+            doc_.record(code(ItemType::AxisDisplayUnits), units);
+        }
+    }
+
+    /// A frame around rect with the border on every side.
+    static r::FrameRecord frameOf(const r::Box& rect, const r::ColourRecord& fill,
+                                  const Border& border = {}) {
         r::FrameRecord frame{};
         frame.rect = rect;
         for (r::BorderSideRecord* side : {&frame.top, &frame.left, &frame.bottom, &frame.right})
-            side->flags = kNoBorder;
+            *side = r::BorderSideRecord{border.width, border.colour, border.kind, 0, 0};
         frame.fill = fill;
         frame.backgroundMode = kTransparentBackground;
         return frame;
@@ -385,5 +515,25 @@ class ChartWriter {
     DocumentBuilder& doc_;
     uint32_t seriesCount_ = 0;
 };
+
+/// The text colour of the chart pages.
+inline constexpr uint32_t kChartInk = rgb(40, 40, 48);
+
+/// A section of one page, 10 by 7.5 inches at 1000 units to the inch, with one chart filling it;
+/// write gives the chart its contents.
+template <class Writer>
+void chartPage(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, Writer&& write,
+               const Border& chartBorder = {}, const Border& plotBorder = {},
+               uint32_t plotFill = ChartWriter::kNoFill) {
+    Sketch s(doc);
+    s.beginPage(10000, 7500, rgb(255, 255, 255), 1000);
+    s.font("Liberation Sans", 200);
+    s.textColour(kChartInk);
+    ChartWriter chart(doc, type, subtype, form, r::Box{200, 200, 9800, 7300}, chartBorder, plotBorder,
+                      plotFill);
+    write(chart);
+    chart.end();
+    s.endPage();
+}
 
 }  // namespace figeng::host::samples

@@ -13,7 +13,7 @@ constexpr StoredMetafile kTimetable{DocumentType::Metafile, samples::timetable};
 }  // namespace
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 43> all{{
+    static constexpr std::array<Sample, 53> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -73,6 +73,24 @@ std::span<const Sample> allSamples() {
         {"chart", "reversed-axis", "Bars on a reversed value axis", samples::chartReversedAxis},
         {"chart", "crowded-axis", "Columns for each day of a month, under a crowded category axis",
          samples::chartCrowdedAxis},
+        {"chart", "areas-and-shares", "Areas one behind another, then areas and lines stacked to 100 percent",
+         samples::chartAreasAndShares},
+        {"chart", "ticks-and-gridlines",
+         "Tick marks, minor ticks and gridlines, and values shown in millions",
+         samples::chartTicksAndGridlines},
+        {"chart", "legends", "The legend at the left, top, right and bottom, and a legend of sixteen slices",
+         samples::chartLegends},
+        {"chart", "data-labels", "Data labels of values, shares, categories and own texts on four kinds",
+         samples::chartDataLabels},
+        {"chart", "axis-titles", "Titles on every axis, and tick labels turned", samples::chartAxisTitles},
+        {"chart", "markers", "Every marker shape, framed and unframed, outlined and filled",
+         samples::chartMarkers},
+        {"chart", "stock-volume", "Candles with the volume traded, on the prices' axis and on its own",
+         samples::chartStockVolume},
+        {"chart", "doughnut-rings", "A doughnut of four rings, one year each", samples::chartDoughnutRings},
+        {"chart", "filled-radar", "A radar of two players, filled", samples::chartFilledRadar},
+        {"chart", "framed", "Charts in frames: solid, double and dashed borders round chart and plot",
+         samples::chartFramed},
         {"diagram", "block-lists",
          "Block lists of one, five and thirty items, drawn with the built-in layout", samples::blockLists},
         {"diagram", "lists", "Five steps as a horizontal and as a vertical list", samples::lists},

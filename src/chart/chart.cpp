@@ -618,12 +618,18 @@ POINT Chart::legendAtSide(const Bands& bands, bool plotPlaced, const RECT& exten
         horizontal ? (nearSide ? bands.left : bands.right) : (nearSide ? bands.top : bands.bottom), along);
     const int64_t limit = plotPlaced ? (nearSide ? int64_t{plot.low} - f.low : int64_t{f.high} - plot.high)
                                      : (int64_t{f.high} - f.low) / 2;
-    const LegendFit fit = fitLegend(kes::prefAlong(legend, along), int64_t{band.high} - band.low, limit);
     if (horizontal) {
         legend.setMaxHeight(heightOf(bands.free));
     } else {
         legend.setMaxWidth(widthOf(bands.free));
     }
+    // The entries flow across the free room first: a full row (or column) flows on, and the
+    // legend asks for every row (or column) it then makes.
+    legend.layout();
+    const int64_t preferred = legend.hasSize()
+                                  ? kes::prefAlong(legend, along)
+                                  : std::max(kes::prefAlong(legend, along), kes::sizeAlong(legend, along));
+    const LegendFit fit = fitLegend(preferred, int64_t{band.high} - band.low, limit);
     kes::setSizeAlong(legend, along, kes::saturateToInt32(fit.extent));
     legend.endUpdate();
     const int32_t size = kes::sizeAlong(legend, along);

@@ -194,7 +194,7 @@ void LegendEntry::setSymbol(DataSeries* series) {
     const int32_t markerSize = series->marker().size().get();
     const int32_t s = markerSymbol_ && markerSize != 0 ? markerSize : keySizeFor(textFontSize(0));
     resizeSymbol(lineSymbol_ ? kes::multiplySaturated(3, s) : s, s);
-    getBorderStyle()->setInsetA(s / 3);
+    setSpaceAround(s);
 }
 
 void LegendEntry::setBrush(const kes::Brush* brush) {
@@ -202,7 +202,11 @@ void LegendEntry::setBrush(const kes::Brush* brush) {
     if (symbolWidth_ != 0) return;
     const int32_t s = keySizeFor(textFontSize(kDefaultKeyFontSize));
     resizeSymbol(s, s);
+    setSpaceAround(s);
 }
+
+// A third of the key's size on every side keeps a key off the text of the entry before it.
+void LegendEntry::setSpaceAround(int32_t keySize) { getBorderStyle()->setInsetA(keySize / 3); }
 
 void LegendEntry::setSymbolWidth(int32_t width) { resizeSymbol(width, symbolHeight_); }
 

@@ -75,6 +75,8 @@ class LegendEntry : public kes::Composition {
     int32_t textHeightFor(int32_t height) const;
     /// Announces the size change when the symbol's size changed.
     void resizeSymbol(int32_t width, int32_t height);
+    /// The first inset of every side, from the key's size.
+    void setSpaceAround(int32_t keySize);
     void drawSymbol(int32_t left, int32_t middle);
 
     Legend* legend_;

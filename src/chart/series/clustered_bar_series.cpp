@@ -68,9 +68,11 @@ ClusteredBarSeries::ClusteredBarSeries(Chart* chart, uint32_t drawingType)
 
 namespace {
 
-/// Whether the drawable stands as columns (values along y), after checking its axis pair.
+/// Whether the drawable stands as columns (values along y), after checking its axis pair. A stock
+/// chart's volumes, which reach the bars by the candlestick flags, stand as columns under the prices.
 bool standsAsColumns(const DrawableSeries& bars) {
-    const bool columns = bars.series(0)->type.get() == kes::KSSeriesTypetag::Column;
+    const kes::KSSeriesTypetag type = bars.series(0)->type.get();
+    const bool columns = type == kes::KSSeriesTypetag::Column || type == kes::KSSeriesTypetag::StockExtra;
     const Type plot = bars.plotAxisType().get();
     const Type category = bars.categoryAxisType().get();
     const bool fits = columns ? isYType(plot) && isXType(category) : isXType(plot) && isYType(category);
@@ -110,6 +112,17 @@ void drawBarLabel(const Chart& chart, DataSeries& series, int32_t i, bool column
     drawn.draw(kes::addSaturated(x, ox), middle, kLabelCentred);
 }
 
+/// A bar in device units: value and base are its clamped ends along the value direction, plot-relative;
+/// near and far its edges across it, with the plot's origin.
+struct PlacedBar {
+    DataSeries* series;
+    int32_t point;
+    int32_t value;
+    int32_t base;
+    int32_t near;
+    int32_t far;
+};
+
 }  // namespace
 
 void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
@@ -137,35 +150,39 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
         direction = reversed ? 1 : -1;
     }
     const int32_t advance = kes::subtractSaturated(widths.barWidth, widths.overlapWidth);
+    // Every bar goes down before any label, so that no bar of a later series covers a label.
+    std::vector<PlacedBar> bars;
     for (DataSeries* series : allSeries()) {
         const double baseline = barBaseline(*series);
         const int32_t points = series->data().count();
         for (int32_t i = 0; i < points; ++i) {
             const int32_t near = stepOffset(start, i, unit, direction);
             const int32_t far = kes::addSaturated(near, direction * widths.barWidth);
-            if (columns) {
-                int32_t y = plot->pointY(series, i);
-                if (y == kNoPosition) continue;
-                int32_t y0 = plot->valueY(series, baseline, i);
-                y = std::clamp(y, 0, height);
-                y0 = std::clamp(y0 == kNoPosition ? height : y0, 0, height);
-                if (y != y0)
-                    out->rectangle(near, kes::addSaturated(y, oy), far, kes::addSaturated(y0, oy),
-                                   seriesPen(*series), seriesBrush(*series), nullptr);
-                drawBarLabel(owner, *series, i, true, y, y0, midpointOf(near, far), ox, oy, text);
-            } else {
-                int32_t x = plot->pointX(series, i);
-                if (x == kNoPosition) continue;
-                int32_t x0 = plot->valueX(series, baseline, i);
-                x = std::clamp(x, 0, width);
-                x0 = std::clamp(x0 == kNoPosition ? 0 : x0, 0, width);
-                if (x != x0)
-                    out->rectangle(kes::addSaturated(x0, ox), far, kes::addSaturated(x, ox), near,
-                                   seriesPen(*series), seriesBrush(*series), nullptr);
-                drawBarLabel(owner, *series, i, false, x, x0, midpointOf(near, far), ox, oy, text);
-            }
+            int32_t value = columns ? plot->pointY(series, i) : plot->pointX(series, i);
+            if (value == kNoPosition) continue;
+            int32_t base = columns ? plot->valueY(series, baseline, i) : plot->valueX(series, baseline, i);
+            const int32_t extent = columns ? height : width;
+            value = std::clamp(value, 0, extent);
+            base = std::clamp(base == kNoPosition ? (columns ? height : 0) : base, 0, extent);
+            bars.push_back(PlacedBar{series, i, value, base, near, far});
         }
         start = kes::addSaturated(start, direction * advance);
+    }
+    for (const PlacedBar& bar : bars) {
+        if (bar.value == bar.base) continue;
+        const kes::Pen* pen = seriesPen(*bar.series);
+        const kes::Brush* brush = seriesBrush(*bar.series);
+        if (columns) {
+            out->rectangle(bar.near, kes::addSaturated(bar.value, oy), bar.far,
+                           kes::addSaturated(bar.base, oy), pen, brush, nullptr);
+        } else {
+            out->rectangle(kes::addSaturated(bar.base, ox), bar.far, kes::addSaturated(bar.value, ox),
+                           bar.near, pen, brush, nullptr);
+        }
+    }
+    for (const PlacedBar& bar : bars) {
+        drawBarLabel(owner, *bar.series, bar.point, columns, bar.value, bar.base,
+                     midpointOf(bar.near, bar.far), ox, oy, text);
     }
 }
 

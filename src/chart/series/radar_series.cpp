@@ -12,6 +12,7 @@
 #include "chart/series/series_style.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
+#include "foundation/math/numeric.h"
 #include "vector/ks_vect.h"
 #include "vector/style/marker_to_vect.h"
 
@@ -24,10 +25,12 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
     Axis* axis = plotAxis();
     if (axis == nullptr) kes::throwError(18);
     radius_ = std::min(axis->getWidth(), axis->getHeight()) / 2;
+    // The axis gives its line's start in the chart's own coordinates; the spokes, rings and labels
+    // stand where the chart is drawn.
     POINT centre{};
     axis->getDevicePosition(centre);
-    centreX_ = centre.x;
-    centreY_ = centre.y;
+    centreX_ = kes::addSaturated(centre.x, chart()->originX);
+    centreY_ = kes::addSaturated(centre.y, chart()->originY);
     const int32_t spokes = computeMaxPointCount();
     angleStep_ = spokes > 0 ? kes::kTwoPi / static_cast<float>(spokes) : 0.0f;
 

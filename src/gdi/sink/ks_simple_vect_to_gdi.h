@@ -192,7 +192,8 @@ class KSSimpleVectToGdi final : public kes::Component,
     void prepareFrameRequest(DUFrameRequest& request, const kes::TextFrameRecord& frame, uint32_t textId,
                              uint32_t frameFlags, const kes::VRect& box);
     /// The state the layout starts from: the box's anchor and the wrapper's font, no transforms.
-    static void prepareFrameState(TextWrapper& wrapper, const DUContext* block, const kes::VRect& box);
+    static void prepareFrameState(TextWrapper& wrapper, const DUContext* block, const kes::VRect& box,
+                                  const kes::CharStyle* style);
     /// The laid-out frame's size in the given units, and the baseline of its last line.
     static void measureFrame(kes::TextFrameRecord& frame, uint32_t unitsX, uint32_t unitsY,
                              kes::VRect& result);

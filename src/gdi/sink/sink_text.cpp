@@ -245,7 +245,7 @@ TextFrameRecord* KSSimpleVectToGdi::createFrame(uint32_t textId, uint32_t frameF
 
     prepareFrameRequest(wrapper.frameRequest(), *frame, textId, frameFlags, *box);
     DUContext* block = displayBlock();
-    prepareFrameState(wrapper, block, *box);
+    prepareFrameState(wrapper, block, *box, style);
     frame->units[0] = frame->units[2] = unitsX;
     frame->units[1] = frame->units[3] = unitsY;
     frame->scaleRatio = lineScaleRatio(lineScale);
@@ -281,14 +281,14 @@ void KSSimpleVectToGdi::prepareFrameRequest(DUFrameRequest& request, const TextF
     request.reserved56 = 0;
 }
 
-void KSSimpleVectToGdi::prepareFrameState(TextWrapper& wrapper, const DUContext* block,
-                                          const kes::VRect& box) {
+void KSSimpleVectToGdi::prepareFrameState(TextWrapper& wrapper, const DUContext* block, const kes::VRect& box,
+                                          const kes::CharStyle* style) {
     DUFrameState& state = wrapper.frameState();
     state.reserved4 = 0;
     state.reserved8 = 0;
     state.hostValue = block != nullptr ? block->frameStateValue : 0;
     state.anchor = box.anchor();
-    state.font = wrapper.fontRequest();
+    state.font = wrapper.frameFont(style);
     wrapper.transforms().clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 #include "foundation/error/exception.h"
@@ -171,6 +172,15 @@ void TextWrapper::setTextColors(const kes::CharStyle* style, int32_t escapement)
     fontRequest_.charAttribute = style != nullptr ? style->getCharAttribute() : 0;
     if (fontRequest_.charAttribute != 0 && record_ != nullptr)
         record_->hostValue = fontRequest_.charAttribute;
+}
+
+DUFontRequest TextWrapper::frameFont(const kes::CharStyle* style) const {
+    DUFontRequest font = fontRequest_;
+    if (style != nullptr && style->getFont() != nullptr) return font;
+    std::fill(std::begin(font.face), std::end(font.face), u'\0');
+    font.size = 0;
+    font.attributes = 0;
+    return font;
 }
 
 int32_t TextWrapper::lineWidth(const DUFont& font, const char16_t* text, uint32_t count) const {

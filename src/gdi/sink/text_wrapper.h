@@ -40,6 +40,10 @@ class TextWrapper {
     /// the escapement into the font request; the colours go to the library and the current device.
     void setTextColors(const kes::CharStyle* style, int32_t escapement);
     DUFontRequest& fontRequest() { return fontRequest_; }
+    /// The font a text frame starts from: the font request when the style has a font; otherwise
+    /// the request without face, size and attributes, so that the frame's text takes its own and
+    /// the library's, never those of whatever text came before.
+    DUFontRequest frameFont(const kes::CharStyle* style) const;
     DUFrameState& frameState() { return frameState_; }
     DUFrameRequest& frameRequest() { return frameRequest_; }
     int32_t escapement() const { return escapement_; }

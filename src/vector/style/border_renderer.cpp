@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "foundation/math/numeric.h"
 #include "vector/ks_simple_vect.h"
@@ -69,6 +70,62 @@ bool isSingleLineCode(uint32_t code) {
 
 enum class BandDirection { Horizontal, Vertical };
 
+/// The on and off lengths of a broken pen style, in line widths; empty for a continuous style.
+std::span<const int32_t> brokenPattern(uint32_t penStyle) {
+    static constexpr std::array<int32_t, 2> kDash{3, 1};
+    static constexpr std::array<int32_t, 2> kDot{1, 1};
+    static constexpr std::array<int32_t, 4> kDashDot{3, 1, 1, 1};
+    static constexpr std::array<int32_t, 6> kDashDotDot{3, 1, 1, 1, 1, 1};
+    switch (static_cast<PenStyle>(penStyle)) {
+        case PenStyle::Dash:
+            return kDash;
+        case PenStyle::Dot:
+            return kDot;
+        case PenStyle::DashDot:
+            return kDashDot;
+        case PenStyle::DashDotDot:
+            return kDashDotDot;
+        default:
+            return {};
+    }
+}
+
+// A device pen wider than one pixel draws every broken style solid, so a broken side wider than
+// one unit is drawn as solid pieces of its own pattern.
+bool drawsInPieces(const BorderRow& row, int32_t lineWidth) {
+    return lineWidth > 1 && !brokenPattern(row.penStyle).empty();
+}
+
+/// Pieces of at most this many per side keep a frame of huge extent cheap.
+constexpr int64_t kMostPieces = 4096;
+
+void drawPieces(const FrameOutput& out, std::span<const int32_t> pattern, Pen& pen, BandDirection direction,
+                int32_t at, int32_t along1, int32_t along2) {
+    pen.setStyle(static_cast<uint32_t>(PenStyle::Solid));
+    const int64_t extent = int64_t{along2} - along1;
+    const int64_t unit = std::max<int64_t>(pen.widthX(), extent / kMostPieces + 1);
+    int64_t position = along1;
+    for (size_t i = 0; position < along2; ++i) {
+        const int64_t next = std::min<int64_t>(position + pattern[i % pattern.size()] * unit, along2);
+        if (i % 2 == 0) {
+            // A wide device pen caps a line with half its width at each end, whatever cap it is
+            // given: each piece is drawn that much shorter, and one no longer than the width as a
+            // dot at its middle.
+            const int64_t half = pen.widthX() / 2;
+            const bool longer = next - position > pen.widthX();
+            const int64_t middle = position + (next - position) / 2;
+            const auto from = static_cast<int32_t>(longer ? position + half : middle);
+            const auto to = static_cast<int32_t>(longer ? next - half : middle + 1);
+            if (direction == BandDirection::Horizontal) {
+                out.line(from, at, to, at, pen);
+            } else {
+                out.line(at, from, at, to, pen);
+            }
+        }
+        position = next;
+    }
+}
+
 /// Lines across [from, to] (y for horizontal bands, x for vertical ones), each running along
 /// [along1, along2]; a line lies on its band's leading edge.
 void drawBands(const FrameOutput& out, const BorderRow& row, const Brush& color, BandDirection direction,
@@ -84,7 +141,9 @@ void drawBands(const FrameOutput& out, const BorderRow& row, const Brush& color,
             const int32_t width = t < 0 ? 0 : saturateToInt32(t);
             pen.setWidthX(width);
             pen.setWidthY(width);
-            if (direction == BandDirection::Horizontal) {
+            if (drawsInPieces(row, width)) {
+                drawPieces(out, brokenPattern(row.penStyle), pen, direction, at, along1, along2);
+            } else if (direction == BandDirection::Horizontal) {
                 out.line(along1, at, along2, at, pen);
             } else {
                 out.line(at, along1, at, along2, pen);
@@ -113,7 +172,7 @@ struct Frame {
 };
 
 bool drawsAsOneRectangle(const Frame& frame, const BorderRow& topRow) {
-    if (!isSingleLineCode(topRow.code)) return false;
+    if (!isSingleLineCode(topRow.code) || drawsInPieces(topRow, frame.top.lineWidth())) return false;
     for (const BorderStyle* side : {&frame.left, &frame.right, &frame.bottom}) {
         // Sides of another colour need bands of their own.
         if (borderRowOf(side->kind()).code != topRow.code || side->lineWidth() != frame.top.lineWidth() ||

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "chart/kinds/chart_stage.h"
 #include "vector/style/pen.h"
@@ -254,6 +256,75 @@ TEST(FarPlots, AThreeDimensionalChartNearTheCoordinateLimitDrawsRightOfItsOrigin
         for (const POINT& p : polygon.points()) {
             EXPECT_GE(p.x, kFar);
             EXPECT_GE(p.y, kFar);
+        }
+    }
+}
+
+TEST(CandlestickSeries, AVolumeSeriesStandsAsColumnsOnOneValueAxisOrTwo) {
+    // Volumes of three days beside their highs and lows: on the prices' axis of 0 to 40, or on a
+    // second axis of 0 to 4000. Either way each day's volume rises from the plot's floor.
+    for (const bool ownAxis : {false, true}) {
+        ChartStage stage;
+        stage.begin(kStockChart, 0, 0, kPlot);
+        stage.categoryAxis(kes::KSAxisTypetag::X1);
+        stage.axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 40, 10);
+        if (ownAxis) stage.axis(kes::KSAxisTypetag::Y2, kes::KSAxisClasstag::Value, 0, 4000, 1000);
+        const kes::Pen pen(0x202020, 0);
+        stage.chart().candlestickFormat(&pen, 0);
+        stage.series(0, 260, {30, 25, 28});
+        stage.series(1, 261, {5, 8, 6});
+        const double scale = ownAxis ? 100 : 1;
+        stage.series(2, 264, {10 * scale, 20 * scale, 15 * scale}, 0x00AA00);
+        if (ownAxis) stage.chart().seriesPlotAxis(kes::KSAxisTypetag::Y2);
+        ASSERT_NO_THROW(stage.end()) << ownAxis;
+        const auto volumes = drawnWith(stage, "rectangle", 0x00AA00);
+        ASSERT_EQ(volumes.size(), 3u) << ownAxis;
+        // The plot's floor lies at 1001 + 1600; 40 on the axis is its whole height.
+        const int32_t expectedTops[3] = {2601 - 400, 2601 - 800, 2601 - 600};
+        for (size_t i = 0; i < 3; ++i) {
+            const std::vector<POINT>& corners = volumes[i].points();
+            EXPECT_NEAR(std::min(corners[0].y, corners[1].y), expectedTops[i], 1) << ownAxis << i;
+            EXPECT_EQ(std::max(corners[0].y, corners[1].y), 2601) << ownAxis << i;
+            EXPECT_LT(std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x));
+            if (i > 0) {
+                EXPECT_GT(corners[0].x, volumes[i - 1].points()[0].x);
+            }
+        }
+    }
+}
+
+TEST(RadarSeries, PolygonsMoveWithTheirSpokesWhereverTheChartIsDrawn) {
+    // The same radar drawn at the section's corner and 500 by 300 units further on: every line and
+    // polygon of the second is the first's moved by that much, so the polygon keeps the centre of
+    // its spokes and rings.
+    const auto draw = [](POINT origin) {
+        auto stage = std::make_unique<ChartStage>();
+        stage->begin(kRadarChart, 0, 2, kPlot);
+        stage->chart().chartOrigin(origin.x, origin.y);
+        stage->categoryAxis(kes::KSAxisTypetag::X1);
+        stage->axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 4, 1);
+        // Without tick marks the ticks draw the minor gridlines.
+        const kes::Pen grid(0x808080, 0);
+        stage->chart().axisMinorGridlines(kes::KSAxisTypetag::Y1, &grid);
+        stage->series(0, 12, {4, 2, 3, 1, 4});
+        stage->end();
+        return stage;
+    };
+    const auto atCorner = draw({0, 0});
+    const auto further = draw({500, 300});
+    for (const std::string operation : {"polygon", "line"}) {
+        const auto before = callsOf(*atCorner, operation);
+        const auto after = callsOf(*further, operation);
+        ASSERT_EQ(before.size(), after.size()) << operation;
+        ASSERT_FALSE(before.empty()) << operation;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const std::vector<POINT>& a = before[i].points();
+            const std::vector<POINT>& b = after[i].points();
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t k = 0; k < a.size(); ++k) {
+                EXPECT_EQ(b[k].x - a[k].x, 500) << operation << i << k;
+                EXPECT_EQ(b[k].y - a[k].y, 300) << operation << i << k;
+            }
         }
     }
 }

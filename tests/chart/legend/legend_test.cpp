@@ -129,3 +129,92 @@ TEST(Legend, PieKeysNameTheSlicesByCategoryInAFontTheyAreMeasuredIn) {
         EXPECT_NE(entry.textGlyph().label().style().getFont(), nullptr) << i;
     }
 }
+
+TEST(Legend, SliceKeysInARowStandClearOfTheTextBeforeThemAsSeriesKeysDo) {
+    // Keys of slices in a legend at the bottom, and of column series: either way each entry keeps a
+    // third of its key's size on its sides, so that the next key stands clear of the text before.
+    for (const bool slices : {true, false}) {
+        ChartStage stage;
+        stage.begin(slices ? 7 : 2, 0, 0, kPlot);
+        stage.chart().beginLegend();
+        stage.chart().legendPlacement(16 | 64);
+        stage.chart().endLegend();
+        if (slices) {
+            stage.chart().beginCategory();
+            stage.chart().beginCategoryNames();
+            for (const char16_t* name : {u"Rent", u"Food", u"Rail"})
+                stage.chart().pointText(name, 4, nullptr);
+            stage.chart().endCategoryNames();
+            stage.chart().endCategory();
+            stage.series(0, 256, {3, 1, 2});
+            // The series whose points give the slices their fills.
+            stage.endSeries();
+            stage.chart().beginSeries(1);
+            stage.chart().seriesType(static_cast<kes::KSSeriesTypetag>(258));
+            stage.chart().beginSeriesData();
+            for (const uint32_t colour : {0x0000FFu, 0x00FF00u, 0xFF0000u}) {
+                const kes::Brush fill(colour, 0);
+                stage.chart().pointStyle(nullptr, &fill);
+            }
+            stage.chart().endSeriesData();
+        } else {
+            withAxes(stage);
+            for (uint32_t i = 0; i < 3; ++i) stage.series(i, 2, {1, 2});
+        }
+        stage.end();
+        const charttovect::Legend& legend = *stage.stage.chart()->legend();
+        ASSERT_EQ(legend.getChildCount(), 3) << slices;
+        for (int32_t i = 1; i < 3; ++i) {
+            const kes::GlyphPos& before = legend.entry(i - 1);
+            const kes::GlyphPos& after = legend.entry(i);
+            const auto& previous = static_cast<const charttovect::LegendEntry&>(*before.glyph);
+            const auto& key = static_cast<const charttovect::LegendEntry&>(*after.glyph);
+            const int32_t margin = key.symbolHeight() / 3;
+            ASSERT_GT(margin, 0) << slices;
+            EXPECT_EQ(before.position.y, after.position.y) << slices << " one row";
+            const int32_t textEnd =
+                before.position.x + previous.getContentLeft() + previous.getContentWidth();
+            const int32_t keyStart = after.position.x + key.getContentLeft();
+            EXPECT_GE(keyStart - textEnd, margin) << slices << i;
+        }
+    }
+}
+
+TEST(Legend, ABottomLegendTooLongForOneRowFlowsOnAndIsGivenEveryRow) {
+    // Thirty slices keyed at the bottom of a chart placed by itself: the keys take several rows,
+    // and the legend's height, which the chart keeps free of the plot, holds them all.
+    ChartStage stage;
+    stage.chart().beginChart();
+    stage.chart().chartType(7);
+    stage.chart().beginLegend();
+    stage.chart().legendPlacement(16 | 64);
+    stage.chart().endLegend();
+    stage.chart().beginCategory();
+    stage.chart().beginCategoryNames();
+    for (int i = 0; i < 30; ++i) {
+        const std::u16string name = u"Slice " + std::u16string(1, char16_t(u'A' + i % 26));
+        stage.chart().pointText(name.data(), static_cast<uint32_t>(name.size()), nullptr);
+    }
+    stage.chart().endCategoryNames();
+    stage.chart().endCategory();
+    stage.series(0, 256,
+                 {3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2});
+    stage.endSeries();
+    stage.chart().beginSeries(1);
+    stage.chart().seriesType(static_cast<kes::KSSeriesTypetag>(258));
+    stage.chart().beginSeriesData();
+    const kes::Brush fill(0x808080, 0);
+    for (int i = 0; i < 30; ++i) stage.chart().pointStyle(nullptr, &fill);
+    stage.chart().endSeriesData();
+    stage.end();
+
+    const charttovect::Legend& legend = *stage.stage.chart()->legend();
+    ASSERT_EQ(legend.getChildCount(), 30);
+    int32_t rows = 1;
+    for (int32_t i = 0; i < legend.getChildCount(); ++i) {
+        const kes::GlyphPos& entry = legend.entry(i);
+        if (i > 0 && entry.position.y != legend.entry(i - 1).position.y) ++rows;
+        EXPECT_LE(entry.position.y + entry.glyph->getHeight(), legend.getHeight()) << i;
+    }
+    EXPECT_GT(rows, 1);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "chart_fixture.h"
@@ -118,6 +119,33 @@ TEST_F(ColumnsTest, TheNextSeriesNeverStartsBeforeTheLastWhateverTheGapAndOverla
     ASSERT_EQ(bars.size(), 4u);
     EXPECT_GE(bars[2].left, bars[0].left);
     EXPECT_GE(bars[3].left, bars[1].left);
+}
+
+TEST_F(ColumnsTest, EveryBarOfTheClusterGoesDownBeforeAnyLabel) {
+    // Overlapping series, each labelled: the second series' bars cover half of the first's, so
+    // a label drawn before them would be painted over.
+    fixture.chart->view.values[0] = 0;
+    fixture.chart->view.values[1] = 50;
+    fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1)->labelContents.set(0x1);
+    fixture.series(Series::Column, {25, 75}, Type::Y1, Type::X1)->labelContents.set(0x1);
+    fixture.layOut(400, 200);
+    figeng::testing::CallLog calls;
+    figeng::testing::VectRecorder vect(calls);
+    figeng::testing::TextRecorder text(calls);
+    fixture.drawable(0).draw(&fixture.plot(), 1000, 2000, &vect, &text);
+    size_t lastBar = 0;
+    size_t firstLabel = calls.lines.size();
+    size_t labels = 0;
+    for (size_t i = 0; i < calls.lines.size(); ++i) {
+        if (calls.lines[i].rfind("rectangle(", 0) == 0) lastBar = i;
+        if (calls.lines[i].rfind("drawText(", 0) == 0 || calls.lines[i].rfind("displayFrame(", 0) == 0) {
+            firstLabel = std::min(firstLabel, i);
+            ++labels;
+        }
+    }
+    ASSERT_EQ(rectangles(vect).size(), 4u);
+    EXPECT_EQ(labels, 4u);
+    EXPECT_LT(lastBar, firstLabel);
 }
 
 TEST(ClusteredBars, HorizontalBarsRiseFromTheBottomOfThePlot) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figeng/items.h"
@@ -258,6 +259,35 @@ TEST_F(SinkText, FramesTakeScaledUnitsAndALineSpacingRatio) {
     const kes::VRect box(0, 0, 100, 100, 0x10001);
     kes::VRect result;
     EXPECT_THROW(sink->createFrame(first, 0, -1.0f, 1.0f, 0, 0, 1.0f, &box, &result, &style), kes::Exception);
+}
+
+TEST_F(SinkText, AFrameWhoseStyleHasNoFontMeasuresAlikeWhateverTextCameBefore) {
+    // A chart title is such a frame: laid out again after a legend's texts in a large font, it
+    // must keep the size it had before them.
+    const uint32_t first = textRun(u"MMM MMM");
+    finishStore();
+    kes::BasicStyle fontless;
+    fontless.setTextBrush(kes::Brush(0x000000, 0));
+    const kes::VRect box(0, 0, 40000, 20000, 0x10001);
+    const auto measured = [&] {
+        kes::VRect result;
+        kes::TextFrameRecord* frame =
+            sink->createFrame(first, 0, 1.0f, 1.0f, 0, 0, 1.0f, &box, &result, &fontless);
+        EXPECT_NE(frame, nullptr);
+        if (frame != nullptr) sink->destroyFrame(frame);
+        return std::pair{result.width(), result.height()};
+    };
+    const auto before = measured();
+    ASSERT_GT(before.first, 0);
+
+    kes::Font large;
+    large.setFaceName(u"Liberation Mono");
+    large.setSize(900);
+    kes::BasicStyle largeStyle;
+    largeStyle.setFont(large);
+    kes::VRect textBox;
+    sink->releaseText(sink->createText(0, u"a", 1, &textBox, &largeStyle, 0));
+    EXPECT_EQ(measured(), before);
 }
 
 TEST_F(SinkText, AFrameTheLibraryRefusesIsNotHandedOut) {
