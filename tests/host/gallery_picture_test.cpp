@@ -1,17 +1,17 @@
-// Every section of every sample drawn through DEProc into a window of the gallery's size, against the reference
-// picture kept in tests/host/reference (and reference/windows for the Windows build). A failure leaves the
-// actual picture and the difference in the build folder; FIGENG_UPDATE_PICTURES=1 writes new references, to
-// be looked at before they are kept.
+// Every section of every sample drawn through DEProc into a window of the gallery's size, against the
+// reference picture kept in tests/host/reference (and reference/windows for the Windows build). A failure
+// leaves the actual picture and the difference in the build folder; FIGENG_UPDATE_PICTURES=1 writes new
+// references, to be looked at before they are kept.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "support/picture_compare.h"
 #include "samples/rendering.h"
 #include "samples/sample_document.h"
 #include "samples/samples.h"
+#include "support/picture_compare.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"
 
