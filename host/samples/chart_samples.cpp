@@ -12,21 +12,6 @@
 namespace figeng::host::samples {
 namespace {
 
-constexpr uint32_t kInk = rgb(40, 40, 48);
-
-/// A page of 10 by 7.5 inches at 1000 units to the inch with one chart filling it.
-template <class Writer>
-void chartPage(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, Writer&& write) {
-    Sketch s(doc);
-    s.beginPage(10000, 7500, rgb(255, 255, 255), 1000);
-    s.font("Liberation Sans", 200);
-    s.textColour(kInk);
-    ChartWriter chart(doc, type, subtype, form, r::Box{200, 200, 9800, 7300});
-    write(chart);
-    chart.end();
-    s.endPage();
-}
-
 constexpr std::initializer_list<std::u16string_view> kQuarters = {u"Q1", u"Q2", u"Q3", u"Q4"};
 
 /// Three regions' sales over four quarters, in thousands.
@@ -225,7 +210,7 @@ void chartContour(DocumentBuilder& doc, uint32_t form, std::u16string_view title
         c.title(title);
         c.legend(kLegendRight);
         c.axis(AxisType::Y1, AxisClass::Value, {0, 40, 10});
-        c.axis(AxisType::Z1, AxisClass::Series);
+        c.depthAxis({u"North", u"Middle", u"South"});
         c.categories({u"1", u"2", u"3", u"4", u"5"});
         c.series(SeriesType::Contour, u"North", {5, 10, 14, 10, 6}, colourOf(0));
         c.series(SeriesType::Contour, u"Middle", {9, 20, 32, 22, 11}, colourOf(1));

@@ -135,6 +135,9 @@ struct Scale {
     std::optional<double> major;
     /// Axis flags (kLogarithmic, kPercent, kReversed).
     uint32_t flags = 0;
+    /// The kind of the major tick marks, drawn in a thin grey: 1 inside the plot, 2 outside; none
+    /// when not given.
+    std::optional<uint32_t> majorTicks = std::nullopt;
 };
 
 /// Writes one chart's items in the order an import filter leaves them. end() closes the chart.
@@ -180,6 +183,10 @@ class ChartWriter {
         number(ItemType::AxisMinimum, scale.minimum);
         number(ItemType::AxisMaximum, scale.maximum);
         number(ItemType::AxisMajorInterval, scale.major);
+        if (scale.majorTicks) {
+            doc_.value(code(ItemType::AxisMajorTick), *scale.majorTicks);
+            doc_.record(code(ItemType::AxisMajorPen), r::PenItemRecord{0, 10, 10, rgb(120, 120, 130)});
+        }
         item(ItemType::EndAxis);
     }
 
@@ -302,10 +309,11 @@ class ChartWriter {
         item(ItemType::EndPieSplit);
     }
 
-    /// elevation and rotation in tenths of a degree.
-    void walls(uint32_t elevation, uint32_t rotation, uint32_t flags) {
+    /// elevation and rotation in whole degrees, as the store's wall record holds them; a
+    /// perspective of 0 to 100 degrees, 0 for a parallel view.
+    void walls(uint32_t elevation, uint32_t rotation, uint32_t flags, uint32_t perspective = 0) {
         r::WallRecord record{};
-        record.perspective = 0;
+        record.perspective = perspective;
         record.elevation = elevation;
         record.rotation = rotation;
         record.wallFlags = flags;
@@ -314,6 +322,19 @@ class ChartWriter {
         record.fills[1] = r::ColourRecord{0, rgb(220, 222, 228), 0};
         record.fills[2] = r::ColourRecord{0, rgb(228, 230, 236), 0};
         doc_.record(code(ItemType::PlotWalls), record);
+    }
+
+    /// Major gridlines across the plot from the ticks of the axis of that type, after the axis.
+    void gridlines(uint32_t axisType) {
+        doc_.record(
+            code(ItemType::Gridlines),
+            r::GridlineRecord{axisType, r::kMajorGridlines, r::PenItemRecord{0, 10, 10, rgb(170, 174, 184)}});
+    }
+
+    /// The depth axis of a chart whose series stand in rows one behind the other, labelled with
+    /// the series' names in their order.
+    void depthAxis(std::initializer_list<std::u16string_view> seriesNames) {
+        labelledAxis(AxisType::Z1, AxisClass::Series, seriesNames);
     }
 
     void candlesticks(uint32_t colour) {
@@ -344,12 +365,18 @@ class ChartWriter {
 
     static uint32_t code(ItemType type) { return uint32_t(type); }
 
+    /// An axis whose label points are the names.
     template <class Names>
-    void writeCategories(const Names& names, uint32_t axisType) {
+    void labelledAxis(uint32_t axisType, uint32_t axisClass, const Names& names) {
         doc_.value(code(ItemType::BeginAxis), axisType);
-        doc_.value(code(ItemType::AxisClass), AxisClass::Category);
+        doc_.value(code(ItemType::AxisClass), axisClass);
         for (std::u16string_view name : names) doc_.textAtPoint(name);
         item(ItemType::EndAxis);
+    }
+
+    template <class Names>
+    void writeCategories(const Names& names, uint32_t axisType) {
+        labelledAxis(axisType, AxisClass::Category, names);
         item(ItemType::BeginCategory);
         item(ItemType::BeginCategoryNames);
         for (std::u16string_view name : names) doc_.textAtPoint(name);
@@ -385,5 +412,19 @@ class ChartWriter {
     DocumentBuilder& doc_;
     uint32_t seriesCount_ = 0;
 };
+
+/// A page of 10 by 7.5 inches at 1000 units to the inch with one chart filling it; write gives
+/// the chart its items.
+template <class Writer>
+void chartPage(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, Writer&& write) {
+    Sketch s(doc);
+    s.beginPage(10000, 7500, rgb(255, 255, 255), 1000);
+    s.font("Liberation Sans", 200);
+    s.textColour(rgb(40, 40, 48));
+    ChartWriter chart(doc, type, subtype, form, r::Box{200, 200, 9800, 7300});
+    write(chart);
+    chart.end();
+    s.endPage();
+}
 
 }  // namespace figeng::host::samples
