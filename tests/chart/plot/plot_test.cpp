@@ -195,7 +195,8 @@ bool isSolidColour(const kes::Brush& brush, uint32_t colour) {
 
 bool isFigureOf(const kes::Figure3D* figure, bool gridline) {
     if (figure == nullptr || figure->style == nullptr) return false;
-    if (gridline) return !figure->style->pen.isNull() && isSolidColour(figure->style->pen.paint(), kGridColour);
+    if (gridline)
+        return !figure->style->pen.isNull() && isSolidColour(figure->style->pen.paint(), kGridColour);
     return isSolidColour(figure->style->brush, kSeriesColour);
 }
 
@@ -221,14 +222,22 @@ TEST(Plot, GridlinesLieOnTheWallsBehindEverySolid) {
 }
 
 TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
-    // Turned to the right the left wall is the far one; turned to the left the right wall.
-    for (const uint32_t rotation : {300u, 3300u}) {
+    // Turned to the right the left wall is the far one, turned to the left the right wall; seen
+    // from behind, the back wall stands at the front of the scene box.
+    struct Case {
+        uint32_t rotation;
+        bool farRight;
+        bool farFront;
+    };
+    for (const Case c : {Case{300, false, false}, Case{1200, false, true}, Case{2200, true, true},
+                         Case{3300, true, false}}) {
         ChartFixture fixture{2, k3D, kBoxes};
-        turnWithStandardWalls(fixture.plot(), rotation);
+        turnWithStandardWalls(fixture.plot(), c.rotation);
         gridlinedColumns(fixture);
         const kes::Vector3D lo = fixture.plot().sceneMin();
         const kes::Vector3D hi = fixture.plot().sceneMax();
-        const float farSide = rotation == 300 ? lo.x : hi.x;
+        const float farSide = c.farRight ? hi.x : lo.x;
+        const float farEnd = c.farFront ? lo.z : hi.z;
         kes::Group3D* walls = fixture.plot().buildWalls();
         ASSERT_EQ(walls->childCount(), 3);
         const kes::FigureSet3D* figures = fixture.plot().figureSet();
@@ -238,17 +247,23 @@ TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
             return false;
         };
         int32_t sideWalls = 0;
+        int32_t backWalls = 0;
         for (kes::Object3D* wall = walls->first(); wall != nullptr; wall = wall->next()) {
             // Every wall faces the viewer and is kept.
-            EXPECT_TRUE(shown(wall)) << rotation;
+            EXPECT_TRUE(shown(wall)) << c.rotation;
             const auto& box = wall->getBounds(true);
             if (box.min.x == box.max.x) {
                 ++sideWalls;
-                EXPECT_EQ(box.min.x, farSide) << rotation;
+                EXPECT_EQ(box.min.x, farSide) << c.rotation;
+            }
+            if (box.min.z == box.max.z) {
+                ++backWalls;
+                EXPECT_EQ(box.min.z, farEnd) << c.rotation;
             }
         }
-        EXPECT_EQ(sideWalls, 1) << rotation;
-        // The value axis's gridlines run up the back wall and along that same side wall.
+        EXPECT_EQ(sideWalls, 1) << c.rotation;
+        EXPECT_EQ(backWalls, 1) << c.rotation;
+        // The value axis's gridlines run along that same side wall.
         bool onTheSide = false;
         for (int32_t slot = 0; slot < figures->slots(); ++slot) {
             kes::Figure3D* figure = figures->at(slot);
@@ -256,6 +271,6 @@ TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
             const auto& box = figure->getBounds(true);
             if (box.min.x == farSide && box.max.x == farSide && box.max.z > box.min.z) onTheSide = true;
         }
-        EXPECT_TRUE(onTheSide) << rotation;
+        EXPECT_TRUE(onTheSide) << c.rotation;
     }
 }
