@@ -210,7 +210,7 @@ void chartContour(DocumentBuilder& doc, uint32_t form, std::u16string_view title
         c.title(title);
         c.legend(kLegendRight);
         c.axis(AxisType::Y1, AxisClass::Value, {0, 40, 10});
-        c.axis(AxisType::Z1, AxisClass::Series);
+        c.depthAxis({u"North", u"Middle", u"South"});
         c.categories({u"1", u"2", u"3", u"4", u"5"});
         c.series(SeriesType::Contour, u"North", {5, 10, 14, 10, 6}, colourOf(0));
         c.series(SeriesType::Contour, u"Middle", {9, 20, 32, 22, 11}, colourOf(1));

@@ -163,6 +163,9 @@ struct Scale {
     std::optional<double> major;
     /// Axis flags (kLogarithmic, kPercent, kReversed).
     uint32_t flags = 0;
+    /// The kind of the major tick marks, drawn in a thin grey: 1 inside the plot, 2 outside; none
+    /// when not given.
+    std::optional<uint32_t> majorTicks = std::nullopt;
 };
 
 /// How an axis shows its scale beside the scale itself; each setter gives a changed copy.
@@ -262,6 +265,10 @@ class ChartWriter {
         number(ItemType::AxisMinimum, scale.minimum);
         number(ItemType::AxisMaximum, scale.maximum);
         number(ItemType::AxisMajorInterval, scale.major);
+        if (scale.majorTicks) {
+            doc_.value(code(ItemType::AxisMajorTick), *scale.majorTicks);
+            doc_.record(code(ItemType::AxisMajorPen), r::PenItemRecord{0, 10, 10, rgb(120, 120, 130)});
+        }
         item(ItemType::EndAxis);
     }
 
@@ -400,10 +407,11 @@ class ChartWriter {
         item(ItemType::EndPieSplit);
     }
 
-    /// elevation and rotation in tenths of a degree.
-    void walls(uint32_t elevation, uint32_t rotation, uint32_t flags) {
+    /// elevation and rotation in whole degrees, as the store's wall record holds them; a
+    /// perspective of 0 to 100 degrees, 0 for a parallel view.
+    void walls(uint32_t elevation, uint32_t rotation, uint32_t flags, uint32_t perspective = 0) {
         r::WallRecord record{};
-        record.perspective = 0;
+        record.perspective = perspective;
         record.elevation = elevation;
         record.rotation = rotation;
         record.wallFlags = flags;
@@ -412,6 +420,19 @@ class ChartWriter {
         record.fills[1] = r::ColourRecord{0, rgb(220, 222, 228), 0};
         record.fills[2] = r::ColourRecord{0, rgb(228, 230, 236), 0};
         doc_.record(code(ItemType::PlotWalls), record);
+    }
+
+    /// Major gridlines across the plot from the ticks of the axis of that type, after the axis.
+    void gridlines(uint32_t axisType) {
+        doc_.record(
+            code(ItemType::Gridlines),
+            r::GridlineRecord{axisType, r::kMajorGridlines, r::PenItemRecord{0, 10, 10, rgb(170, 174, 184)}});
+    }
+
+    /// The depth axis of a chart whose series stand in rows one behind the other, labelled with
+    /// the series' names in their order.
+    void depthAxis(std::initializer_list<std::u16string_view> seriesNames) {
+        labelledAxis(AxisType::Z1, AxisClass::Series, seriesNames);
     }
 
     void candlesticks(uint32_t colour) {
@@ -448,13 +469,19 @@ class ChartWriter {
 
     static uint32_t code(ItemType type) { return uint32_t(type); }
 
+    /// An axis whose label points are the names.
     template <class Names>
-    void writeCategories(const Names& names, uint32_t axisType, const AxisLook& look) {
+    void labelledAxis(uint32_t axisType, uint32_t axisClass, const Names& names, const AxisLook& look = {}) {
         doc_.value(code(ItemType::BeginAxis), axisType);
-        doc_.value(code(ItemType::AxisClass), AxisClass::Category);
+        doc_.value(code(ItemType::AxisClass), axisClass);
         lookOf(look);
         for (std::u16string_view name : names) doc_.textAtPoint(name);
         item(ItemType::EndAxis);
+    }
+
+    template <class Names>
+    void writeCategories(const Names& names, uint32_t axisType, const AxisLook& look = {}) {
+        labelledAxis(axisType, AxisClass::Category, names, look);
         item(ItemType::BeginCategory);
         item(ItemType::BeginCategoryNames);
         for (std::u16string_view name : names) doc_.textAtPoint(name);

@@ -161,9 +161,10 @@ class Axis : public kes::Composition {
     /// (radians) about the start.
     void drawAxisLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float angle);
     uint32_t getLabelAnchor() const;
-    /// Adds the axis line, tick marks, gridlines on the walls, labels and titles to the plot's scene.
-    void draw3D(kes::Scene3D& scene);
-    void drawTicks3D(kes::Scene3D& scene, kes::Group3D& group);
+    /// Adds the axis line, tick marks, gridlines on the walls, labels and titles to the plot's scene;
+    /// the gridlines go into gridlines when given, else with the rest into the axis's group.
+    void draw3D(kes::Scene3D& scene, kes::Group3D* gridlines = nullptr);
+    void drawTicks3D(kes::Scene3D& scene, kes::Group3D& group, kes::Group3D& gridlines);
     void drawTitles3D(kes::Scene3D& scene, kes::Group3D& group);
     /// The 3-D line from start to end with the axis pen, into group.
     void addLine3D(kes::Scene3D& scene, kes::Group3D& group);

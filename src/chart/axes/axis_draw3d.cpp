@@ -85,7 +85,7 @@ void Axis::addLine3D(kes::Scene3D& scene, kes::Group3D& group) {
     group.add(*scene.factory().createLineAt(start3D_, end3D_, style));
 }
 
-void Axis::draw3D(kes::Scene3D& scene) {
+void Axis::draw3D(kes::Scene3D& scene, kes::Group3D* gridlines) {
     if (getPosition() == KSAxisPositiontag::None) return;
     Vector3D lo;
     Vector3D hi;
@@ -124,11 +124,11 @@ void Axis::draw3D(kes::Scene3D& scene) {
 
     kes::Group3D& group = *scene.factory().createGroup();
     addLine3D(scene, group);
-    drawTicks3D(scene, group);
+    drawTicks3D(scene, group, gridlines != nullptr ? *gridlines : group);
     drawTitles3D(scene, group);
 }
 
-void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group) {
+void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group, kes::Group3D& gridlines) {
     kes::Factory3D& factory = scene.factory();
     const TickStyles3D styles = tickStyles3D(factory.styles(), majorStyle_, minorStyle_);
 
@@ -160,8 +160,8 @@ void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group) {
         }
         if (!tick->style->gridlinePen.isNull()) {
             kes::Style3D* grid = major ? styles.majorGrid : styles.minorGrid;
-            group.add(*factory.createLineAt(p, p + walls.first, grid));
-            group.add(*factory.createLineAt(p + walls.first, p + walls.second, grid));
+            gridlines.add(*factory.createLineAt(p, p + walls.first, grid));
+            gridlines.add(*factory.createLineAt(p + walls.first, p + walls.second, grid));
         }
         if (kes::TextLabel* label = tick->getLabel())
             group.add(*factory.createLabel(p + labelStep, anchor, label));

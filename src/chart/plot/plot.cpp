@@ -222,7 +222,22 @@ void Plot::buildSeries3D() {
 }
 
 void Plot::buildAxes3D() {
-    for (Axis* axis : chart_->axes()) axis->draw3D(*scene_);
+    // Gridlines lie on the walls, so they go in right after them, before every series.
+    kes::Group3D& gridlines = *scene_->factory().createGroup();
+    if (walls_ != nullptr)
+        scene_->root().insertAfter(*walls_, gridlines);
+    else
+        scene_->root().insert(0, gridlines);
+    for (Axis* axis : chart_->axes()) axis->draw3D(*scene_, &gridlines);
+}
+
+uint32_t Plot::standardWalls() const {
+    // The back, the floor and the side wall away from the viewer: the left one while the plot
+    // turns to the right, the right one while it turns to the left, as the gridlines run.
+    const auto t = static_cast<int32_t>(wallFormat_[RotationY]);
+    const uint32_t back = t < 900 || t >= 2700 ? kWallFarXY : kWallNearXY;
+    const uint32_t side = t < 1800 ? kWallMinX : kWallMaxX;
+    return back | side | kWallFloor;
 }
 
 kes::Group3D* Plot::buildWalls() {
@@ -232,7 +247,7 @@ kes::Group3D* Plot::buildWalls() {
     walls_ = factory.createGroup();
     scene_->root().insert(0, *walls_);
     uint32_t flags = wallFormat_[WallFlags];
-    if (flags == kWallsDefault) flags = kWallFarXY | kWallMinX | kWallFloor;
+    if (flags == kWallsDefault) flags = standardWalls();
     if (flags == 0) return walls_;
     std::array<kes::Style3D*, 3> styles{};
     for (size_t i = 0; i < styles.size(); ++i) {

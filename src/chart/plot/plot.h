@@ -50,7 +50,7 @@ class Plot : public kes::MultiGlyph {
     static constexpr uint32_t kWallMaxX = 0x8;
     static constexpr uint32_t kWallMaxY = 0x10;
     static constexpr uint32_t kWallNearXY = 0x20;
-    /// Stands alone for the far, left and floor walls.
+    /// Stands alone for the back wall, the floor and one side wall, those away from the viewer.
     static constexpr uint32_t kWallsDefault = 64;
     static constexpr uint32_t kPresetView = 0x100;
     static constexpr uint32_t kObliqueView = 0x400;
@@ -118,6 +118,8 @@ class Plot : public kes::MultiGlyph {
     void setSceneBox();
     void buildSeries3D();
     void buildAxes3D();
+    /// The walls that kWallsDefault stands for at the plot's rotation.
+    uint32_t standardWalls() const;
     void project();
     void setLight();
 

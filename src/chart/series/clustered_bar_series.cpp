@@ -10,6 +10,7 @@
 #include "chart/model/data_series.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
+#include "chart/plot/viewpoint.h"
 #include "chart/series/bar_geometry.h"
 #include "chart/series/series_geometry.h"
 #include "chart/series/series_label.h"
@@ -38,7 +39,7 @@ int32_t stepOffset(int32_t start, int32_t i, int32_t unit, int32_t direction) {
     return kes::saturateToInt32(int64_t{start} + int64_t{direction} * i * unit);
 }
 
-BarShape shapeOfForm(uint32_t form, bool columns) {
+BarShape shapeOfForm(uint32_t form) {
     switch (form) {
         case ChartForm::Boxes:
             return BarShape::Box;
@@ -49,7 +50,7 @@ BarShape shapeOfForm(uint32_t form, bool columns) {
         case ChartForm::Pyramids:
             return BarShape::Pyramid;
         case ChartForm::EightSidedBars:
-            return columns ? BarShape::Cylinder : BarShape::Cone;
+            return BarShape::Cylinder;
         case ChartForm::SharedCones:
             return BarShape::Cone;
         case ChartForm::SharedPyramids:
@@ -224,12 +225,14 @@ struct Bars3D {
     uint32_t segments = 8;
 };
 
-Bars3D bars3D(const DrawableSeries& bars, const Plot& plot, float clusterCount, float unit) {
+/// sideBySide is the number of bars that stand next to each other in a category: the gap is a
+/// share of the category's width, whatever stands behind.
+Bars3D bars3D(const DrawableSeries& bars, const Plot& plot, float sideBySide, float unit) {
     const Chart& chart = *bars.chart();
     const float g = gapShare(chart.view.barGap());
-    const float gapPerCluster = static_cast<float>(bars.seriesCount()) * g / (1.0F - g);
+    const float gapPerCluster = sideBySide * g / (1.0F - g);
     Bars3D sizes;
-    sizes.w = unit / (clusterCount + gapPerCluster);
+    sizes.w = unit / (sideBySide + gapPerCluster);
     sizes.half = sizes.w / 2.0F;
     sizes.offset = sizes.w * gapPerCluster / 2.0F;
     sizes.segments = bars.getSolidSegments(kes::truncToInt32(sizes.w));
@@ -254,50 +257,69 @@ struct BarScene {
     float unit;
 };
 
-/// A solid of length h along its axis, as wide as a bar and as deep as fullDepth (half of each
-/// from its centre line, pyramids the whole).
-void setBarSpan(BarSolid& solid, const BarScene& bars, const Bars3D& sizes, float fullDepth, float h) {
+/// A solid of length h along its axis, as wide as a bar and as deep as the bar's depth (half of
+/// each from its centre line, pyramids the whole).
+void setBarSpan(BarSolid& solid, const BarScene& bars, const Bars3D& sizes, float h) {
     const bool pyramid = bars.shape == BarShape::Pyramid;
     solid.across = pyramid ? sizes.w : sizes.half;
-    solid.deep = pyramid ? fullDepth : sizes.halfDepth;
+    solid.deep = pyramid ? sizes.depth : sizes.halfDepth;
     solid.length = h;
     solid.cutStart = 0;
     solid.cutEnd = h;
     solid.segments = bars.fixedSegments != 0 ? bars.fixedSegments : sizes.segments;
 }
 
-/// Columns with each series in a row of its own along the depth axis, drawn from the back.
+/// A solid waiting for its turn: the scene draws its faces in the order they were made, so the
+/// solids go in from the farthest to the nearest.
+struct PendingSolid {
+    BarSolid solid;
+    kes::Style3D* style;
+};
+
+/// The middle of a solid's base.
+kes::Vector3D baseMiddle(const PendingSolid& pending) {
+    const BarSolid& solid = pending.solid;
+    return solid.corner + kes::Vector3D(solid.axis == kes::SolidAxis::Y ? solid.extents.x / 2.0F : 0.0F,
+                                        solid.axis == kes::SolidAxis::X ? solid.extents.y / 2.0F : 0.0F,
+                                        solid.extents.z / 2.0F);
+}
+
+void addFromTheBack(const BarScene& bars, const Plot& plot, std::vector<PendingSolid>& solids,
+                    std::initializer_list<WorldAxis> axes) {
+    const Viewpoint viewer = viewpointOf(plot.chooseProjection(), plot.scene());
+    sortFromTheBack(solids, viewer, axes, baseMiddle);
+    for (const PendingSolid& pending : solids)
+        addBarSolid(bars.factory, bars.shape, pending.solid, pending.style);
+}
+
+/// Columns with each series in a row of its own along the depth axis, each solid in the middle of
+/// its row.
 void drawSeriesInDepth(DrawableSeries& drawable, Plot& plot, const BarScene& bars, float depthUnit) {
     const kes::Vector3D& floor = bars.floor;
     const Bars3D sizes = bars3D(drawable, plot, 1.0F, bars.unit);
     const std::vector<kes::Style3D*> styles = seriesStyles(drawable, bars.scene, bars.form);
     const float apex = sharesApex(bars.form) ? sharedApex(drawable, plot, true) : 0.0F;
-    const float rowDepth = depthUnit - 2.0F * sizes.zGap;
-    const int32_t rotation = static_cast<int32_t>(plot.wallValue(Plot::RotationY));
-    const bool frontFirst = rotation >= 901 && rotation < 2700;
-    const bool pointsBackward = rotation > 1800;
-    const int32_t n = drawable.seriesCount();
-    for (int32_t step = 0; step < n; ++step) {
-        const int32_t k = frontFirst ? step : n - 1 - step;
+    std::vector<PendingSolid> solids;
+    for (int32_t k = 0; k < drawable.seriesCount(); ++k) {
         const DataSeries* s = drawable.series(k);
-        const float z = static_cast<float>(k) * depthUnit + sizes.zGap + floor.z;
+        const float middle = static_cast<float>(k) * depthUnit + depthUnit / 2.0F + floor.z;
         const int32_t points = s->data().count();
-        for (int32_t p = 0; p < points; ++p) {
-            const int32_t i = pointsBackward ? points - 1 - p : p;
+        for (int32_t i = 0; i < points; ++i) {
             const int32_t top = plot.offsetY(s, i);
             if (top == kNoPosition) continue;
             const auto h = static_cast<float>(top);
             const float x = static_cast<float>(i) * bars.unit + sizes.offset + floor.x;
             BarSolid solid;
             solid.axis = kes::SolidAxis::Y;
-            solid.corner = kes::Vector3D(x, floor.y, z);
-            solid.extents = kes::Vector3D(sizes.w, h, rowDepth);
-            solid.centre = kes::Vector3D(x + sizes.half, floor.y, z + sizes.half);
-            setBarSpan(solid, bars, sizes, rowDepth, h);
+            solid.corner = kes::Vector3D(x, floor.y, middle - sizes.halfDepth);
+            solid.extents = kes::Vector3D(sizes.w, h, sizes.depth);
+            solid.centre = kes::Vector3D(x + sizes.half, floor.y, middle);
+            setBarSpan(solid, bars, sizes, h);
             solid.apex = sharesApex(bars.form) ? apex : h;
-            addBarSolid(bars.factory, bars.shape, solid, styles[static_cast<size_t>(k)]);
+            solids.push_back(PendingSolid{solid, styles[static_cast<size_t>(k)]});
         }
     }
+    addFromTheBack(bars, plot, solids, {AlongZ, AlongX});
 }
 
 /// Bars or columns side by side within each category, from the value baseline.
@@ -308,6 +330,7 @@ void drawClusters(DrawableSeries& drawable, Plot& plot, const BarScene& bars, bo
     const std::vector<kes::Style3D*> styles = seriesStyles(drawable, bars.scene, bars.form);
     const float apex = sharesApex(bars.form) ? sharedApex(drawable, plot, columns) : 0.0F;
     const int32_t points = drawable.computeMaxPointCount();
+    std::vector<PendingSolid> solids;
     for (int32_t i = 0; i < points; ++i) {
         for (int32_t k = 0; k < drawable.seriesCount(); ++k) {
             const DataSeries* s = drawable.series(k);
@@ -339,12 +362,13 @@ void drawClusters(DrawableSeries& drawable, Plot& plot, const BarScene& bars, bo
                 solid.extents = kes::Vector3D(h, sizes.w, sizes.depth);
                 solid.centre = kes::Vector3D(b, y + sizes.half, sizes.zGap + sizes.halfDepth);
             }
-            setBarSpan(solid, bars, sizes, sizes.depth, h);
+            setBarSpan(solid, bars, sizes, h);
             // The shared apex lies at the largest offset, counted from the bar's own base.
             solid.apex = sharesApex(bars.form) ? apex - static_cast<float>(rawBase) : h;
-            addBarSolid(bars.factory, bars.shape, solid, styles[static_cast<size_t>(k)]);
+            solids.push_back(PendingSolid{solid, styles[static_cast<size_t>(k)]});
         }
     }
+    addFromTheBack(bars, plot, solids, {AlongZ, columns ? AlongX : AlongY});
 }
 
 }  // namespace
@@ -357,10 +381,9 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
     const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const kes::Vector3D floor = plot->sceneMin();
     kes::Scene3D& scene = plot->scene();
-    const BarScene bars{scene, scene.factory(),
-                        floor, shapeOfForm(form, columns),
-                        form,  form == ChartForm::EightSidedBars ? 8U : 0U,
-                        unit};
+    const BarScene bars{
+        scene, scene.factory(), floor, shapeOfForm(form), form, form == ChartForm::EightSidedBars ? 8U : 0U,
+        unit};
     if (owner.subtype == ChartSubtype::SeriesInDepth) {
         const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
         if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);

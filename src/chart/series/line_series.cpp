@@ -231,6 +231,13 @@ class RunningSums {
     std::vector<double> negative_;
 };
 
+/// A sum as its share of the whole stack at j, where a percent axis puts 100 % at 1; a stack
+/// that sums to 0 gives 0.
+double shareOfStack(DrawableSeries& drawable, double sum, int32_t j) {
+    const double total = drawable.getStackTotal(j);
+    return total == 0 ? 0 : sum / total;
+}
+
 }  // namespace
 
 void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
@@ -257,10 +264,7 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
         if (bands && k >= 1) std::reverse_copy(upper.begin(), upper.end(), lower.begin());
         for (int32_t j = 0; j < n; ++j) {
             double c = sums.cumulative(s, j);
-            if (percent) {
-                const double total = getStackTotal(j);
-                c = total == 0 ? 0 : valueAxis.maximum() * c / total;
-            }
+            if (percent) c = shareOfStack(*this, c, j);
             POINT& p = upper[static_cast<size_t>(j)];
             plot->getValuePoint(&s, c, j, p);
             auto& along = vertical ? p.y : p.x;
@@ -330,27 +334,36 @@ struct SlabFaces {
 
     /// The faces of the piece between points i and j = i + 1 of both lines.
     void addSegment(size_t i, size_t j) const {
-        if (F[i]->world.x == F[j]->world.x) return;
         const float upperI = F[i]->world.y;
         const float upperJ = F[j]->world.y;
         const float lowerI = G[i]->world.y;
         const float lowerJ = G[j]->world.y;
         const bool above = upperI > lowerI || upperJ > lowerJ;
+        // The top turns the other way round from the bottom, so that both face out of the slab.
         if (above) {
             quad(groups.bottom, H[i], G[i], G[j], H[j]);
-            quad(groups.top, B[i], F[i], F[j], B[j]);
+            quad(groups.top, B[i], B[j], F[j], F[i]);
         } else {
             quad(groups.bottom, H[i], H[j], G[j], G[i]);
-            quad(groups.top, B[i], B[j], F[j], F[i]);
+            quad(groups.top, B[i], F[i], F[j], B[j]);
         }
-        addEnds(i, j);
         addSides(i, j, upperI, upperJ, lowerI, lowerJ);
     }
 
-    /// The end faces at i and at j, turned to face out of the slab.
-    void addEnds(size_t i, size_t j) const {
-        addEnd(groups.leftEnds, i, true);
-        addEnd(groups.rightEnds, j, false);
+    /// The pieces between neighbouring points, then an end face at each end of the slab alone:
+    /// between two pieces the slab goes on.
+    void addSlab(size_t count) const {
+        size_t first = count;
+        size_t last = 0;
+        for (size_t j = 1; j < count; ++j) {
+            if (F[j - 1]->world.x == F[j]->world.x) continue;
+            addSegment(j - 1, j);
+            first = std::min(first, j - 1);
+            last = j;
+        }
+        if (first >= last) return;
+        addEnd(groups.leftEnds, first, true);
+        addEnd(groups.rightEnds, last, false);
     }
 
     /// The end face at k; none where its upper and lower back corners are level.
@@ -395,29 +408,28 @@ struct SlabFaces {
     }
 };
 
-/// The series' line on top of the sums below it, as pairs of clipped points from (0, base) on;
-/// a sum without position lies at atMinimum.
+/// The series' line on top of the sums below it, as pairs of clipped points from its first point
+/// to its last, as the flat area runs; a sum without position lies at atMinimum.
 SlabLine stackedLine(DrawableSeries& drawable, const Plot& plot, const DataSeries& s, const RunningSums& sums,
-                     bool percent, int32_t n, int32_t base, int32_t atMinimum) {
+                     bool percent, int32_t n, int32_t atMinimum) {
     const Axis& valueAxis = *s.getPlotAxis();
     const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
     SlabLine line;
     line.reserve(static_cast<size_t>(n) * 2);
-    POINT previous{0, base};
+    POINT previous{0, 0};
     for (int32_t j = 0; j < n; ++j) {
         double c = sums.cumulative(s, j);
-        if (percent) {
-            const double total = drawable.getStackTotal(j);
-            c = total == 0 ? 0 : valueAxis.maximum() * c / total;
-        }
+        if (percent) c = shareOfStack(drawable, c, j);
         POINT point{plot.valueOffsetX(&s, c, j), plot.valueOffsetY(&s, c, j)};
         auto& along = vertical ? point.y : point.x;
         if (along == kNoPosition) along = atMinimum;
-        POINT a = previous;
-        POINT b = point;
-        drawable.clipSegment(&plot, a, b);
-        line.push_back(a);
-        line.push_back(b);
+        if (j > 0) {
+            POINT a = previous;
+            POINT b = point;
+            drawable.clipSegment(&plot, a, b);
+            line.push_back(a);
+            line.push_back(b);
+        }
         previous = point;
     }
     return line;
@@ -451,7 +463,7 @@ void StackedLineSeries::draw3D(Plot* plot) {
         int32_t base = plot->valueOffsetY(&s, areaBaselineValue(s, false), 0);
         const int32_t atMinimum = valueAxis.rawPosition(valueAxis.minimum());
         if (base == kNoPosition) base = atMinimum;
-        SlabLine line = stackedLine(*this, *plot, s, sums, percent, n, base, atMinimum);
+        SlabLine line = stackedLine(*this, *plot, s, sums, percent, n, atMinimum);
         sums.add(s);
         if (k == 0) {
             lowerLine = line;
@@ -465,8 +477,7 @@ void StackedLineSeries::draw3D(Plot* plot) {
                               slabRow(pool, line, floor, zBack),
                               slabRow(pool, lowerLine, floor, zFront),
                               slabRow(pool, lowerLine, floor, zBack)};
-        const size_t count = std::min(line.size(), lowerLine.size());
-        for (size_t j = 1; j < count; ++j) faces.addSegment(j - 1, j);
+        faces.addSlab(std::min(line.size(), lowerLine.size()));
         lowerLine = std::move(line);
     }
 }

@@ -12,6 +12,7 @@
 #include "chart/model/data_series.h"
 #include "chart/plot/no_position.h"
 #include "chart/plot/plot.h"
+#include "chart/plot/viewpoint.h"
 #include "chart/series/bar_geometry.h"
 #include "chart/series/series_geometry.h"
 #include "chart/series/series_label.h"
@@ -282,10 +283,18 @@ BarShape stackedShape(uint32_t form) {
     }
 }
 
-/// One group of solids for each category, made before any solid.
-std::vector<kes::Group3D*> categoryGroups(kes::Factory3D& factory, int32_t count) {
-    std::vector<kes::Group3D*> groups;
-    for (int32_t i = 0; i < count; ++i) groups.push_back(factory.createGroup());
+/// One group of solids for each category, made before any solid from the farthest stack to the
+/// nearest, since the scene draws in the order its objects were made; middleOf gives the middle
+/// of a stack's base.
+template <class Middle>
+std::vector<kes::Group3D*> categoryGroups(kes::Factory3D& factory, const Plot& plot, int32_t count,
+                                          bool columns, Middle middleOf) {
+    std::vector<int32_t> order(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+    const Viewpoint viewer = viewpointOf(plot.chooseProjection(), plot.scene());
+    sortFromTheBack(order, viewer, {columns ? AlongX : AlongY}, middleOf);
+    std::vector<kes::Group3D*> groups(static_cast<size_t>(count));
+    for (const int32_t i : order) groups[static_cast<size_t>(i)] = factory.createGroup();
     return groups;
 }
 
@@ -361,13 +370,16 @@ void StackedBarSeries::draw3D(Plot* plot) {
     kes::Factory3D& factory = plot->scene().factory();
     const std::vector<kes::Style3D*> styles = solidStyles(allSeries(), factory.styles(), form);
     const int32_t points = computeMaxPointCount();
-    const std::vector<kes::Group3D*> groups = categoryGroups(factory, points);
-
     const BarShape shape = stackedShape(form);
     const StackMapper mapper(*plot, first, columns, false);
     const kes::Vector3D floor = plot->sceneMin();
     const float shift = columns ? floor.y : floor.x;
     const float categoryShift = columns ? floor.x : floor.y;
+    const std::vector<kes::Group3D*> groups = categoryGroups(factory, *plot, points, columns, [&](int32_t i) {
+        const float across = offset + categoryShift + static_cast<float>(i) * unit + half;
+        return columns ? kes::Vector3D(across, floor.y, offset + half)
+                       : kes::Vector3D(floor.x, across, offset + half);
+    });
     const SquareBar size{shape, barW, half, offset, segments};
     for (int32_t i = 0; i < points; ++i) {
         const auto baseOffset = static_cast<float>(mapper.at(first, 0.0, i));

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "../series/chart_fixture.h"
 #include "chart/plot/plot_area.h"
 #include "layout/glyph_pos.h"
+#include "scene3d/figure3d.h"
+#include "scene3d/figure_set3d.h"
 #include "scene3d/object3d.h"
 #include "scene3d/scene3d.h"
+#include "scene3d/style3d.h"
 
 using charttest::ChartFixture;
 using Type = kes::KSAxisTypetag;
@@ -155,4 +159,118 @@ TEST(PlotArea, AFlatChartDrawsItsSeriesAtThePlotsPlace) {
     }
     ASSERT_NE(bar, 0u);
     EXPECT_EQ(fixture.vect.pointLists[bar].points()[1], (POINT{x + 150, y + 200}));
+}
+
+namespace {
+
+/// Turns the plot to rotation, seen from 15 degrees above, with the standard walls.
+void turnWithStandardWalls(charttovect::Plot& plot, uint32_t rotation) {
+    std::array<uint32_t, 7> values{};
+    values[charttovect::Plot::Elevation] = 150;
+    values[charttovect::Plot::RotationY] = rotation;
+    values[charttovect::Plot::WallFlags] = charttovect::Plot::kWallsDefault;
+    plot.setWallFormat(values, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr});
+}
+
+constexpr uint32_t kGridColour = 0x00AA00;
+constexpr uint32_t kSeriesColour = 0x0000CC;
+
+/// Columns of 50 and 100 in one series on a value axis of 0 to 100 with major gridlines.
+void gridlinedColumns(ChartFixture& fixture) {
+    charttovect::Axis* value = fixture.valueAxis(Type::Y1, 0, 100, 25);
+    fixture.categoryAxis(Type::X1);
+    charttovect::DataSeries* s = fixture.series(Series::Column, {50, 100}, Type::Y1, Type::X1);
+    s->fill.set(kes::Brush(COLORREF(kSeriesColour), 0));
+    fixture.chart->setSize(800, 600);
+    // An axis without tick marks draws its gridlines in the minor style.
+    value->majorTickStyle().gridlinePen = kes::Pen(kGridColour, 0);
+    value->minorTickStyle().gridlinePen = kes::Pen(kGridColour, 0);
+    fixture.chart->build();
+    fixture.chart->endUpdate();
+}
+
+bool isSolidColour(const kes::Brush& brush, uint32_t colour) {
+    return brush.kind() == kes::BrushKind::Solid && brush.getColor() == colour;
+}
+
+bool isFigureOf(const kes::Figure3D* figure, bool gridline) {
+    if (figure == nullptr || figure->style == nullptr) return false;
+    if (gridline)
+        return !figure->style->pen.isNull() && isSolidColour(figure->style->pen.paint(), kGridColour);
+    return isSolidColour(figure->style->brush, kSeriesColour);
+}
+
+}  // namespace
+
+TEST(Plot, GridlinesLieOnTheWallsBehindEverySolid) {
+    for (const uint32_t rotation : {300u, 3300u}) {
+        ChartFixture fixture{2, k3D, kBoxes};
+        turnWithStandardWalls(fixture.plot(), rotation);
+        gridlinedColumns(fixture);
+        const kes::FigureSet3D* figures = fixture.plot().figureSet();
+        ASSERT_NE(figures, nullptr);
+        int32_t lastGridline = -1;
+        int32_t firstSolid = figures->slots();
+        for (int32_t slot = 0; slot < figures->slots(); ++slot) {
+            if (isFigureOf(figures->at(slot), true)) lastGridline = slot;
+            if (isFigureOf(figures->at(slot), false)) firstSolid = std::min(firstSolid, slot);
+        }
+        ASSERT_GE(lastGridline, 0);
+        ASSERT_LT(firstSolid, figures->slots());
+        EXPECT_LT(lastGridline, firstSolid) << rotation;
+    }
+}
+
+TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
+    // Turned to the right the left wall is the far one, turned to the left the right wall; seen
+    // from behind, the back wall stands at the front of the scene box.
+    struct Case {
+        uint32_t rotation;
+        bool farRight;
+        bool farFront;
+    };
+    for (const Case c : {Case{300, false, false}, Case{1200, false, true}, Case{2200, true, true},
+                         Case{3300, true, false}}) {
+        ChartFixture fixture{2, k3D, kBoxes};
+        turnWithStandardWalls(fixture.plot(), c.rotation);
+        gridlinedColumns(fixture);
+        const kes::Vector3D lo = fixture.plot().sceneMin();
+        const kes::Vector3D hi = fixture.plot().sceneMax();
+        const float farSide = c.farRight ? hi.x : lo.x;
+        const float farEnd = c.farFront ? lo.z : hi.z;
+        kes::Group3D* walls = fixture.plot().buildWalls();
+        ASSERT_EQ(walls->childCount(), 3);
+        const kes::FigureSet3D* figures = fixture.plot().figureSet();
+        const auto shown = [&](const kes::Object3D* wall) {
+            for (int32_t slot = 0; slot < figures->slots(); ++slot)
+                if (figures->at(slot) == wall) return true;
+            return false;
+        };
+        int32_t sideWalls = 0;
+        int32_t backWalls = 0;
+        for (kes::Object3D* wall = walls->first(); wall != nullptr; wall = wall->next()) {
+            // Every wall faces the viewer and is kept.
+            EXPECT_TRUE(shown(wall)) << c.rotation;
+            const auto& box = wall->getBounds(true);
+            if (box.min.x == box.max.x) {
+                ++sideWalls;
+                EXPECT_EQ(box.min.x, farSide) << c.rotation;
+            }
+            if (box.min.z == box.max.z) {
+                ++backWalls;
+                EXPECT_EQ(box.min.z, farEnd) << c.rotation;
+            }
+        }
+        EXPECT_EQ(sideWalls, 1) << c.rotation;
+        EXPECT_EQ(backWalls, 1) << c.rotation;
+        // The value axis's gridlines run along that same side wall.
+        bool onTheSide = false;
+        for (int32_t slot = 0; slot < figures->slots(); ++slot) {
+            kes::Figure3D* figure = figures->at(slot);
+            if (!isFigureOf(figure, true)) continue;
+            const auto& box = figure->getBounds(true);
+            if (box.min.x == farSide && box.max.x == farSide && box.max.z > box.min.z) onTheSide = true;
+        }
+        EXPECT_TRUE(onTheSide) << c.rotation;
+    }
 }

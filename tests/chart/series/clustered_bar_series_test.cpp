@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "chart_fixture.h"
 #include "scene3d/object3d.h"
+#include "scene3d/point_pool.h"
+#include "scene3d/pointer_set.h"
 #include "scene3d/scene3d.h"
 
 using charttest::ChartFixture;
@@ -274,5 +279,152 @@ TEST(ClusteredBars3D, SideBySideBoxesStandWhereTheirSinglePrecisionSumsPlaceThem
             EXPECT_EQ(solids[static_cast<size_t>(i * 3 + s)]->getBounds(true).min.x, left)
                 << "series " << s << ", category " << i;
         }
+    }
+}
+
+namespace {
+
+constexpr uint32_t kCones = 3;
+constexpr uint32_t kPyramids = 4;
+constexpr uint32_t kEightSided = 7;
+
+/// Turns the plot to rotation and elevation (tenths of a degree), seen in parallel.
+void turn(ChartFixture& fixture, uint32_t rotation, uint32_t elevation, uint32_t perspective = 0) {
+    std::array<uint32_t, 7> values{};
+    values[charttovect::Plot::PerspectiveAngle] = perspective;
+    values[charttovect::Plot::Elevation] = elevation;
+    values[charttovect::Plot::RotationY] = rotation;
+    fixture.plot().setWallFormat(values, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr});
+}
+
+float middleX(kes::Object3D* solid) {
+    const auto& box = solid->getBounds(true);
+    return (box.min.x + box.max.x) / 2;
+}
+
+/// Three series in depth over four categories of 100.
+ChartFixture& seriesInDepth(ChartFixture& fixture) {
+    fixture.categoryAxis(Type::X1);
+    fixture.valueAxis(Type::Y1, 0, 100, 25);
+    for (int32_t s = 0; s < 3; ++s) fixture.series(Series::Column, {40, 60, 80, 50}, Type::Y1, Type::X1);
+    charttest::layOut3D(fixture);
+    return fixture;
+}
+
+}  // namespace
+
+TEST(ClusteredBars3D, SeriesInDepthStandInTheMiddleOfTheirRowsAllOfOneDepth) {
+    for (const uint32_t form : {kBoxes, kCylinders, kCones, kPyramids, kEightSided}) {
+        ChartFixture fixture{2, kSeriesInDepth, form};
+        seriesInDepth(fixture);
+        const charttovect::Axis* depth = fixture.chart->getAxisByType(static_cast<uint32_t>(Type::Z1));
+        ASSERT_NE(depth, nullptr);
+        const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+        ASSERT_EQ(solids.size(), 12u) << form;
+        const auto unit = static_cast<float>(
+            std::abs(fixture.chart->getAxisByType(static_cast<uint32_t>(Type::X1))->getUnitLength()));
+        // A gap of 60 percent of each category: the one column of a row takes the other 40.
+        const float w = unit * 0.4F;
+        const float z0 = fixture.plot().sceneMin().z;
+        for (kes::Object3D* solid : solids) {
+            const auto& box = solid->getBounds(true);
+            EXPECT_NEAR(box.max.x - box.min.x, w, 0.01F) << form;
+            // Of the depth of the box, which is as deep as wide, in every form; round solids reach
+            // it between the corners of their segments.
+            const bool round = form != kBoxes && form != kPyramids;
+            EXPECT_NEAR(box.max.z - box.min.z, w, round ? 0.06F * w : 0.01F) << form;
+            // Over the depth axis's label of its own row, which stands at a whole unit.
+            const float middle = (box.min.z + box.max.z) / 2;
+            bool overALabel = false;
+            for (int32_t k = 0; k < 3; ++k)
+                overALabel = overALabel ||
+                             std::fabs(middle - (z0 + static_cast<float>(depth->rawTickPosition(k)))) <= 1.0F;
+            EXPECT_TRUE(overALabel) << form << " at z " << middle;
+        }
+    }
+}
+
+TEST(ClusteredBars3D, SolidsGoInFromTheFarthestToTheNearestAsThePlotTurns) {
+    // Turned to the right, the viewer sees the right-hand faces and the leftmost column is the
+    // farthest; turned to the left, the other way round. Series in depth: rows from the back.
+    struct Case {
+        uint32_t subtype;
+        uint32_t rotation;
+        bool leftFirst;
+    };
+    for (const Case c : {Case{k3D, 300, true}, Case{k3D, 3300, false}, Case{kSeriesInDepth, 300, true},
+                         Case{kSeriesInDepth, 3300, false}}) {
+        ChartFixture fixture{2, c.subtype, kBoxes};
+        fixture.categoriesAndValues(0, 100, 25);
+        for (int32_t s = 0; s < 2; ++s) fixture.series(Series::Column, {40, 60, 80}, Type::Y1, Type::X1);
+        turn(fixture, c.rotation, 150);
+        charttest::layOut3D(fixture);
+        const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+        ASSERT_EQ(solids.size(), 6u);
+        if (c.subtype == kSeriesInDepth) {
+            // The back row first, its three columns before any of the front row.
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_GT(solids[i]->getBounds(true).min.z, solids[3]->getBounds(true).max.z) << c.rotation;
+        }
+        const size_t rows = c.subtype == kSeriesInDepth ? 2 : 1;
+        const size_t perRow = solids.size() / rows;
+        for (size_t r = 0; r < rows; ++r) {
+            for (size_t i = r * perRow + 1; i < (r + 1) * perRow; ++i) {
+                if (c.leftFirst)
+                    EXPECT_LT(middleX(solids[i - 1]), middleX(solids[i]))
+                        << c.subtype << " at " << c.rotation;
+                else
+                    EXPECT_GT(middleX(solids[i - 1]), middleX(solids[i]))
+                        << c.subtype << " at " << c.rotation;
+            }
+        }
+    }
+}
+
+TEST(ClusteredBars3D, InPerspectiveTheColumnsNearestTheEyeComeLast) {
+    // Seen from straight ahead, the eye stands before the middle: the outer columns are the
+    // farthest and go in first, from both sides toward the middle.
+    ChartFixture fixture{2, k3D, kBoxes};
+    fixture.categoriesAndValues(0, 100, 25);
+    fixture.series(Series::Column, {40, 60, 80, 50, 30, 70}, Type::Y1, Type::X1);
+    turn(fixture, 0, 150, 30);
+    charttest::layOut3D(fixture);
+    const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+    ASSERT_EQ(solids.size(), 6u);
+    const float middle = (fixture.plot().sceneMin().x + fixture.plot().sceneMax().x) / 2;
+    for (size_t i = 1; i < solids.size(); ++i)
+        EXPECT_GE(std::fabs(middleX(solids[i - 1]) - middle), std::fabs(middleX(solids[i]) - middle)) << i;
+}
+
+TEST(ClusteredBars3D, EightSidedBarsArePrismsLikeEightSidedColumns) {
+    for (const uint32_t type : {1u, 2u}) {
+        ChartFixture fixture{type, k3D, kEightSided};
+        fixture.categoriesAndValues(0, 100, 25);
+        fixture.series(type == 1 ? Series::Bar : Series::Column, {60}, Type::Y1, Type::X1);
+        charttest::layOut3D(fixture);
+        const std::vector<kes::Object3D*> solids = charttest::addedByAnotherRun(fixture, 0);
+        ASSERT_EQ(solids.size(), 1u);
+        kes::PointerSet points;
+        solids[0]->collectPoints(points);
+        // Along the value direction: x for bars, y for columns. Both ends are octagons alike.
+        const auto along = [&](const kes::Point3D* p) { return type == 1 ? p->world.x : p->world.y; };
+        const auto across = [&](const kes::Point3D* p) { return type == 1 ? p->world.y : p->world.x; };
+        float lo = std::numeric_limits<float>::max();
+        float hi = -lo;
+        for (const void* p : points) {
+            lo = std::min(lo, along(static_cast<const kes::Point3D*>(p)));
+            hi = std::max(hi, along(static_cast<const kes::Point3D*>(p)));
+        }
+        std::array<std::vector<float>, 2> ends;
+        for (const void* p : points) {
+            const auto* point = static_cast<const kes::Point3D*>(p);
+            if (along(point) == lo) ends[0].push_back(across(point));
+            if (along(point) == hi) ends[1].push_back(across(point));
+        }
+        for (auto& end : ends) std::sort(end.begin(), end.end());
+        ASSERT_EQ(ends[0].size(), 8u) << type;
+        EXPECT_EQ(ends[1].size(), 8u) << type;
+        EXPECT_EQ(ends[0].front(), ends[1].front()) << type;
+        EXPECT_EQ(ends[0].back(), ends[1].back()) << type;
     }
 }

@@ -8,7 +8,11 @@
 #include "chart/axes/numeric_axis.h"
 #include "chart_fixture.h"
 #include "foundation/error/exception.h"
+#include "scene3d/factory3d.h"
+#include "scene3d/figure3d.h"
 #include "scene3d/object3d.h"
+#include "scene3d/plane3d.h"
+#include "scene3d/point_pool.h"
 #include "scene3d/scene3d.h"
 
 using charttest::ChartFixture;
@@ -148,14 +152,19 @@ class PercentLinesTest : public StackedLinesTest {
     PercentLinesTest() : StackedLinesTest(kPercent) {}
 };
 
-TEST_F(PercentLinesTest, PointsLieAtTheirShareOfTheAxisMaximum) {
+TEST_F(PercentLinesTest, PointsLieAtTheirShareOfTheWhole) {
+    // A percent axis given up to 120 %: the whole of a category lies at 1, not at the maximum.
+    value->setMaximum(1.2, false);
+    value->setMajorInterval(0.2, false);
     stack(Series::Line, {1, 0});
     stack(Series::Line, {3, 0});
     fixture.layOut(200, 200);
     fixture.drawOnly(0, 0, 0);
-    // 1 of 4 at a quarter of 10, then the whole of it; a point whose total is 0 lies at 0.
+    // 1 of 4 at 0.25 of 1.2 over 200, then the whole; a point whose total is 0 lies at 0.
+    const int32_t quarter = 200 - static_cast<int32_t>(200 * 0.25 / 1.2);
+    const int32_t whole = 200 - static_cast<int32_t>(200 * 1.0 / 1.2);
     EXPECT_EQ(callsOf(fixture, "polyline"),
-              (std::vector<Points>{{{50, 150}, {150, 200}}, {{50, 0}, {150, 200}}}));
+              (std::vector<Points>{{{50, quarter}, {150, 200}}, {{50, whole}, {150, 200}}}));
 }
 
 TEST_F(StackedLinesTest, OnALogarithmicAxisTheBaselineLiesAtTheAxisMinimum) {
@@ -178,8 +187,23 @@ TEST_F(StackedLinesTest, OnALogarithmicAxisTheBaselineLiesAtTheAxisMinimum) {
 namespace {
 
 constexpr uint32_t kLines3D = 18;
+constexpr uint32_t kPercent3D = 130;
 
 float nearestZ(kes::Object3D* object) { return object->getBounds(true).min.z; }
+
+/// The y of the normal of a box's top face: the sign that faces out of a solid upward.
+float upwardNormalY() {
+    kes::Scene3D scene;
+    kes::Element3D* box = scene.factory().createBox(kes::Vector3D(0, 0, 0), 1, 1, 1, nullptr);
+    kes::FigureList faces;
+    box->collectFigures(faces);
+    for (kes::Figure3D* face : faces) {
+        bool top = face->getVertexCount() > 0;
+        for (int32_t i = 0; i < face->getVertexCount(); ++i) top = top && face->getVertex(i)->world.y == 1.0F;
+        if (top && face->plane() != nullptr) return face->plane()->normal.y;
+    }
+    return 0;
+}
 
 void rotate(ChartFixture& fixture, uint32_t tenths) {
     std::array<uint32_t, 7> values{};
@@ -209,16 +233,60 @@ TEST(Lines3D, RibbonsAreAddedFromBackToFrontAsThePlotTurns) {
     }
 }
 
-TEST(StackedLines3D, ASlabHasItsFacesInSixGroups) {
+TEST(StackedLines3D, ASlabRunsFromItsFirstPointToItsLastWithEndFacesOnlyThere) {
     ChartFixture fixture{4, kLines3D | kStacked};
     fixture.categoriesAndValues(0, 10, 2);
-    fixture.series(Series::Line, {5, 5}, Type::Y1, Type::X1)->flags.set(0x2);
+    fixture.series(Series::Line, {5, 5, 5}, Type::Y1, Type::X1)->flags.set(0x2);
     charttest::layOut3D(fixture);
     const std::vector<kes::Object3D*> groups = charttest::addedByAnotherRun(fixture, 0);
     ASSERT_EQ(groups.size(), 6u);
-    // From the plot's left edge on the baseline up to the first point: bottom, top, the right
-    // end, and a triangle at the back and the front; from the first point to the second all six.
-    const std::array<int32_t, 6> faces{2, 2, 1, 2, 2, 2};
+    // Two pieces between three points: bottom, top, back and front for each, and one end face
+    // at either end of the slab; nothing before the first point.
+    const std::array<int32_t, 6> faces{2, 2, 1, 1, 2, 2};
     for (size_t g = 0; g < groups.size(); ++g)
         EXPECT_EQ(static_cast<kes::Group3D*>(groups[g])->childCount(), faces[g]) << g;
+    const auto* category = fixture.chart->getAxisByType(static_cast<uint32_t>(Type::X1));
+    const float firstPoint = fixture.plot().sceneMin().x + static_cast<float>(category->rawTickPosition(0));
+    for (kes::Object3D* group : groups) EXPECT_GE(group->getBounds(true).min.x, firstPoint);
+}
+
+TEST(StackedLines3D, TopSurfacesFaceUpAndBottomSurfacesDown) {
+    for (const uint32_t subtype : {kLines3D | kStacked, kPercent3D}) {
+        ChartFixture fixture{4, subtype};
+        fixture.categoriesAndValues(0, 10, 2);
+        fixture.series(Series::Line, {2, 3, 4}, Type::Y1, Type::X1)->flags.set(0x2);
+        fixture.series(Series::Line, {3, 2, 4}, Type::Y1, Type::X1)->flags.set(0x2);
+        charttest::layOut3D(fixture);
+        const std::vector<kes::Object3D*> groups = charttest::addedByAnotherRun(fixture, 0);
+        ASSERT_EQ(groups.size(), 6u);
+        const auto normalsAlongY = [](kes::Object3D* group) {
+            std::vector<float> out;
+            for (kes::Object3D* o = static_cast<kes::Group3D*>(group)->first(); o != nullptr; o = o->next()) {
+                auto* face = dynamic_cast<kes::Figure3D*>(o);
+                if (face != nullptr && face->plane() != nullptr) out.push_back(face->plane()->normal.y);
+            }
+            return out;
+        };
+        const std::vector<float> bottoms = normalsAlongY(groups[0]);
+        const std::vector<float> tops = normalsAlongY(groups[1]);
+        ASSERT_EQ(tops.size(), 4u);
+        ASSERT_EQ(bottoms.size(), 4u);
+        // Both series stand above the baseline, so their faces face out of the slab as the top
+        // and bottom of a box do.
+        const float up = upwardNormalY();
+        for (const float y : tops) EXPECT_GT(y * up, 0.0F) << subtype;
+        for (const float y : bottoms) EXPECT_LT(y * up, 0.0F) << subtype;
+    }
+}
+
+TEST(StackedLines3D, PercentSlabsReachTheWholeNotTheAxisMaximum) {
+    ChartFixture fixture{4, kPercent3D};
+    charttovect::Axis* value = fixture.categoriesAndValues(0, 1.2, 0.2);
+    fixture.series(Series::Line, {1, 1}, Type::Y1, Type::X1)->flags.set(0x2);
+    fixture.series(Series::Line, {3, 1}, Type::Y1, Type::X1)->flags.set(0x2);
+    charttest::layOut3D(fixture);
+    const std::vector<kes::Object3D*> groups = charttest::addedByAnotherRun(fixture, 0);
+    ASSERT_EQ(groups.size(), 6u);
+    const float top = groups[1]->getBounds(true).max.y;
+    EXPECT_FLOAT_EQ(top, fixture.plot().sceneMin().y + static_cast<float>(value->rawPosition(1.0)));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -178,4 +179,29 @@ TEST(StackedBars3D, EachCategoryIsAGroupWithItsNegativeSegmentsFirst) {
     kes::Object3D* positive = negative->next();
     EXPECT_LT(negative->getBounds(true).min.y, positive->getBounds(true).min.y);
     EXPECT_FLOAT_EQ(negative->getBounds(true).max.y, positive->getBounds(true).min.y);
+}
+
+TEST(StackedBars3D, StacksGoInFromTheFarthestToTheNearestAsThePlotTurns) {
+    // Turned to the right the leftmost stack is the farthest; turned to the left the rightmost.
+    for (const uint32_t rotation : {300u, 3300u}) {
+        ChartFixture fixture{2, 0x2 | kStacked, 1};
+        fixture.categoriesAndValues(0, 10, 2);
+        for (const double v : {3.0, 4.0})
+            fixture.series(Series::Column, {v, v, v}, Type::Y1, Type::X1)->flags.set(0x2);
+        std::array<uint32_t, 7> values{};
+        values[charttovect::Plot::Elevation] = 150;
+        values[charttovect::Plot::RotationY] = rotation;
+        fixture.plot().setWallFormat(values, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr});
+        charttest::layOut3D(fixture);
+        const std::vector<kes::Object3D*> added = charttest::addedByAnotherRun(fixture, 0);
+        ASSERT_EQ(added.size(), 3u);
+        for (size_t i = 1; i < added.size(); ++i) {
+            const float before = added[i - 1]->getBounds(true).min.x;
+            const float after = added[i]->getBounds(true).min.x;
+            if (rotation == 300)
+                EXPECT_LT(before, after);
+            else
+                EXPECT_GT(before, after);
+        }
+    }
 }
