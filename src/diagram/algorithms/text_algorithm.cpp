@@ -29,7 +29,7 @@ constexpr std::array<ParamKeyword, 2> kSingleItemAligns{
 
 /// The smallest font size when no rule gives one: 5 points.
 constexpr int32_t kDefaultMinSize = 100;
-/// Frame flags: levels above the bullet level begin without a bullet mark, the others with one.
+/// Frame flags: levels below the bullet level begin without a bullet mark, the others with one.
 constexpr uint32_t kUnmarkedFrame = 0x8800;
 constexpr uint32_t kMarkedFrame = 0x800;
 /// At most this many rounds of fitting the node's height to its text.
@@ -223,7 +223,10 @@ EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
         text_->destroyFrame(old);
     }
     const int32_t level = point.depth() - 1;
-    const uint32_t flags = level < bulletLevel_ ? kUnmarkedFrame : kMarkedFrame;
+    // Levels count from the node's own first level, as the indents do, so that a node deep in the
+    // data with a text of one level shows no mark; under the document root the two counts agree.
+    const int32_t ownLevel = kes::addSaturated(kes::subtractSaturated(point.depth(), minDepth_), 1);
+    const uint32_t flags = ownLevel < bulletLevel_ ? kUnmarkedFrame : kMarkedFrame;
     const int32_t indentFrom = kes::subtractSaturated(kes::addSaturated(minDepth_, bulletLevel_), 1);
     if (level >= indentFrom) {
         const int32_t steps = kes::addSaturated(kes::subtractSaturated(level, indentFrom), 1);
