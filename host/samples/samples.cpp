@@ -13,7 +13,7 @@ constexpr StoredMetafile kTimetable{DocumentType::Metafile, samples::timetable};
 }  // namespace
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 43> all{{
+    static constexpr std::array<Sample, 53> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -84,6 +84,26 @@ std::span<const Sample> allSamples() {
         {"diagram", "conditions", "A row for a few items, a snake for many, from one definition",
          samples::conditions},
         {"diagram", "composite", "A heading over two panels, placed by constraints", samples::composite},
+        {"diagram", "snake-corners", "Snakes of seven tiles from every corner, in rows and in columns",
+         samples::snakeCorners},
+        {"diagram", "cycle-angles", "Cycles from several start angles and spans, turned along the circle",
+         samples::cycleAngles},
+        {"diagram", "line-alignments", "Rows and columns from each end, aligned every way",
+         samples::lineAlignments},
+        {"diagram", "shrunk-lines", "A row and a column of twenty, shrunk to fit and centred",
+         samples::shrunkLines},
+        {"diagram", "bullet-levels", "Nested points with bullets from the first, second and third level",
+         samples::textBullets},
+        {"diagram", "text-settings", "Texts at the left and right, wide margins, and text fitted to its box",
+         samples::textSettings},
+        {"diagram", "preset-text", "Sixteen preset shapes with text inside a snake",
+         samples::presetsWithText},
+        {"diagram", "styles", "Diagrams with a gradient, dashed outlines and a colour list",
+         samples::diagramStyles},
+        {"diagram", "turned-nodes",
+         "Nodes turned and scaled by their presentations, and shapes turned to fit", samples::turnedNodes},
+        {"diagram", "nesting-and-large", "Boxes four levels deep, and a snake of eighty tiles",
+         samples::nestingAndLarge},
         {"shapes", "presets", "Every preset shape, sixteen to a page by code, with its class name",
          samples::presetShapes},
     }};
