@@ -26,10 +26,21 @@ constexpr uint32_t kBlockListLayout = 1;
 enum class Algorithm : uint32_t { Composite = 1, Cycle = 3, Linear = 6, Snake = 8, Space = 9, Text = 10 };
 /// Parameters of algorithms that the samples set, each with a text value.
 enum class Param : uint32_t {
+    TextRotation = 280,
     AlternateDirection = 289,
     CentreFirst = 290,
     FlowColumns = 296,
-    LinearDirection = 300
+    StartCorner = 297,
+    HorizontalAlign = 299,
+    LinearDirection = 300,
+    ChildHorizontalAlign = 305,
+    ChildVerticalAlign = 306,
+    SingleItemAlign = 308,
+    RotatePath = 315,
+    SpanAngle = 321,
+    StartAngle = 323,
+    BulletLevel = 324,
+    VerticalAlign = 332,
 };
 using AlgorithmParam = std::pair<Param, std::u16string_view>;
 
@@ -63,7 +74,13 @@ constexpr uint32_t kCountFunction = 1;
 enum class Op : uint32_t { Set = 0, Equal = 1, GreaterOrEqual = 4, Less = 5, LessOrEqual = 6 };
 
 /// The kinds of data point.
-enum class PointKind : uint32_t { Node = 1, ParentTransition = 2, SiblingTransition = 3, DocumentRoot = 4 };
+enum class PointKind : uint32_t {
+    Node = 1,
+    ParentTransition = 2,
+    SiblingTransition = 3,
+    DocumentRoot = 4,
+    Presentation = 5
+};
 
 /// How a colour list spreads over the nodes.
 enum class Spread : uint32_t { Cycle = 1, Repeat = 2, Span = 3 };
@@ -166,8 +183,11 @@ class DiagramWriter {
     /// The node's shape: a preset (819 to 1006) with its adjust values, or one of the basic shapes
     /// that a diagram takes from the drawing items of the same code (771 ellipse, 773 line, 777
     /// rectangle, 784 rounded rectangle, 800 arc).
-    void shape(uint32_t code, std::initializer_list<std::pair<int32_t, int32_t>> adjusts = {}) {
+    /// rotationTenths turns the shape, which is shrunk to fit its node's box.
+    void shape(uint32_t code, std::initializer_list<std::pair<int32_t, int32_t>> adjusts = {},
+               int32_t rotationTenths = 0) {
         doc_.beginTag(RangeTag::Shape, 0);
+        if (rotationTenths != 0) doc_.value(uint32_t(ItemType::ShapeRotation), uint32_t(rotationTenths));
         switch (ItemType(code)) {
             case ItemType::Ellipse:
                 s_.ellipse(0, 0, 0, 0);
@@ -239,6 +259,31 @@ class DiagramWriter {
     }
     void nodes(std::initializer_list<std::u16string_view> texts, uint32_t parent = kRoot) {
         for (const std::u16string_view text : texts) node(text, parent);
+    }
+
+    /// What a presentation point changes for the render node of a name that presents a node.
+    struct Presentation {
+        /// Tenths of a degree.
+        int32_t angle = 0;
+        double widthScale = 1.0;
+        double heightScale = 1.0;
+        /// A preset shape (819 to 1006) in place of the layout's, or 0.
+        uint32_t shape = 0;
+    };
+    void presentation(uint32_t presents, std::u16string_view name, const Presentation& p) {
+        const uint32_t id = nextId_++;
+        doc_.beginTagWithRecord(RangeTag::DataPoint, id,
+                                r::DataPointRangeRecord{uint32_t(PointKind::Presentation), 0, 0, 0, 0});
+        doc_.value(uint32_t(ItemType::PresentationAssocId), presents);
+        doc_.diagramText(uint32_t(ItemType::PresentationName), name);
+        r::PresentationCustomValuesRecord custom{};
+        custom.mask = 1u | (1u << 9) | (1u << 10);
+        custom.angle = p.angle * 6000;
+        custom.widthScale = int32_t(p.widthScale * 100000.0);
+        custom.heightScale = int32_t(p.heightScale * 100000.0);
+        doc_.record(uint32_t(ItemType::PresentationCustomValues), custom);
+        if (p.shape != 0) s_.presetShape(p.shape, {});
+        doc_.endTag(RangeTag::DataPoint, id);
     }
 
     static constexpr uint32_t kRoot = 1;

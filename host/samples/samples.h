@@ -123,6 +123,16 @@ void colours(DocumentBuilder& doc);
 void bulletText(DocumentBuilder& doc);
 void conditions(DocumentBuilder& doc);
 void composite(DocumentBuilder& doc);
+void snakeCorners(DocumentBuilder& doc);
+void cycleAngles(DocumentBuilder& doc);
+void lineAlignments(DocumentBuilder& doc);
+void shrunkLines(DocumentBuilder& doc);
+void textBullets(DocumentBuilder& doc);
+void textSettings(DocumentBuilder& doc);
+void presetsWithText(DocumentBuilder& doc);
+void diagramStyles(DocumentBuilder& doc);
+void turnedNodes(DocumentBuilder& doc);
+void nestingAndLarge(DocumentBuilder& doc);
 void presetShapes(DocumentBuilder& doc);
 }  // namespace samples
 

@@ -33,11 +33,24 @@ struct Piece {
     int32_t x;
 };
 
+/// The bullet mark that begins a paragraph, and the gap after it as a part of the em.
+constexpr char16_t kBulletMark = u'\u2022';
+constexpr double kBulletGapEms = 0.5;
+
+/// A bullet mark drawn before a line's text.
+struct LineMark {
+    bool shown = false;
+    /// From the frame's left edge, in section units.
+    int32_t x = 0;
+    uint32_t style = 0;
+};
+
 struct LineChars {
     std::vector<int32_t> positions;
     std::vector<RECT> rects;
     std::vector<uint16_t> annotations;
     std::vector<Piece> pieces;
+    LineMark mark;
 };
 
 }  // namespace
@@ -74,13 +87,15 @@ DUFrameLayout* layoutOf(const DUFrameData* frame) {
 
 class LineBreaker {
   public:
-    LineBreaker(DUFrameLayout& layout, double wrapWidth, double lineRatio, double alignWidth, uint32_t align)
+    LineBreaker(DUFrameLayout& layout, double wrapWidth, double lineRatio, double alignWidth, uint32_t align,
+                bool bullets)
         : layout_(layout),
           atoms_(layout.text.atoms),
           wrap_(wrapWidth),
           lineRatio_(lineRatio),
           alignWidth_(alignWidth),
-          align_(align) {
+          align_(align),
+          bullets_(bullets) {
         advances_.reserve(atoms_.size());
         for (const Atom& atom : atoms_) advances_.push_back(advanceOf(atom));
     }
@@ -89,14 +104,16 @@ class LineBreaker {
     std::pair<double, double> run() {
         size_t lineStart = 0;
         size_t i = 0;
-        double x = 0;
+        beginParagraph(0);
+        double x = hang_;
         bool hasWord = false;
         while (i < atoms_.size()) {
             const Atom& atom = atoms_[i];
             if (atom.kind == Atom::Kind::Break) {
                 finishLine(lineStart, i);
                 lineStart = ++i;
-                x = 0;
+                beginParagraph(i);
+                x = hang_;
                 hasWord = false;
                 continue;
             }
@@ -113,7 +130,7 @@ class LineBreaker {
             if (wrap_ > 0 && hasWord && x + word >= wrap_ + 0.5) {
                 finishLine(lineStart, i);
                 lineStart = i;
-                x = 0;
+                x = hang_;
             }
             x += word;
             hasWord = true;
@@ -125,6 +142,18 @@ class LineBreaker {
     }
 
   private:
+    /// With bullets, a paragraph that has characters begins with a mark in the font of its first
+    /// character, and all its lines hang after the mark.
+    void beginParagraph(size_t first) {
+        hang_ = 0;
+        markPending_ = false;
+        if (!bullets_ || first >= atoms_.size() || atoms_[first].kind == Atom::Kind::Break) return;
+        markStyle_ = atoms_[first].style;
+        const double em = emOf(markStyle_);
+        hang_ = vmkdu::advanceOf(layout_.text.styles[markStyle_].font, kBulletMark, em) + kBulletGapEms * em;
+        markPending_ = true;
+    }
+
     bool isSpace(size_t i) const {
         return atoms_[i].kind == Atom::Kind::Character &&
                (atoms_[i].character == u' ' || atoms_[i].character == u'\t');
@@ -154,7 +183,7 @@ class LineBreaker {
         while (visibleEnd > first &&
                (isSpace(visibleEnd - 1) || atoms_[visibleEnd - 1].kind == Atom::Kind::Break))
             --visibleEnd;
-        double width = 0;
+        double width = hang_;
         for (size_t k = first; k < visibleEnd; ++k) width += advances_[k];
 
         double ascent = 0, descent = 0;
@@ -179,7 +208,7 @@ class LineBreaker {
         }
 
         DULineInfo line{};
-        line.left = roundToInt32(offset * layout_.scaleX);
+        line.left = roundToInt32((offset + hang_) * layout_.scaleX);
         line.top = roundToInt32(top_ * layout_.scaleY);
         line.width = roundToInt32(width * layout_.scaleX);
         line.height = roundToInt32(height * layout_.scaleY);
@@ -187,7 +216,11 @@ class LineBreaker {
         line.firstChar = uint32_t(first);
         line.charCount = uint32_t(end - first);
         layout_.lines.push_back(line);
-        layout_.chars.push_back(charsOf(line, first, end));
+        LineChars& chars = layout_.chars.emplace_back(charsOf(line, first, end));
+        if (markPending_) {
+            chars.mark = LineMark{true, roundToInt32(offset * layout_.scaleX), markStyle_};
+            markPending_ = false;
+        }
         widest_ = std::max(widest_, width);
         top_ += height;
     }
@@ -220,6 +253,11 @@ class LineBreaker {
     double lineRatio_;
     double alignWidth_;
     uint32_t align_;
+    bool bullets_;
+    /// The paragraph's lines begin this far in, after its mark; 0 without bullets.
+    double hang_ = 0;
+    bool markPending_ = false;
+    uint32_t markStyle_ = 0;
     double widest_ = 0;
     double top_ = 0;
 };
@@ -284,8 +322,10 @@ int32_t DUCreateFrame(DUFrameData* frame, const DUFrameRequest* request, const D
 
     const bool wraps = request->boxWidth > 0 && !(request->frameFlags & DU_FRAME_NO_WRAP);
     const double boxWidth = request->boxWidth > 0 ? request->boxWidth / layout->scaleX : 0;
+    const bool bullets =
+        (request->frameFlags & DU_FRAME_BULLETS) != 0 && (request->frameFlags & DU_FRAME_NO_BULLETS) == 0;
     LineBreaker breaker(*layout, wraps ? boxWidth : 0, lineRatioOf(block ? block->frameScaleRatio : 0),
-                        boxWidth, state->anchor & kAnchorHorizontalMask);
+                        boxWidth, state->anchor & kAnchorHorizontalMask, bullets);
     const auto [width, height] = breaker.run();
 
     frame->magic = kFrameMagic;
@@ -340,9 +380,20 @@ int32_t DUDisplayFrame(DUFrameData* frame, int32_t x, int32_t y, int32_t escapem
     auto place = [&](int32_t dx, int32_t dy) {
         return POINT{roundToInt32(x + dx * c + dy * s), roundToInt32(y - dx * s + dy * c)};
     };
+    const DUContext* block = contextOf(layout->record);
     int32_t result = DU_OK;
+    const auto show = [&](const TextStyle& style, POINT at, const char16_t* characters, uint32_t count) {
+        const double em = emFor(style.twentieths, layout->unitsY) * layout->scaleY;
+        HFONT font = displayFont(style.font, roundToInt32(em), escapement);
+        const uint32_t colour = block && block->plainOutput ? 0 : style.colour;
+        if (!drawText(outputOf(layout->record), font, at.x, at.y, characters, count,
+                      deviceColour(block, colour), true))
+            result = DU_ERROR_SYSTEM;
+    };
     for (size_t i = 0; i < layout->lines.size(); ++i) {
         const DULineInfo& line = layout->lines[i];
+        if (const LineMark& mark = layout->chars[i].mark; mark.shown)
+            show(layout->text.styles[mark.style], place(mark.x, line.baseline), &kBulletMark, 1);
         for (const Piece& piece : layout->chars[i].pieces) {
             const Atom& atom = layout->text.atoms[piece.first];
             const int32_t dx = addSaturated(line.left, piece.x);
@@ -360,15 +411,8 @@ int32_t DUDisplayFrame(DUFrameData* frame, int32_t x, int32_t y, int32_t escapem
             for (size_t k = piece.first; k < piece.first + piece.count; ++k)
                 characters +=
                     layout->text.atoms[k].character == u'\t' ? u' ' : layout->text.atoms[k].character;
-            const TextStyle& style = layout->text.styles[atom.style];
-            const double em = emFor(style.twentieths, layout->unitsY) * layout->scaleY;
-            HFONT font = displayFont(style.font, roundToInt32(em), escapement);
-            const POINT at = place(dx, line.baseline);
-            const DUContext* block = contextOf(layout->record);
-            const uint32_t colour = block && block->plainOutput ? 0 : style.colour;
-            if (!drawText(outputOf(layout->record), font, at.x, at.y, characters.data(),
-                          uint32_t(characters.size()), deviceColour(block, colour), true))
-                result = DU_ERROR_SYSTEM;
+            show(layout->text.styles[atom.style], place(dx, line.baseline), characters.data(),
+                 uint32_t(characters.size()));
         }
     }
     return result;

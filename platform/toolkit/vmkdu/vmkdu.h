@@ -168,6 +168,10 @@ static_assert(sizeof(DUFrameRequest) == 64);
 enum DUFrameFlag : uint32_t {
     /// Lines break only where the text says.
     DU_FRAME_NO_WRAP = 0x2,
+    /// Each paragraph begins with a bullet mark, and its lines hang after the mark.
+    DU_FRAME_BULLETS = 0x800,
+    /// No bullet marks, even with DU_FRAME_BULLETS.
+    DU_FRAME_NO_BULLETS = 0x8000,
 };
 
 /// The caller's settings for the frames it lays out, filled with defaults by

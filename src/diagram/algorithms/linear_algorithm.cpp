@@ -54,15 +54,18 @@ void LinearAlgorithm::layout(float scale, bool recurse) {
 
 float LinearAlgorithm::fitRatio(kes::KSVect* /*out*/, kes::KSText* /*text*/) {
     const EdgeRect& box = working->box();
-    if (stack(box[2] - box[0], box[3] - box[1])) align();
+    // A line that overflows is aligned too: the fit search accepts a line that overflows by up to
+    // a hundredth, and such a line is drawn where it ends up here.
+    stack(box[2] - box[0], box[3] - box[1]);
+    align();
     working->capture();
     if (!working->isOverflowing()) return 1.0f;
     const float ratio = working->fitRatio();
-    // Not below 1 (nor a number): the line overflows because it was not aligned.
+    // Not below 1 (nor a number): the line sticks out of the node although it is no larger.
     return ratio < 1.0f ? ratio : 0.9f;
 }
 
-bool LinearAlgorithm::stack(int32_t width, int32_t height) {
+void LinearAlgorithm::stack(int32_t width, int32_t height) {
     const int32_t length = vertical ? height : width;
     int32_t position = reversed ? length : 0;
     for (int32_t i = 0; i < working->childCount(); ++i) {
@@ -77,7 +80,6 @@ bool LinearAlgorithm::stack(int32_t width, int32_t height) {
             position = axis.endValue();
         }
     }
-    return position >= 0 && position <= length;
 }
 
 void LinearAlgorithm::align() {

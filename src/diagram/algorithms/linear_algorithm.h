@@ -9,14 +9,14 @@ namespace smartarttovect {
 
 /// The algorithm of lists and processes. During the fit search it sizes the children for the node
 /// scaled along the line, stacks them from one end, aligns them across the line and the line as a
-/// whole when it fits, and answers how far the line overflows.
+/// whole, also when it overflows, and answers how far the line overflows.
 class LinearAlgorithm final : public ArrangingAlgorithm {
   public:
     LinearAlgorithm(const LayoutAlgorithm& definition, RenderNode& node);
 
     void layout(float scale, bool recurse) override;
     /// 1.0 when the line lies inside the node; otherwise the scale at which it would fit, or 0.9
-    /// when it overflows only because it was not aligned.
+    /// when it sticks out although it is no larger than the node.
     float fitRatio(kes::KSVect* out, kes::KSText* text) override;
 
     /// A column instead of a row.
@@ -31,9 +31,8 @@ class LinearAlgorithm final : public ArrangingAlgorithm {
     int32_t groupHorizontalAlign;
 
   private:
-    /// Puts the children one after the other from the start of the line; true when the end of the
-    /// last lies within the node.
-    bool stack(int32_t width, int32_t height);
+    /// Puts the children one after the other from the start of the line.
+    void stack(int32_t width, int32_t height);
     void align();
 };
 

@@ -29,9 +29,9 @@ constexpr std::array<ParamKeyword, 2> kSingleItemAligns{
 
 /// The smallest font size when no rule gives one: 5 points.
 constexpr int32_t kDefaultMinSize = 100;
-/// Frame flags: with bullets, and plain.
-constexpr uint32_t kBulletedFrame = 0x8800;
-constexpr uint32_t kPlainFrame = 0x800;
+/// Frame flags: levels below the bullet level begin without a bullet mark, the others with one.
+constexpr uint32_t kUnmarkedFrame = 0x8800;
+constexpr uint32_t kMarkedFrame = 0x800;
 /// At most this many rounds of fitting the node's height to its text.
 constexpr int32_t kHeightFits = 10;
 
@@ -102,15 +102,6 @@ float TextAlgorithm::fitRatio(kes::KSVect* out, kes::KSText* text) {
     if (constrainedSize < size_) size_ = constrainedSize;
     if (size_ != lastSize_) {
         lastSize_ = size_;
-        const int32_t rotation = textRotation();
-        if (rotation == 0) {
-            transform_ = node().transforms();
-        } else {
-            ownTransform_.clear();
-            ownTransform_.pushRotation(POINT{0, 0}, rotation);
-            ownTransform_.setParent(node().transforms());
-            transform_ = &ownTransform_;
-        }
         layOutText();
         placeBlock();
     }
@@ -134,13 +125,28 @@ void TextAlgorithm::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* te
     if (node().dimension(ConstraintType::PrimaryFontSize).get() != lastSize_) fitRatio(out, text);
     const int32_t dx = kes::addSaturated(x, bounds_[0]);
     const int32_t dy = kes::addSaturated(y, bounds_[1]);
+    const kes::TransformStack* turn = turnOnOutput(x, y);
     for (const TextItem& item : items_) {
         if (item.frame == nullptr || text == nullptr) continue;
         EdgeRect placed = item.rect;
         moveTo(placed, kes::addSaturated(placed[0], dx), kes::addSaturated(placed[1], dy));
-        const kes::VRect box(toRECT(placed), kes::anchorCode(kes::Anchor::TopLeft));
+        kes::VRect box(toRECT(placed), kes::anchorCode(kes::Anchor::TopLeft));
+        if (turn != nullptr) box.transform(*turn);
         text->displayFrame(item.frame, &box, charStyleOf(node()));
     }
+}
+
+const kes::TransformStack* TextAlgorithm::turnOnOutput(int32_t x, int32_t y) {
+    kes::TransformStack* nodeTransforms = node().transforms();
+    const int32_t rotation = textRotation();
+    if (rotation == 0) return nodeTransforms;
+    // The text is laid out level in the shape's text area and turned with the shape about the
+    // shape's centre, which is the node's.
+    const POINT centre{kes::addSaturated(x, node().width() / 2), kes::addSaturated(y, node().height() / 2)};
+    ownTransform_.clear();
+    ownTransform_.pushRotation(centre, SmartArtShape::clockwise(rotation));
+    ownTransform_.setParent(nodeTransforms);
+    return &ownTransform_;
 }
 
 void TextAlgorithm::finish(kes::KSVect* /*out*/, kes::KSText* text) {
@@ -164,7 +170,7 @@ void TextAlgorithm::computeTextArea() {
         textArea_ = {0, 0, owner.width(), owner.height()};
         return;
     }
-    const int32_t* r = shape->textRect();
+    const EdgeRect r = fittedTextRect(*shape);
     const int32_t left = kes::addSaturated(r[0], owner.dimension(ConstraintType::LeftMargin).get());
     const int32_t top = kes::addSaturated(r[1], owner.dimension(ConstraintType::TopMargin).get());
     int32_t right = kes::subtractSaturated(r[2], owner.dimension(ConstraintType::RightMargin).get());
@@ -172,6 +178,20 @@ void TextAlgorithm::computeTextArea() {
     if (right <= left) right = kes::addSaturated(left, 1);
     if (bottom <= top) bottom = kes::addSaturated(top, 1);
     textArea_ = {left, top, right, bottom};
+}
+
+EdgeRect TextAlgorithm::fittedTextRect(SmartArtShape& shape) const {
+    const int32_t* r = shape.textRect();
+    if (shape.fitRotation() == 0) return {r[0], r[1], r[2], r[3]};
+    // A shape turned to fit is also scaled about its centre to fill the node again; its text area
+    // is scaled with it before the text turns with the shape.
+    const int32_t cx = node().width() / 2;
+    const int32_t cy = node().height() / 2;
+    const auto [sx, sy] = shape.fitScale(POINT{cx, cy});
+    const auto about = [](int32_t v, int32_t c, float factor) {
+        return kes::addSaturated(c, kes::truncToInt32(static_cast<float>(int64_t{v} - c) * factor));
+    };
+    return {about(r[0], cx, sx), about(r[1], cy, sy), about(r[2], cx, sx), about(r[3], cy, sy)};
 }
 
 void TextAlgorithm::layOutText() {
@@ -203,7 +223,10 @@ EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
         text_->destroyFrame(old);
     }
     const int32_t level = point.depth() - 1;
-    const uint32_t flags = level < bulletLevel_ ? kBulletedFrame : kPlainFrame;
+    // Levels count from the node's own first level, as the indents do, so that a node deep in the
+    // data with a text of one level shows no mark; under the document root the two counts agree.
+    const int32_t ownLevel = kes::addSaturated(kes::subtractSaturated(point.depth(), minDepth_), 1);
+    const uint32_t flags = ownLevel < bulletLevel_ ? kUnmarkedFrame : kMarkedFrame;
     const int32_t indentFrom = kes::subtractSaturated(kes::addSaturated(minDepth_, bulletLevel_), 1);
     if (level >= indentFrom) {
         const int32_t steps = kes::addSaturated(kes::subtractSaturated(level, indentFrom), 1);
@@ -211,8 +234,8 @@ EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
         rect[0] = kes::addSaturated(rect[0], indent);
         if (rect[0] >= rect[2]) rect[2] = kes::addSaturated(rect[0], indent);
     }
+    // Laid out level: a turn is given to the box only when the frame is shown.
     kes::VRect frameBox(toRECT(rect), kes::anchorCode(kes::Anchor::TopLeft));
-    if (transform_ != nullptr) frameBox.transform(*transform_);
     item.frame = text_->createFrame(point.beginItemId() + 1, flags, 1.0f, 1.0f, 0, 0, 1.0f, &frameBox,
                                     &frameBox, charStyleOf(node()));
     const POINT& topLeft = frameBox.corner(0);
@@ -221,10 +244,15 @@ EdgeRect TextAlgorithm::layOutItem(TextItem& item, const EdgeRect& box) {
 }
 
 int32_t TextAlgorithm::textRotation() const {
-    const LayoutShape* shape = node().layoutShape();
-    if (shape == nullptr) return 0;
-    const float tenths = shape->rotation * 10.0f;
-    int32_t rotation = kes::truncToInt32(tenths > 0.0f ? tenths + 0.5f : tenths - 0.5f);
+    int32_t rotation = 0;
+    if (const SmartArtShape* drawn = node().shape()) {
+        // The text turns with the shape as drawn: turned to fit, and along a path. A shape that a
+        // presentation put in place of the element's is not turned to fit.
+        rotation = kes::addSaturated(drawn->fitRotation(), drawn->rotation());
+    } else if (const LayoutShape* shape = node().layoutShape()) {
+        const float tenths = shape->rotation * 10.0f;
+        rotation = kes::truncToInt32(tenths > 0.0f ? tenths + 0.5f : tenths - 0.5f);
+    }
     switch (rotationMode_) {
         case Rotation::Gravity:
             if (rotation >= 900 && rotation <= 1800) rotation = kes::normalizeAngleTenths(rotation + 1800, 0);
@@ -245,13 +273,12 @@ int32_t TextAlgorithm::textRotation() const {
 }
 
 void TextAlgorithm::placeBlock() {
-    if (widthOf(bounds_) != widthOf(textArea_)) {
-        const int32_t align = items_.size() == 1 ? singleItemAlign_ : multiItemAlign_;
-        if (align == static_cast<int32_t>(Alignment::Left)) {
-            moveTo(bounds_, textArea_[0], bounds_[1]);
-        } else if (align == static_cast<int32_t>(Alignment::Right)) {
-            moveTo(bounds_, kes::subtractSaturated(textArea_[2], widthOf(bounds_)), bounds_[1]);
-        }
+    // A block as wide as the text area is put at its left edge too, not left where it was laid out.
+    const int32_t align = items_.size() == 1 ? singleItemAlign_ : multiItemAlign_;
+    if (align == static_cast<int32_t>(Alignment::Left)) {
+        moveTo(bounds_, textArea_[0], bounds_[1]);
+    } else if (align == static_cast<int32_t>(Alignment::Right)) {
+        moveTo(bounds_, kes::subtractSaturated(textArea_[2], widthOf(bounds_)), bounds_[1]);
     }
     moveTo(bounds_, bounds_[0], textArea_[1]);
 }

@@ -16,6 +16,7 @@ struct TextFrameRecord;
 namespace smartarttovect {
 
 class DataObject;
+class SmartArtShape;
 
 /// The font size (twips, in the node's primary font size Dimension) follows the fit search's
 /// scale between a minimum and the size the node started with, so that the search shrinks the
@@ -61,14 +62,18 @@ class TextAlgorithm final : public Algorithm {
     const EdgeRect& textArea() const { return textArea_; }
     /// The text block in the node's coordinates.
     const EdgeRect& bounds() const { return bounds_; }
-    /// The rotation of the text in tenths of a degree: the shape element's rotation, turned by the
-    /// rotation mode so that the text reads the right way up.
+    /// The rotation of the text in tenths of a degree, clockwise on the page: the shape element's
+    /// rotation and the turn of the node's shape along a path, turned by the rotation mode so that
+    /// the text reads the right way up.
     int32_t textRotation() const;
-    /// The transform that the frames' boxes were laid out under; null when none.
-    const kes::TransformStack* transform() const { return transform_; }
 
   private:
     void computeTextArea();
+    /// The shape's text rectangle, scaled with the shape when it is turned to fit.
+    EdgeRect fittedTextRect(SmartArtShape& shape) const;
+    /// What turns the frames drawn with the node's origin at (x, y): the text's rotation about the
+    /// node's centre, then the node's transforms; null when nothing turns them.
+    const kes::TransformStack* turnOnOutput(int32_t x, int32_t y);
     void layOutText();
     EdgeRect layOutItem(TextItem& item, const EdgeRect& box);
     void placeBlock();
@@ -87,7 +92,7 @@ class TextAlgorithm final : public Algorithm {
     EdgeRect bounds_{};
     int32_t bulletLevel_;
     int32_t minDepth_ = 0;
-    const kes::TransformStack* transform_ = nullptr;
+    /// The text's rotation on the output, chained to the node's transforms.
     kes::TransformStack ownTransform_;
     Rotation rotationMode_;
     /// The text interface the frames were made with; lent by the next stage.

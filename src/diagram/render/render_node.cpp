@@ -142,6 +142,7 @@ void RenderNode::fitFontBoundChildren(float s0, kes::KSVect* out, kes::KSText* t
 void RenderNode::draw(int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) {
     const int32_t ox = kes::addSaturated(x, rect().x.startValue());
     const int32_t oy = kes::addSaturated(y, rect().y.startValue());
+    turnAboutCentre(ox, oy);
     if (shape_ != nullptr) shape_->draw(ox, oy, out, text);
     if (algorithm_) algorithm_->draw(ox, oy, out, text);
     for (size_t i = 0; i < drawOrder_.size(); ++i) {
@@ -243,12 +244,17 @@ void RenderNode::applyScaleAndRotation(const PresentationNode* p) {
         Dimension::beforeListening(dimension(type));
         size->setReference(&dimension(type), factor, false, false);
     }
-    // The node turns the other way round from the angle it is given, reduced into 0 to 3599.
+    // The node turns the other way round from the angle it is given, reduced into 0 to 3599. Its
+    // place is known only once it is laid out, so the turn is pushed when it is drawn.
     const int64_t r = p->customAngle;
-    const auto a = static_cast<int32_t>(((r / 3600 + 1) * 3600 - r) % 3600);
-    if (a == 0) return;
-    if (transforms() != nullptr) transformStack().clear();
-    transformStack().pushRotation(POINT{width() / 2, height() / 2}, a);
+    turn_ = static_cast<int32_t>(((r / 3600 + 1) * 3600 - r) % 3600);
+}
+
+void RenderNode::turnAboutCentre(int32_t ox, int32_t oy) {
+    if (turn_ == 0) return;
+    kes::TransformStack& own = transformStack();
+    own.clear();
+    own.pushRotation(POINT{kes::addSaturated(ox, width() / 2), kes::addSaturated(oy, height() / 2)}, turn_);
 }
 
 void RenderNode::moveInDrawOrder(const GenericNode* child, int32_t n) {

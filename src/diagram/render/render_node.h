@@ -68,9 +68,12 @@ class RenderNode : public GenericNode, public SmartArtNode {
     Algorithm* setAlgorithm(std::unique_ptr<Algorithm> algorithm);
     /// Made on the first call as child 0, sized with the node; every call returns it.
     ConnectorShape* createConnector();
-    /// Width and height follow their slots times p's scale factors, and p's angle turns the node
-    /// about its centre as it is now.
+    /// Width and height follow their slots times p's scale factors, and p's angle turns the node,
+    /// its text and everything below it about the node's centre as it is laid out.
     void applyScaleAndRotation(const PresentationNode* p);
+    /// Tenths of a degree, pushed as a rotation on the node's own stack when it is drawn; 0 when
+    /// the node keeps its angle.
+    int32_t turn() const { return turn_; }
     /// Moves child n places later (earlier when negative) in the drawing order; moving an absent
     /// child later is kes::Exception 137.
     void moveInDrawOrder(const GenericNode* child, int32_t n);
@@ -137,6 +140,9 @@ class RenderNode : public GenericNode, public SmartArtNode {
 
   private:
     void bindRectToDimensions();
+    /// Puts the node's turn, if any, on its own stack about its centre on the output, its origin
+    /// lying at (ox, oy).
+    void turnAboutCentre(int32_t ox, int32_t oy);
     /// The shared scale search of the render-node children whose height follows a font size.
     void fitFontBoundChildren(float s0, kes::KSVect* out, kes::KSText* text);
     /// Binds a new child shape's size to the node's and puts it at the node's origin.
@@ -157,6 +163,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     /// The render nodes among children_, in child order; each knows its place here.
     std::vector<RenderNode*> renderChildren_;
     int32_t indexInParent_ = -1;
+    int32_t turn_ = 0;
 };
 
 /// A diagram's render tree: the root node, the diagram's rectangle on the output and the detail

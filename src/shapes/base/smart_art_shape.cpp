@@ -20,6 +20,10 @@ int32_t scaleCoordinate(int32_t value, int32_t size, int32_t pathSize) {
 
 }  // namespace
 
+int32_t SmartArtShape::clockwise(int32_t tenths) {
+    return static_cast<int32_t>(3600 - static_cast<int64_t>(tenths) % 3600);
+}
+
 SmartArtShape::SmartArtShape(uint32_t id, const kes::DetailLevel* detail) : GenericNode(id, detail) {}
 
 SmartArtShape::~SmartArtShape() = default;
@@ -143,7 +147,7 @@ void SmartArtShape::placePath(kes::VPoly& poly, int32_t first, int32_t end, int3
         kes::TransformStack turn;
         const POINT centre{kes::subtractSaturated(rect().x.centre.get(), left),
                            kes::subtractSaturated(rect().y.centre.get(), top)};
-        turn.pushRotation(centre, static_cast<int32_t>(3600 - static_cast<int64_t>(rotation_) % 3600));
+        turn.pushRotation(centre, clockwise(rotation_));
         applyTransform(turn, points, n);
     }
     if (x0 != 0 || y0 != 0) {
@@ -154,25 +158,33 @@ void SmartArtShape::placePath(kes::VPoly& poly, int32_t first, int32_t end, int3
     }
     if (const kes::TransformStack* nodeTransforms = transforms()) applyTransform(*nodeTransforms, points, n);
     if (fitRotation_ != 0) {
-        kes::TransformStack fit;
         const POINT centre{kes::addSaturated(w / 2, x0), kes::addSaturated(h / 2, y0)};
-        fit.pushRotation(centre, static_cast<int32_t>(3600 - static_cast<int64_t>(fitRotation_) % 3600));
-        const int32_t* r = rect().toRect();
-        POINT corners[4] = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
-        fit.apply(corners, corners, 4);
-        int64_t minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const POINT& c : corners) {
-            minX = std::min<int64_t>(minX, c.x);
-            maxX = std::max<int64_t>(maxX, c.x);
-            minY = std::min<int64_t>(minY, c.y);
-            maxY = std::max<int64_t>(maxY, c.y);
-        }
-        // A turned box without extent on an axis keeps that axis unscaled.
-        const float sx = maxY == minY ? 1.0f : static_cast<float>(h) / static_cast<float>(maxY - minY);
-        const float sy = maxX == minX ? 1.0f : static_cast<float>(w) / static_cast<float>(maxX - minX);
+        kes::TransformStack fit;
+        fit.pushRotation(centre, clockwise(fitRotation_));
+        const auto [sx, sy] = fitScale(centre);
         fit.pushScale(centre, sx, sy);
         applyTransform(fit, points, n);
     }
+}
+
+std::pair<float, float> SmartArtShape::fitScale(const POINT& centre) {
+    if (fitRotation_ == 0) return {1.0f, 1.0f};
+    kes::TransformStack turn;
+    turn.pushRotation(centre, clockwise(fitRotation_));
+    const int32_t* r = rect().toRect();
+    POINT corners[4] = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
+    turn.apply(corners, corners, 4);
+    int64_t minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const POINT& c : corners) {
+        minX = std::min<int64_t>(minX, c.x);
+        maxX = std::max<int64_t>(maxX, c.x);
+        minY = std::min<int64_t>(minY, c.y);
+        maxY = std::max<int64_t>(maxY, c.y);
+    }
+    // A turned box without extent on an axis keeps that axis unscaled.
+    const float sx = maxY == minY ? 1.0f : static_cast<float>(height()) / static_cast<float>(maxY - minY);
+    const float sy = maxX == minX ? 1.0f : static_cast<float>(width()) / static_cast<float>(maxX - minX);
+    return {sx, sy};
 }
 
 void SmartArtShape::emitPath(const kes::VPoly& poly, PathFillMode fill, bool stroke, kes::KSVect* out) {

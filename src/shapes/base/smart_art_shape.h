@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "shapes/node/generic_node.h"
 #include "vector/shape/vpoly.h"
@@ -49,6 +50,12 @@ class SmartArtShape : public GenericNode {
     /// Tenths of a degree: the placed path is turned about its centre and scaled back into the box.
     int32_t fitRotation() const { return fitRotation_; }
     void setFitRotation(int32_t tenths) { fitRotation_ = tenths; }
+
+    /// The factors by which the fit rotation about centre scales x and y, so that the turned path
+    /// fills the node's box again; 1 and 1 without a fit rotation.
+    std::pair<float, float> fitScale(const POINT& centre);
+    /// The angle to push on a transform stack that turns clockwise on the page by tenths.
+    static int32_t clockwise(int32_t tenths);
 
     /// h when h is not greater than w, else w.
     float shortestSide() const;

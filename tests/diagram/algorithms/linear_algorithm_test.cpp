@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "algorithm_fixture.h"
@@ -51,11 +52,15 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
          3,
          {{250, 75, 350, 125}, {150, 75, 250, 125}, {50, 75, 150, 125}},
          1.0f},
-        // The stack ends at 500: nothing is aligned, and 400 / 500 is the answer.
+        // The stack ends at 500: it is centred all the same, and 400 / 500 is the answer.
         {"row too long",
          {},
          5,
-         {{0, 0, 100, 50}, {100, 0, 200, 50}, {200, 0, 300, 50}, {300, 0, 400, 50}, {400, 0, 500, 50}},
+         {{-50, 75, 50, 125},
+          {50, 75, 150, 125},
+          {150, 75, 250, 125},
+          {250, 75, 350, 125},
+          {350, 75, 450, 125}},
          0.8f},
         {"column from the bottom, line at the bottom",
          {{AlgorithmParam::LinearDirection, "fromB"}, {AlgorithmParam::VerticalAlign, "b"}},
@@ -69,11 +74,15 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
          2,
          {{300, 50, 400, 100}, {300, 100, 400, 150}},
          1.0f},
-        // The stack ends at 250 of 200: not aligned; 200 / 250 is the answer.
+        // The stack ends at 250 of 200: centred too; 200 / 250 is the answer.
         {"column too long",
          {{AlgorithmParam::LinearDirection, "fromT"}},
          5,
-         {{0, 0, 100, 50}, {0, 50, 100, 100}, {0, 100, 100, 150}, {0, 150, 100, 200}, {0, 200, 100, 250}},
+         {{150, -25, 250, 25},
+          {150, 25, 250, 75},
+          {150, 75, 250, 125},
+          {150, 125, 250, 175},
+          {150, 175, 250, 225}},
          0.8f},
         {"no children", {}, 0, {}, 1.0f},
     };
@@ -90,16 +99,36 @@ TEST(LinearAlgorithm, StacksAlignsAndMeasuresTheLine) {
     }
 }
 
-TEST(LinearAlgorithm, ALineThatOverflowsOnlyBecauseItWasNotAlignedAsksForALittleLess) {
-    // A space child 500 wide pushes the stack past the node, so nothing is aligned; the one child
-    // that counts lies at 500 to 600, outside the node although it would fit four times over.
+TEST(LinearAlgorithm, ALineIsAlignedByTheChildrenThatCountEvenWhenSpacePushesItPastTheNode) {
+    // A space child 500 wide pushes the stack past the node; the one child that counts, at 500 to
+    // 600, is centred in the node all the same, and so the line fits.
     AlgorithmTree tree(400, 200);
     keepOwnSize(tree.addChild(500, 50)).isSpace = true;
     keepOwnSize(tree.addChild(100, 50));
     LinearAlgorithm algorithm(definitionOf(AlgorithmType::Linear), tree.node);
     algorithm.layout(1.0f, true);
-    EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 0.9f);
-    EXPECT_EQ(rectOf(*tree.children[1]), (std::array<int32_t, 4>{500, 0, 600, 50}));
+    EXPECT_EQ(algorithm.fitRatio(nullptr, nullptr), 1.0f);
+    EXPECT_EQ(rectOf(*tree.children[1]), (std::array<int32_t, 4>{150, 75, 250, 125}));
+}
+
+TEST(LinearAlgorithm, ALineThatTheSearchAcceptsOverflowingByUnderAHundredthIsCentred) {
+    // Twenty children 21 wide in a row 416 wide end at 420: the fit ratio 416 / 420 lies in the
+    // band the scale search accepts, and the row, as drawn, sticks out by 2 at either end.
+    for (const char* direction : {"fromL", "fromR"}) {
+        SCOPED_TRACE(direction);
+        AlgorithmTree tree(416, 200);
+        for (int32_t i = 0; i < 20; ++i) keepOwnSize(tree.addChild(21, 50));
+        const LayoutAlgorithm definition =
+            definitionOf(AlgorithmType::Linear, {{AlgorithmParam::LinearDirection, direction}});
+        auto& algorithm = *tree.node.setAlgorithm(std::make_unique<LinearAlgorithm>(definition, tree.node));
+        EXPECT_EQ(tree.node.layoutAt(1.0f, nullptr, nullptr), 416.0f / 420.0f);
+        // The search stops at once, and what it accepted is what is drawn.
+        tree.node.layout(nullptr, nullptr);
+        EXPECT_EQ(algorithm.scale(), 1.0f);
+        const bool fromLeft = direction[4] == 'L';
+        EXPECT_EQ(rectOf(*tree.children[fromLeft ? 0 : 19]), (std::array<int32_t, 4>{-2, 75, 19, 125}));
+        EXPECT_EQ(rectOf(*tree.children[fromLeft ? 19 : 0]), (std::array<int32_t, 4>{397, 75, 418, 125}));
+    }
 }
 
 TEST(LinearAlgorithm, SpaceChildrenAloneFit) {

@@ -117,6 +117,10 @@ TEST(TextAlgorithm, BulletsAndIndentsFollowTheDepthOfEachPoint) {
         {{2, 3, 3}, nullptr, 2, {0x8800, 0x800, 0x800}, {1000, 1000, 1000}},
         {{2, 3, 4}, "1", 2, {0x800, 0x800, 0x800}, {1000, 1300, 2600}},
         {{3, 2}, "0", 2, {0x800, 0x8800}, {1000, 1000}},
+        // Levels count from the node's first: a single text deep in the data has no mark, and a
+        // node whose points begin a level lower marks their second level.
+        {{4}, nullptr, 4, {0x8800}, {1000}},
+        {{3, 4, 4}, nullptr, 3, {0x8800, 0x800, 0x800}, {1000, 1000, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "bullet level " << (c.bulletLevel ? c.bulletLevel : "none"));

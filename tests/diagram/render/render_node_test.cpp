@@ -192,7 +192,7 @@ TEST(RenderNode, ANodePresentingADataPointTakesItsIdAndType) {
 TEST(RenderNode, APresentationPointScalesTheSizeAndTurnsTheOtherWay) {
     struct Case {
         int32_t angle;
-        int32_t expectedTenths;  // 0: nothing pushed
+        int32_t expectedTenths;  // 0: the node keeps its angle
     };
     for (const Case c : {Case{900, 2700}, Case{-900, 900}, Case{0, 0}, Case{3600, 0}, Case{4500, 2700}}) {
         RenderNode node;
@@ -201,19 +201,9 @@ TEST(RenderNode, APresentationPointScalesTheSizeAndTurnsTheOtherWay) {
         p.customAngle = c.angle;
         node.applyScaleAndRotation(&p);
         EXPECT_EQ(node.presentation(), &p);
-        if (c.expectedTenths == 0) {
-            EXPECT_EQ(node.transforms(), nullptr) << c.angle;
-            continue;
-        }
-        ASSERT_NE(node.transforms(), nullptr) << c.angle;
-        kes::TransformStack expected;
-        expected.pushRotation(POINT{200, 100}, c.expectedTenths);
-        POINT got{};
-        POINT want{};
-        node.transforms()->apply(POINT{400, 0}, got);
-        expected.apply(POINT{400, 0}, want);
-        EXPECT_EQ(got.x, want.x) << c.angle;
-        EXPECT_EQ(got.y, want.y) << c.angle;
+        EXPECT_EQ(node.turn(), c.expectedTenths) << c.angle;
+        // The turn waits for the node's place: nothing transforms before it is drawn.
+        EXPECT_EQ(node.transforms(), nullptr) << c.angle;
     }
     RenderNode node;
     PresentationNode p(1);

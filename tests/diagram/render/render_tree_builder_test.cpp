@@ -170,7 +170,8 @@ TEST(RenderTreeBuilder, APresentationPointGoesToTheNodeOfItsName) {
     RenderNode& outer = top(*diagram);
     EXPECT_EQ(outer.presentation(), nullptr);
     EXPECT_EQ(outer.renderChild(0)->presentation(), &named);
-    EXPECT_NE(outer.renderChild(0)->transforms(), nullptr);
+    // The turn waits for the node to be laid out and drawn.
+    EXPECT_EQ(outer.renderChild(0)->turn(), 2700);
 }
 
 TEST(RenderTreeBuilder, ColourStylesSpreadOverTheNodesOfEachLayoutNode) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "text_fixture.h"
@@ -335,6 +336,51 @@ TEST_F(FrameLayout, RunsOfEveryStyleKeepTheirPlacesInTheLineAtCoarseUnits) {
     const int lineRight = (kX + line.left + line.width) * kPixels / int(kCoarse);
     EXPECT_LE(inkRight, lineRight + 1);
     EXPECT_GE(inkRight, lineRight - 3);
+}
+
+using BulletMarks = TextDisplay;
+
+TEST_F(BulletMarks, AskedForTheyBeginEachParagraphAndItsLinesHangAfterThem) {
+    const std::u16string_view source = u"alpha beta gamma\ndelta";
+    const uint32_t first = text(source);
+    item(ItemType::EndTextAtPoint);
+    finish();
+    const int32_t twoWords = widthOf(u"alpha beta");
+    struct Case {
+        uint32_t flags;
+        bool marked;
+    };
+    for (const Case c : {Case{0, false}, Case{DU_FRAME_BULLETS | DU_FRAME_NO_BULLETS, false},
+                         Case{DU_FRAME_BULLETS, true}}) {
+        SCOPED_TRACE(c.flags);
+        Frame frame;
+        DUFrameRequest r = request(first, twoWords + widthOf(u"\u2022") + 200);
+        r.frameFlags = c.flags;
+        ASSERT_EQ(DUCreateFrame(&frame.data, &r, &state, &state, nullptr), DU_OK);
+        ASSERT_EQ(frame.data.lineCount, 3u);
+        const DULineInfo* lines = DUGetLineInfoHnd(&frame.data);
+        EXPECT_EQ(charactersOf(frame.data, 1, source), u"gamma");
+        // The mark and a gap of half an em (the em of 12 points is 240 units) come first; the
+        // wrapped line hangs as far in as the first, and the next paragraph starts anew.
+        const int32_t hang = c.marked ? widthOf(u"\u2022") + 120 : 0;
+        for (uint16_t line = 0; line < 3; ++line) EXPECT_NEAR(lines[line].left, hang, 2) << line;
+        EXPECT_NEAR(frame.data.width, hang + twoWords, 2);
+
+        // Drawn with marks: ink left of the text on the first and third lines alone.
+        if (!c.marked) continue;
+        PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+        ASSERT_EQ(DUDisplayFrame(&frame.data, 0, 0, 0, 0), DU_OK);
+        const auto inkBeforeText = [&](uint16_t line) {
+            const int32_t unitsPerPixel = int32_t(kUnits) / 96;
+            const int32_t right = std::max(1, lines[line].left / unitsPerPixel - 1);
+            const std::string pixels = canvas.art(0, lines[line].top / unitsPerPixel, right,
+                                                  (lines[line].top + lines[line].height) / unitsPerPixel);
+            return pixels.find_first_not_of(".\n") != std::string::npos;
+        };
+        EXPECT_TRUE(inkBeforeText(0));
+        EXPECT_FALSE(inkBeforeText(1));
+        EXPECT_TRUE(inkBeforeText(2));
+    }
 }
 
 }  // namespace
