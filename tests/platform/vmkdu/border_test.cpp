@@ -1,5 +1,8 @@
 // Frame borders drawn as bands inside their rectangle.
 
+#include <string>
+#include <string_view>
+
 #include "text_fixture.h"
 
 namespace figeng_test {
@@ -30,6 +33,105 @@ TEST_F(Border, EachSideIsABandOfItsWidthInsideTheRectangle) {
         EXPECT_EQ(canvas.at(95, 150), RGB(255, 255, 255));
         EXPECT_EQ(canvas.at(190, 150), RGB(255, 255, 255));
     }
+}
+
+/// A frame of 1440 units square at (1440, 1440): pixels 96 to 191 both ways, 15 units a pixel.
+DUBorderRequest squareFrame(DisplayRecord* record, uint32_t sidesDrawn = 0xF) {
+    DUBorderRequest r{};
+    r.flags = sidesDrawn;
+    r.record = record;
+    r.rect = RECT{1440, 1440, 2880, 2880};
+    return r;
+}
+
+/// One pixel for each character, '#' black and '.' white, down a column or along a row.
+std::string column(const figeng_test::Canvas& canvas, int x, int top, int count) {
+    std::string out;
+    for (int y = top; y < top + count; ++y) out += figeng_test::Canvas::symbol(canvas.at(x, y));
+    return out;
+}
+
+std::string row(const figeng_test::Canvas& canvas, int y, int left, int count) {
+    std::string out;
+    for (int x = left; x < left + count; ++x) out += figeng_test::Canvas::symbol(canvas.at(x, y));
+    return out;
+}
+
+TEST_F(Border, EachCodeSplitsTheBandIntoItsLinesAndGaps) {
+    struct Case {
+        uint32_t flags;
+        uint32_t width;         // units, 15 to the pixel
+        std::string_view rows;  // down the band from its outer edge, one past it
+    };
+    static constexpr Case kCases[] = {
+        {0x0, 60, "####."},                // solid
+        {0x8, 60, "####."},                // single
+        {0x48, 60, "####."},               // single; 0x40 is no part of the code
+        {0x10, 60, "####."},               // inside frame
+        {0x2, 180, "####....####."},       // double: thirds
+        {0x4, 120, "#........"},           // hairline: one pixel, whatever the width
+        {0x400, 120, "####..##."},         // thick-thin: 2, 1, 1 quarters
+        {0x800, 120, "##..####."},         // thin-thick
+        {0x1000, 180, "##..####..##."},    // thin-thick-thin: 1, 1, 2, 1, 1 sixths
+        {0x2000, 210, "####..##..####."},  // thick-thin-thick: 2, 1, 1, 1, 2 sevenths
+        {0x4000, 150, "####..####."},      // thick-thick: 2, 1, 2 fifths
+        {0x1, 60, "....."},                // none
+        {0x3, 60, "....."},                // no such code: none
+    };
+    DUBorderRequest r = squareFrame(record.get(), 0x1);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.flags);
+        PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+        const DUBorderSide sides[4] = {{c.width, 0, c.flags, 0, 0}, {}, {}, {}};
+        ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
+        EXPECT_EQ(column(canvas, 150, 96, int(c.rows.size())), c.rows);
+        EXPECT_EQ(column(canvas, 150, 95, 1), ".");
+    }
+}
+
+TEST_F(Border, BrokenLinesRepeatTheirDashesAndGapsInLineThicknesses) {
+    struct Case {
+        uint32_t flags;
+        std::string_view along;  // the band's middle row from the frame's left edge
+    };
+    // Three pixels thick: dots of 3 on 3, dashes of 9 on 3.
+    static constexpr Case kCases[] = {
+        {0x20, "###...###...###...###..."},
+        {0x80, "#########...#########..."},
+        {0x100, "#########...###...######"},
+        {0x200, "#########...###...###..."},
+    };
+    DUBorderRequest r = squareFrame(record.get(), 0x1);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.flags);
+        PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+        const DUBorderSide sides[4] = {{45, 0, c.flags, 0, 0}, {}, {}, {}};
+        ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
+        EXPECT_EQ(row(canvas, 97, 96, int(c.along.size())), c.along);
+    }
+    // Dotted with the hairline bit: one unit wide, under a pixel, and still drawn as dots of a pixel.
+    PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+    const DUBorderSide dotted[4] = {{45, 0, 0x24, 0, 0}, {}, {}, {}};
+    ASSERT_EQ(DUDrawBorder(&r, dotted, nullptr), DU_OK);
+    EXPECT_EQ(row(canvas, 96, 96, 12), "#.#.#.#.#.#.");
+    EXPECT_EQ(row(canvas, 97, 96, 12), "............");
+}
+
+TEST_F(Border, FourLikeSidesCloseAsNestedRings) {
+    // Double, 12 pixels: an outer ring of 4 pixels, a gap of 4 and an inner ring of 4.
+    const DUBorderSide side{180, 0, 0x2, 0, 0};
+    const DUBorderSide sides[4] = {side, side, side, side};
+    DUBorderRequest r = squareFrame(record.get());
+    ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
+    // Across the left side at mid height, and across the top-left corner on its diagonal.
+    EXPECT_EQ(row(canvas, 150, 94, 16), "..####....####..");
+    std::string diagonal;
+    for (int i = -2; i < 14; ++i) diagonal += figeng_test::Canvas::symbol(canvas.at(96 + i, 96 + i));
+    EXPECT_EQ(diagonal, "..####....####..");
+    // The inner ring's corner is closed, and no outer line runs on through the gap.
+    EXPECT_EQ(row(canvas, 105, 96, 12), "####....####");
+    EXPECT_EQ(row(canvas, 101, 96, 12), "####........");
+    EXPECT_EQ(row(canvas, 182, 176, 16), "########....####");
 }
 
 TEST_F(Border, SidesWiderThanTheRectangleStayInsideItAndBadRequestsFail) {
