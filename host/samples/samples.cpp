@@ -13,7 +13,7 @@ constexpr StoredMetafile kTimetable{DocumentType::Metafile, samples::timetable};
 }  // namespace
 
 std::span<const Sample> allSamples() {
-    static constexpr std::array<Sample, 43> all{{
+    static constexpr std::array<Sample, 51> all{{
         {"drawing", "floor-plan", "A flat's floor plan: walls, doors, furniture, hatched and tiled floors",
          samples::floorPlan},
         {"drawing", "flow-sketch",
@@ -23,6 +23,16 @@ std::span<const Sample> allSamples() {
         {"drawing", "transforms",
          "A sheet of transforms and clip modes: turned, scaled, sheared and clipped shapes",
          samples::transformsAndClips},
+        {"drawing", "line-ends", "Every kind of line end at three sizes", samples::lineEndSheet},
+        {"drawing", "fills", "Gradients at six angles and three centres, hatches on both backgrounds, patterns",
+         samples::fillSheet},
+        {"drawing", "pictures", "Bitmaps of 1, 4, 8 and 24 bits, and picture fills stretched and tiled",
+         samples::pictureSheet},
+        {"drawing", "curves", "Rounded boxes, pies, chords and arcs, turned, sheared and mirrored",
+         samples::curveSheet},
+        {"drawing", "clip-paths", "A star clipped with a bar in each of the five clip modes", samples::clipSheet},
+        {"drawing", "pens", "Pens of every style and width, every cap and join, and see-through pens",
+         samples::penSheet},
         {"text", "letterhead",
          "A letter on a letterhead: logo, framed paragraphs, bold and italic runs, a link",
          samples::letterhead},
@@ -30,6 +40,10 @@ std::span<const Sample> allSamples() {
          samples::rotatedLabels},
         {"text", "handbook", "A handbook of three sections: title page, contents and a chapter",
          samples::handbook},
+        {"text", "frame-borders", "Text frames with every border code, and one of mixed sides",
+         samples::frameBorderSheet},
+        {"text", "text-at-point", "Text at a point in nine alignments, with decorations and turns",
+         samples::textPointSheet},
         {"metafile", "letter-copy",
          "The letter on a letterhead as the engine copies it: an enhanced metafile",
          samples::storedMetafileStore, &kLetterCopy},

@@ -89,6 +89,14 @@ void bulletText(DocumentBuilder& doc);
 void conditions(DocumentBuilder& doc);
 void composite(DocumentBuilder& doc);
 void presetShapes(DocumentBuilder& doc);
+void lineEndSheet(DocumentBuilder& doc);
+void fillSheet(DocumentBuilder& doc);
+void pictureSheet(DocumentBuilder& doc);
+void curveSheet(DocumentBuilder& doc);
+void clipSheet(DocumentBuilder& doc);
+void penSheet(DocumentBuilder& doc);
+void frameBorderSheet(DocumentBuilder& doc);
+void textPointSheet(DocumentBuilder& doc);
 }  // namespace samples
 
 }  // namespace figeng::host
