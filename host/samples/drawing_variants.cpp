@@ -157,7 +157,7 @@ void hatches(Sketch& s) {
         const int x = 40 + int(i) * 130;
         // Stripes under the see-through box show where its background lets them through.
         s.noPen();
-        for (int stripe = x + 10; stripe < x + 110; stripe += 30)
+        for (int stripe = x + 10; stripe + 15 < x + 110; stripe += 30)
             s.filledRectangle(stripe, 521, stripe + 15, 610, rgb(250, 210, 150));
         s.pen(kInk, 1);
         s.backgroundMode(Background::Opaque);
