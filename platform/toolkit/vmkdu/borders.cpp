@@ -194,13 +194,26 @@ bool drawLine(const BorderPainter& painter, const FrameGeometry& frame, const Si
     const bool horizontal = frame.horizontal(side);
     const std::span<const int32_t> pattern = patternOf(stroke);
     if (pattern.empty()) return painter.fill(horizontal, a, b, c, d, layout.colour);
+    // Whole periods and one more dash, stretched or squeezed a little to the side's length, so that
+    // the side starts and ends with a dash and the frame's corners close. A side too short for one
+    // period is one dash; one of more dashes than any device shows is drawn solid.
+    constexpr int64_t kMostPeriods = 100000;
+    int64_t period = 0;
+    for (const int32_t part : pattern) period += part * thickness;
+    const int64_t dash = pattern[0] * thickness;
+    const int64_t length = b - a;
+    const int64_t periods = std::max<int64_t>(0, (length - dash + period / 2) / period);
+    if (periods > kMostPeriods) return painter.fill(horizontal, a, b, c, d, layout.colour);
+    const int64_t nominal = periods * period + dash;
+    const auto place = [&](int64_t at) { return a + at * length / nominal; };
     bool done = true;
-    size_t step = 0;
-    for (int64_t at = a; at < b; ++step) {
-        const int64_t length = std::max<int64_t>(1, pattern[step % pattern.size()] * thickness);
+    int64_t at = 0;
+    const size_t steps = size_t(periods) * pattern.size() + 1;
+    for (size_t step = 0; step < steps; ++step) {
+        const int64_t next = at + pattern[step % pattern.size()] * thickness;
         if (step % 2 == 0)
-            done = painter.fill(horizontal, at, std::min(at + length, b), c, d, layout.colour) && done;
-        at += length;
+            done = painter.fill(horizontal, place(at), place(next), c, d, layout.colour) && done;
+        at = next;
     }
     return done;
 }

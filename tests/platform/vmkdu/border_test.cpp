@@ -1,5 +1,6 @@
 // Frame borders drawn as bands inside their rectangle.
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -89,31 +90,51 @@ TEST_F(Border, EachCodeSplitsTheBandIntoItsLinesAndGaps) {
     }
 }
 
-TEST_F(Border, BrokenLinesRepeatTheirDashesAndGapsInLineThicknesses) {
+/// Copies of a piece of pattern, then one more piece.
+std::string repeated(std::string_view piece, int times, std::string_view last) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out += last;
+}
+
+TEST_F(Border, BrokenLinesRepeatTheirDashesAndGapsInLineThicknessesAndEndWithADash) {
     struct Case {
         uint32_t flags;
-        std::string_view along;  // the band's middle row from the frame's left edge
+        int length;  // pixels along the side: whole periods and one more dash
+        std::string along;
     };
     // Three pixels thick: dots of 3 on 3, dashes of 9 on 3.
-    static constexpr Case kCases[] = {
-        {0x20, "###...###...###...###..."},
-        {0x80, "#########...#########..."},
-        {0x100, "#########...###...######"},
-        {0x200, "#########...###...###..."},
+    const std::string kDash = "#########";
+    const Case cases[] = {
+        {0x20, 99, repeated("###...", 16, "###")},
+        {0x80, 93, repeated(kDash + "...", 7, kDash)},
+        {0x100, 99, repeated(kDash + "...###...", 5, kDash)},
+        {0x200, 105, repeated(kDash + "...###...###...", 4, kDash)},
     };
     DUBorderRequest r = squareFrame(record.get(), 0x1);
-    for (const Case& c : kCases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.flags);
         PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+        r.rect.right = r.rect.left + 15 * c.length;
         const DUBorderSide sides[4] = {{45, 0, c.flags, 0, 0}, {}, {}, {}};
         ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
-        EXPECT_EQ(row(canvas, 97, 96, int(c.along.size())), c.along);
+        EXPECT_EQ(row(canvas, 97, 96, c.length + 1), c.along + ".");
     }
+
+    // A side that holds no whole number of periods stretches them: it still starts and ends with a dot.
+    PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+    r.rect.right = r.rect.left + 15 * 96;
+    const DUBorderSide dotted[4] = {{45, 0, 0x20, 0, 0}, {}, {}, {}};
+    ASSERT_EQ(DUDrawBorder(&r, dotted, nullptr), DU_OK);
+    EXPECT_EQ(row(canvas, 97, 96, 2), "##");
+    EXPECT_EQ(row(canvas, 97, 190, 3), "##.");
+
     // Dotted with the hairline bit: one unit wide, under a pixel, and still drawn as dots of a pixel.
     PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
-    const DUBorderSide dotted[4] = {{45, 0, 0x24, 0, 0}, {}, {}, {}};
-    ASSERT_EQ(DUDrawBorder(&r, dotted, nullptr), DU_OK);
-    EXPECT_EQ(row(canvas, 96, 96, 12), "#.#.#.#.#.#.");
+    r.rect.right = r.rect.left + 15 * 95;
+    const DUBorderSide fine[4] = {{45, 0, 0x24, 0, 0}, {}, {}, {}};
+    ASSERT_EQ(DUDrawBorder(&r, fine, nullptr), DU_OK);
+    EXPECT_EQ(row(canvas, 96, 96, 96), repeated("#.", 47, "#."));
     EXPECT_EQ(row(canvas, 97, 96, 12), "............");
 }
 
@@ -143,6 +164,16 @@ TEST_F(Border, SidesWiderThanTheRectangleStayInsideItAndBadRequestsFail) {
     r.rect = RECT{2880, 2880, 1440, 1440};
     ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
     EXPECT_EQ(canvas.count(RGB(0, 0, 0)), 96 * 96);
+
+    // A dotted side of a rectangle as long as coordinates go, with more dots than any device
+    // shows, is drawn in a bounded time, as a line across the canvas.
+    PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+    const DUBorderSide dotted[4] = {{15, 0, 0x20, 0, 0}, {}, {}, {}};
+    DUBorderRequest wide = r;
+    wide.rect = RECT{INT32_MIN + 1, 1440, INT32_MAX, 2880};
+    ASSERT_EQ(DUDrawBorder(&wide, dotted, nullptr), DU_OK);
+    EXPECT_EQ(canvas.count(RGB(0, 0, 0)), 480);
+
     EXPECT_EQ(DUDrawBorder(nullptr, sides, nullptr), DU_ERROR_BAD_ARGUMENT);
     EXPECT_EQ(DUDrawBorder(&r, nullptr, nullptr), DU_ERROR_BAD_ARGUMENT);
     r.record = nullptr;
