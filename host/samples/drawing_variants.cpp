@@ -17,7 +17,7 @@ namespace figeng::host::samples {
 namespace {
 
 constexpr uint32_t kInk = rgb(34, 38, 48);
-constexpr uint32_t kCaption = rgb(96, 96, 104);
+constexpr uint32_t kCaption = rgb(70, 72, 82);
 constexpr uint32_t kRule = rgb(205, 205, 210);
 constexpr uint32_t kWhite = rgb(255, 255, 255);
 constexpr uint32_t kBlue = rgb(40, 90, 170);
@@ -45,7 +45,7 @@ void sheet(DocumentBuilder& doc, std::u16string_view title, std::initializer_lis
 }
 
 void caption(Sketch& s, int x, int y, std::u16string_view text, uint32_t alignment = TextAlign::Centre) {
-    s.write({"Liberation Sans", 150, kCaption}, x, y, alignment | TextAlign::Baseline, text);
+    s.write({"Liberation Sans", 165, kCaption}, x, y, alignment | TextAlign::Baseline, text);
 }
 
 /// A light frame round a cell of a sheet, with its caption under the frame's top edge.
