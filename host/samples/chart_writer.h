@@ -203,7 +203,7 @@ struct AxisLook {
 };
 
 /// A frame's border: every side alike, width in units (0 draws no border).
-struct Border {
+struct ChartBorder {
     uint32_t kind = BorderKind::None;
     uint32_t width = 0;
     uint32_t colour = 0;
@@ -213,7 +213,7 @@ struct Border {
 class ChartWriter {
   public:
     ChartWriter(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, r::Box frame,
-                const Border& chartBorder = {}, const Border& plotBorder = {}, uint32_t plotFill = kNoFill)
+                const ChartBorder& chartBorder = {}, const ChartBorder& plotBorder = {}, uint32_t plotFill = kNoFill)
         : doc_(doc) {
         item(ItemType::BeginChart);
         // The store's graph types of these kinds have the kind's own number; the subtype and form
@@ -515,7 +515,7 @@ class ChartWriter {
 
     /// A frame around rect with the border on every side.
     static r::FrameRecord frameOf(const r::Box& rect, const r::ColourRecord& fill,
-                                  const Border& border = {}) {
+                                  const ChartBorder& border = {}) {
         r::FrameRecord frame{};
         frame.rect = rect;
         for (r::BorderSideRecord* side : {&frame.top, &frame.left, &frame.bottom, &frame.right})
@@ -550,7 +550,7 @@ inline constexpr uint32_t kChartInk = rgb(40, 40, 48);
 /// write gives the chart its contents.
 template <class Writer>
 void chartPage(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, Writer&& write,
-               const Border& chartBorder = {}, const Border& plotBorder = {},
+               const ChartBorder& chartBorder = {}, const ChartBorder& plotBorder = {},
                uint32_t plotFill = ChartWriter::kNoFill) {
     Sketch s(doc);
     s.beginPage(10000, 7500, rgb(255, 255, 255), 1000);

@@ -134,6 +134,14 @@ void diagramStyles(DocumentBuilder& doc);
 void turnedNodes(DocumentBuilder& doc);
 void nestingAndLarge(DocumentBuilder& doc);
 void presetShapes(DocumentBuilder& doc);
+void lineEndSheet(DocumentBuilder& doc);
+void fillSheet(DocumentBuilder& doc);
+void pictureSheet(DocumentBuilder& doc);
+void curveSheet(DocumentBuilder& doc);
+void clipSheet(DocumentBuilder& doc);
+void penSheet(DocumentBuilder& doc);
+void frameBorderSheet(DocumentBuilder& doc);
+void textPointSheet(DocumentBuilder& doc);
 }  // namespace samples
 
 }  // namespace figeng::host

@@ -96,8 +96,12 @@ void Sketch::clearPen(uint32_t colour, int32_t width, uint8_t transparency) {
 }
 
 void Sketch::lineEnds(LineEnd start, LineEnd end, uint16_t percent) {
-    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, uint32_t(start), 100, percent, 100, percent, 0});
-    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, uint32_t(end), 100, percent, 100, percent, 0});
+    // The width is scaled; the length is a ratio to the width, kept at one so that heads keep their
+    // shape.
+    constexpr uint16_t kOwnLength = 100;
+    put(ItemType::StartLineEnd,
+        r::LineEndItemRecord{0, uint32_t(start), 100, percent, 100, kOwnLength, 0});
+    put(ItemType::EndLineEnd, r::LineEndItemRecord{0, uint32_t(end), 100, percent, 100, kOwnLength, 0});
 }
 
 void Sketch::fillRecord(uint32_t kind, uint32_t colour, uint32_t parameter, uint8_t transparency) {
@@ -316,7 +320,7 @@ void Sketch::objectTransform(std::initializer_list<r::Transform> transforms) {
 }
 
 void Sketch::font(std::string_view face, uint32_t size, bool bold, bool italic, int32_t escapement,
-                  bool underline) {
+                  bool underline, bool strikeOut) {
     r::FontRecord record{};
     record.size = size;
     record.escapement = escapement;
@@ -324,6 +328,7 @@ void Sketch::font(std::string_view face, uint32_t size, bool bold, bool italic, 
     record.weight = bold ? 700 : 400;
     record.italic = italic ? 1 : 0;
     record.underline = underline ? 1 : 0;
+    record.strikeout = strikeOut ? 1 : 0;
     std::vector<std::byte> bytes;
     append(bytes, record);
     for (char c : face) bytes.push_back(std::byte(c));
@@ -441,6 +446,7 @@ void Sketch::frameItem(uint32_t value, const r::Box& box, std::initializer_list<
         if (side == 4) break;
         words[kFrameSides[side]] = s.width;
         words[kFrameSides[side] + 1] = s.colour;
+        words[kFrameSides[side] + 2] = s.code;
         ++side;
     }
     doc_.add(itemCode(ItemType::TextFrame), [&](DocumentBuilder::ItemData& data) {

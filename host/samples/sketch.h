@@ -58,8 +58,24 @@ enum class Hatch : uint32_t {
 /// Kinds of gradient.
 enum class Gradient : uint32_t { Linear = 0, Radial = 1, Rectangular = 2 };
 
-/// Decorations at the ends of a line; kinds 3 to 14 are further shapes of head.
-enum class LineEnd : uint32_t { None = 0, Arrow = 1, OpenArrow = 2 };
+/// Decorations at the ends of a line.
+enum class LineEnd : uint32_t {
+    None = 0,
+    Arrow = 1,
+    OpenArrow = 2,
+    NotchedArrow = 3,
+    Diamond = 4,
+    Circle = 5,
+    Square = 6,
+    Wedge = 7,
+    BarArrow = 8,
+    BarNotchedArrow = 9,
+    BarOpenArrow = 10,
+    Bar = 11,
+    Slash = 12,
+    DoubleArrow = 13,
+    DoubleOpenArrow = 14
+};
 
 /// Whether hatches and text paint their background.
 enum class Background : uint32_t { Transparent = 1, Opaque = 2 };
@@ -106,10 +122,20 @@ class FrameText {
     DocumentBuilder& doc_;
 };
 
+/// Border codes of a text frame's side: how its band is split into lines.
+namespace Border {
+inline constexpr uint32_t Solid = 0x0, None = 0x1, Double = 0x2, Hairline = 0x4, Single = 0x8,
+                          InsideFrame = 0x10, Dotted = 0x20, Dashed = 0x80, DashDot = 0x100,
+                          DashDotDot = 0x200, ThickThin = 0x400, ThinThick = 0x800, ThinThickThin = 0x1000,
+                          ThickThinThick = 0x2000, ThickThick = 0x4000;
+}
+
 /// One side of a text frame's border; width in page units, 0 for none.
 struct FrameSide {
     uint32_t width = 0;
     uint32_t colour = 0;
+    /// A Border code.
+    uint32_t code = Border::Solid;
 };
 
 /// The look of a piece of text: face, size in twentieths of a point, colour, weight, slant and
@@ -140,7 +166,8 @@ class Sketch {
     /// A pen that lets the page show through: transparency 0 opaque, 255 invisible.
     void clearPen(uint32_t colour, int32_t width, uint8_t transparency);
     void noPen() { pen(0, 0, Line::None); }
-    /// Line ends of the pen, in percent of their own size (73 units across the line).
+    /// Line ends of the pen, in percent of their own size (73 units across the line and the pen's
+    /// width), in their own proportions.
     void lineEnds(LineEnd start, LineEnd end, uint16_t percent = 20);
 
     // Fills.
@@ -221,7 +248,7 @@ class Sketch {
     // Text.
     /// Font of later text: size in twentieths of a point; escapement in tenths of a degree.
     void font(std::string_view face, uint32_t size, bool bold = false, bool italic = false,
-              int32_t escapement = 0, bool underline = false);
+              int32_t escapement = 0, bool underline = false, bool strikeOut = false);
     void textColour(uint32_t colour);
     /// Text at a point with the alignment bits of a text position (TextAlign).
     void text(int32_t x, int32_t y, uint32_t alignment, std::u16string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +37,27 @@ RECT ordered(RECT box) {
 }
 
 int32_t width(int32_t left, int32_t right) { return saturateToInt32(int64_t{right} - left + 1); }
+
+/// How far a pen's stroke reaches beyond the line through its points, in logical units: half its
+/// width for round and flat caps and round and bevel joins, half as far again for square caps
+/// (whose corners lie half the width times the square root of two out), and for mitre joins the
+/// half width times the device's mitre limit of 10. A pen one unit wide stays on its line.
+int32_t penReach(const Pen& pen) {
+    constexpr int64_t kMitreLimit = 10;
+    const int64_t w = std::max(std::abs(int64_t{pen.widthX()}), std::abs(int64_t{pen.widthY()}));
+    const int64_t half = w / 2;
+    if (pen.join() == static_cast<uint32_t>(PenJoin::Mitre)) return saturateToInt32(half * kMitreLimit);
+    if (pen.cap() == static_cast<uint32_t>(PenCap::Square)) return saturateToInt32(half + (half + 1) / 2);
+    return saturateToInt32(half);
+}
+
+/// The box of a shape together with what its outline covers outside it.
+RECT strokedBox(RECT box, const Pen& pen) {
+    box = ordered(box);
+    const int32_t reach = penReach(pen);
+    return RECT{subtractSaturated(box.left, reach), subtractSaturated(box.top, reach),
+                addSaturated(box.right, reach), addSaturated(box.bottom, reach)};
+}
 
 /// The last logical value whose device pixel lies inside the view on that axis, as the device
 /// rounds: limit = org + ((((edge - org) * vext + wext / 2) / wext - 1) * wext + vext / 2) / vext.
@@ -394,7 +416,8 @@ void Win32VLayer::strokeShape(const Pen* pen, const RECT& box, Outline outline) 
         selectPen(prepared);
         return;
     }
-    const BlendScope blend(*this, box);
+    // A wide pen reaches outside the shape's box, and all it covers is blended.
+    const BlendScope blend(*this, strokedBox(box, *pen));
     selectPen(prepared);
     selectNullBrush();
     outline(drawHandle_);

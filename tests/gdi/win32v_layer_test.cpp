@@ -103,6 +103,29 @@ TEST_F(Layer, BlendsCoverTheShapesBoxInDeviceUnits) {
     EXPECT_EQ(pixel(3, 10), kWhite);
 }
 
+TEST_F(Layer, WideTransparentPensBlendAllTheyCoverOutsideTheShapesBox) {
+    // (255 * 128 + 0 * 127) >> 8 = 127 in the channels that red lacks.
+    constexpr COLORREF kBlended = RGB(254, 127, 127);
+    Pen line(kRed, 128);
+    line.setWidthX(16);
+    line.setWidthY(16);
+    layer->drawLine(20, 20, 100, 20, &line);
+    // The stroke is 16 wide about y = 20, and every row of it is blended, not only the line's own.
+    for (const int y : {13, 16, 20, 24, 27}) EXPECT_EQ(pixel(60, y), kBlended) << y;
+    EXPECT_EQ(pixel(60, 10), kWhite);
+    EXPECT_EQ(pixel(60, 30), kWhite);
+
+    // An outline 24 wide about a circle of radius 30 reaches 12 outside the circle's box.
+    Pen ring(kRed, 128);
+    ring.setWidthX(24);
+    ring.setWidthY(24);
+    layer->drawEllipse(64, 62, 30, 30, &ring, nullptr);
+    for (const auto& [x, y] : std::array<POINT, 4>{{{24, 62}, {104, 62}, {64, 94}, {30, 62}}})
+        EXPECT_EQ(pixel(x, y), kBlended) << x << "," << y;
+    EXPECT_EQ(pixel(18, 62), kWhite);
+    EXPECT_EQ(pixel(64, 62), RGB(254, 254, 254));  // inside the box, untouched: blended with itself
+}
+
 TEST_F(Layer, AFailingOutlinePutsBackWhatTheFillSelected) {
     const HGDIOBJ pen = GetCurrentObject(memory, OBJ_PEN);
     const HGDIOBJ brush = GetCurrentObject(memory, OBJ_BRUSH);

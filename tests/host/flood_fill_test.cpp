@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "actual_size.h"
 #include "samples/sketch.h"
-#include "viewer/engine_library.h"
-#include "viewer/viewer.h"
 
 namespace {
 
@@ -44,14 +43,9 @@ TEST(FloodFill, PaintsTheEnclosedAreaUpToItsBorderAndNothingElse) {
         s.floodFill(150, 130, kRim);
         s.endPage();
     }
-    figeng::host::ViewSettings settings;
-    settings.viewMode = uint32_t(ViewMode::ActualSize);
-    figeng::host::Viewer viewer(engine.entry(), doc.store(), 440, 340, settings);
-    viewer.open();
-    viewer.paintPage();
-    const std::vector<uint32_t> pixels = viewer.capture();
+    const std::vector<uint32_t> pixels = figeng_test::paintAtActualSize(engine, doc);
     const auto at = [&](int x, int y) {
-        return documentColour(pixels[size_t(y + 20) * 440 + size_t(x + 20)]);
+        return documentColour(pixels[size_t(y + 20) * figeng_test::kActualSizeWidth + size_t(x + 20)]);
     };
 
     struct Case {

@@ -147,9 +147,24 @@ HBRUSH outCreateBrush(RXDEVICE, const LOGBRUSH* brush) {
 HBRUSH outCreatePatternBrush(RXDEVICE, HBITMAP bitmap) {
     return creationFails() ? nullptr : CreatePatternBrush(bitmap);
 }
+/// A plain pen knows the line styles alone: given an end cap or a join it draws solid, with round
+/// ends and joins. A wide pen that asks for either is made as a geometric pen of its width, which
+/// keeps them; a pen a unit wide, whose ends and joins no device shows, as the plain pen of its
+/// line style.
 HPEN outCreatePen(RXDEVICE, const LOGPEN* pen) {
-    if (creationFails()) return nullptr;
-    return pen ? CreatePenIndirect(pen) : nullptr;
+    if (creationFails() || !pen) return nullptr;
+    const UINT line = pen->lopnStyle & PS_STYLE_MASK;
+    const UINT cap = pen->lopnStyle & PS_ENDCAP_MASK;
+    const UINT join = pen->lopnStyle & PS_JOIN_MASK;
+    const UINT shape = (cap == PS_ENDCAP_SQUARE || cap == PS_ENDCAP_FLAT ? cap : 0) |
+                       (join == PS_JOIN_BEVEL || join == PS_JOIN_MITER ? join : 0);
+    if (pen->lopnStyle == line || line == PS_NULL) return CreatePenIndirect(pen);
+    if (shape == 0 || pen->lopnWidth.x <= 1) {
+        const LOGPEN plain{line, pen->lopnWidth, pen->lopnColor};
+        return CreatePenIndirect(&plain);
+    }
+    const LOGBRUSH paint{BS_SOLID, pen->lopnColor, 0};
+    return ExtCreatePen(PS_GEOMETRIC | line | shape, DWORD(pen->lopnWidth.x), &paint, 0, nullptr);
 }
 RXHANDLE outCreatePolygonRegion(RXDEVICE, const POINT* points, int n, int fillMode) {
     if (creationFails()) return nullptr;
