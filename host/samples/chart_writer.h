@@ -213,7 +213,8 @@ struct ChartBorder {
 class ChartWriter {
   public:
     ChartWriter(DocumentBuilder& doc, uint32_t type, uint32_t subtype, uint32_t form, r::Box frame,
-                const ChartBorder& chartBorder = {}, const ChartBorder& plotBorder = {}, uint32_t plotFill = kNoFill)
+                const ChartBorder& chartBorder = {}, const ChartBorder& plotBorder = {},
+                uint32_t plotFill = kNoFill)
         : doc_(doc) {
         item(ItemType::BeginChart);
         // The store's graph types of these kinds have the kind's own number; the subtype and form
