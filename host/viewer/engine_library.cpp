@@ -74,7 +74,10 @@ EngineLibrary::EngineLibrary() {
         }
     }
     if (!module_) {
-        error_ = std::string("the engine library ") + kLibraryName + " was not found";
+        const char* named = std::getenv("FIGENG_ENGINE");
+        error_ = named && *named ? std::string("the engine library ") + named +
+                                       " that FIGENG_ENGINE names cannot be loaded"
+                                 : std::string("the engine library ") + kLibraryName + " was not found";
         return;
     }
 #if defined(_WIN32)
