@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "document/document_builder.h"
+#include "figeng/figeng.h"
 #include "samples/samples.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"
@@ -29,6 +32,25 @@ TEST(EngineLibrary, IsLoadedDrawsAPageAndIsUnloadedAgainAndAgain) {
         viewer.close();
         EXPECT_FALSE(viewer.hasEngine()) << round;
     }
+}
+
+/// What a host meets when its record lacks the store, the device and the window: the engine is
+/// made, and the first paint throws an exception that the host catches as a standard one and
+/// reads the code from.
+TEST(EngineLibrary, AnEngineWithoutAStoreOrWindowThrowsAStandardExceptionAtItsFirstPaint) {
+    const figeng::host::EngineLibrary library;
+    ASSERT_NE(library.entry(), nullptr) << library.error();
+    DisplayRecord record{};
+    EXPECT_EQ(library.entry()(uint16_t(HostMessage::Create), 0, 0, &record), 0);
+    std::string text;
+    try {
+        library.entry()(uint16_t(HostMessage::Update), 0, 0, &record);
+    } catch (const std::exception& error) {
+        text = error.what();
+    }
+    EXPECT_EQ(text.rfind("[0x", 0), 0u) << text;
+    EXPECT_EQ(std::strtoul(text.c_str() + 3, nullptr, 16), 15u) << text;
+    library.entry()(uint16_t(HostMessage::Destroy), 0, 0, &record);
 }
 
 /// Sets FIGENG_ENGINE for the object's life.
