@@ -37,6 +37,8 @@ function(figeng_test_folder folder)
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} figeng_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE FIGENG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                   FIGENG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Beside the engine and the toolkit libraries, where the host finds them.
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   add_test(NAME ${name} COMMAND test_${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES LABELS "${folder}" TIMEOUT 900)
 endfunction()

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/document_builder.h"
+#include "figeng/figeng.h"
 #include "samples/sketch.h"
 #include "viewer/engine_library.h"
 #include "viewer/viewer.h"

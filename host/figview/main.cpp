@@ -1,7 +1,9 @@
 // figview: lists the sample documents and draws them through the engine into PNG files.
 //
 // Every failure ends with one line on the standard error stream and a non-zero exit status:
-// 2 for a command line that cannot be used, 1 for a sample that could not be drawn or saved.
+// 2 for a command line that asks for something that cannot be (an unknown option, sample, file or
+// section, a bad value), 1 for a sample that could not be drawn or saved. A remark on a drawing
+// that succeeded is one line on the error stream too, with status 0.
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "figeng/version.h"
 #include "samples/rendering.h"
 #include "samples/samples.h"
 #include "show_window.h"
@@ -54,10 +57,12 @@ void addViewOptions(CLI::App& command, Arguments& args, const std::string& verb)
 void addCommands(CLI::App& app, Arguments& args) {
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
+    app.set_version_flag("--version", "figview " FIGENG_VERSION_STRING, "Show the version and exit");
 
     app.add_subcommand("list", "List the samples by their ids");
 
-    CLI::App* render = app.add_subcommand("render", "Draw one sample into a PNG file");
+    CLI::App* render =
+        app.add_subcommand("render", "Draw one sample, or an .emf or .wmf file, into a PNG or an .emf file");
     render
         ->add_option("SAMPLE", args.sampleName,
                      "A sample id (as figview list shows) or its name, or an .emf or .wmf file to play")
@@ -96,6 +101,9 @@ std::optional<int> parse(CLI::App& app, int argc, char** argv) {
     } catch (const CLI::CallForAllHelp&) {
         std::printf("%s", app.help("", CLI::AppFormatMode::All).c_str());
         return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::printf("%s\n", version.what());
+        return 0;
     } catch (const CLI::ParseError& error) {
         return fail(std::string(error.what()) + " (see figview --help)", kUsageError);
     }
@@ -104,6 +112,12 @@ std::optional<int> parse(CLI::App& app, int argc, char** argv) {
 
 /// The exit status for what a command answered: an empty problem is success.
 int finish(const std::string& problem) { return problem.empty() ? 0 : fail(problem); }
+
+int finish(const figeng::host::RenderAnswer& answer) {
+    if (!answer.ok()) return fail(answer.problem, answer.badRequest ? kUsageError : 1);
+    if (!answer.note.empty()) std::fprintf(stderr, "figview: note: %s\n", answer.note.c_str());
+    return 0;
+}
 
 int sampleNotFound(const std::string& name) {
     return fail("no sample is called \"" + name + "\" (figview list shows them)", kUsageError);
@@ -116,12 +130,20 @@ int show(const Arguments& args, const RenderOptions& options) {
 }
 
 int render(const Arguments& args, const RenderOptions& options) {
-    const std::filesystem::path asFile(args.sampleName);
-    const std::string extension = asFile.extension().string();
-    if (extension == ".emf" || extension == ".wmf" || extension == ".EMF" || extension == ".WMF")
+    using figeng::host::hasSuffix;
+    if (!hasSuffix(args.output, ".png") && !hasSuffix(args.output, ".emf"))
+        return fail("the output must be a .png or an .emf file, not \"" + args.output + "\"", kUsageError);
+    if (hasSuffix(args.sampleName, ".emf") || hasSuffix(args.sampleName, ".wmf"))
         return finish(figeng::host::renderMetafileFile(args.sampleName, options, args.output));
     const figeng::host::Sample* sample = figeng::host::findSample(args.sampleName);
-    if (!sample) return sampleNotFound(args.sampleName);
+    if (!sample) {
+        std::error_code error;
+        if (std::filesystem::is_directory(args.sampleName, error))
+            return fail(args.sampleName + " is a folder, not a sample or an .emf or .wmf file", kUsageError);
+        if (std::filesystem::exists(args.sampleName, error))
+            return fail(args.sampleName + " is neither a sample nor an .emf or .wmf file", kUsageError);
+        return sampleNotFound(args.sampleName);
+    }
     return finish(figeng::host::renderSample(*sample, options, args.output));
 }
 

@@ -106,7 +106,8 @@ bool handleKey(Viewer& viewer, HWND window, WPARAM key) {
             viewer.setViewMode(uint32_t(ViewMode::FitPage));
             return true;
         case VK_F11:
-            viewer.setFullScreen(true);
+            viewer.showFullScreen();
+            showScrollBars(viewer, window);
             return true;
         case 'A':
             if (!control) return false;
@@ -174,15 +175,16 @@ void makeUserWindow(HWND window, const std::string& title, int width, int height
 
 }  // namespace
 
-std::string showSample(const figeng::host::Sample& sample, const figeng::host::RenderOptions& options) {
+figeng::host::RenderAnswer showSample(const figeng::host::Sample& sample,
+                                      const figeng::host::RenderOptions& options) {
     static const figeng::host::EngineLibrary library;
-    if (!library.entry()) return library.error();
+    if (!library.entry()) return figeng::host::RenderAnswer::of(library.error());
     const figeng::host::ViewSettings settings = figeng::host::viewSettingsOf(options);
     try {
         figeng::host::SampleDocument document(sample, library.entry());
         if (std::string problem = figeng::host::unusableSection(sample, document, options.section);
             !problem.empty())
-            return problem;
+            return figeng::host::RenderAnswer::of(problem, document.made());
         Viewer viewer(library.entry(), document.store(), options.width, options.height, settings);
         const HWND window = viewer.window();
         SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(&viewer));
@@ -203,16 +205,19 @@ std::string showSample(const figeng::host::Sample& sample, const figeng::host::R
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         return {};
     } catch (const std::exception& error) {
-        return "the engine failed while showing " + sample.id() + " (" + error.what() + ")";
+        return figeng::host::RenderAnswer::of("the engine failed while showing " + sample.id() + " (" +
+                                              error.what() + ")");
     } catch (...) {
-        return "the engine failed while showing " + sample.id();
+        return figeng::host::RenderAnswer::of("the engine failed while showing " + sample.id());
     }
 }
 
 #else
 
-std::string showSample(const figeng::host::Sample& sample, const figeng::host::RenderOptions& /*options*/) {
-    return "figview show needs Windows to show " + sample.id() + " in a window; figview render draws it here";
+figeng::host::RenderAnswer showSample(const figeng::host::Sample& sample,
+                                      const figeng::host::RenderOptions& /*options*/) {
+    return figeng::host::RenderAnswer::of("figview show needs Windows to show " + sample.id() +
+                                          " in a window; figview render draws it here");
 }
 
 #endif

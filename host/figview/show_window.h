@@ -12,8 +12,9 @@ namespace figview {
 /// The keys the window answers to, for the help text.
 extern const char* const kShowKeys;
 
-/// Shows the sample until its window is closed. Empty when it was, else what went wrong in one
-/// line. Only Windows has windows to show.
-std::string showSample(const figeng::host::Sample& sample, const figeng::host::RenderOptions& options);
+/// Shows the sample until its window is closed; a section the sample lacks is a bad request.
+/// Only Windows has windows to show.
+figeng::host::RenderAnswer showSample(const figeng::host::Sample& sample,
+                                      const figeng::host::RenderOptions& options);
 
 }  // namespace figview

@@ -31,14 +31,6 @@ const EngineLibrary& engine() {
     return library;
 }
 
-bool endsWith(const std::string& text, std::string_view end) {
-    if (text.size() < end.size()) return false;
-    for (size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
-            return false;
-    return true;
-}
-
 /// Writes the engine's clipboard copy of the whole page as an enhanced-metafile file.
 std::string saveCopy(Viewer& viewer, const std::string& name, const std::string& path) {
     const HENHMETAFILE metafile = viewer.copyPage();
@@ -50,13 +42,27 @@ std::string saveCopy(Viewer& viewer, const std::string& name, const std::string&
     return {};
 }
 
-/// Draws the open section of the viewer into path; empty or the problem.
+/// True when the picture holds no more than two colours, the surround and the page: nothing was
+/// drawn on the page that anyone could see.
+bool blankPage(const std::vector<uint32_t>& pixels) {
+    std::vector<uint32_t> seen;
+    for (const uint32_t p : pixels) {
+        if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+        if (seen.size() == 2) return false;
+        seen.push_back(p);
+    }
+    return true;
+}
+
+/// Draws the open section of the viewer into path; empty or the problem. blank, when given, says
+/// whether the page came out without anything visible on it.
 std::string drawInto(Viewer& viewer, const ViewSettings& settings, const std::string& name,
-                     const std::string& path) {
+                     const std::string& path, bool* blank) {
     if (settings.viewMode == uint32_t(ViewMode::ActualSize)) viewer.setZoom(settings.zoomPercent);
     viewer.paintPage();
     if (!viewer.hasEngine() || !viewer.showsPage()) return "the engine drew nothing of " + name;
-    if (endsWith(path, ".emf")) return saveCopy(viewer, name, path);
+    if (blank) *blank = blankPage(viewer.capture());
+    if (hasSuffix(path, ".emf")) return saveCopy(viewer, name, path);
     if (!viewer.savePng(path)) return "cannot write " + path;
     return {};
 }
@@ -64,7 +70,7 @@ std::string drawInto(Viewer& viewer, const ViewSettings& settings, const std::st
 /// Draws one section of a document; empty or the problem. An engine that fails is reported as
 /// unplayable says when that is given, else in words of its own about name.
 std::string draw(SampleDocument& document, const std::string& name, const RenderOptions& options,
-                 const std::string& path, const std::string& unplayable = {}) {
+                 const std::string& path, const std::string& unplayable = {}, bool* blank = nullptr) {
     const EngineLibrary& library = engine();
     if (!library.entry()) return library.error();
     const ViewSettings settings = viewSettingsOf(options);
@@ -72,7 +78,7 @@ std::string draw(SampleDocument& document, const std::string& name, const Render
     try {
         Viewer viewer(library.entry(), document.store(), options.width, options.height, settings);
         document.openIn(viewer, uint16_t(options.section));
-        return drawInto(viewer, settings, name, path);
+        return drawInto(viewer, settings, name, path, blank);
     } catch (const std::exception& error) {
         detail = std::string(" (") + error.what() + ")";
     } catch (...) {
@@ -89,7 +95,7 @@ std::string sectionName(const Sample& sample, uint32_t section) {
 /// key that opens a placeable header.
 DocumentType metafileType(const std::string& file, const std::vector<uint8_t>& bytes) {
     constexpr uint8_t kPlaceableKey[4] = {0xD7, 0xCD, 0xC6, 0x9A};
-    if (endsWith(file, ".emf")) return DocumentType::EnhancedMetafile;
+    if (hasSuffix(file, ".emf")) return DocumentType::EnhancedMetafile;
     if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, kPlaceableKey))
         return DocumentType::PlaceableMetafile;
     return DocumentType::Metafile;
@@ -97,8 +103,16 @@ DocumentType metafileType(const std::string& file, const std::vector<uint8_t>& b
 
 }  // namespace
 
+bool hasSuffix(std::string_view name, std::string_view lowerSuffix) {
+    if (name.size() < lowerSuffix.size()) return false;
+    const std::string_view end = name.substr(name.size() - lowerSuffix.size());
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != lowerSuffix[i]) return false;
+    return true;
+}
+
 bool parseSize(std::string_view text, int& width, int& height) {
-    const size_t x = text.find('x');
+    const size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return false;
     int w = 0, h = 0;
     if (!parseSide(text.substr(0, x), w) || !parseSide(text.substr(x + 1), h)) return false;
@@ -125,25 +139,41 @@ std::string unusableSection(const Sample& sample, const SampleDocument& document
            "; section " + std::to_string(section + 1) + " is not one of them";
 }
 
-std::string renderSample(const Sample& sample, const RenderOptions& options, const std::string& path) {
+RenderAnswer renderSample(const Sample& sample, const RenderOptions& options, const std::string& path) {
     const EngineLibrary& library = engine();
-    if (!library.entry()) return library.error();
+    if (!library.entry()) return RenderAnswer::of(library.error());
     SampleDocument document(sample, library.entry());
     if (std::string problem = unusableSection(sample, document, options.section); !problem.empty())
-        return problem;
-    return draw(document, sectionName(sample, options.section), options, path);
+        return RenderAnswer::of(problem, document.made());
+    return RenderAnswer::of(draw(document, sectionName(sample, options.section), options, path));
 }
 
-std::string renderMetafileFile(const std::string& file, const RenderOptions& options,
-                               const std::string& path) {
+RenderAnswer renderMetafileFile(const std::string& file, const RenderOptions& options,
+                                const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return RenderAnswer::of("cannot read " + file + ": there is no such file", true);
+    if (std::filesystem::is_directory(status))
+        return RenderAnswer::of(file + " is a folder, not a metafile file", true);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read " + file;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) return RenderAnswer::of("cannot read " + file);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return RenderAnswer::of("cannot read " + file);
+    }
+    if (in.bad()) return RenderAnswer::of("cannot read " + file);
     const DocumentType type = metafileType(file, bytes);
     SampleDocument document(type, std::move(bytes));
     const std::string unplayable = file + " is not a metafile that can be played";
-    const std::string problem = draw(document, file, options, path, unplayable);
-    return problem.rfind("the engine drew nothing", 0) == 0 ? unplayable : problem;
+    bool blank = false;
+    const std::string problem = draw(document, file, options, path, unplayable, &blank);
+    if (problem.rfind("the engine drew nothing", 0) == 0) return RenderAnswer::of(unplayable);
+    if (!problem.empty()) return RenderAnswer::of(problem);
+    if (blank) return {{}, false, file + " plays, but draws nothing visible on its page"};
+    return {};
 }
 
 std::string renderGallery(const std::string& folder) {

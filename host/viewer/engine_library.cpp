@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "figeng/version.h"
+
 #if defined(_WIN32)
 #include "win32/win32.h"
 #else
@@ -13,11 +15,17 @@
 namespace figeng::host {
 namespace {
 
+#define FIGENG_TEXT(x) #x
+#define FIGENG_NUMBER(x) FIGENG_TEXT(x)
 #if defined(_WIN32)
 constexpr const char* kLibraryName = "figeng.dll";
 #else
-constexpr const char* kLibraryName = "figeng.so";
+/// The name that the library's own SONAME gives it, present wherever it is installed.
+constexpr const char* kLibraryName =
+    "libfigeng.so." FIGENG_NUMBER(FIGENG_VERSION_MAJOR) "." FIGENG_NUMBER(FIGENG_VERSION_MINOR);
 #endif
+#undef FIGENG_NUMBER
+#undef FIGENG_TEXT
 
 /// The folder of the running program, with a trailing separator, or empty when unknown.
 std::string programFolder() {
@@ -39,10 +47,14 @@ std::string programFolder() {
 std::vector<std::string> candidates() {
     if (const char* named = std::getenv("FIGENG_ENGINE"); named && *named) return {named};
     std::vector<std::string> out;
-    if (std::string folder = programFolder(); !folder.empty()) out.push_back(folder + kLibraryName);
-#if defined(FIGENG_ENGINE_BUILT)
-    out.emplace_back(FIGENG_ENGINE_BUILT);
+    if (std::string folder = programFolder(); !folder.empty()) {
+        out.push_back(folder + kLibraryName);
+#if !defined(_WIN32)
+        // A program installed in PREFIX/bin, the libraries in PREFIX/lib.
+        out.push_back(folder + "../lib/" + kLibraryName);
 #endif
+    }
+    // The system's own search: the program's run path on Linux, PATH on Windows.
     out.emplace_back(kLibraryName);
     return out;
 }
@@ -62,7 +74,10 @@ EngineLibrary::EngineLibrary() {
         }
     }
     if (!module_) {
-        error_ = std::string("the engine library ") + kLibraryName + " was not found";
+        const char* named = std::getenv("FIGENG_ENGINE");
+        error_ = named && *named ? std::string("the engine library ") + named +
+                                       " that FIGENG_ENGINE names cannot be loaded"
+                                 : std::string("the engine library ") + kLibraryName + " was not found";
         return;
     }
 #if defined(_WIN32)

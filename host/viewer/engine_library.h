@@ -16,8 +16,10 @@ using EngineEntry = int64_t (*)(uint16_t message, uint64_t wParam, int64_t lPara
 /// while it lives.
 class EngineLibrary {
   public:
-    /// Loads the library named by FIGENG_ENGINE when that is set, else the one beside this program,
-    /// else the one of this build. On failure entry() is null and error() says why in one line.
+    /// Loads the library named by the FIGENG_ENGINE environment variable when that is set, else
+    /// the one beside this program, else (on Linux) the one in the lib folder beside the
+    /// program's bin folder, else the one that the system's search finds. On failure entry() is
+    /// null and error() says why in one line.
     EngineLibrary();
     ~EngineLibrary();
     EngineLibrary(const EngineLibrary&) = delete;

@@ -233,6 +233,13 @@ void Viewer::setFullScreen(bool fullScreen) {
     optionChanged(OptionId::FullScreen);
 }
 
+void Viewer::showFullScreen() {
+    setFullScreen(true);
+    if (!hasEngine()) return;
+    update();
+    GdiFlush();
+}
+
 void Viewer::sendViewCommand(ViewCommand command) {
     viewCommand_ = uint32_t(command);
     optionChanged(OptionId::ViewCommand);

@@ -115,6 +115,9 @@ class Viewer {
     void setDraft(bool draft);
     /// Asks the engine to show the section full screen; the call returns once full screen ends.
     void setFullScreen(bool fullScreen);
+    /// Shows the section full screen until the user ends it, then paints the whole window at once,
+    /// so that nothing of the full-screen view stays on it until the system next asks for a paint.
+    void showFullScreen();
     /// Issues a one-shot view command; the engine resets it.
     void sendViewCommand(ViewCommand command);
     const ViewSettings& settings() const { return settings_; }

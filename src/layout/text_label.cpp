@@ -226,8 +226,12 @@ void TextLabel::fitText(int32_t maxW, int32_t maxH, VRect& box) {
                                                : static_cast<float>(maxH) / static_cast<float>(height);
         if (!(ratio < 0.99f)) return;
         ratio = std::clamp(ratio, 0.1f, 0.95f);
-        scaleX_.set(getScaleX() * ratio);
-        scaleY_.set(getScaleY() * ratio);
+        // Both products come from the scales before the pass: when the two follow one shared
+        // value, the second set writes the same value again instead of shrinking it twice.
+        const float scaleX = getScaleX() * ratio;
+        const float scaleY = getScaleY() * ratio;
+        scaleX_.set(scaleX);
+        scaleY_.set(scaleY);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "figeng/version.h"
 #include "samples/rendering.h"
 #include "samples/samples.h"
 
@@ -30,7 +32,7 @@ TEST(FigviewSizes, AreWidthByHeightWithinBounds) {
                                            {"800x", false, 0, 0},
                                            {"800x600px", false, 0, 0},
                                            {"-800x600", false, 0, 0},
-                                           {"800X600", false, 0, 0}}) {
+                                           {"800X600", true, 800, 600}}) {
         int width = 0, height = 0;
         EXPECT_EQ(figeng::host::parseSize(c.text, width, height), c.valid) << c.text;
         if (c.valid) {
@@ -44,8 +46,9 @@ TEST(FigviewRender, RefusesASectionTheSampleDoesNotHave) {
     ASSERT_NE(handbook, nullptr);
     figeng::host::RenderOptions options;
     options.section = 3;
-    EXPECT_EQ(figeng::host::renderSample(*handbook, options, "unused.png"),
-              "text-handbook has 3 sections; section 4 is not one of them");
+    const figeng::host::RenderAnswer answer = figeng::host::renderSample(*handbook, options, "unused.png");
+    EXPECT_EQ(answer.problem, "text-handbook has 3 sections; section 4 is not one of them");
+    EXPECT_TRUE(answer.badRequest);
 }
 
 TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
@@ -56,7 +59,7 @@ TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
     std::remove(emf.c_str());
     std::remove(png.c_str());
     figeng::host::RenderOptions options;
-    ASSERT_EQ(figeng::host::renderSample(*poster, options, emf), "");
+    ASSERT_EQ(figeng::host::renderSample(*poster, options, emf).problem, "");
     FILE* file = std::fopen(emf.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     unsigned char header[44] = {};
@@ -65,7 +68,7 @@ TEST(FigviewRender, WritesTheEnginesMetafileCopyAndPlaysMetafileFilesBack) {
     // An enhanced metafile: record type 1, then the signature " EMF" at byte 40.
     EXPECT_EQ(header[0], 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(header + 40), 4), " EMF");
-    EXPECT_EQ(figeng::host::renderMetafileFile(emf, options, png), "");
+    EXPECT_EQ(figeng::host::renderMetafileFile(emf, options, png).problem, "");
     FILE* picture = std::fopen(png.c_str(), "rb");
     EXPECT_NE(picture, nullptr);
     if (picture) std::fclose(picture);
@@ -79,15 +82,15 @@ TEST(FigviewRender, DrawsAStoredMetafileSampleAndCopiesItAgain) {
     std::remove(png.c_str());
     std::remove(emf.c_str());
     figeng::host::RenderOptions options;
-    EXPECT_EQ(figeng::host::renderSample(*weather, options, png), "");
-    EXPECT_EQ(figeng::host::renderSample(*weather, options, emf), "");
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, png).problem, "");
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, emf).problem, "");
     for (const std::string& path : {png, emf}) {
         FILE* file = std::fopen(path.c_str(), "rb");
         EXPECT_NE(file, nullptr) << path;
         if (file) std::fclose(file);
     }
     options.section = 1;
-    EXPECT_EQ(figeng::host::renderSample(*weather, options, png),
+    EXPECT_EQ(figeng::host::renderSample(*weather, options, png).problem,
               "metafile-weather has 1 section; section 2 is not one of them");
 }
 
@@ -97,7 +100,7 @@ TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
     ASSERT_NE(poster, nullptr);
     const std::string whole = std::string(FIGENG_BINARY_DIR) + "/figview-test-whole.emf";
     figeng::host::RenderOptions options;
-    ASSERT_EQ(figeng::host::renderSample(*poster, options, whole), "");
+    ASSERT_EQ(figeng::host::renderSample(*poster, options, whole).problem, "");
     std::vector<char> recorded;
     if (FILE* in = std::fopen(whole.c_str(), "rb")) {
         char buffer[4096];
@@ -117,12 +120,12 @@ TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
         ASSERT_NE(file, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
-        const std::string problem = figeng::host::renderMetafileFile(broken, options, "unused.png");
+        const std::string problem = figeng::host::renderMetafileFile(broken, options, "unused.png").problem;
         EXPECT_EQ(problem.rfind(broken + " is not a metafile that can be played", 0), 0u) << problem;
         EXPECT_EQ(problem.find('\n'), std::string::npos) << name;
     }
-    EXPECT_EQ(figeng::host::renderMetafileFile("no-such-file.wmf", options, "unused.png"),
-              "cannot read no-such-file.wmf");
+    EXPECT_EQ(figeng::host::renderMetafileFile("no-such-file.wmf", options, "unused.png").problem,
+              "cannot read no-such-file.wmf: there is no such file");
 }
 
 #if !defined(_WIN32)
@@ -159,6 +162,13 @@ TEST(Figview, ListsEverySampleByItsId) {
         EXPECT_NE(run.output.find(sample.id() + " "), std::string::npos) << sample.id();
 }
 
+TEST(Figview, SaysTheVersionOfTheHeaders) {
+    const Outcome run = figview("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errorLines.empty());
+    EXPECT_EQ(run.output, "figview " FIGENG_VERSION_STRING "\n");
+}
+
 TEST(Figview, HelpNamesTheCommands) {
     const Outcome run = figview("--help");
     EXPECT_EQ(run.status, 0);
@@ -166,11 +176,39 @@ TEST(Figview, HelpNamesTheCommands) {
         EXPECT_NE(run.output.find(command), std::string::npos);
 }
 
+/// Files and folders that the command lines below name, made once in the build folder.
+struct Fixtures {
+    std::string folder = std::string(FIGENG_BINARY_DIR) + "/figview-test-files";
+    std::string folderLikeMetafile = folder + "/x.emf";
+    std::string capitalised = folder + "/Good.Emf";
+    std::string blank = folder + "/blank.emf";
+    /// Files that take no byte: every write to them fails.
+    std::string fullPng = folder + "/full.png";
+    std::string fullEmf = folder + "/full.emf";
+
+    Fixtures() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folderLikeMetafile);
+        std::filesystem::create_symlink("/dev/full", fullPng);
+        std::filesystem::create_symlink("/dev/full", fullEmf);
+        figeng::host::RenderOptions options;
+        const figeng::host::Sample* poster = figeng::host::findSample("poster");
+        if (poster) figeng::host::renderSample(*poster, options, capitalised);
+        // A valid metafile of one page with nothing on it.
+        const RECT frame{0, 0, 2000, 1500};
+        if (HDC recording = CreateEnhMetaFileA(nullptr, blank.c_str(), &frame, nullptr))
+            DeleteEnhMetaFile(CloseEnhMetaFile(recording));
+    }
+};
+
 TEST(Figview, EachFailureIsOneLineAndANonZeroStatus) {
+    const Fixtures files;
+    ASSERT_TRUE(std::filesystem::is_regular_file(files.capitalised));
+    ASSERT_TRUE(std::filesystem::is_regular_file(files.blank));
     struct Case {
-        const char* arguments;
+        std::string arguments;
         int status;
-        const char* says;
+        std::string says;
     };
     for (const Case& c : std::vector<Case>{
              {"", 2, "subcommand is required"},
@@ -182,19 +220,48 @@ TEST(Figview, EachFailureIsOneLineAndANonZeroStatus) {
              {"render poster -o x.png --zoom many", 2, "--zoom"},
              {"render poster -o x.png --section 0", 2, "--section"},
              {"render poster -o x.png --bold", 2, "--bold"},
-             {"render handbook -o x.png --section 4", 1, "section 4 is not one of them"},
-             {"render poster -o /no-such-folder/poster.png", 1, ""},
-             {"render no-such-file.emf -o x.png", 1, "cannot read no-such-file.emf"},
+             {"render handbook -o x.png --section 4", 2, "section 4 is not one of them"},
+             {"render poster -o /no-such-folder/poster.png", 1, "cannot write /no-such-folder/poster.png"},
+             {"render drawing-floor-plan -o /dev/full", 2, "must be a .png or an .emf file"},
+             {"render drawing-floor-plan -o " + files.fullPng, 1, "cannot write " + files.fullPng},
+             {"render drawing-floor-plan -o " + files.fullEmf, 1, "cannot write " + files.fullEmf},
+             {"render poster -o x.jpg", 2, "must be a .png or an .emf file, not \"x.jpg\""},
+             {"render poster -o x", 2, "must be a .png or an .emf file, not \"x\""},
+             {"render no-such-file.emf -o x.png", 2, "cannot read no-such-file.emf: there is no such file"},
+             {"render " + files.folderLikeMetafile + " -o x.png", 2, "is a folder, not a metafile file"},
+             {"render " + files.folder + " -o x.png", 2, "is a folder, not a sample"},
              {"show no-such-sample", 2, "no sample is called \"no-such-sample\""},
              {"show poster", 1, "figview show needs Windows"},
          }) {
         const Outcome run = figview(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;
         ASSERT_EQ(run.errorLines.size(), 1u) << c.arguments;
+        EXPECT_EQ(run.errorLines[0].find("figview: note"), std::string::npos) << run.errorLines[0];
         EXPECT_EQ(run.errorLines[0].rfind("figview: ", 0), 0u) << run.errorLines[0];
         EXPECT_NE(run.errorLines[0].find(c.says), std::string::npos) << run.errorLines[0];
         EXPECT_TRUE(run.output.empty()) << c.arguments;
     }
+}
+
+TEST(Figview, DrawsWhatItCanAndRemarksOnABlankMetafile) {
+    const Fixtures files;
+    const std::string png = files.folder + "/out.png";
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"render poster -o " + png + " --size 800X600", {}},
+             {"render " + files.capitalised + " -o " + files.folder + "/Played.PNG", {}},
+             {"render " + files.blank + " -o " + png,
+              {"figview: note: " + files.blank + " plays, but draws nothing visible on its page\n"}},
+         }) {
+        const Outcome run = figview(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.errorLines, c.says) << c.arguments;
+        EXPECT_TRUE(run.output.empty()) << c.arguments;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(files.folder + "/Played.PNG"));
 }
 
 #endif

@@ -54,6 +54,8 @@ struct Observed {
         int64_t lParam;
         bool operator==(const Message&) const = default;
     } last{};
+    /// The rectangle of the last paint asked for.
+    RECT painted{};
 };
 Observed observed;
 
@@ -130,6 +132,8 @@ int64_t fakeEntry(uint16_t message, uint64_t wParam, int64_t lParam, DisplayReco
             return 0;
         default:
             observed.last = {message, wParam, lParam};
+            if (message == uint16_t(HostMessage::Update) && lParam)
+                observed.painted = *reinterpret_cast<const RECT*>(static_cast<intptr_t>(lParam));
             return DefWindowProcA(windowOf(record->viewerWindow), message, WPARAM(wParam), LPARAM(lParam));
     }
 }
@@ -219,6 +223,21 @@ TEST_F(ViewerTest, AnswersOptionsFromItsSettingsAndReportsChanges) {
     for (const HostEvent& e : viewer.events())
         reset |= e == HostEvent{HostEvent::Kind::SetOption, uint32_t(OptionId::ViewCommand), 0};
     EXPECT_TRUE(reset);
+}
+
+TEST_F(ViewerTest, PaintsTheWholeWindowAsSoonAsFullScreenEnds) {
+    Viewer viewer(fakeEntry, doc.store(), 120, 90);
+    viewer.open();
+    observed.last = {};
+    viewer.showFullScreen();
+    EXPECT_EQ(observed.fullScreen, 1u);
+    // The engine's full-screen view has ended when the option is reset; what it left on the
+    // window is painted over at once, not at the system's next paint.
+    EXPECT_EQ(observed.last.message, uint16_t(HostMessage::Update));
+    EXPECT_EQ(observed.painted.left, 0);
+    EXPECT_EQ(observed.painted.top, 0);
+    EXPECT_EQ(observed.painted.right, 120);
+    EXPECT_EQ(observed.painted.bottom, 90);
 }
 
 TEST_F(ViewerTest, ReplacesTheEngineInsideTheNotificationThatAsksForAnotherSection) {

@@ -221,7 +221,8 @@ TEST(TextLabel, SharedScalesShrinkTogether) {
     EXPECT_FLOAT_EQ(other.getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(label.getScaleY(), 0.5f);
 
-    // With both scales on one value a pass applies its ratio twice.
+    // With both scales on one value a pass applies its ratio once: a frame twice too wide comes
+    // out at half its size, not a quarter.
     DynamicValue<float> both(1.0f);
     TextLabel twice(0x2A, &out, 1, 1, 1.0f, 0, 0);
     twice.bindScaleX(both);
@@ -229,7 +230,7 @@ TEST(TextLabel, SharedScalesShrinkTogether) {
     twice.setMaxWidth(100);
     twice.setShrinkToFit();
     twice.layout(nullptr);
-    EXPECT_FLOAT_EQ(both.get(), 0.25f);
+    EXPECT_FLOAT_EQ(both.get(), 0.5f);
 }
 
 TEST(TextLabel, HandlesGoBackThroughTheKindThatMadeThem) {

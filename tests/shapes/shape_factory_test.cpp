@@ -292,8 +292,9 @@ TEST(ShapeRobustness, NoSizeOrAdjustValueFailsAnyClass) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const int32_t big = std::numeric_limits<int32_t>::max();
-    const int32_t sizes[][2] = {{0, 0}, {0, 100},   {100, 0}, {-50, 80},     {-1, -1},
-                                {1, 1}, {big, big}, {big, 3}, {100000000, 7}};
+    const int32_t sizes[][2] = {
+        {0, 0}, {0, 100},   {100, 0}, {-50, 80},      {-1, -1},
+        {1, 1}, {big, big}, {big, 3}, {100000000, 7}, {std::numeric_limits<int32_t>::min(), 100}};
     const float adjusts[] = {0, -1, -1e9f, 1e9f, 3e38f, inf, -inf, nan};
     for (const CodeClass& entry : kClasses) {
         auto shape = createPresetShape(entry.code, &kDetail);

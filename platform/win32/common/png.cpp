@@ -1,5 +1,6 @@
 #include "win32/png.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "win32/bitmap_info.h"
@@ -21,6 +22,25 @@
 namespace figeng_png {
 namespace {
 
+/// Writes the encoded bytes to path, checking every write and the close: a full disk or a
+/// device that takes nothing fails here rather than leaving a short file behind in silence.
+bool writeFile(const char* path, int width, int height, const std::vector<unsigned char>& rgb) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    struct Sink {
+        std::FILE* file;
+        bool ok;
+    } sink{file, true};
+    const auto put = [](void* context, void* data, int size) {
+        auto* out = static_cast<Sink*>(context);
+        if (out->ok && size > 0) out->ok = std::fwrite(data, 1, size_t(size), out->file) == size_t(size);
+    };
+    const bool encoded = stbi_write_png_to_func(put, &sink, width, height, 3, rgb.data(), width * 3) != 0;
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    return encoded && sink.ok && flushed && closed;
+}
+
 /// Reads a bitmap as top-down 32-bit rows and writes them as RGB.
 bool writeBitmap(HDC dc, HBITMAP bitmap, const char* path) {
     BITMAP bm{};
@@ -36,7 +56,7 @@ bool writeBitmap(HDC dc, HBITMAP bitmap, const char* path) {
         rgb[3 * i + 1] = bgra[4 * i + 1];
         rgb[3 * i + 2] = bgra[4 * i];
     }
-    return stbi_write_png(path, bm.bmWidth, bm.bmHeight, 3, rgb.data(), bm.bmWidth * 3) != 0;
+    return writeFile(path, bm.bmWidth, bm.bmHeight, rgb);
 }
 
 }  // namespace

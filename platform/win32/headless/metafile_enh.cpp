@@ -34,6 +34,8 @@ HENHMETAFILE addMetafile(std::vector<uint8_t> bits) {
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bits) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bits.data()), std::streamsize(bits.size()));
+    // A write that only fails when the buffer goes out shows at the close.
+    out.close();
     return bool(out);
 }
 

@@ -41,6 +41,11 @@ class DiagramOnlyShape : public SmartArtShape {
 
     struct Box {
         int32_t l, t, r, b, w, h, hw, hh, ss;
+        // Inward from each edge, saturating: a length can be the whole of a width of -2^31.
+        int32_t fromL(int32_t d) const { return kes::addSaturated(l, d); }
+        int32_t fromT(int32_t d) const { return kes::addSaturated(t, d); }
+        int32_t fromR(int32_t d) const { return kes::subtractSaturated(r, d); }
+        int32_t fromB(int32_t d) const { return kes::subtractSaturated(b, d); }
     };
     Box box() const {
         const int32_t w = width();
@@ -164,24 +169,24 @@ class ArrowURDShape final : public DiagramOnlyShape<3> {
         const int32_t p0 = length(k.ss, 0);
         const int32_t p1 = length(k.ss, 1);
         const int32_t p2 = length(k.ss, 2);
-        const int32_t cx = k.l + k.hw;
-        emitFigure({{k.l + p2, k.t + p0},
-                    {k.l + p1, k.t + p0},
+        const int32_t cx = k.fromL(k.hw);
+        emitFigure({{k.fromL(p2), k.fromT(p0)},
+                    {k.fromL(p1), k.fromT(p0)},
                     {cx, k.t},
-                    {k.r - p1, k.t + p0},
-                    {k.r - p2, k.t + p0},
-                    {k.r - p2, k.t + p2},
-                    {k.r - p0, k.t + p2},
-                    {k.r - p0, k.t + p1},
-                    {k.r, k.t + k.hh},
-                    {k.r - p0, k.b - p1},
-                    {k.r - p0, k.b - p2},
-                    {k.r - p2, k.b - p2},
-                    {k.r - p2, k.b - p0},
-                    {k.r - p1, k.b - p0},
+                    {k.fromR(p1), k.fromT(p0)},
+                    {k.fromR(p2), k.fromT(p0)},
+                    {k.fromR(p2), k.fromT(p2)},
+                    {k.fromR(p0), k.fromT(p2)},
+                    {k.fromR(p0), k.fromT(p1)},
+                    {k.r, k.fromT(k.hh)},
+                    {k.fromR(p0), k.fromB(p1)},
+                    {k.fromR(p0), k.fromB(p2)},
+                    {k.fromR(p2), k.fromB(p2)},
+                    {k.fromR(p2), k.fromB(p0)},
+                    {k.fromR(p1), k.fromB(p0)},
                     {cx, k.b},
-                    {k.l + p1, k.b - p0},
-                    {k.l + p2, k.b - p0}},
+                    {k.fromL(p1), k.fromB(p0)},
+                    {k.fromL(p2), k.fromB(p0)}},
                    PathFillMode::Norm, true, x, y, out);
     }
 };
@@ -197,25 +202,25 @@ class CalloutArrowURShape final : public DiagramOnlyShape<4> {
         const int32_t q1 = length(k.ss, 1);
         const int32_t q2 = length(k.ss, 2);
         const int32_t q3 = length(k.ss, 3);
-        emitFigure({{k.l + q2, k.t + q2},
-                    {k.l + q2, k.b - q2},
-                    {k.r - q1, k.b - q2},
-                    {k.r - q2, k.b - q2},
-                    {k.r - q2, k.b - q1},
-                    {k.r - q0, k.b - q1},
-                    {k.r - q0, k.b - q3},
-                    {k.r, k.t + k.hh},
-                    {k.r - q0, k.t + q3},
-                    {k.r - q0, k.t + q1},
-                    {k.r - q2, k.t + q1},
-                    {k.r - q2, k.t + q2},
-                    {k.r - q1, k.t + q2},
-                    {k.r - q1, k.t + q0},
-                    {k.r - q3, k.t + q0},
-                    {k.l + k.hw, k.t},
-                    {k.l + q3, k.t + q0},
-                    {k.l + q1, k.t + q0},
-                    {k.l + q1, k.t + q2}},
+        emitFigure({{k.fromL(q2), k.fromT(q2)},
+                    {k.fromL(q2), k.fromB(q2)},
+                    {k.fromR(q1), k.fromB(q2)},
+                    {k.fromR(q2), k.fromB(q2)},
+                    {k.fromR(q2), k.fromB(q1)},
+                    {k.fromR(q0), k.fromB(q1)},
+                    {k.fromR(q0), k.fromB(q3)},
+                    {k.r, k.fromT(k.hh)},
+                    {k.fromR(q0), k.fromT(q3)},
+                    {k.fromR(q0), k.fromT(q1)},
+                    {k.fromR(q2), k.fromT(q1)},
+                    {k.fromR(q2), k.fromT(q2)},
+                    {k.fromR(q1), k.fromT(q2)},
+                    {k.fromR(q1), k.fromT(q0)},
+                    {k.fromR(q3), k.fromT(q0)},
+                    {k.fromL(k.hw), k.t},
+                    {k.fromL(q3), k.fromT(q0)},
+                    {k.fromL(q1), k.fromT(q0)},
+                    {k.fromL(q1), k.fromT(q2)}},
                    PathFillMode::Norm, true, x, y, out);
     }
 };

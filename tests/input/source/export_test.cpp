@@ -28,7 +28,7 @@ class EngineModule {
         path = path.substr(0, path.find_last_of("\\/") + 1) + "..\\bin\\figeng.dll";
         module_ = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 #else
-        module_ = dlopen(FIGENG_BINARY_DIR "/bin/figeng.so", RTLD_NOW | RTLD_LOCAL);
+        module_ = dlopen(FIGENG_BINARY_DIR "/bin/libfigeng.so", RTLD_NOW | RTLD_LOCAL);
 #endif
     }
     ~EngineModule() {

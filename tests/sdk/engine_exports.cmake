@@ -1,0 +1,22 @@
+# Fails unless the engine library exports exactly its three entries, with the SONAME that its
+# version gives it.
+#   cmake -DLIBRARY=... -DNM=... -DREADELF=... -DSONAME=... -P engine_exports.cmake
+execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}" OUTPUT_VARIABLE table RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${table}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+  list(APPEND names "${name}")
+endforeach()
+list(SORT names)
+set(expected DEProc KSXFullScreenWndProc _ZN14chunkertomixed17C2MFreeNumFormatsEPPv)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} exports ${names} instead of ${expected}")
+endif()
+execute_process(COMMAND "${READELF}" -d "${LIBRARY}" OUTPUT_VARIABLE dynamic)
+if(NOT dynamic MATCHES "Library soname: \\[${SONAME}\\]")
+  message(FATAL_ERROR "${LIBRARY} does not carry the SONAME ${SONAME}")
+endif()
