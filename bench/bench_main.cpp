@@ -1,10 +1,13 @@
 // The engine's speed and memory bounds, measured through DEProc at 1280 by 720 in a release build.
 // Prints one line for each bound, "name measured limit", after the absolute times, and fails when
-// a bound is passed. Bounds are ratios of two times (or peaks) taken in this one run.
+// a bound is passed. Bounds are ratios of two times (or peaks) taken in this one run; the device's
+// against Cairo's is taken from passes of the two in turn.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -98,42 +101,98 @@ void replay(benchmark::State& state, DocumentWriter write, uint32_t count) {
 
 constexpr uint32_t kPolygons = 20000;
 
-void devicePolygons(benchmark::State& state) {
-    const auto set = figeng::bench::polygons(kPolygons);
-    Surface surface;
-    std::vector<HBRUSH> brushes;
-    for (uint32_t colour : set.colours) brushes.push_back(CreateSolidBrush(colour));
-    SelectObject(surface.dc(), GetStockObject(NULL_PEN));
-    for (auto _ : state) {
+/// Hexagons of many colours filled through the device, without outlines.
+class DevicePolygons {
+  public:
+    DevicePolygons() : set_(figeng::bench::polygons(kPolygons)) {
+        for (uint32_t colour : set_.colours) brushes_.push_back(CreateSolidBrush(colour));
+        SelectObject(surface_.dc(), GetStockObject(NULL_PEN));
+    }
+    ~DevicePolygons() {
+        SelectObject(surface_.dc(), GetStockObject(WHITE_BRUSH));
+        for (HBRUSH brush : brushes_) DeleteObject(brush);
+    }
+    DevicePolygons(const DevicePolygons&) = delete;
+    DevicePolygons& operator=(const DevicePolygons&) = delete;
+
+    void draw() {
         for (uint32_t i = 0; i < kPolygons; ++i) {
-            SelectObject(surface.dc(), brushes[i]);
-            Polygon(surface.dc(), reinterpret_cast<const POINT*>(&set.xy[size_t(i) * 12]), 6);
+            SelectObject(surface_.dc(), brushes_[i]);
+            Polygon(surface_.dc(), reinterpret_cast<const POINT*>(&set_.xy[size_t(i) * 12]), 6);
         }
     }
-    SelectObject(surface.dc(), GetStockObject(WHITE_BRUSH));
-    for (HBRUSH brush : brushes) DeleteObject(brush);
+
+  private:
+    figeng::bench::PolygonSet set_;
+    Surface surface_;
+    std::vector<HBRUSH> brushes_;
+};
+
+/// The same hexagons filled straight through Cairo, as the device's floor.
+class CairoPolygons {
+  public:
+    CairoPolygons()
+        : set_(figeng::bench::polygons(kPolygons)),
+          surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight)),
+          cr_(cairo_create(surface_)) {
+        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    ~CairoPolygons() {
+        cairo_surface_flush(surface_);
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    CairoPolygons(const CairoPolygons&) = delete;
+    CairoPolygons& operator=(const CairoPolygons&) = delete;
+
+    void draw() {
+        for (uint32_t i = 0; i < kPolygons; ++i) {
+            const uint32_t c = set_.colours[i];
+            cairo_set_source_rgb(cr_, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
+            const int32_t* p = &set_.xy[size_t(i) * 12];
+            cairo_move_to(cr_, p[0], p[1]);
+            for (int k = 1; k < 6; ++k) cairo_line_to(cr_, p[2 * k], p[2 * k + 1]);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+        }
+    }
+
+  private:
+    figeng::bench::PolygonSet set_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+template <typename Polygons>
+void timePolygons(benchmark::State& state) {
+    Polygons drawing;
+    for (auto _ : state) drawing.draw();
 }
 
-void cairoPolygons(benchmark::State& state) {
-    const auto set = figeng::bench::polygons(kPolygons);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < kPolygons; ++i) {
-            const uint32_t c = set.colours[i];
-            cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
-            const int32_t* p = &set.xy[size_t(i) * 12];
-            cairo_move_to(cr, p[0], p[1]);
-            for (int k = 1; k < 6; ++k) cairo_line_to(cr, p[2 * k], p[2 * k + 1]);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
+/// The device's time over Cairo's for the same polygons: the median of the ratios of passes
+/// taken in pairs, device then Cairo, so that a change of load between passes moves one ratio
+/// and not the figure.
+double deviceOverCairo() {
+    constexpr int kPairs = 21;
+    DevicePolygons device;
+    CairoPolygons cairo;
+    const auto seconds = [](auto& drawing) {
+        const auto start = std::chrono::steady_clock::now();
+        drawing.draw();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // One pass of each first, so that neither pays for warming the caches in the pairs.
+    seconds(device);
+    seconds(cairo);
+    std::vector<double> ratios;
+    for (int i = 0; i < kPairs; ++i) {
+        const double d = seconds(device);
+        const double c = seconds(cairo);
+        ratios.push_back(c > 0 ? d / c : -1);
     }
-    cairo_surface_flush(surface);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    std::nth_element(ratios.begin(), ratios.begin() + kPairs / 2, ratios.end());
+    return ratios[kPairs / 2];
 }
 
 constexpr uint32_t kRepaintedPrimitives = 100000;
@@ -205,8 +264,8 @@ void registerCases() {
     for (const DocumentCase& c : documentCases)
         benchmark::RegisterBenchmark(c.name, c.measure, c.write, c.count)->Unit(benchmark::kMillisecond);
     using Timed = void (*)(benchmark::State&);
-    const std::pair<const char*, Timed> plain[] = {{"device/polygons", devicePolygons},
-                                                   {"cairo/polygons", cairoPolygons},
+    const std::pair<const char*, Timed> plain[] = {{"device/polygons", timePolygons<DevicePolygons>},
+                                                   {"cairo/polygons", timePolygons<CairoPolygons>},
                                                    {"repaint/mixed/100000", repaint},
                                                    {"blit", blit}};
     for (const auto& [name, function] : plain)
@@ -222,9 +281,12 @@ std::vector<Bound> timedBounds(const Collector& collector) {
                    ? -1.0
                    : x->second / y->second;
     };
+    // A filtered run takes the bounds whose times it took.
+    const auto measured = [&](const std::string& name) { return collector.seconds.count(name) != 0; };
     return {
         {"drawing-over-floor", ratio("paint/mixed/100000", "floor/mixed/100000"), 1.3},
-        {"device-over-cairo", ratio("device/polygons", "cairo/polygons"), 1.5},
+        {"device-over-cairo",
+         measured("device/polygons") && measured("cairo/polygons") ? deviceOverCairo() : -1.0, 1.3},
         {"repaint-over-blit", ratio("repaint/mixed/100000", "blit"), 1.5},
         {"drawing-growth", ratio("paint/mixed/100000", "paint/mixed/10000"), 12},
         {"shapes-over-floor", ratio("paint/shapes", "floor/shapes"), 1.5},

@@ -97,5 +97,7 @@ inline constexpr DocumentType kStoredMetafileTypes[] = {
     DocumentType::PrefixedMetafile};
 /// The bytes a prefixed metafile skips before the Windows metafile.
 inline constexpr size_t kMetafilePrefixBytes = 8;
+/// The placeable header before a placeable Windows metafile.
+inline constexpr size_t kPlaceableHeaderBytes = 22;
 
 }  // namespace figeng::fuzz

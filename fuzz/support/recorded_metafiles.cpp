@@ -1,5 +1,7 @@
 #include "support/recorded_metafiles.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "win32/win32.h"
@@ -7,6 +9,47 @@
 namespace figeng::fuzz {
 
 namespace {
+
+/// Records whose fields give counts, offsets and sizes of their own: a bitmap, a pattern brush, a
+/// dashed wide pen, several polygons and a clip region.
+void recordPictureAndRegions(HDC dc) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 4;
+    info.bmiHeader.biHeight = 4;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    uint8_t bits[4 * 12];
+    for (size_t i = 0; i < sizeof bits; ++i) bits[i] = uint8_t(i * 37);
+    StretchDIBits(dc, 100, 100, 40, 40, 0, 0, 4, 4, bits, &info, DIB_RGB_COLORS, SRCCOPY);
+
+    struct {
+        BITMAPINFOHEADER header;
+        uint8_t rows[8 * 4 * 3];
+    } pattern{};
+    pattern.header = info.bmiHeader;
+    pattern.header.biWidth = 8;
+    pattern.header.biHeight = -4;
+    for (size_t i = 0; i < sizeof pattern.rows; ++i) pattern.rows[i] = uint8_t(i * 11);
+    HBRUSH tiles = CreateDIBPatternBrushPt(&pattern, DIB_RGB_COLORS);
+    const LOGBRUSH green{BS_SOLID, RGB(20, 160, 60), 0};
+    const DWORD dashes[] = {6, 2, 1, 2};
+    HPEN dashed = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 4, &green, 4, dashes);
+    HGDIOBJ oldBrush = SelectObject(dc, tiles);
+    HGDIOBJ oldPen = SelectObject(dc, dashed);
+    HRGN clip = CreateRectRgn(0, 0, 150, 160);
+    SelectClipRgn(dc, clip);
+    const POINT corners[] = {{5, 5}, {70, 5}, {70, 60}, {100, 80}, {160, 80}, {130, 150}};
+    const INT counts[] = {3, 3};
+    PolyPolygon(dc, corners, counts, 2);
+    SelectClipRgn(dc, nullptr);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(clip);
+    DeleteObject(tiles);
+    DeleteObject(dashed);
+}
 
 HENHMETAFILE recordDrawing() {
     const RECT frame{0, 0, 5000, 3750};
@@ -26,6 +69,7 @@ HENHMETAFILE recordDrawing() {
     SelectObject(dc, oldPen);
     DeleteObject(red);
     DeleteObject(blue);
+    recordPictureAndRegions(dc);
     return CloseEnhMetaFile(dc);
 }
 

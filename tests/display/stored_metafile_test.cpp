@@ -1,6 +1,6 @@
 // Documents that are a stored metafile: the four stream layouts play in the window, copies and
 // draws to a rectangle play them too, and hostile streams give code 15, a failed load or a
-// partial picture, never a crash.
+// picture without their faulty records, never a crash.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,14 @@ void expectSampleDrawing(const TestDisplay& display, const std::string& name) {
     EXPECT_EQ(at(fitted(20, 15)), kRed) << name;
     EXPECT_EQ(at(fitted(78, 55)), kBlue) << name;
     EXPECT_EQ(at(fitted(78, 15)), kWhite) << name;
+}
+
+/// Shows the stored metafile of the stream with the page fitted to the window, whatever its units
+/// per inch.
+void showFitted(TestDisplay& display, DocumentType type, MemoryStream& stream) {
+    storeMetafile(display, type, stream);
+    display.setOption(OptionId::ViewMode, uint32_t(ViewMode::FitPage));
+    showPage(display);
 }
 
 [[maybe_unused]] std::optional<uint32_t> showCatching(TestDisplay& display) {
@@ -63,14 +71,40 @@ TEST(StoredMetafile, EveryStreamLayoutPlaysTheSampleDrawing) {
     for (const Case& c : cases) {
         TestDisplay display;
         MemoryStream stream(c.bytes);
-        storeMetafile(display, c.type, stream);
-        // The page fills the window whatever its units per inch.
-        display.setOption(OptionId::ViewMode, uint32_t(ViewMode::FitPage));
-        showPage(display);
+        showFitted(display, c.type, stream);
         int32_t size[2] = {};
         display.send(HostMessage::GetPageSize, 0, reinterpret_cast<intptr_t>(size));
         EXPECT_EQ(size[0], c.pageWidth) << c.name;
         EXPECT_EQ(size[1], c.pageHeight) << c.name;
+        expectSampleDrawing(display, c.name);
+    }
+}
+
+TEST(StoredMetafile, RecordsThatReachOutsideThemselvesAreLeftOutAndTheRestPlays) {
+    StillClock clock;
+    // Between the red block and the blue ellipse: a text whose string lies outside its record, a
+    // polyline whose point count exceeds it, and a selection past the handle table.
+    EnhancedMetafile enhanced;
+    enhanced.record(
+        84, {0, 0, 10, 10, 1, 0, 0, 5, 40, 5, 4000, 0, 0, 0, 10, 10, 76, 0x00420041, 0x00440043, 0x0045});
+    enhanced.record(87, {0, 0, 9, 9, 1000, 0x00010001, 0x00020002});
+    enhanced.record(37, {8});
+    WindowsMetafile windows;
+    windows.record(0x521, {200, 0x4241, 0x4443, 10, 10});
+    windows.record(0x324, {50, 1, 1, 2, 2});
+    windows.record(0x12D, {7});
+    const struct {
+        const char* name;
+        DocumentType type;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"enhanced", DocumentType::EnhancedMetafile, sampleEnhancedMetafile(enhanced).bytes()},
+        {"windows", DocumentType::Metafile, sampleWindowsMetafile(true, windows).bytes()},
+    };
+    for (const auto& c : cases) {
+        TestDisplay display;
+        MemoryStream stream(c.bytes);
+        showFitted(display, c.type, stream);
         expectSampleDrawing(display, c.name);
     }
 }
@@ -245,6 +279,23 @@ TEST(StoredMetafile, HostileStreamsGiveCode15AFailedLoadOrAPartialPicture) {
         // The header checks pass, but the system does not take bits that do not start with a
         // header record: the load fails.
         {"enhanced first record not a header", DocumentType::EnhancedMetafile, enhancedWith(0, 2),
+         Outcome::NotPlayed},
+        // Headers that hold sizes the records cannot have, refused on every system.
+        {"enhanced header below 88 bytes", DocumentType::EnhancedMetafile, enhancedWith(4, 60),
+         Outcome::NotPlayed},
+        {"enhanced description outside the header", DocumentType::EnhancedMetafile,
+         [&] {
+             std::vector<uint8_t> b = enhancedWith(60, 1000);
+             put32(b, 64, 8);
+             return b;
+         }(),
+         Outcome::NotPlayed},
+        {"windows header of 8 words", DocumentType::Metafile,
+         [&] {
+             std::vector<uint8_t> b = windows;
+             b[2] = 8;
+             return b;
+         }(),
          Outcome::NotPlayed},
         {"enhanced truncated", DocumentType::EnhancedMetafile, truncated(enhanced, enhanced.size() - 20),
          Outcome::NotPlayed},

@@ -86,9 +86,11 @@ std::optional<TraceEnd> traceEnd(double alongCentre, double alongRadius, double 
 
 void ellipsePixels(const EllipseShape& e, const AngleRange& range, const RECT& box,
                    const std::function<void(int, int)>& emit) {
+    // A whole turn holds every angle: no pixel's need be found.
+    const bool whole = range.sweep >= kTwoPi;
     auto put = [&](int64_t x, int64_t y) {
         if (x < int64_t{box.left} - 1 || x > box.right || y < int64_t{box.top} - 1 || y > box.bottom) return;
-        if (!range.contains(angleOf(e, double(x), double(y)))) return;
+        if (!whole && !range.contains(angleOf(e, double(x), double(y)))) return;
         emit(int(x), int(y));
     };
     traceAlong(e.cx, e.rx, e.cy, e.ry, double(box.left) - 1, double(box.right),

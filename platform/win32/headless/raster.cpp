@@ -58,7 +58,12 @@ void spansAt(const std::vector<const Edge*>& active, double yc, int fillMode, co
     crossings.clear();
     for (const Edge* e : active)
         if (e->y0 <= yc && yc < e->y1) crossings.emplace_back(e->xAt(yc), e->direction);
-    std::sort(crossings.begin(), crossings.end());
+    // Most rows of most shapes cross two edges.
+    if (crossings.size() == 2) {
+        if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+    } else {
+        std::sort(crossings.begin(), crossings.end());
+    }
     spans.clear();
     int winding = 0;
     for (size_t i = 0; i + 1 < crossings.size(); ++i) {
@@ -80,8 +85,8 @@ void spansAt(const std::vector<const Edge*>& active, double yc, int fillMode, co
 
 /// The edges of the rings that are not horizontal, each turned to run downwards, and the lowest
 /// and highest heights they reach.
-std::vector<Edge> edgesOf(const std::vector<Ring>& rings, double& minY, double& maxY) {
-    std::vector<Edge> edges;
+void edgesOf(const std::vector<Ring>& rings, std::vector<Edge>& edges, double& minY, double& maxY) {
+    edges.clear();
     minY = HUGE_VAL;
     maxY = -HUGE_VAL;
     for (const Ring& ring : rings) {
@@ -98,26 +103,55 @@ std::vector<Edge> edgesOf(const std::vector<Ring>& rings, double& minY, double& 
             maxY = std::max({maxY, a.y, b.y});
         }
     }
-    return edges;
 }
 
 /// The heights at which an edge starts or ends, each once, in order.
-std::vector<double> eventHeights(const std::vector<Edge>& edges) {
-    std::vector<double> events;
+void eventHeights(const std::vector<Edge>& edges, std::vector<double>& events) {
+    events.clear();
     for (const Edge& e : edges) {
         events.push_back(e.y0);
         events.push_back(e.y1);
     }
     std::sort(events.begin(), events.end());
     events.erase(std::unique(events.begin(), events.end()), events.end());
-    return events;
 }
+
+/// What one scan works in, kept from one scan to the next so that small shapes, drawn by the
+/// thousand, allocate nothing.
+struct ScanStore {
+    std::vector<Edge> edges;
+    std::vector<double> events;
+    std::vector<const Edge*> active;
+    std::vector<std::pair<double, int>> crossings;
+    std::vector<int> spans;
+    bool inUse = false;
+};
+
+/// The thread's store, or a fresh one should a sink start another scan.
+class ScopedScanStore {
+  public:
+    ScopedScanStore() : store_(kept().inUse ? own_ : kept()) { store_.inUse = true; }
+    ~ScopedScanStore() { store_.inUse = false; }
+    ScopedScanStore(const ScopedScanStore&) = delete;
+    ScopedScanStore& operator=(const ScopedScanStore&) = delete;
+    ScanStore* operator->() { return &store_; }
+
+  private:
+    static ScanStore& kept() {
+        thread_local ScanStore store;
+        return store;
+    }
+    ScanStore own_;
+    ScanStore& store_;
+};
 
 }  // namespace
 
 void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, const SpanSink& sink) {
+    ScopedScanStore store;
+    std::vector<Edge>& edges = store->edges;
     double minY = 0, maxY = 0;
-    std::vector<Edge> edges = edgesOf(rings, minY, maxY);
+    edgesOf(rings, edges, minY, maxY);
     if (edges.empty()) return;
     // Row y is sampled at y: the rows from the first at or below minY.
     const int64_t firstRow = std::max<int64_t>(limit.top, int64_t(std::ceil(minY)));
@@ -127,11 +161,13 @@ void scanRings(const std::vector<Ring>& rings, int fillMode, const RECT& limit, 
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     // Rows between two vertex heights meet the same edges; when all of them are vertical the rows
     // share their spans and go out as one band.
-    const std::vector<double> events = eventHeights(edges);
+    std::vector<double>& events = store->events;
+    eventHeights(edges, events);
 
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> crossings;
-    std::vector<int> spans;
+    std::vector<const Edge*>& active = store->active;
+    active.clear();
+    std::vector<std::pair<double, int>>& crossings = store->crossings;
+    std::vector<int>& spans = store->spans;
     size_t nextEdge = 0;
     int64_t row = firstRow;
     while (row < endRow) {
@@ -507,15 +543,13 @@ void fillPixels32(Surface& surface, int y, int from, int to, uint32_t raw) {
         uint32_t(GetBValue(raw)) | uint32_t(GetGValue(raw)) << 8 | uint32_t(GetRValue(raw)) << 16;
     uint8_t* row = surface.row(y) + 4 * size_t(from);
     const size_t count = size_t(to - from);
-    // A few pixels one by one, then the filled part copied onto the rest, doubling each time.
-    constexpr size_t kFirstPixels = 16;
-    size_t done = std::min(count, kFirstPixels);
-    for (size_t i = 0; i < done; ++i) std::memcpy(row + 4 * i, &pixel, 4);
-    while (done < count) {
-        const size_t n = std::min(done, count - done);
-        std::memcpy(row + 4 * done, row, 4 * n);
-        done += n;
-    }
+    // Blocks of eight pixels, each one fixed-size copy, then the pixels left over one by one.
+    constexpr size_t kBlock = 8;
+    uint32_t block[kBlock];
+    std::fill_n(block, kBlock, pixel);
+    size_t done = 0;
+    for (; done + kBlock <= count; done += kBlock) std::memcpy(row + 4 * done, block, sizeof block);
+    for (; done < count; ++done) std::memcpy(row + 4 * done, &pixel, 4);
 }
 
 void copyColourPixels32(uint8_t* to, const uint8_t* from, size_t count) {

@@ -6,6 +6,8 @@
 #include <span>
 
 #include "display/output/output_context.h"
+#include "display/output/stored_metafile_check.h"
+#include "display/output/windows_metafile_layout.h"
 #include "figeng/messages.h"
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
@@ -31,27 +33,9 @@ constexpr uint32_t kPlaceableSize = 22;
 constexpr size_t kPlaceableBoxOffset = 6;
 constexpr size_t kPlaceableInchOffset = 14;
 constexpr uint32_t kPrefixSize = 8;
-constexpr uint32_t kMetaHeaderSize = 18;
-/// Where the header says the metafile lives, and the header versions that are played.
-enum class MetafileLocation : uint16_t { Memory = 1, Disk = 2 };
-enum class MetafileVersion : uint16_t { First = 0x100, Third = 0x300 };
 constexpr int32_t kDefaultInch = 576;
 constexpr int32_t kDefaultBoxExtent = 1000;
-/// A record's size and function, before its parameters.
-constexpr uint32_t kRecordHeaderWords = 3;
 
-/// Windows metafile record functions the loader and the player look at.
-enum class MetaFunction : uint16_t {
-    SetMapMode = 0x103,
-    RestoreDC = 0x127,
-    SetWindowOrg = 0x20B,
-    SetWindowExt = 0x20C,
-    SetViewportOrg = 0x20D,
-    SetViewportExt = 0x20E,
-    SelectPalette = 0x234,
-    ScaleWindowExt = 0x410,
-    ScaleViewportExt = 0x412,
-};
 /// Functions above this are not played.
 constexpr uint16_t kLastPlayedFunction = 0xFFF;
 
@@ -211,10 +195,13 @@ bool Win32NativeRender::loadEnhMetafile() {
     const RECT box{scaled(unitsX, h.i32(kFrameOffset), 2540), scaled(unitsY, h.i32(kFrameOffset + 4), 2540),
                    scaled(unitsX, h.i32(kFrameOffset + 8), 2540),
                    scaled(unitsY, h.i32(kFrameOffset + 12), 2540)};
+    // No player, the system's or ours, sees records that would take it outside the metafile.
+    CheckedMetafile checked = checkEnhancedMetafile(bits);
+    if (checked.refused()) return false;
     setBounds(box, unitsX, unitsY);
-    handle_ = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
+    handle_ = SetEnhMetaFileBits(UINT(checked.bits.size()), checked.bits.data());
     if (!handle_) return false;
-    bits_ = std::move(bits);
+    bits_ = std::move(checked.bits);
     return true;
 }
 
@@ -232,19 +219,17 @@ bool Win32NativeRender::loadWindowsMetafile() {
         default:
             break;
     }
-    std::vector<uint8_t> header(kMetaHeaderSize);
-    if (readAt(prefix, header.data(), kMetaHeaderSize) != 0) return false;
+    std::vector<uint8_t> header(kMetaHeaderBytes);
+    if (readAt(prefix, header.data(), kMetaHeaderBytes) != 0) return false;
     const RecordReader h(asBytes(header));
-    const auto location = MetafileLocation(h.u16(0));
-    const auto version = MetafileVersion(h.u16(4));
-    const uint64_t size = uint64_t{h.u32(6)} * 2;
-    if ((location != MetafileLocation::Memory && location != MetafileLocation::Disk) ||
-        (version != MetafileVersion::First && version != MetafileVersion::Third) || size < kMetaHeaderSize ||
-        size > UINT32_MAX)
+    const uint64_t size = uint64_t{h.u32(kMetaSizeAt)} * 2;
+    if (!playableMetaHeader(h.u16(0), h.u16(kMetaVersionAt)) || size < kMetaHeaderBytes || size > UINT32_MAX)
         throwError(ERROR_INVALID_STATE, "malformed metafile header");
     std::vector<uint8_t> bits;
-    if (!readUpTo(prefix, uint32_t(size), bits) || bits.size() < kMetaHeaderSize) return false;
-    bits_ = std::move(bits);
+    if (!readUpTo(prefix, uint32_t(size), bits) || bits.size() < kMetaHeaderBytes) return false;
+    CheckedMetafile checked = checkWindowsMetafile(bits);
+    if (checked.refused()) return false;
+    bits_ = std::move(checked.bits);
 
     RECT box{0, 0, kDefaultBoxExtent, kDefaultBoxExtent};
     int32_t inch = kDefaultInch;
@@ -284,7 +269,7 @@ void Win32NativeRender::scanRecords(RECT& box, int32_t& inch) {
     while (!(haveMode && haveOrigin && haveExtent)) {
         const std::optional<uint32_t> words = all.tryRead<uint32_t>(offset);
         // A record shorter than its own header, or one that runs past the end, ends the scan.
-        if (!words || *words < kRecordHeaderWords || !all.has(offset, size_t{*words} * 2)) break;
+        if (!words || *words < kMetaRecordHeaderWords || !all.has(offset, size_t{*words} * 2)) break;
         const RecordReader record = all.sub(offset, size_t{*words} * 2);
         const auto function = MetaFunction(record.u16(4));
         // Parameters are stored last first: y before x.
@@ -350,8 +335,8 @@ void Win32NativeRender::convertToEnhanced(HDC dc) {
 
 int CALLBACK Win32NativeRender::playRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects,
                                            LPARAM /*self*/) {
-    if (!record || record->rdSize < kRecordHeaderWords) return 1;
-    const uint32_t parameters = record->rdSize - kRecordHeaderWords;
+    if (!record || record->rdSize < kMetaRecordHeaderWords) return 1;
+    const uint32_t parameters = record->rdSize - kMetaRecordHeaderWords;
     // Parameter i, when the record holds it; parameters are stored last first.
     const auto parameter = [&](uint32_t i) -> int {
         uint16_t v = 0;
@@ -380,7 +365,7 @@ int CALLBACK Win32NativeRender::playRecord(HDC dc, HANDLETABLE* table, METARECOR
         case MetaFunction::SetMapMode:
             if (parameters >= 1) SetMapMode(dc, parameter(0));
             return 1;
-        case MetaFunction::RestoreDC:
+        case MetaFunction::RestoreDc:
             RestoreDC(dc, -1);
             return 1;
         case MetaFunction::SetWindowExt:
