@@ -249,6 +249,9 @@ int32_t TextAlgorithm::textRotation() const {
         // The text turns with the shape as drawn: turned to fit, and along a path. A shape that a
         // presentation put in place of the element's is not turned to fit.
         rotation = kes::addSaturated(drawn->fitRotation(), drawn->rotation());
+        // Turns along a path count backwards from 0; the rotation modes below read angles from 0
+        // to 3599, so that a shape turned upside down on its path keeps its text upright too.
+        if (drawn->rotation() != 0) rotation = kes::normalizeAngleTenths(rotation, 0);
     } else if (const LayoutShape* shape = node().layoutShape()) {
         const float tenths = shape->rotation * 10.0f;
         rotation = kes::truncToInt32(tenths > 0.0f ? tenths + 0.5f : tenths - 0.5f);

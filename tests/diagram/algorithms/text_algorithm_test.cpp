@@ -228,22 +228,33 @@ TEST(TextAlgorithm, CentringABlockTallerThanAFarOffTextAreaSaturates) {
 }
 
 TEST(TextAlgorithm, TurnsTheTextByTheShapeAndItsRotationMode) {
+    // A shape turned along a cycle's path (along, in tenths) counts backwards from 0; the modes
+    // read the same angle between 0 and 3599: -1800 is a half turn, -900 three quarters.
     struct Case {
         float degrees;
+        int32_t along;
         const char* mode;
         int32_t rotation;
     };
     const Case cases[] = {
-        {150.0f, nullptr, 1500}, {150.0f, "grav", 3300}, {150.0f, "upr", 600},
-        {120.0f, "upr", 1200},   {80.0f, "grav", 800},   {330.0f, "upr", 600},
-        {250.0f, "upr", 700},    {12.34f, nullptr, 123}, {-12.35f, nullptr, -124},
+        {150.0f, 0, nullptr, 1500},  {150.0f, 0, "grav", 3300},  {150.0f, 0, "upr", 600},
+        {120.0f, 0, "upr", 1200},    {80.0f, 0, "grav", 800},    {330.0f, 0, "upr", 600},
+        {250.0f, 0, "upr", 700},     {12.34f, 0, nullptr, 123},  {-12.35f, 0, nullptr, -124},
+        {0.0f, -1800, "grav", 0},    {0.0f, -1800, "upr", 900},  {0.0f, -2700, "grav", 2700},
+        {0.0f, -900, "upr", 900},    {0.0f, -900, "grav", 2700}, {0.0f, -450, "upr", 450},
+        {0.0f, -2700, nullptr, 900},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.degrees << " " << (c.mode ? c.mode : "none"));
+        SCOPED_TRACE(::testing::Message()
+                     << c.degrees << " " << c.along << " " << (c.mode ? c.mode : "none"));
         AlgorithmTree tree(100, 100);
         LayoutShape shape(777);
         shape.rotation = c.degrees;
         tree.node.setLayoutShape(&shape);
+        if (c.along != 0) {
+            ASSERT_NE(tree.node.createShape(777), nullptr);
+            tree.node.shape()->setRotation(c.along);
+        }
         const LayoutAlgorithm definition =
             c.mode ? definitionOf(AlgorithmType::Text, {{AlgorithmParam::TextRotation, c.mode}})
                    : definitionOf(AlgorithmType::Text);
