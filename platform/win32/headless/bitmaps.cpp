@@ -226,10 +226,12 @@ void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_
                    int64_t& y1) {
     const Mapping& m = dc.state.mapping;
     auto round = [](double v) { return int64_t(std::clamp(std::floor(v + 0.5), -9.0e15, 9.0e15)); };
-    x0 = round(m.toDeviceX(x));
-    y0 = round(m.toDeviceY(y));
-    x1 = round(m.toDeviceX(double(x) + w));
-    y1 = round(m.toDeviceY(double(y) + h));
+    const DPoint a = m.toDevice(DPoint{double(x), double(y)});
+    const DPoint b = m.toDevice(DPoint{double(x) + w, double(y) + h});
+    x0 = round(a.x);
+    y0 = round(a.y);
+    x1 = round(b.x);
+    y1 = round(b.y);
     // A rectangle running backwards still holds its starting pixel: x + w < u <= x.
     if (x1 < x0) {
         ++x0;

@@ -1,0 +1,159 @@
+// Metafiles that rely on world transforms, small logical pens and two-colour pattern brushes:
+// recorded with the system's own calls, played back, and compared with the same drawing done
+// straight on a canvas. A played picture may put an edge one pixel away from the direct one.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "metafile_builders.h"
+#include "metafile_support.h"
+
+namespace figeng_test {
+namespace {
+
+constexpr uint32_t kSetWorldTransform = 35;
+constexpr uint32_t kModifyWorldTransform = 36;
+constexpr uint32_t kCreateMonoBrush = 93;
+/// Usage of a two-colour brush whose bits index the context's text and background colours.
+constexpr uint32_t kPalIndices = 2;
+
+/// Chart markers as an office suite writes them: each drawn about its own origin at 16 units
+/// to the pixel, moved into place by the world transform inside a saved state.
+void drawMarkers(HDC dc) {
+    SetGraphicsMode(dc, GM_ADVANCED);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    const POINT places[] = {{20, 20}, {60, 30}, {100, 15}};
+    for (const POINT& at : places) {
+        SaveDC(dc);
+        const XFORM moved{1, 0, 0, 1, float(at.x), float(at.y)};
+        ModifyWorldTransform(dc, &moved, MWT_LEFTMULTIPLY);
+        const XFORM sixteenth{1.0F / 16, 0, 0, 1.0F / 16, 0, 0};
+        ModifyWorldTransform(dc, &sixteenth, MWT_LEFTMULTIPLY);
+        Ellipse(dc, -80, -80, 80, 80);
+        RestoreDC(dc, -1);
+    }
+    // Drawn after the last restore, at no scale: a mark that only the right state puts here.
+    Rectangle(dc, 5, 40, 15, 45);
+}
+
+TEST(MetafileWorld, MarkersDrawnUnderWorldTransformsPlayInPlace) {
+    const RECT frame = frameOfPixels(120, 50);
+    HENHMETAFILE metafile = record(drawMarkers, &frame);
+    ASSERT_NE(metafile, nullptr);
+    const std::vector<RecordAt> records = recordsOf(bitsOf(metafile));
+    EXPECT_GE(countOf(records, kModifyWorldTransform) + countOf(records, kSetWorldTransform), 3);
+
+    Canvas played(120, 50), direct(120, 50);
+    ASSERT_TRUE(playOver(played, metafile));
+    DeleteEnhMetaFile(metafile);
+    drawMarkers(direct.dc());
+    // Each marker is a disc of radius 5 about its place.
+    for (const POINT& at : {POINT{20, 20}, POINT{60, 30}, POINT{100, 15}}) {
+        EXPECT_EQ(played.at(at.x, at.y), RGB(0, 0, 0));
+        EXPECT_EQ(played.at(at.x + 3, at.y), RGB(0, 0, 0));
+        EXPECT_EQ(played.at(at.x + 7, at.y), RGB(255, 255, 255));
+    }
+    EXPECT_EQ(played.at(10, 42), RGB(0, 0, 0));
+    EXPECT_LE(misplaced(played, direct, 1), 8);
+    savePicture(played, "world-markers");
+}
+
+TEST(MetafileWorld, SmallLogicalPensPlayOnePixelWide) {
+    // Pens of 2 to 4 units, where 1464 by 1005 units fill 56 by 38 pixels.
+    auto draw = [](HDC dc) {
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 1464, 1005, nullptr);
+        SetViewportExtEx(dc, 56, 38, nullptr);
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        for (int width = 2; width <= 4; ++width) {
+            HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+            HGDIOBJ old = SelectObject(dc, pen);
+            const int inset = 100 * width;
+            Rectangle(dc, inset, inset, 1464 - inset, 1005 - inset);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        }
+    };
+    const RECT frame = frameOfPixels(56, 38);
+    HENHMETAFILE metafile = record(draw, &frame);
+    ASSERT_NE(metafile, nullptr);
+    Canvas played(56, 38);
+    ASSERT_TRUE(playOver(played, metafile));
+    DeleteEnhMetaFile(metafile);
+    // Along the middle row the three outlines cross it six times, each a pixel wide.
+    int runs = 0, inked = 0;
+    for (int x = 0; x < played.width(); ++x) {
+        const bool on = played.at(x, 19) == RGB(0, 0, 0);
+        inked += on;
+        runs += on && (x == 0 || played.at(x - 1, 19) != RGB(0, 0, 0));
+    }
+    EXPECT_EQ(runs, 6);
+    EXPECT_LE(inked, 7);
+    savePicture(played, "small-logical-pens");
+}
+
+/// An enhanced metafile that fills a box with an 8 by 8 two-colour brush given by palette
+/// indices, with a 40-byte header and no colour table, as Windows records one. Its columns
+/// alternate in pairs (0xCC in every byte of every row), a pattern that reads the same whatever
+/// the row order and row padding: Wine's own player takes this record's rows two bytes apart.
+std::vector<uint8_t> monoBrushFile() {
+    EmfBuilder b(40, 24);
+    Bytes brush;
+    const BITMAPINFOHEADER header = figeng_win32::bitmapInfo(8, 8, 1).bmiHeader;
+    brush.u32(kCreateMonoBrush).u32(32 + 40 + 32).dwords({1, kPalIndices, 32, 40, 72, 32});
+    brush.put(&header, sizeof header);
+    for (int row = 0; row < 8; ++row) brush.dwords({0xCCCCCCCCU});
+    b.raw(brush);
+    b.record(emr::SelectObject, {1});
+    b.record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+    b.record(24, {RGB(0, 0, 255)});    // text colour: blue for the 0 bits
+    b.record(25, {RGB(255, 255, 0)});  // background colour: yellow for the 1 bits
+    b.record(emr::Rectangle, {0, 0, 40, 24});
+    return b.bytes();
+}
+
+TEST(MetafileWorld, MonochromeBrushesByPaletteIndexPlayInTheContextsColours) {
+    const std::vector<uint8_t> bits = monoBrushFile();
+    HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas played(40, 24);
+    ASSERT_TRUE(playOver(played, metafile));
+    DeleteEnhMetaFile(metafile);
+    // Set bits take the background colour, clear ones the text colour, two columns each, over
+    // the box less the right column and bottom row that a fill leaves out.
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 39; ++x)
+            ASSERT_EQ(played.at(x, y), x % 4 < 2 ? RGB(255, 255, 0) : RGB(0, 0, 255)) << x << ", " << y;
+}
+
+TEST(MetafileWorld, MonochromePatternBrushesAreRecordedByPaletteIndex) {
+    const unsigned char rows[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    auto draw = [brush](HDC dc) {
+        SelectObject(dc, brush);
+        Rectangle(dc, 0, 0, 20, 20);
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    };
+    const RECT frame = frameOfPixels(20, 20);
+    HENHMETAFILE metafile = record(draw, &frame);
+    DeleteObject(brush);
+    DeleteObject(pattern);
+    ASSERT_NE(metafile, nullptr);
+    const std::vector<uint8_t> bits = bitsOf(metafile);
+    DeleteEnhMetaFile(metafile);
+    const std::vector<RecordAt> records = recordsOf(bits);
+    ASSERT_EQ(countOf(records, kCreateMonoBrush), 1);
+    for (const RecordAt& r : records) {
+        if (r.type != kCreateMonoBrush) continue;
+        EXPECT_EQ(u32At(bits, r.offset + 12), kPalIndices);
+        EXPECT_EQ(u32At(bits, r.offset + 20), 40U);  // the header alone, no colour table
+        const size_t info = r.offset + u32At(bits, r.offset + 16);
+        EXPECT_EQ(u32At(bits, info + 8), 8U);  // bottom-up, as its height is positive
+    }
+}
+
+}  // namespace
+}  // namespace figeng_test
