@@ -210,8 +210,9 @@ std::vector<double> geometricDashes(DWORD style, double w, DWORD endCap) {
         default:
             return {};
     }
+    // A dot keeps a sliver of length, as the stroker leaves out dashes of none.
     if (endCap != PS_ENDCAP_FLAT)
-        for (size_t i = 0; i < dashes.size(); ++i) dashes[i] += i % 2 ? w : -w;
+        for (size_t i = 0; i < dashes.size(); ++i) dashes[i] = i % 2 ? dashes[i] + w : std::max(dashes[i] - w, 1e-3);
     return dashes;
 }
 

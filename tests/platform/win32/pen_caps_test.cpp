@@ -101,27 +101,33 @@ TEST(PenCaps, GeometricPensEndWithTheirCapAndSolidOnesTurnWithTheirJoin) {
     });
 }
 
-TEST(PenCaps, FlatGeometricDashesAreMultiplesOfTheWidth) {
-    // Three pixels wide along the first leg, short of the corner: a dash is three widths, a dot
-    // and every gap one.
+TEST(PenCaps, GeometricDashesAreMultiplesOfTheWidthWithTheirEndsInside) {
+    // Three pixels wide along the first leg from x = 19, short of the corner: a dash spans three
+    // widths, a dot and every gap one. A flat dash starts at the line's start; a round one is
+    // drawn a width shorter about the same middle, its ends filling the span, so that its first
+    // end reaches back to x = 19 and a dot is its ends alone.
     struct Case {
         DWORD style;
+        DWORD cap;
         const char* row;
     };
     const Case cases[] = {
-        {PS_DASH, "#########...#########...###"},
-        {PS_DOT, "###...###...###...###...###"},
-        {PS_DASHDOT, "#########...###...#########"},
-        {PS_DASHDOTDOT, "#########...###...###...###"},
+        {PS_DASH, PS_ENDCAP_FLAT, ".#########...#########...###"},
+        {PS_DOT, PS_ENDCAP_FLAT, ".###...###...###...###...###"},
+        {PS_DASHDOT, PS_ENDCAP_FLAT, ".#########...###...#########"},
+        {PS_DASHDOTDOT, PS_ENDCAP_FLAT, ".#########...###...###...###"},
+        {PS_DASH, PS_ENDCAP_ROUND, "#########...#########...####"},
+        {PS_DASHDOT, PS_ENDCAP_ROUND, "#########...###...#########."},
+        {PS_DASHDOTDOT, PS_ENDCAP_ROUND, "#########...###...###...####"},
     };
     for (const Case& k : cases)
         for (const DWORD join : kJoins) {
             Canvas c(70, 50);
-            Selected pen(c.dc(), makePen(Kind::Geometric, k.style | PS_ENDCAP_FLAT | join, 3));
+            Selected pen(c.dc(), makePen(Kind::Geometric, k.style | k.cap | join, 3));
             drawCorner(c.dc());
             std::string row;
-            for (int x = 20; x < 47; ++x) row += ink(c, x, 30) ? '#' : '.';
-            EXPECT_EQ(row, k.row) << "style " << k.style << " join " << join;
+            for (int x = 19; x < 47; ++x) row += ink(c, x, 30) ? '#' : '.';
+            EXPECT_EQ(row, k.row) << "style " << k.style << " cap " << k.cap << " join " << join;
         }
 }
 
