@@ -221,28 +221,6 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
     return TRUE;
 }
 
-/// Logical corners to device ones, in 64 bits so that a far corner does not wrap.
-void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
-                   int64_t& y1) {
-    const Mapping& m = dc.state.mapping;
-    auto round = [](double v) { return int64_t(std::clamp(std::floor(v + 0.5), -9.0e15, 9.0e15)); };
-    const DPoint a = m.toDevice(DPoint{double(x), double(y)});
-    const DPoint b = m.toDevice(DPoint{double(x) + w, double(y) + h});
-    x0 = round(a.x);
-    y0 = round(a.y);
-    x1 = round(b.x);
-    y1 = round(b.y);
-    // A rectangle running backwards still holds its starting pixel: x + w < u <= x.
-    if (x1 < x0) {
-        ++x0;
-        ++x1;
-    }
-    if (y1 < y0) {
-        ++y0;
-        ++y1;
-    }
-}
-
 BOOL stretch(HDC dest, int x, int y, int width, int height, HDC source, int xs, int ys, int ws, int hs,
              DWORD rop) {
     auto d = findDc(dest);

@@ -42,6 +42,11 @@ struct Mapping {
     /// A logical length along x or y in device pixels, never negative.
     double lengthX(double l) const;
     double lengthY(double l) const;
+    /// Whether the world is the identity.
+    bool plainWorld() const {
+        return world.eM11 == 1 && world.eM12 == 0 && world.eM21 == 0 && world.eM22 == 1 && world.eDx == 0 &&
+               world.eDy == 0;
+    }
     /// Whether logical x and y stay along device x and y: the world neither turns nor shears.
     bool axisAligned() const { return world.eM12 == 0 && world.eM21 == 0; }
     /// Whether device drawing reverses the logical sense of turning.
@@ -54,6 +59,14 @@ struct Mapping {
 XFORM combined(const XFORM& first, const XFORM& second);
 /// The transform that undoes one; false when it has no inverse.
 bool inverted(const XFORM& xform, XFORM& out);
+
+struct Dc;
+
+/// The device corners of a blit over a logical rectangle, in 64 bits so that a far corner does
+/// not wrap. A rectangle running backwards on the device still holds its starting pixel:
+/// x + w < u <= x.
+void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
+                   int64_t& y1);
 
 /// Everything SaveDC keeps.
 struct DcState {

@@ -616,12 +616,25 @@ BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
     return TRUE;
 }
 
+/// The device pixels that a blit over a logical rectangle covers, ordered.
+RECT blitRect(const Dc& dc, int x, int y, int width, int height) {
+    int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    deviceCorners(dc, x, y, width, height, x0, y0, x1, y1);
+    auto clamp = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return RECT{clamp(std::min(x0, x1)), clamp(std::min(y0, y1)), clamp(std::max(x0, x1)),
+                clamp(std::max(y0, y1))};
+}
+
+// Filling a rectangle is a pattern blit over it.
 int WINAPI FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     auto dc = findDc(hdc);
     auto b = find<Brush>(brush);
     if (!dc || !rect || !b) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->fillRect(*rect, brush);
-    fillDeviceRect(*dc, deviceRect(*dc, *rect), b->paint);
+    fillDeviceRect(*dc,
+                   blitRect(*dc, rect->left, rect->top, LONG(int64_t{rect->right} - rect->left),
+                            LONG(int64_t{rect->bottom} - rect->top)),
+                   b->paint);
     return TRUE;
 }
 
@@ -654,9 +667,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
                   rop);
     Surface* s = dc->surface();
     if (!s) return FALSE;
-    const int64_t x2 = int64_t{x} + width, y2 = int64_t{y} + height;
-    const RECT r = deviceRect(*dc, RECT{x, y, LONG(std::clamp<int64_t>(x2, INT32_MIN, INT32_MAX)),
-                                        LONG(std::clamp<int64_t>(y2, INT32_MIN, INT32_MAX))});
+    const RECT r = blitRect(*dc, x, y, width, height);
     const PixelSet visible = dc->drawable().intersect(PixelSet(r));
     const Paint* paint = dc->state.brushObject ? &dc->state.brushObject->paint : nullptr;
     const uint32_t mask = s->rawMask();

@@ -354,5 +354,30 @@ TEST(WorldTransform, ArcsRunClockwiseWhenAskedWhateverTheWorld) {
     }
 }
 
+TEST(WorldTransform, RegionsAndBlitsTakeTheWorldAndKeepTheirStartingPixelMirrored) {
+    // Tripled, the region (2, 2)-(12, 10) fills (6, 6)-(36, 30). Mirrored about x = 30, a blit
+    // over x from 2 to 12 runs backwards from 58 to 48 and holds its starting column: 49 to 58.
+    Canvas region(60, 40);
+    SetGraphicsMode(region.dc(), GM_ADVANCED);
+    const XFORM tripled = scale(3, 3);
+    SetWorldTransform(region.dc(), &tripled);
+    HRGN r = CreateRectRgn(2, 2, 12, 10);
+    FillRgn(region.dc(), r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    DeleteObject(r);
+    expectNear(inkBox(region), RECT{6, 6, 36, 30}, 0, "tripled region");
+    for (const bool fillRect : {false, true}) {
+        Canvas c(60, 20);
+        SetGraphicsMode(c.dc(), GM_ADVANCED);
+        const XFORM mirror = scale(-1, 1, 60, 0);
+        SetWorldTransform(c.dc(), &mirror);
+        const RECT box{2, 2, 12, 10};
+        if (fillRect)
+            FillRect(c.dc(), &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        else
+            PatBlt(c.dc(), 2, 2, 10, 8, BLACKNESS);
+        expectNear(inkBox(c), RECT{49, 2, 59, 10}, 0, fillRect ? "mirrored FillRect" : "mirrored PatBlt");
+    }
+}
+
 }  // namespace
 }  // namespace figeng_test
