@@ -79,19 +79,27 @@ TEST(MetafileWorld, SmallLogicalPensPlayOnePixelWide) {
     const RECT frame = frameOfPixels(56, 38);
     HENHMETAFILE metafile = record(draw, &frame);
     ASSERT_NE(metafile, nullptr);
-    Canvas played(56, 38);
-    ASSERT_TRUE(playOver(played, metafile));
-    DeleteEnhMetaFile(metafile);
-    // Along the middle row the three outlines cross it six times, each a pixel wide.
-    int runs = 0, inked = 0;
-    for (int x = 0; x < played.width(); ++x) {
-        const bool on = played.at(x, 19) == RGB(0, 0, 0);
-        inked += on;
-        runs += on && (x == 0 || played.at(x - 1, 19) != RGB(0, 0, 0));
+    // Played as recorded, and into a target whose own logical unit is eight pixels: a pen that
+    // stays under a pixel there too is one pixel wide, not one of the target's units.
+    for (const int magnified : {1, 8}) {
+        Canvas played(56 * magnified, 38 * magnified);
+        SetMapMode(played.dc(), MM_ANISOTROPIC);
+        SetViewportExtEx(played.dc(), magnified, magnified, nullptr);
+        const RECT whole{0, 0, 56, 38};
+        ASSERT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &whole));
+        // Along the middle row the three outlines cross it six times, each a pixel wide.
+        const int y = 19 * magnified + magnified / 2;
+        int runs = 0, inked = 0;
+        for (int x = 0; x < played.width(); ++x) {
+            const bool on = played.at(x, y) == RGB(0, 0, 0);
+            inked += on;
+            runs += on && (x == 0 || played.at(x - 1, y) != RGB(0, 0, 0));
+        }
+        EXPECT_EQ(runs, 6) << "magnified " << magnified;
+        EXPECT_LE(inked, 7) << "magnified " << magnified;
+        if (magnified > 1) savePicture(played, "small-logical-pens");
     }
-    EXPECT_EQ(runs, 6);
-    EXPECT_LE(inked, 7);
-    savePicture(played, "small-logical-pens");
+    DeleteEnhMetaFile(metafile);
 }
 
 /// An enhanced metafile that fills a box with an 8 by 8 two-colour brush given by palette
