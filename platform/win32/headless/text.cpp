@@ -159,7 +159,7 @@ struct Realised {
     /// How the world turns, shears and stretches the glyphs: a matrix on y-up coordinates,
     /// {xx, xy, yx, yy}, that keeps a glyph's height; the identity without a world transform.
     std::array<double, 4> shape{1, 0, 0, 1};
-    /// How far the world stretches logical heights; text sizes are measured along them.
+    /// How far the world stretches text across its baseline; text sizes are measured across it.
     double worldHeight = 1;
     bool underline = false;
     bool strikeOut = false;
@@ -170,6 +170,15 @@ struct Realised {
 
 /// The largest character size we draw, in pixels.
 constexpr int kMaxPixelSize = 4096;
+
+/// How far the world stretches text across its baseline: the height of the parallelogram that
+/// it makes of a unit square standing on the baseline. The stretch along the baseline is in the
+/// glyphs' matrix.
+double worldHeightOf(const XFORM& w) {
+    const double along = std::hypot(double(w.eM11), double(w.eM12));
+    const double area = std::fabs(double(w.eM11) * w.eM22 - double(w.eM12) * w.eM21);
+    return along > 0 ? area / along : 0;
+}
 
 Realised realise(const Dc& dc) {
     Realised r;
@@ -184,16 +193,11 @@ Realised realise(const Dc& dc) {
     r.antialias = log.lfQuality == ANTIALIASED_QUALITY;
     r.angle = double(log.lfEscapement % 3600) * std::numbers::pi / 1800.0;
     const XFORM& w = dc.state.mapping.world;
-    r.worldHeight = std::hypot(double(w.eM21), double(w.eM22));
+    r.worldHeight = worldHeightOf(w);
     if (r.worldHeight > 0) {
+        // Glyphs take the whole world: turned, sheared, stretched and mirrored with it.
         r.shape = {w.eM11 / r.worldHeight, -w.eM21 / r.worldHeight, -w.eM12 / r.worldHeight,
                    w.eM22 / r.worldHeight};
-        // Glyphs follow the baseline wherever the world takes it, but are never shown mirrored:
-        // a mirroring world turns their up the other way.
-        if (r.shape[0] * r.shape[3] - r.shape[1] * r.shape[2] < 0) {
-            r.shape[1] = -r.shape[1];
-            r.shape[3] = -r.shape[3];
-        }
         // A world that barely stretches the glyphs leaves them upright and hinted.
         constexpr double kUnseen = 1.0 / 64;
         if (std::fabs(r.shape[0] - 1) < kUnseen && std::fabs(r.shape[1]) < kUnseen &&
@@ -209,7 +213,7 @@ Realised realise(const Dc& dc) {
     const double winAscent = os2 ? os2->usWinAscent : r.face->ascender;
     const double winDescent = os2 ? os2->usWinDescent : -r.face->descender;
     // A negative height asks for the character height, a positive one for the cell height.
-    const double requested = dc.state.mapping.lengthY(log.lfHeight);
+    const double requested = std::fabs(log.lfHeight * dc.state.mapping.scaleY()) * r.worldHeight;
     double em = 0;
     if (log.lfHeight < 0)
         em = requested;
@@ -229,7 +233,7 @@ Realised realise(const Dc& dc) {
     r.averageWidth = std::max(1, int(std::lround((os2 ? os2->xAvgCharWidth : upem / 2) * scale)));
     r.maxWidth = int(std::lround(double(r.face->bbox.xMax - r.face->bbox.xMin) * scale));
     if (log.lfWidth > 0) {
-        const double width = dc.state.mapping.lengthX(log.lfWidth);
+        const double width = std::fabs(log.lfWidth * dc.state.mapping.scaleX()) * r.worldHeight;
         r.xScale = std::clamp(width / r.averageWidth, 0.01, 100.0);
         r.averageWidth = std::max(1, int(std::lround(r.averageWidth * r.xScale)));
         r.maxWidth = int(std::lround(r.maxWidth * r.xScale));
@@ -279,16 +283,13 @@ std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<cha
 }
 
 /// Device pixels to logical units along x or y.
-LONG toLogicalX(const Dc& dc, double v) {
-    const double height =
-        std::hypot(double(dc.state.mapping.world.eM21), double(dc.state.mapping.world.eM22));
-    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleX() * (height > 0 ? height : 1))));
+/// Measured text lengths are in pixels of the glyphs' own size, which the world's height sets.
+LONG toLogical(const Dc& dc, double v, double scale) {
+    const double height = worldHeightOf(dc.state.mapping.world);
+    return LONG(std::lround(v / std::fabs(scale * (height > 0 ? height : 1))));
 }
-LONG toLogicalY(const Dc& dc, double v) {
-    const double height =
-        std::hypot(double(dc.state.mapping.world.eM21), double(dc.state.mapping.world.eM22));
-    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleY() * (height > 0 ? height : 1))));
-}
+LONG toLogicalX(const Dc& dc, double v) { return toLogical(dc, v, dc.state.mapping.scaleX()); }
+LONG toLogicalY(const Dc& dc, double v) { return toLogical(dc, v, dc.state.mapping.scaleY()); }
 
 void blendPixel(Surface& s, int x, int y, COLORREF colour, int alpha) {
     if (alpha <= 0) return;

@@ -264,37 +264,62 @@ TEST(WorldTransform, LinesAndTheCurrentPositionFollowTheTurn) {
     expectNear(inkBox(c), RECT{20, 5, 21, 35}, 1, "turned line");
 }
 
-TEST(WorldTransform, TextGrowsAndTurnsWithTheWorld) {
+/// The ink of eight capital H in 12-pixel Arial with their baseline from a logical point, under
+/// a world transform.
+RECT textInk(const XFORM& world, POINT at) {
     LOGFONTW log{};
     log.lfHeight = -12;
     const char16_t name[] = u"Arial";
     std::copy(std::begin(name), std::end(name), log.lfFaceName);
+    Canvas c(200, 200);
+    SetGraphicsMode(c.dc(), GM_ADVANCED);
+    SetWorldTransform(c.dc(), &world);
+    Selected font(c.dc(), CreateFontIndirectW(&log));
+    SetBkMode(c.dc(), TRANSPARENT);
+    SetTextAlign(c.dc(), TA_BASELINE | TA_LEFT);
+    TextOutW(c.dc(), at.x, at.y, wide(u"HHHHHHHH"), 8);
+    return inkBox(c);
+}
+
+double widthOf(const RECT& r) { return double(r.right - r.left); }
+double heightOf(const RECT& r) { return double(r.bottom - r.top); }
+
+TEST(WorldTransform, TextGrowsAndTurnsWithTheWorld) {
     // The same text level, doubled, and turned a quarter: its ink is wide, twice as high, or tall.
-    RECT boxes[3]{};
-    for (int i = 0; i < 3; ++i) {
-        Canvas c(200, 200);
-        SetGraphicsMode(c.dc(), GM_ADVANCED);
-        const XFORM world = i == 0 ? kIdentity : i == 1 ? scale(2, 2) : turn(90, 0, 0);
-        SetWorldTransform(c.dc(), &world);
-        Selected font(c.dc(), CreateFontIndirectW(&log));
-        SetBkMode(c.dc(), TRANSPARENT);
-        SetTextAlign(c.dc(), TA_BASELINE | TA_LEFT);
-        // Placed so that each lands well inside the canvas.
-        const POINT at = i == 2 ? POINT{20, -100} : POINT{10, 40};
-        TextOutW(c.dc(), at.x, at.y, wide(u"HHHHHHHH"), 8);
-        boxes[i] = inkBox(c);
-        ASSERT_LT(boxes[i].left, boxes[i].right) << "case " << i;
-    }
-    const auto width = [](const RECT& r) { return double(r.right - r.left); };
-    const auto height = [](const RECT& r) { return double(r.bottom - r.top); };
-    EXPECT_GT(width(boxes[0]), 3 * height(boxes[0]));
-    EXPECT_NEAR(width(boxes[1]) / width(boxes[0]), 2.0, 0.15);
-    EXPECT_NEAR(height(boxes[1]) / height(boxes[0]), 2.0, 0.25);
+    const RECT level = textInk(kIdentity, POINT{10, 40});
+    const RECT doubled = textInk(scale(2, 2), POINT{10, 40});
+    const RECT turned = textInk(turn(90, 0, 0), POINT{20, -100});
+    for (const RECT& box : {level, doubled, turned}) ASSERT_LT(box.left, box.right);
+    EXPECT_GT(widthOf(level), 3 * heightOf(level));
+    EXPECT_NEAR(widthOf(doubled) / widthOf(level), 2.0, 0.15);
+    EXPECT_NEAR(heightOf(doubled) / heightOf(level), 2.0, 0.25);
     // Turned a quarter clockwise: the baseline runs down the device at x = 100, the letters'
     // tops to its right.
-    EXPECT_NEAR(height(boxes[2]), width(boxes[0]), 2);
-    EXPECT_NEAR(width(boxes[2]), height(boxes[0]), 2);
-    EXPECT_GE(boxes[2].left, 99);
+    EXPECT_NEAR(heightOf(turned), widthOf(level), 2);
+    EXPECT_NEAR(widthOf(turned), heightOf(level), 2);
+    EXPECT_GE(turned.left, 99);
+}
+
+TEST(WorldTransform, TextIsMirroredStretchedAndShearedWithTheWorld) {
+    // From the baseline at (10, 40): level, the letters stand above it. Mirrored top to bottom
+    // about y = 50 the baseline is at y = 60 and they hang below it; mirrored left to right about
+    // x = 100 they run leftwards from x = 190 and still stand on it, each row of pixels landing
+    // on its mirror image. Stretched twice along the
+    // baseline they are twice as wide and as high; sheared by half, each row moves right by half
+    // its height above the baseline, so the ink is as high and wider by half of that.
+    const RECT level = textInk(kIdentity, POINT{10, 40});
+    ASSERT_LT(level.left, level.right);
+    const RECT flipped = textInk(XFORM{1, 0, 0, -1, 0, 100}, POINT{10, 40});
+    expectNear(flipped, RECT{level.left, 101 - level.bottom, level.right, 101 - level.top}, 1, "mirrored up");
+    const RECT reversed = textInk(XFORM{-1, 0, 0, 1, 200, 0}, POINT{10, 40});
+    expectNear(reversed, RECT{201 - level.right, level.top, 201 - level.left, level.bottom}, 1,
+               "mirrored across");
+    const RECT stretched = textInk(scale(2, 1), POINT{5, 40});
+    EXPECT_NEAR(widthOf(stretched) / widthOf(level), 2.0, 0.1);
+    EXPECT_NEAR(heightOf(stretched), heightOf(level), 1);
+    const RECT sheared = textInk(XFORM{1, 0, 0.5F, 1, 0, 0}, POINT{10, 40});
+    EXPECT_NEAR(heightOf(sheared), heightOf(level), 1);
+    EXPECT_NEAR(widthOf(sheared), widthOf(level) + heightOf(level) / 2, 2);
 }
 
 TEST(WorldTransform, ClipRectanglesAndBitmapsAreScaledToo) {
