@@ -44,7 +44,11 @@ EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) :
     SetGraphicsMode(scratch_, GM_ADVANCED);
     saved_ = SaveDC(hdc_);
     GetWorldTransform(hdc_, &targetWorld_);
-    SetGraphicsMode(hdc_, GM_ADVANCED);
+    // A Windows metafile holds no world transform: one recorded from this playing is given
+    // coordinates and sizes already mapped.
+    const Recorder* recorder = recorderOf(hdc_);
+    flatten_ = recorder && !recorder->enhanced();
+    if (!flatten_) SetGraphicsMode(hdc_, GM_ADVANCED);
     outerClip_ = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc_, outerClip_) != 1) {
         DeleteObject(outerClip_);
@@ -80,11 +84,25 @@ bool EnhPlayer::play() {
 
 // ---- Coordinates ---------------------------------------------------------------------------------
 
-DPoint EnhPlayer::map(POINT p) const { return DPoint{double(p.x), double(p.y)}; }
+DPoint EnhPlayer::map(POINT p) const {
+    if (!flatten_) return DPoint{double(p.x), double(p.y)};
+    const XFORM x = metafileToTarget();
+    return DPoint{p.x * double(x.eM11) + p.y * double(x.eM21) + x.eDx,
+                  p.x * double(x.eM12) + p.y * double(x.eM22) + x.eDy};
+}
 
-POINT EnhPlayer::mapRounded(POINT p) const { return p; }
+POINT EnhPlayer::mapRounded(POINT p) const { return flatten_ ? rounded(map(p)) : p; }
 
-RECT EnhPlayer::mapRect(const RECT& r) const { return r; }
+RECT EnhPlayer::mapRect(const RECT& r) const {
+    const POINT a = mapRounded(POINT{r.left, r.top}), b = mapRounded(POINT{r.right, r.bottom});
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+double EnhPlayer::lengthScale(bool vertical) const {
+    if (!flatten_) return 1;
+    const XFORM x = metafileToTarget();
+    return vertical ? std::hypot(double(x.eM21), double(x.eM22)) : std::hypot(double(x.eM11), double(x.eM12));
+}
 
 XFORM EnhPlayer::metafileToTarget() const {
     const XFORM frame{float(sx_), 0, 0, float(sy_), float(ox_), float(oy_)};
@@ -92,6 +110,7 @@ XFORM EnhPlayer::metafileToTarget() const {
 }
 
 void EnhPlayer::applyTransform() {
+    if (flatten_) return;
     const XFORM wanted = metafileToTarget();
     XFORM now{};
     GetWorldTransform(hdc_, &now);

@@ -61,6 +61,9 @@ class EnhPlayer {
     DPoint map(POINT p) const;
     POINT mapRounded(POINT p) const;
     RECT mapRect(const RECT& r) const;
+    /// How much a metafile length along x or y grows on its way to the target: 1 unless the
+    /// target records a Windows metafile, which is given mapped sizes.
+    double lengthScale(bool vertical) const;
     /// The target's world transform for the metafile's mapping of the moment.
     XFORM metafileToTarget() const;
     /// Sets that transform on the target when it is not already there.
@@ -84,6 +87,9 @@ class EnhPlayer {
     int depth_ = 0;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
     std::vector<HGDIOBJ> table_;
+    /// Whether the target records a Windows metafile, so that coordinates and sizes are mapped
+    /// here rather than by a world transform on it.
+    bool flatten_ = false;
     /// The target's world transform before playing.
     XFORM targetWorld_{1, 0, 0, 1, 0, 0};
     HRGN outerClip_ = nullptr;

@@ -194,7 +194,9 @@ EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
             Ellipse(hdc_, box.left, box.top, box.right, box.bottom);
             break;
         case Emr::RoundRect:
-            RoundRect(hdc_, box.left, box.top, box.right, box.bottom, r.i32(24), r.i32(28));
+            RoundRect(hdc_, box.left, box.top, box.right, box.bottom,
+                      roundToLong(r.i32(24) * lengthScale(false)),
+                      roundToLong(r.i32(28) * lengthScale(true)));
             break;
         default: {
             POINT start = mapRounded(r.point(24)), finish = mapRounded(r.point(32));
@@ -312,8 +314,18 @@ EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
     for (uint32_t i = 0; i < count; ++i)
         chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
     std::vector<INT> dx;
-    if (dxAt && r.slice(dxAt, size_t(count) * 4))
-        for (uint32_t i = 0; i < count; ++i) dx.push_back(r.i32(dxAt + size_t(i) * 4));
+    // Advances are placed from their running sums, so that rounding never drifts along a line.
+    if (dxAt && r.slice(dxAt, size_t(count) * 4)) {
+        const double scale = lengthScale(false);
+        double sum = 0;
+        LONG placed = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            sum += r.i32(dxAt + size_t(i) * 4) * scale;
+            const LONG next = roundToLong(sum);
+            dx.push_back(next - placed);
+            placed = next;
+        }
+    }
     const RECT clip = mapRect(r.rect(56));
     const POINT p = mapRounded(at);
     const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;

@@ -13,6 +13,13 @@
 namespace headless::meta {
 namespace {
 
+/// A scaled length that stays at least one unit when it was not zero.
+LONG scaledLength(LONG length, double scale) {
+    if (length == 0 || scale == 1) return length;
+    const LONG scaled = roundToLong(std::fabs(double(length) * scale));
+    return (length < 0 ? -1 : 1) * std::max<LONG>(scaled, 1);
+}
+
 HGDIOBJ stockOf(uint32_t index) {
     const uint32_t n = index & ~kStockObjectFlag;
     return n <= uint32_t(DEFAULT_GUI_FONT) ? stockObject(int(n)) : nullptr;
@@ -56,7 +63,7 @@ EnhPlayer::Step EnhPlayer::makePen(uint32_t index, Reader& r, uint32_t size) {
     if (size < 28) return Step::Stop;
     const UINT style = r.u32(12);
     const int width = r.i32(16);
-    keep(index, CreatePen(int(style), width, r.u32(24)));
+    keep(index, CreatePen(int(style), scaledLength(width, lengthScale(false)), r.u32(24)));
     return Step::Next;
 }
 
@@ -69,7 +76,8 @@ EnhPlayer::Step EnhPlayer::makeExtPen(uint32_t index, Reader& r, uint32_t size) 
     for (DWORD i = 0; i < entries; ++i) pattern.push_back(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF);
     const LOGBRUSH brush{playableBrushStyle(r.u32(36)), r.u32(40), r.u32(44)};
     const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
-    keep(index, ExtCreatePen(style, r.u32(32) & 0x7FFFFFFF, &brush, user ? DWORD(pattern.size()) : 0,
+    const auto width = DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), lengthScale(false)));
+    keep(index, ExtCreatePen(style, width, &brush, user ? DWORD(pattern.size()) : 0,
                              user && !pattern.empty() ? pattern.data() : nullptr));
     return Step::Next;
 }
@@ -128,6 +136,8 @@ EnhPlayer::Step EnhPlayer::makeFont(uint32_t index, Reader& r, uint32_t size) {
     if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
     LOGFONTW font = r.at<LOGFONTW>(12);
     font.lfFaceName[LF_FACESIZE - 1] = 0;
+    font.lfHeight = scaledLength(font.lfHeight, lengthScale(true));
+    font.lfWidth = scaledLength(font.lfWidth, lengthScale(false));
     keep(index, CreateFontIndirectW(&font));
     return Step::Next;
 }

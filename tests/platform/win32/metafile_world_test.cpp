@@ -163,5 +163,49 @@ TEST(MetafileWorld, MonochromePatternBrushesAreRecordedByPaletteIndex) {
     }
 }
 
+#if !defined(FIGENG_WIN32_NATIVE)
+// Wine's own conversion writes a picture's logical coordinates without the mapping it was drawn
+// in, so that a scaled one lands outside its window; this holds our conversion to the picture.
+
+/// Shapes drawn at ten logical units to the pixel, with a pen two pixels wide.
+void tenthScaleScene(HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 2000, 600, nullptr);
+    SetViewportExtEx(dc, 200, 60, nullptr);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
+    HPEN pen = CreatePen(PS_SOLID, 20, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, red);
+    Rectangle(dc, 200, 100, 800, 400);
+    SelectObject(dc, blue);
+    Ellipse(dc, 1000, 100, 1800, 500);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(red);
+    DeleteObject(blue);
+}
+
+TEST(MetafileWorld, AScaledPictureBecomesAWindowsMetafileOfTheSamePicture) {
+    // A Windows metafile holds no world transform: the conversion maps coordinates and sizes.
+    const RECT frame = frameOfPixels(200, 60);
+    HENHMETAFILE enhanced = record(tenthScaleScene, &frame);
+    ASSERT_NE(enhanced, nullptr);
+    HMETAFILE metafile = windowsMetafileOf(enhanced);
+    DeleteEnhMetaFile(enhanced);
+    ASSERT_NE(metafile, nullptr);
+    Canvas direct(200, 60), played(200, 60);
+    tenthScaleScene(direct.dc());
+    SetMapMode(played.dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(played.dc(), 200, 60, nullptr);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), metafile));
+    DeleteMetaFile(metafile);
+    savePicture(played, "scaled-as-windows-metafile");
+    EXPECT_EQ(played.at(50, 25), RGB(255, 0, 0));
+    EXPECT_EQ(played.at(140, 30), RGB(0, 0, 255));
+    EXPECT_EQ(played.at(90, 30), RGB(255, 255, 255));
+    EXPECT_LE(misplaced(direct, played, 1), 200 * 60 / 50);
+}
+#endif
+
 }  // namespace
 }  // namespace figeng_test
