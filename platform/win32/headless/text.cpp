@@ -19,6 +19,7 @@
 #include "dc.h"
 #include "metafile_recorder.h"
 #include "raster.h"
+#include "saturate.h"
 
 using namespace headless;
 
@@ -308,6 +309,9 @@ struct Vec {
     double x, y;
 };
 
+/// The most a world may stretch or squash glyphs, so that their matrix stays in range.
+constexpr double kMostStretch = 1024;
+
 /// Where text runs on the device: a pixel along the baseline and a pixel downwards across it,
 /// how far the glyphs' advances stretch along it, and the matrix that turns each glyph (y
 /// upwards, {xx, xy, yx, yy}).
@@ -324,8 +328,11 @@ Baseline baselineOf(const Realised& r) {
     // The escapement turns the glyph first, then the world takes it.
     const std::array<double, 4> g{m[0] * c + m[1] * s, -m[0] * s + m[1] * c, m[2] * c + m[3] * s,
                                   -m[2] * s + m[3] * c};
-    const double stretch = std::hypot(g[0], g[2]);
-    return Baseline{Vec{g[0] / stretch, -g[2] / stretch}, Vec{-g[1], g[3]}, stretch, g};
+    const double length = std::hypot(g[0], g[2]);
+    const double stretch = std::min(length, kMostStretch);
+    std::array<double, 4> glyph = g;
+    for (double& v : glyph) v = std::clamp(v, -kMostStretch, kMostStretch);
+    return Baseline{Vec{g[0] / length, -g[2] / length}, Vec{-glyph[1], glyph[3]}, stretch, glyph};
 }
 
 /// Fills a rectangle laid along the baseline: from `start` along `along` for `length`, and
@@ -388,10 +395,10 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     const COLORREF colour = deviceColour(dc, dc.state.textColour);
     if (r.face) {
         FT_Matrix matrix;
-        matrix.xx = FT_Fixed(std::lround(line.glyph[0] * 65536));
-        matrix.xy = FT_Fixed(std::lround(line.glyph[1] * 65536));
-        matrix.yx = FT_Fixed(std::lround(line.glyph[2] * 65536));
-        matrix.yy = FT_Fixed(std::lround(line.glyph[3] * 65536));
+        matrix.xx = FT_Fixed(roundToLong(line.glyph[0] * 65536));
+        matrix.xy = FT_Fixed(roundToLong(line.glyph[1] * 65536));
+        matrix.yx = FT_Fixed(roundToLong(line.glyph[2] * 65536));
+        matrix.yy = FT_Fixed(roundToLong(line.glyph[3] * 65536));
         const bool plain = line.glyph == std::array<double, 4>{1, 0, 0, 1};
         double travelled = 0;
         const FT_Int32 flags = FT_LOAD_RENDER | (r.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
@@ -439,7 +446,7 @@ BOOL textOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std::v
         long placed = 0;
         for (size_t i = 0; i < steps.size(); ++i) {
             sum += dx[i] * world;
-            const long next = std::lround(sum);
+            const long next = roundToLong(sum);
             steps[i] = int(std::lround(double(next - placed) * dc->state.mapping.scaleX()));
             placed = next;
         }
@@ -449,7 +456,7 @@ BOOL textOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std::v
         long placed = 0;
         for (int& step : steps) {
             sum += step * line.stretch;
-            const long next = std::lround(sum);
+            const long next = roundToLong(sum);
             step = int(next - placed);
             placed = next;
         }

@@ -404,5 +404,27 @@ TEST(WorldTransform, RegionsAndBlitsTakeTheWorldAndKeepTheirStartingPixelMirrore
     }
 }
 
+#if !defined(FIGENG_WIN32_NATIVE)
+// Wine's own device writes out of bounds under such worlds, so this holds ours alone.
+TEST(WorldTransform, ExtremeWorldsDrawWithoutFault) {
+    // Worlds that stretch one way and squash the other far beyond any picture: every kind of
+    // drawing still returns, and succeeds.
+    const XFORM worlds[] = {
+        {1e30F, 0, 0, 1e-30F, 0, 0}, {1e-30F, 0, 0, 1e30F, 0, 0}, {3e9F, 1, 1, 3e9F, -1e9F, -1e9F}};
+    for (const XFORM& world : worlds) {
+        Canvas c(40, 40);
+        SetGraphicsMode(c.dc(), GM_ADVANCED);
+        if (!SetWorldTransform(c.dc(), &world)) continue;
+        Selected pen(c.dc(), CreatePen(PS_DASH, 3, RGB(0, 0, 0)));
+        EXPECT_TRUE(Rectangle(c.dc(), 1, 1, 30, 30));
+        EXPECT_TRUE(Ellipse(c.dc(), 1, 1, 30, 30));
+        EXPECT_TRUE(Arc(c.dc(), 1, 1, 30, 30, 30, 15, 1, 15));
+        EXPECT_TRUE(MoveToEx(c.dc(), 0, 0, nullptr));
+        EXPECT_TRUE(LineTo(c.dc(), 20, 20));
+        EXPECT_TRUE(TextOutW(c.dc(), 2, 2, wide(u"Hi"), 2));
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace figeng_test
