@@ -212,7 +212,8 @@ std::vector<double> geometricDashes(DWORD style, double w, DWORD endCap) {
     }
     // A dot keeps a sliver of length, as the stroker leaves out dashes of none.
     if (endCap != PS_ENDCAP_FLAT)
-        for (size_t i = 0; i < dashes.size(); ++i) dashes[i] = i % 2 ? dashes[i] + w : std::max(dashes[i] - w, 1e-3);
+        for (size_t i = 0; i < dashes.size(); ++i)
+            dashes[i] = i % 2 ? dashes[i] + w : std::max(dashes[i] - w, 1e-3);
     return dashes;
 }
 
@@ -238,8 +239,11 @@ Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
     else if (!s.geometric)
         s.dashes = cosmeticDashes(style);
     if (style == PS_USERSTYLE && !pen.userStyle.empty()) {
+        // A cosmetic pen's own lengths are in style units of three pixels, as its line styles'
+        // are; a geometric pen's are in device units.
+        const double unit = pen.geometric ? 1 : 3;
         s.dashes.clear();
-        for (DWORD d : pen.userStyle) s.dashes.push_back(double(std::min<DWORD>(d, 1U << 20)));
+        for (DWORD d : pen.userStyle) s.dashes.push_back(unit * double(std::min<DWORD>(d, 1U << 20)));
         if (s.dashes.size() % 2) s.dashes.insert(s.dashes.end(), s.dashes.begin(), s.dashes.end());
     }
     double total = 0;

@@ -151,6 +151,34 @@ TEST(PenCaps, OnePixelStyledPensKeepTheirDashesWhateverTheirBits) {
     }
 }
 
+TEST(PenCaps, UserStylesCountStyleUnitsForCosmeticPensAndPixelsForGeometricOnes) {
+    // Four on and four off, along y = 5 from x = 2, at the world's own size and doubled: a
+    // cosmetic pen's unit is three pixels whatever the mapping, a geometric pen's is a pixel,
+    // and neither grows with the world.
+    struct Case {
+        DWORD type;
+        const char* row;
+    };
+    const Case cases[] = {{PS_COSMETIC, "############............############"},
+                          {PS_GEOMETRIC | PS_ENDCAP_FLAT, "####....####....####....####....####"}};
+    const DWORD lengths[] = {4, 4};
+    const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), 0};
+    for (const Case& k : cases)
+        for (const int doubled : {1, 2}) {
+            Canvas c(80, 20);
+            SetGraphicsMode(c.dc(), GM_ADVANCED);
+            const XFORM world{float(doubled), 0, 0, float(doubled), 0, 0};
+            SetWorldTransform(c.dc(), &world);
+            const DWORD width = k.type == PS_COSMETIC ? 1 : 2;
+            Selected pen(c.dc(), ExtCreatePen(k.type | PS_USERSTYLE, width, &black, 2, lengths));
+            MoveToEx(c.dc(), 2, 5, nullptr);
+            LineTo(c.dc(), 38, 5);
+            std::string row;
+            for (int x = 2 * doubled; x < 2 * doubled + 36; ++x) row += ink(c, x, 5 * doubled) ? '#' : '.';
+            EXPECT_EQ(row, k.row) << "type " << k.type << " scale " << doubled;
+        }
+}
+
 TEST(PenCaps, ExtendedPensThatCannotBeAreRefusedOrMadePlain) {
     const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), 0};
     EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_INSIDEFRAME, 1, &black, 0, nullptr), nullptr);
