@@ -48,7 +48,7 @@ EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) :
     // coordinates and sizes already mapped.
     const Recorder* recorder = recorderOf(hdc_);
     flatten_ = recorder && !recorder->enhanced();
-    if (!flatten_) SetGraphicsMode(hdc_, GM_ADVANCED);
+    applyTransform();
     outerClip_ = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc_, outerClip_) != 1) {
         DeleteObject(outerClip_);
@@ -114,7 +114,12 @@ void EnhPlayer::applyTransform() {
     const XFORM wanted = metafileToTarget();
     XFORM now{};
     GetWorldTransform(hdc_, &now);
-    if (std::memcmp(&now, &wanted, sizeof now) != 0) SetWorldTransform(hdc_, &wanted);
+    if (std::memcmp(&now, &wanted, sizeof now) == 0 && GetGraphicsMode(hdc_) == GM_COMPATIBLE) return;
+    // Records are drawn in compatible mode, as their boxes say where their edges are; the world
+    // set in advanced mode stays.
+    SetGraphicsMode(hdc_, GM_ADVANCED);
+    SetWorldTransform(hdc_, &wanted);
+    SetGraphicsMode(hdc_, GM_COMPATIBLE);
 }
 
 bool EnhPlayer::mirrored() const {

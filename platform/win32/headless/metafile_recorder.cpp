@@ -509,7 +509,11 @@ void EnhRecorder::polyPolygon(const POINT* points, const INT* counts, int polygo
 void EnhRecorder::box(Emr type, const RECT& r) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
-    begin(type).rect(inclusive(r));
+    // The record's box holds its right and bottom edges; an advanced context's rectangle holds
+    // them already.
+    auto dc = findDc(hdc_);
+    const bool holdsEdges = type == Emr::Rectangle && dc && dc->state.graphicsMode == GM_ADVANCED;
+    begin(type).rect(holdsEdges ? r : inclusive(r));
     end();
 }
 

@@ -498,7 +498,12 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (!dc) return FALSE;
     if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, false), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
-    const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
+    ShapeBox b = shapeBox(*dc, left, top, right, bottom);
+    // In advanced mode a rectangle holds its right and bottom edges.
+    if (dc->state.graphicsMode == GM_ADVANCED) {
+        ++b.right;
+        ++b.bottom;
+    }
     render(*dc,
            closedFigure(Ring{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}));
     return TRUE;

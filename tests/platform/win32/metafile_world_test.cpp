@@ -163,6 +163,50 @@ TEST(MetafileWorld, MonochromePatternBrushesAreRecordedByPaletteIndex) {
     }
 }
 
+TEST(MetafileWorld, RectanglesInAdvancedModeHoldTheirRightAndBottomEdges) {
+    // Drawn from (2, 2) to (12, 12), with a pen and without: compatible mode leaves out the right
+    // column and bottom row (and without a pen the outline's too), advanced mode keeps them. The
+    // record's box holds its edges, so it ends at 11 or at 12, and plays as it was drawn.
+    constexpr uint32_t kRectangle = 43;
+    struct Case {
+        int mode;
+        bool pen;
+        LONG inkEnd;
+        LONG boxEnd;
+    };
+    const Case cases[] = {{GM_COMPATIBLE, true, 12, 11},
+                          {GM_COMPATIBLE, false, 11, 11},
+                          {GM_ADVANCED, true, 13, 12},
+                          {GM_ADVANCED, false, 12, 12}};
+    for (const Case& k : cases) {
+        auto draw = [&k](HDC dc) {
+            SetGraphicsMode(dc, k.mode);
+            SelectObject(dc, GetStockObject(BLACK_BRUSH));
+            SelectObject(dc, GetStockObject(k.pen ? BLACK_PEN : NULL_PEN));
+            Rectangle(dc, 2, 2, 12, 12);
+        };
+        SCOPED_TRACE(testing::Message() << "mode " << k.mode << " pen " << k.pen);
+        Canvas direct(20, 20);
+        draw(direct.dc());
+        EXPECT_EQ(direct.inkBox().right, k.inkEnd);
+        EXPECT_EQ(direct.inkBox().bottom, k.inkEnd);
+        const RECT frame = frameOfPixels(20, 20);
+        HENHMETAFILE metafile = record(draw, &frame);
+        ASSERT_NE(metafile, nullptr);
+        const std::vector<uint8_t> bits = bitsOf(metafile);
+        for (const RecordAt& r : recordsOf(bits))
+            if (r.type == kRectangle) {
+                EXPECT_EQ(u32At(bits, r.offset + 16), uint32_t(k.boxEnd));
+                EXPECT_EQ(u32At(bits, r.offset + 20), uint32_t(k.boxEnd));
+            }
+        Canvas played(20, 20);
+        ASSERT_TRUE(playOver(played, metafile));
+        DeleteEnhMetaFile(metafile);
+        EXPECT_EQ(played.inkBox().right, k.inkEnd);
+        EXPECT_EQ(played.inkBox().bottom, k.inkEnd);
+    }
+}
+
 #if !defined(FIGENG_WIN32_NATIVE)
 // Wine's own conversion writes a picture's logical coordinates without the mapping it was drawn
 // in, so that a scaled one lands outside its window; this holds our conversion to the picture.
