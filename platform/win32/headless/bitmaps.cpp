@@ -221,26 +221,6 @@ BOOL blit(Dc& dc, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const BlitSour
     return TRUE;
 }
 
-/// Logical corners to device ones, in 64 bits so that a far corner does not wrap.
-void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
-                   int64_t& y1) {
-    const Mapping& m = dc.state.mapping;
-    auto round = [](double v) { return int64_t(std::clamp(std::floor(v + 0.5), -9.0e15, 9.0e15)); };
-    x0 = round(m.toDeviceX(x));
-    y0 = round(m.toDeviceY(y));
-    x1 = round(m.toDeviceX(double(x) + w));
-    y1 = round(m.toDeviceY(double(y) + h));
-    // A rectangle running backwards still holds its starting pixel: x + w < u <= x.
-    if (x1 < x0) {
-        ++x0;
-        ++x1;
-    }
-    if (y1 < y0) {
-        ++y0;
-        ++y1;
-    }
-}
-
 BOOL stretch(HDC dest, int x, int y, int width, int height, HDC source, int xs, int ys, int ws, int hs,
              DWORD rop) {
     auto d = findDc(dest);

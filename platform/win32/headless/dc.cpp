@@ -18,20 +18,106 @@ constexpr int kCharExtraFailed = INT32_MIN;
 
 }  // namespace
 
+DPoint Mapping::toDevice(DPoint p) const {
+    const double x = p.x * world.eM11 + p.y * world.eM21 + world.eDx;
+    const double y = p.x * world.eM12 + p.y * world.eM22 + world.eDy;
+    return DPoint{(x - windowOrg.x) * scaleX() + viewportOrg.x, (y - windowOrg.y) * scaleY() + viewportOrg.y};
+}
+
+DPoint Mapping::toLogical(DPoint p) const {
+    const DPoint page{(p.x - viewportOrg.x) * double(windowExt.cx) / double(viewportExt.cx) + windowOrg.x,
+                      (p.y - viewportOrg.y) * double(windowExt.cy) / double(viewportExt.cy) + windowOrg.y};
+    const double determinant = double(world.eM11) * world.eM22 - double(world.eM12) * world.eM21;
+    if (determinant == 0 || !std::isfinite(determinant)) return page;
+    const double x = page.x - world.eDx, y = page.y - world.eDy;
+    return DPoint{(x * world.eM22 - y * world.eM21) / determinant,
+                  (y * world.eM11 - x * world.eM12) / determinant};
+}
+
 POINT Mapping::toDevice(POINT p) const {
-    return POINT{roundToLong(toDeviceX(p.x)), roundToLong(toDeviceY(p.y))};
+    const DPoint d = toDevice(DPoint{double(p.x), double(p.y)});
+    return POINT{roundToLong(d.x), roundToLong(d.y)};
 }
 
 POINT Mapping::toLogical(POINT p) const {
-    const double x =
-        (double(p.x) - viewportOrg.x) * double(windowExt.cx) / double(viewportExt.cx) + windowOrg.x;
-    const double y =
-        (double(p.y) - viewportOrg.y) * double(windowExt.cy) / double(viewportExt.cy) + windowOrg.y;
-    return POINT{roundToLong(x), roundToLong(y)};
+    const DPoint l = toLogical(DPoint{double(p.x), double(p.y)});
+    return POINT{roundToLong(l.x), roundToLong(l.y)};
 }
 
-double Mapping::lengthX(double l) const { return std::fabs(l * scaleX()); }
-double Mapping::lengthY(double l) const { return std::fabs(l * scaleY()); }
+DPoint Mapping::deviceStep(double x, double y) const {
+    return DPoint{(x * world.eM11 + y * world.eM21) * scaleX(), (x * world.eM12 + y * world.eM22) * scaleY()};
+}
+
+double Mapping::lengthX(double l) const {
+    const DPoint d = deviceStep(l, 0);
+    return std::hypot(d.x, d.y);
+}
+
+double Mapping::lengthY(double l) const {
+    const DPoint d = deviceStep(0, l);
+    return std::hypot(d.x, d.y);
+}
+
+bool Mapping::mirrored() const {
+    const double determinant = (double(world.eM11) * world.eM22 - double(world.eM12) * world.eM21);
+    return determinant * scaleX() * scaleY() < 0;
+}
+
+XFORM Mapping::toDeviceTransform() const {
+    const double sx = scaleX(), sy = scaleY();
+    const XFORM page{float(sx),
+                     0,
+                     0,
+                     float(sy),
+                     float(viewportOrg.x - windowOrg.x * sx),
+                     float(viewportOrg.y - windowOrg.y * sy)};
+    return combined(world, page);
+}
+
+XFORM combined(const XFORM& a, const XFORM& b) {
+    const double m11 = double(a.eM11) * b.eM11 + double(a.eM12) * b.eM21;
+    const double m12 = double(a.eM11) * b.eM12 + double(a.eM12) * b.eM22;
+    const double m21 = double(a.eM21) * b.eM11 + double(a.eM22) * b.eM21;
+    const double m22 = double(a.eM21) * b.eM12 + double(a.eM22) * b.eM22;
+    const double dx = double(a.eDx) * b.eM11 + double(a.eDy) * b.eM21 + b.eDx;
+    const double dy = double(a.eDx) * b.eM12 + double(a.eDy) * b.eM22 + b.eDy;
+    return XFORM{float(m11), float(m12), float(m21), float(m22), float(dx), float(dy)};
+}
+
+bool inverted(const XFORM& x, XFORM& out) {
+    const double determinant = double(x.eM11) * x.eM22 - double(x.eM12) * x.eM21;
+    if (determinant == 0 || !std::isfinite(determinant)) return false;
+    const double m11 = x.eM22 / determinant, m12 = -x.eM12 / determinant;
+    const double m21 = -x.eM21 / determinant, m22 = x.eM11 / determinant;
+    out = XFORM{float(m11),
+                float(m12),
+                float(m21),
+                float(m22),
+                float(-(x.eDx * m11 + x.eDy * m21)),
+                float(-(x.eDx * m12 + x.eDy * m22))};
+    return true;
+}
+
+void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
+                   int64_t& y1) {
+    const Mapping& m = dc.state.mapping;
+    auto round = [](double v) { return int64_t(std::clamp(std::floor(v + 0.5), -9.0e15, 9.0e15)); };
+    const DPoint a = m.toDevice(DPoint{double(x), double(y)});
+    const DPoint b = m.toDevice(DPoint{double(x) + w, double(y) + h});
+    x0 = round(a.x);
+    y0 = round(a.y);
+    x1 = round(b.x);
+    y1 = round(b.y);
+    // A rectangle running backwards still holds its starting pixel: x + w < u <= x.
+    if (x1 < x0) {
+        ++x0;
+        ++x1;
+    }
+    if (y1 < y0) {
+        ++y0;
+        ++y1;
+    }
+}
 
 Dc::~Dc() {
     if (state.bitmapObject && state.bitmapObject->selectedIn == this)

@@ -12,25 +12,61 @@ namespace headless {
 
 struct Window;
 
-/// Logical-to-device mapping: GDI's window and viewport origins and extents.
+/// A point in device or logical units before rounding.
+struct DPoint {
+    double x;
+    double y;
+};
+
+/// Logical-to-device mapping: the world transform, then GDI's window and viewport origins and
+/// extents.
 struct Mapping {
     int mode = MM_TEXT;
     POINT windowOrg{0, 0};
     SIZE windowExt{1, 1};
     POINT viewportOrg{0, 0};
     SIZE viewportExt{1, 1};
+    /// From world space to page space; the identity unless the context is in advanced mode.
+    XFORM world{1, 0, 0, 1, 0, 0};
 
+    /// Device units per page unit along x and y.
     double scaleX() const { return double(viewportExt.cx) / double(windowExt.cx); }
     double scaleY() const { return double(viewportExt.cy) / double(windowExt.cy); }
     /// Logical to device in floating point, before rounding.
-    double toDeviceX(double x) const { return (x - windowOrg.x) * scaleX() + viewportOrg.x; }
-    double toDeviceY(double y) const { return (y - windowOrg.y) * scaleY() + viewportOrg.y; }
+    DPoint toDevice(DPoint p) const;
+    DPoint toLogical(DPoint p) const;
     POINT toDevice(POINT p) const;
     POINT toLogical(POINT p) const;
+    /// Where a logical step of (x, y) goes in device units: the mapping without its origins.
+    DPoint deviceStep(double x, double y) const;
     /// A logical length along x or y in device pixels, never negative.
     double lengthX(double l) const;
     double lengthY(double l) const;
+    /// Whether the world is the identity.
+    bool plainWorld() const {
+        return world.eM11 == 1 && world.eM12 == 0 && world.eM21 == 0 && world.eM22 == 1 && world.eDx == 0 &&
+               world.eDy == 0;
+    }
+    /// Whether logical x and y stay along device x and y: the world neither turns nor shears.
+    bool axisAligned() const { return world.eM12 == 0 && world.eM21 == 0; }
+    /// Whether device drawing reverses the logical sense of turning.
+    bool mirrored() const;
+    /// The whole mapping as one transform from logical to device units.
+    XFORM toDeviceTransform() const;
 };
+
+/// The transform that applies `first`, then `second`.
+XFORM combined(const XFORM& first, const XFORM& second);
+/// The transform that undoes one; false when it has no inverse.
+bool inverted(const XFORM& xform, XFORM& out);
+
+struct Dc;
+
+/// The device corners of a blit over a logical rectangle, in 64 bits so that a far corner does
+/// not wrap. A rectangle running backwards on the device still holds its starting pixel:
+/// x + w < u <= x.
+void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
+                   int64_t& y1);
 
 /// Everything SaveDC keeps.
 struct DcState {
@@ -52,6 +88,8 @@ struct DcState {
     int polyFillMode = ALTERNATE;
     int stretchMode = BLACKONWHITE;
     UINT textAlign = TA_LEFT | TA_TOP;
+    int graphicsMode = GM_COMPATIBLE;
+    int arcDirection = AD_COUNTERCLOCKWISE;
     int charExtra = 0;
     POINT brushOrg{0, 0};
     POINT position{0, 0};
@@ -71,6 +109,8 @@ struct Dc : Object {
     std::optional<PixelSet> paintArea;
     DcState state;
     std::vector<DcState> saved;
+    /// The longest a mitre join may reach, in pen widths; SaveDC does not keep it.
+    FLOAT miterLimit = 10;
 
     /// The surface drawn on now, or null.
     Surface* surface();

@@ -24,6 +24,9 @@ constexpr uint32_t kEnhHeaderSize = 108;
 /// A Windows-metafile header, in bytes and in 16-bit words.
 constexpr uint32_t kMetaHeaderSize = 18;
 constexpr uint32_t kMetaHeaderWords = 9;
+/// The colour usage of a two-colour pattern brush record: its bits are indices into the
+/// context's text and background colours, and its header has no colour table.
+constexpr uint32_t kDibPalIndices = 2;
 /// Stock objects are named in enhanced records by this bit and their index.
 constexpr uint32_t kStockObjectFlag = 0x80000000;
 /// Where a Windows metafile says it is kept, in its header's first word.

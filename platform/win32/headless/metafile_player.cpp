@@ -39,9 +39,16 @@ EnhPlayer::EnhPlayer(HDC hdc, std::span<const uint8_t> bits, const RECT& rect) :
     // Every object the metafile makes takes an entry; no more can be needed than it has records.
     const size_t handles = std::min<size_t>(file_.u16(56), bits.size() / 8);
     table_.assign(std::max<size_t>(handles, 1), nullptr);
-    scaled_.resize(table_.size());
     scratch_ = CreateCompatibleDC(nullptr);
+    // A metafile may set a world transform whatever mode it was recorded in.
+    SetGraphicsMode(scratch_, GM_ADVANCED);
     saved_ = SaveDC(hdc_);
+    GetWorldTransform(hdc_, &targetWorld_);
+    // A Windows metafile holds no world transform: one recorded from this playing is given
+    // coordinates and sizes already mapped.
+    const Recorder* recorder = recorderOf(hdc_);
+    flatten_ = recorder && !recorder->enhanced();
+    applyTransform();
     outerClip_ = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc_, outerClip_) != 1) {
         DeleteObject(outerClip_);
@@ -78,32 +85,56 @@ bool EnhPlayer::play() {
 // ---- Coordinates ---------------------------------------------------------------------------------
 
 DPoint EnhPlayer::map(POINT p) const {
-    const Mapping& m = mappingOf(scratch_);
-    return DPoint{m.toDeviceX(p.x) * sx_ + ox_, m.toDeviceY(p.y) * sy_ + oy_};
+    if (!flatten_) return DPoint{double(p.x), double(p.y)};
+    const XFORM x = metafileToTarget();
+    return DPoint{p.x * double(x.eM11) + p.y * double(x.eM21) + x.eDx,
+                  p.x * double(x.eM12) + p.y * double(x.eM22) + x.eDy};
 }
 
-POINT EnhPlayer::mapRounded(POINT p) const { return rounded(map(p)); }
+POINT EnhPlayer::mapRounded(POINT p) const { return flatten_ ? rounded(map(p)) : p; }
 
 RECT EnhPlayer::mapRect(const RECT& r) const {
     const POINT a = mapRounded(POINT{r.left, r.top}), b = mapRounded(POINT{r.right, r.bottom});
     return RECT{a.x, a.y, b.x, b.y};
 }
 
-double EnhPlayer::scaleX() const { return std::fabs(mappingOf(scratch_).scaleX() * sx_); }
-double EnhPlayer::scaleY() const { return std::fabs(mappingOf(scratch_).scaleY() * sy_); }
+double EnhPlayer::lengthScale(bool vertical) const {
+    if (!flatten_) return 1;
+    const XFORM x = metafileToTarget();
+    return vertical ? std::hypot(double(x.eM21), double(x.eM22)) : std::hypot(double(x.eM11), double(x.eM12));
+}
+
+XFORM EnhPlayer::metafileToTarget() const {
+    const XFORM frame{float(sx_), 0, 0, float(sy_), float(ox_), float(oy_)};
+    return combined(combined(mappingOf(scratch_).toDeviceTransform(), frame), targetWorld_);
+}
+
+void EnhPlayer::applyTransform() {
+    if (flatten_) return;
+    const XFORM wanted = metafileToTarget();
+    XFORM now{};
+    GetWorldTransform(hdc_, &now);
+    if (std::memcmp(&now, &wanted, sizeof now) == 0 && GetGraphicsMode(hdc_) == GM_COMPATIBLE) return;
+    // Records are drawn in compatible mode, as their boxes say where their edges are; the world
+    // set in advanced mode stays.
+    SetGraphicsMode(hdc_, GM_ADVANCED);
+    SetWorldTransform(hdc_, &wanted);
+    SetGraphicsMode(hdc_, GM_COMPATIBLE);
+}
 
 bool EnhPlayer::mirrored() const {
-    // Turning is judged on the devices: the metafile's as recorded, the target's as drawn.
+    // Arcs turn on the devices: the metafile's as recorded, the target's as drawn.
     const Mapping& target = mappingOf(hdc_);
     return (sx_ * sy_ * target.scaleX() * target.scaleY()) < 0;
 }
 
 RECT EnhPlayer::deviceToTargetDevice(const RECT& r) const {
-    POINT corners[] = {rounded(DPoint{r.left * sx_ + ox_, r.top * sy_ + oy_}),
-                       rounded(DPoint{r.right * sx_ + ox_, r.bottom * sy_ + oy_})};
-    LPtoDP(hdc_, corners, 2);
-    return RECT{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
-                std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    // Through the frame and the target's own mapping, without the metafile's transform.
+    Mapping target = mappingOf(hdc_);
+    target.world = targetWorld_;
+    const POINT a = target.toDevice(rounded(DPoint{r.left * sx_ + ox_, r.top * sy_ + oy_}));
+    const POINT b = target.toDevice(rounded(DPoint{r.right * sx_ + ox_, r.bottom * sy_ + oy_}));
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 HGDIOBJ* EnhPlayer::slot(uint32_t index) {
@@ -243,7 +274,6 @@ void EnhPlayer::lineTo(POINT to) {
 void EnhPlayer::saveDc() {
     if (!SaveDC(hdc_)) return;
     SaveDC(scratch_);
-    savedSelections_.push_back(selection_);
     ++depth_;
 }
 
@@ -253,8 +283,6 @@ void EnhPlayer::restoreDc(int relative) {
     RestoreDC(hdc_, relative);
     RestoreDC(scratch_, relative);
     depth_ += relative;
-    selection_ = savedSelections_[size_t(depth_)];
-    savedSelections_.resize(size_t(depth_));
 }
 
 // ---- Dispatch ------------------------------------------------------------------------------------
@@ -285,6 +313,14 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         return p.usePath(t, RGN_COPY), Step::Next;
     };
     constexpr auto bitmap = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playBitmap(t, r, n); };
+    constexpr auto world = [](P& p, Emr t, Reader& r, uint32_t) {
+        const XFORM x{r.f32(8), r.f32(12), r.f32(16), r.f32(20), r.f32(24), r.f32(28)};
+        if (t == Emr::SetWorldTransform)
+            SetWorldTransform(p.scratch_, &x);
+        else
+            ModifyWorldTransform(p.scratch_, &x, r.u32(32));
+        return Step::Next;
+    };
     constexpr auto text = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playText(t, r, n); };
     static constexpr RecordHandler handlers[] = {
         {Emr::Header, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
@@ -309,6 +345,8 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::SetViewportOrgEx, 12, mapping},
         {Emr::ScaleViewportExtEx, 12, mapping},
         {Emr::ScaleWindowExtEx, 12, mapping},
+        {Emr::SetWorldTransform, 32, world},
+        {Emr::ModifyWorldTransform, 36, world},
         {Emr::SetMapMode, 12,
          [](P& p, Emr, Reader& r, uint32_t) { return SetMapMode(p.scratch_, int(value(r))), Step::Next; }},
         {Emr::SetBkMode, 12,
@@ -405,7 +443,7 @@ EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
     const RecordHandler* handler = handlerOf(type);
     const uint32_t least = handler ? handler->least : 12;
     if (size < std::min<uint32_t>(least, 12)) return Step::Stop;
-    refreshScaled();
+    applyTransform();
     if (size < least) return Step::Stop;
     // Records we do not draw are passed over.
     return handler ? handler->play(*this, type, r, size) : Step::Next;

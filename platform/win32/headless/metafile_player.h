@@ -1,8 +1,10 @@
 #pragma once
-// Playing an enhanced metafile into a device context. The metafile's own mapping is kept on a
-// scratch context of its own, so that its records never change the target's; each coordinate
-// goes from the metafile's logical units to its device pixels, then by the frame-to-rectangle
-// scale into the target's logical units. Objects the metafile makes live only while it plays.
+// Playing an enhanced metafile into a device context. The metafile's own mapping and world
+// transform are kept on a scratch context of its own, so that its records never change the
+// target's. The target draws in advanced mode with a world transform that takes the metafile's
+// logical units to its device pixels, then by the frame-to-rectangle scale into the target's
+// logical units, so that coordinates, pen widths, fonts and turned shapes all go through the
+// one mapping as they were recorded. Objects the metafile makes live only while it plays.
 
 #include <optional>
 #include <span>
@@ -29,19 +31,6 @@ class EnhPlayer {
         Ring points;
         bool closed = false;
     };
-    /// A pen or font made at the scale of the moment, with the record that made it, so that it
-    /// can be made again when the mapping has changed by the time it draws.
-    struct Scaled {
-        Emr type = Emr::Header;
-        std::vector<uint8_t> record;
-        double x = 0;
-        double y = 0;
-    };
-    /// The entries of the pen and the font selected now, 0 for any not made by the metafile.
-    struct Selection {
-        uint32_t pen = 0;
-        uint32_t font = 0;
-    };
 
     struct RecordHandler;
     /// How a record type is played; null for records that are passed over.
@@ -57,8 +46,6 @@ class EnhPlayer {
     Step makeExtPen(uint32_t index, Reader& r, uint32_t size);
     Step makePatternBrush(Emr type, uint32_t index, Reader& r, uint32_t size);
     Step makeFont(uint32_t index, Reader& r, uint32_t size);
-    /// Keeps the record that makes a pen or font in entry `index`, to make it again at a new scale.
-    void rememberScale(Emr type, Reader& r, uint32_t index);
     Step selectObject(Reader& r, bool palette);
     Step playClipRegion(Reader& r, uint32_t size);
     /// The records that set or scale the metafile's window and viewport.
@@ -70,13 +57,17 @@ class EnhPlayer {
     void deleteObject(uint32_t index);
     void usePath(Emr type, int mode);
 
-    /// A point of the metafile in the target's logical units.
+    /// A point of the metafile as the target is given it: the target's world transform maps it.
     DPoint map(POINT p) const;
     POINT mapRounded(POINT p) const;
     RECT mapRect(const RECT& r) const;
-    /// A metafile length along x or y in the target's logical units, never negative.
-    double scaleX() const;
-    double scaleY() const;
+    /// How much a metafile length along x or y grows on its way to the target: 1 unless the
+    /// target records a Windows metafile, which is given mapped sizes.
+    double lengthScale(bool vertical) const;
+    /// The target's world transform for the metafile's mapping of the moment.
+    XFORM metafileToTarget() const;
+    /// Sets that transform on the target when it is not already there.
+    void applyTransform();
     /// A metafile device rectangle in the target's device pixels.
     RECT deviceToTargetDevice(const RECT& r) const;
     /// Whether drawing in the target reverses the metafile's sense of turning.
@@ -85,9 +76,6 @@ class EnhPlayer {
     HGDIOBJ* slot(uint32_t index);
     void keep(uint32_t index, HGDIOBJ object);
     void restrictClip();
-    void noteSelected(uint32_t index, HGDIOBJ object);
-    /// Makes the selected pen and font again when the scale has changed since they were made.
-    void refreshScaled();
     void drawPolyline(const std::vector<POINT>& points);
     void addFigure(Ring points, bool closed);
     void extendFigure(const Ring& points);
@@ -99,9 +87,11 @@ class EnhPlayer {
     int depth_ = 0;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
     std::vector<HGDIOBJ> table_;
-    std::vector<Scaled> scaled_;
-    Selection selection_;
-    std::vector<Selection> savedSelections_;
+    /// Whether the target records a Windows metafile, so that coordinates and sizes are mapped
+    /// here rather than by a world transform on it.
+    bool flatten_ = false;
+    /// The target's world transform before playing.
+    XFORM targetWorld_{1, 0, 0, 1, 0, 0};
     HRGN outerClip_ = nullptr;
     POINT position_{0, 0};
     bool inPath_ = false;

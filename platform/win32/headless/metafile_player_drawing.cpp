@@ -194,8 +194,9 @@ EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
             Ellipse(hdc_, box.left, box.top, box.right, box.bottom);
             break;
         case Emr::RoundRect:
-            RoundRect(hdc_, box.left, box.top, box.right, box.bottom, roundToLong(r.i32(24) * scaleX()),
-                      roundToLong(r.i32(28) * scaleY()));
+            RoundRect(hdc_, box.left, box.top, box.right, box.bottom,
+                      roundToLong(r.i32(24) * lengthScale(false)),
+                      roundToLong(r.i32(28) * lengthScale(true)));
             break;
         default: {
             POINT start = mapRounded(r.point(24)), finish = mapRounded(r.point(32));
@@ -312,10 +313,10 @@ EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
     std::u16string chars(count, u'\0');
     for (uint32_t i = 0; i < count; ++i)
         chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
-    // Advances are placed from their running sums, so that rounding never drifts along a line.
     std::vector<INT> dx;
+    // Advances are placed from their running sums, so that rounding never drifts along a line.
     if (dxAt && r.slice(dxAt, size_t(count) * 4)) {
-        const double scale = scaleX();
+        const double scale = lengthScale(false);
         double sum = 0;
         LONG placed = 0;
         for (uint32_t i = 0; i < count; ++i) {

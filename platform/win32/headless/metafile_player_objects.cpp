@@ -1,5 +1,5 @@
-// The objects an enhanced metafile makes, selects and deletes. Pens and fonts are made at the
-// scale of the moment and made again when the mapping has changed by the time they draw.
+// The objects an enhanced metafile makes, selects and deletes. Pens and fonts keep their
+// recorded sizes: the target's world transform scales them as it scales the coordinates.
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 
 /// A scaled length that stays at least one unit when it was not zero.
 LONG scaledLength(LONG length, double scale) {
-    if (length == 0) return 0;
+    if (length == 0 || scale == 1) return length;
     const LONG scaled = roundToLong(std::fabs(double(length) * scale));
     return (length < 0 ? -1 : 1) * std::max<LONG>(scaled, 1);
 }
@@ -27,36 +27,8 @@ HGDIOBJ stockOf(uint32_t index) {
 
 }  // namespace
 
-void EnhPlayer::noteSelected(uint32_t index, HGDIOBJ object) {
-    const DWORD kind = GetObjectType(object);
-    const uint32_t ours = (index & kStockObjectFlag) ? 0 : index;
-    if (kind == OBJ_PEN || kind == OBJ_EXTPEN) selection_.pen = ours;
-    if (kind == OBJ_FONT) selection_.font = ours;
-}
-
-void EnhPlayer::refreshScaled() {
-    for (uint32_t index : {selection_.pen, selection_.font}) {
-        if (index == 0 || index >= scaled_.size() || scaled_[index].record.empty()) continue;
-        if (scaled_[index].x == scaleX() && scaled_[index].y == scaleY()) continue;
-        const Scaled made = scaled_[index];
-        Reader again(made.record);
-        makeObject(made.type, again, uint32_t(made.record.size()));
-        if (HGDIOBJ* entry = slot(index); entry && *entry) SelectObject(hdc_, *entry);
-    }
-}
-
-void EnhPlayer::rememberScale(Emr type, Reader& r, uint32_t index) {
-    if (index >= scaled_.size()) return;
-    const bool scales =
-        type == Emr::CreatePen || type == Emr::ExtCreatePen || type == Emr::ExtCreateFontIndirectW;
-    scaled_[index] =
-        scales ? Scaled{type, std::vector<uint8_t>(r.bytes().begin(), r.bytes().end()), scaleX(), scaleY()}
-               : Scaled{};
-}
-
 EnhPlayer::Step EnhPlayer::makeObject(Emr type, Reader& r, uint32_t size) {
     const uint32_t index = r.u32(8);
-    rememberScale(type, r, index);
     switch (type) {
         case Emr::CreatePen:
             return makePen(index, r, size);
@@ -91,7 +63,7 @@ EnhPlayer::Step EnhPlayer::makePen(uint32_t index, Reader& r, uint32_t size) {
     if (size < 28) return Step::Stop;
     const UINT style = r.u32(12);
     const int width = r.i32(16);
-    keep(index, CreatePen(int(style), scaledLength(width, scaleX()), r.u32(24)));
+    keep(index, CreatePen(int(style), scaledLength(width, lengthScale(false)), r.u32(24)));
     return Step::Next;
 }
 
@@ -99,17 +71,14 @@ EnhPlayer::Step EnhPlayer::makeExtPen(uint32_t index, Reader& r, uint32_t size) 
     if (size < 52) return Step::Stop;
     const DWORD style = r.u32(28), entries = r.u32(48);
     if (entries > (size - 52) / 4) return Step::Stop;
-    const bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
-    const double scale = geometric ? scaleX() : 1;
     // Widths and dash lengths are read without their sign bit.
     std::vector<DWORD> pattern;
-    for (DWORD i = 0; i < entries; ++i)
-        pattern.push_back(DWORD(scaledLength(LONG(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF), scale)));
+    for (DWORD i = 0; i < entries; ++i) pattern.push_back(r.u32(52 + size_t(i) * 4) & 0x7FFFFFFF);
     const LOGBRUSH brush{playableBrushStyle(r.u32(36)), r.u32(40), r.u32(44)};
     const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
-    keep(index,
-         ExtCreatePen(style, DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), scale)), &brush,
-                      user ? DWORD(pattern.size()) : 0, user && !pattern.empty() ? pattern.data() : nullptr));
+    const auto width = DWORD(scaledLength(LONG(r.u32(32) & 0x7FFFFFFF), lengthScale(false)));
+    keep(index, ExtCreatePen(style, width, &brush, user ? DWORD(pattern.size()) : 0,
+                             user && !pattern.empty() ? pattern.data() : nullptr));
     return Step::Next;
 }
 
@@ -145,9 +114,15 @@ EnhPlayer::Step EnhPlayer::makePatternBrush(Emr type, uint32_t index, Reader& r,
     const auto info = r.slice(r.u32(16), r.u32(20));
     const auto bits = r.slice(r.u32(24), r.u32(28));
     if (!info || !bits) return Step::Stop;
-    const auto dib = checkedDib(*info, bits->size());
+    // A two-colour pattern given by palette indices has no colour table: it draws in the
+    // context's colours, so an empty one stands in for it.
+    std::vector<uint8_t> described(info->begin(), info->end());
+    if (type == Emr::CreateMonoBrush && r.u32(12) == kDibPalIndices)
+        described.resize(std::min<size_t>(described.size(), sizeof(BITMAPINFOHEADER)) + 2 * sizeof(RGBQUAD),
+                         0);
+    const auto dib = checkedDib(described, bits->size());
     if (!dib) return Step::Next;
-    std::vector<uint8_t> packed(info->begin(), info->begin() + long(dib->headerBytes));
+    std::vector<uint8_t> packed(described.begin(), described.begin() + long(dib->headerBytes));
     packed.insert(packed.end(), bits->begin(), bits->begin() + long(dib->imageBytes));
     if (type == Emr::CreateMonoBrush) {
         if (auto brush = monoPatternBrush(packed, dib->headerBytes)) keep(index, addObject(std::move(brush)));
@@ -161,8 +136,8 @@ EnhPlayer::Step EnhPlayer::makeFont(uint32_t index, Reader& r, uint32_t size) {
     if (size < 12 + sizeof(LOGFONTW)) return Step::Stop;
     LOGFONTW font = r.at<LOGFONTW>(12);
     font.lfFaceName[LF_FACESIZE - 1] = 0;
-    font.lfHeight = scaledLength(font.lfHeight, scaleY());
-    font.lfWidth = scaledLength(font.lfWidth, scaleX());
+    font.lfHeight = scaledLength(font.lfHeight, lengthScale(true));
+    font.lfWidth = scaledLength(font.lfWidth, lengthScale(false));
     keep(index, CreateFontIndirectW(&font));
     return Step::Next;
 }
@@ -179,7 +154,6 @@ EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
         SelectPalette(hdc_, static_cast<HPALETTE>(object), TRUE);
     } else {
         SelectObject(hdc_, object);
-        noteSelected(index, object);
     }
     return Step::Next;
 }
@@ -189,7 +163,6 @@ void EnhPlayer::deleteObject(uint32_t index) {
     if (!entry || !*entry) return;
     DeleteObject(*entry);
     *entry = nullptr;
-    scaled_[index] = Scaled{};
 }
 
 }  // namespace headless::meta

@@ -303,33 +303,31 @@ void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
         end();
         return;
     }
-    // A two-colour pattern that takes the context's colours stays a two-colour one; others are
-    // written in full colour.
+    // A two-colour pattern that takes the context's colours is written as Windows writes one:
+    // bottom-up palette indices without a colour table. Others are written in full colour.
     Surface& s = *paint.pattern;
     const bool mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
     const int bits = mono ? 1 : 32;
-    const uint32_t colours = mono ? 2 : 0;
     const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
-    const uint32_t infoSize = 40 + colours * 4;
+    const uint32_t infoSize = 40;
     const uint32_t imageSize = stride * uint32_t(s.height());
     Writer& w = begin(mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
     w.u32(slot);
-    w.u32(DIB_RGB_COLORS);
+    w.u32(mono ? kDibPalIndices : DIB_RGB_COLORS);
     w.u32(32);
     w.u32(infoSize);
     w.u32(32 + infoSize);
     w.u32(imageSize);
-    writeInfoHeader(w, s.width(), -s.height(), bits, colours);
     if (mono) {
-        w.u32(0x000000);
-        w.u32(0xFFFFFF);
-        for (int y = 0; y < s.height(); ++y) {
+        writeInfoHeader(w, s.width(), s.height(), bits, 0);
+        for (int y = s.height() - 1; y >= 0; --y) {
             std::vector<uint8_t> row(stride, 0);
             for (int x = 0; x < s.width(); ++x)
                 if (s.raw(x, y)) row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
             w.bytes(row.data(), row.size());
         }
     } else {
+        writeInfoHeader(w, s.width(), -s.height(), bits, 0);
         const std::vector<uint8_t> pixels = pixelsOf(s, RECT{0, 0, s.width(), s.height()});
         w.bytes(pixels.data(), pixels.size());
     }
@@ -456,6 +454,18 @@ void EnhRecorder::clipRect(Emr type, const RECT& r) {
     end();
 }
 
+void EnhRecorder::transform(Emr type, const XFORM& xform, DWORD mode) {
+    Writer& w = begin(type);
+    for (float f : {xform.eM11, xform.eM12, xform.eM21, xform.eM22, xform.eDx, xform.eDy}) w.f32(f);
+    if (type == Emr::ModifyWorldTransform) w.u32(mode);
+    end();
+}
+
+void EnhRecorder::miterLimit(FLOAT limit) {
+    begin(Emr::SetMiterLimit).f32(limit);
+    end();
+}
+
 // ---- Drawing -------------------------------------------------------------------------------------
 
 void EnhRecorder::lineTo(POINT p) {
@@ -499,7 +509,11 @@ void EnhRecorder::polyPolygon(const POINT* points, const INT* counts, int polygo
 void EnhRecorder::box(Emr type, const RECT& r) {
     const POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
     bounds(corners, true, true);
-    begin(type).rect(inclusive(r));
+    // The record's box holds its right and bottom edges; an advanced context's rectangle holds
+    // them already.
+    auto dc = findDc(hdc_);
+    const bool holdsEdges = type == Emr::Rectangle && dc && dc->state.graphicsMode == GM_ADVANCED;
+    begin(type).rect(holdsEdges ? r : inclusive(r));
     end();
 }
 

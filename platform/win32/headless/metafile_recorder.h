@@ -55,6 +55,9 @@ class Recorder {
     virtual void realizePalette() = 0;
     virtual void clipRegion(HRGN region, int mode) = 0;
     virtual void clipRect(Emr type, const RECT& r) = 0;
+    /// A world transform set or combined with the current one; Windows metafiles hold none.
+    virtual void transform(Emr, const XFORM&, DWORD) {}
+    virtual void miterLimit(FLOAT) {}
     /// Called for every object deleted: a recorded one leaves the handle table.
     virtual void objectDeleted(HGDIOBJ object) = 0;
 
@@ -117,6 +120,8 @@ class EnhRecorder final : public Recorder {
     void realizePalette() override;
     void clipRegion(HRGN region, int mode) override;
     void clipRect(Emr type, const RECT& r) override;
+    void transform(Emr type, const XFORM& xform, DWORD mode) override;
+    void miterLimit(FLOAT limit) override;
     void objectDeleted(HGDIOBJ object) override;
 
     void lineTo(POINT p) override;

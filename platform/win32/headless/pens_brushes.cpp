@@ -65,6 +65,9 @@ HBRUSH addBrush(const LOGBRUSH& log) {
 extern "C" {
 
 HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
+    // A plain pen knows the line styles alone: any other value, one with end-cap or join bits
+    // too, makes a solid pen with round ends and joins, as the system's own does. Other ends
+    // and joins take ExtCreatePen.
     if (style < 0 || DWORD(style) > PS_INSIDEFRAME) style = int(PS_SOLID);
     auto pen = std::make_shared<Pen>();
     pen->style = DWORD(style);
@@ -90,6 +93,9 @@ HPEN WINAPI ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD 
         return nullptr;
     if (type == PS_COSMETIC && (width != 1 || brush->lbStyle != BS_SOLID)) return nullptr;
     if (type == PS_GEOMETRIC && line == PS_ALTERNATE) return nullptr;
+    if (type == PS_COSMETIC && line == PS_INSIDEFRAME) return nullptr;
+    // A pen that draws nothing is a plain one, whatever it was asked to be.
+    if (line == PS_NULL) return CreatePen(PS_NULL, 0, brush->lbColor);
     auto pen = std::make_shared<Pen>(Kind::ExtPen);
     pen->extended = true;
     pen->geometric = type == PS_GEOMETRIC;

@@ -225,20 +225,32 @@ std::vector<double> cosmeticDashes(DWORD style) {
     }
 }
 
-/// The same for a wide pen of width w, in device units.
-std::vector<double> geometricDashes(DWORD style, double w) {
+/// The same for a geometric pen of width w, in device units: a dash is three widths long, a dot
+/// and a gap one. Round and square ends are part of their dash, so each dash is drawn a width
+/// shorter, and each gap a width longer: a dot is its ends alone.
+std::vector<double> geometricDashes(DWORD style, double w, DWORD endCap) {
+    std::vector<double> dashes;
     switch (style) {
         case PS_DASH:
-            return {3 * w, w};
+            dashes = {3 * w, w};
+            break;
         case PS_DOT:
-            return {w, w};
+            dashes = {w, w};
+            break;
         case PS_DASHDOT:
-            return {3 * w, w, w, w};
+            dashes = {3 * w, w, w, w};
+            break;
         case PS_DASHDOTDOT:
-            return {3 * w, w, w, w, w, w};
+            dashes = {3 * w, w, w, w, w, w};
+            break;
         default:
             return {};
     }
+    // A dot keeps a sliver of length, as the stroker leaves out dashes of none.
+    if (endCap != PS_ENDCAP_FLAT)
+        for (size_t i = 0; i < dashes.size(); ++i)
+            dashes[i] = i % 2 ? dashes[i] + w : std::max(dashes[i] - w, 1e-3);
+    return dashes;
 }
 
 }  // namespace
@@ -246,23 +258,28 @@ std::vector<double> geometricDashes(DWORD style, double w) {
 Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
     Stroke s;
     const DWORD style = pen.lineStyle();
-    double width = pen.width <= 0 ? 0.0 : mapping.lengthX(pen.width);
-    // A plain pen is a whole number of pixels wide, so that one whose logical width maps to less
-    // than one and a half pixels stays a styled one-pixel pen.
-    if (!pen.extended) width = std::floor(width + 0.5);
-    s.geometric = pen.extended ? pen.geometric : width > 1.0;
-    s.width = s.geometric ? std::clamp(width, 1.0, double(kMaxSurfaceSide) * 4) : 1.0;
+    // A pen is a whole number of pixels wide, so that one whose logical width maps to less than
+    // one and a half pixels is a thin one.
+    const double width = pen.width <= 0 ? 0.0 : std::floor(mapping.lengthX(pen.width) + 0.5);
+    const bool wide = width > 1.0;
+    s.geometric = wide && (!pen.extended || pen.geometric);
+    s.width = s.geometric ? std::min(width, double(kMaxSurfaceSide) * 4) : 1.0;
+    // Only extended pens have other ends and joins than round ones: a plain pen made with those
+    // bits is a solid round one.
     if (s.geometric && pen.extended) {
         s.endCap = pen.style & PS_ENDCAP_MASK;
         s.join = pen.style & PS_JOIN_MASK;
     }
-    if (!s.geometric)
+    if (pen.extended && pen.geometric)
+        s.dashes = geometricDashes(style, s.width, s.geometric ? s.endCap : PS_ENDCAP_FLAT);
+    else if (!s.geometric)
         s.dashes = cosmeticDashes(style);
-    else if (pen.extended)
-        s.dashes = geometricDashes(style, s.width);
     if (style == PS_USERSTYLE && !pen.userStyle.empty()) {
+        // A cosmetic pen's own lengths are in style units of three pixels, as its line styles'
+        // are; a geometric pen's are in device units.
+        const double unit = pen.geometric ? 1 : 3;
         s.dashes.clear();
-        for (DWORD d : pen.userStyle) s.dashes.push_back(double(std::min<DWORD>(d, 1U << 20)));
+        for (DWORD d : pen.userStyle) s.dashes.push_back(unit * double(std::min<DWORD>(d, 1U << 20)));
         if (s.dashes.size() % 2) s.dashes.insert(s.dashes.end(), s.dashes.begin(), s.dashes.end());
     }
     double total = 0;
@@ -273,7 +290,7 @@ Stroke strokeOf(const Pen& pen, const Mapping& mapping) {
 
 double strokeReach(const Stroke& stroke) {
     if (!stroke.geometric) return 1;
-    const double miter = stroke.join == PS_JOIN_MITER ? 10.0 : 1.5;
+    const double miter = stroke.join == PS_JOIN_MITER ? std::max(stroke.miterLimit, 1.5) : 1.5;
     return stroke.width * miter / 2 + 2;
 }
 
@@ -450,7 +467,7 @@ void strokeGeometric(Coverage& coverage, const std::vector<Ring>& paths, const s
     cairo_set_line_join(cr, stroke.join == PS_JOIN_BEVEL   ? CAIRO_LINE_JOIN_BEVEL
                             : stroke.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
                                                            : CAIRO_LINE_JOIN_ROUND);
-    cairo_set_miter_limit(cr, 10.0);
+    cairo_set_miter_limit(cr, stroke.miterLimit);
     // Paths come in pixel coordinates; a pen of odd width is centred on the pixel centres.
     const double ox = coverage.box.left - 0.5, oy = coverage.box.top - 0.5;
     for (size_t p = 0; p < paths.size(); ++p) {
@@ -462,8 +479,12 @@ void strokeGeometric(Coverage& coverage, const std::vector<Ring>& paths, const s
                 cairo_line_to(cr, piece.points[i].x - ox, piece.points[i].y - oy);
             if (piece.points.size() == 1) cairo_line_to(cr, piece.points[0].x - ox, piece.points[0].y - oy);
             if (piece.closed) cairo_close_path(cr);
+            // A flat dash starts at the first pixel's edge, half a pixel before its centre; a
+            // dash with round or square ends starts at the centre, its end reaching beyond.
+            const double lead = stroke.endCap == PS_ENDCAP_FLAT ? 0.5 : 0;
             if (!stroke.dashes.empty())
-                cairo_set_dash(cr, stroke.dashes.data(), int(stroke.dashes.size()), piece.startDistance);
+                cairo_set_dash(cr, stroke.dashes.data(), int(stroke.dashes.size()),
+                               piece.startDistance + lead);
             cairo_stroke(cr);
         }
     }

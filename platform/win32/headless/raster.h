@@ -13,10 +13,6 @@
 
 namespace headless {
 
-struct DPoint {
-    double x;
-    double y;
-};
 using Ring = std::vector<DPoint>;
 
 /// Which pixels a shape sets, over a box of device pixels. A cell is 0 (untouched), 1 (painted)
@@ -52,6 +48,8 @@ struct Stroke {
     double width = 1;
     DWORD endCap = PS_ENDCAP_ROUND;
     DWORD join = PS_JOIN_ROUND;
+    /// The longest a mitre may reach, in pen widths; longer ones are bevelled.
+    double miterLimit = 10;
     /// On and off lengths: pixels for a cosmetic pen, device units for a geometric one.
     std::vector<double> dashes;
 };

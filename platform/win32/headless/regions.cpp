@@ -163,7 +163,7 @@ int clipByRect(HDC hdc, meta::Emr type, const RECT& r) {
 PixelSet toDevice(const Dc& dc, const PixelSet& pixels) {
     const Mapping& m = dc.state.mapping;
     if (m.windowOrg.x == m.viewportOrg.x && m.windowOrg.y == m.viewportOrg.y && m.scaleX() == 1 &&
-        m.scaleY() == 1)
+        m.scaleY() == 1 && m.plainWorld())
         return pixels;
     PixelSet result;
     for (const RECT& r : pixels.rects()) {

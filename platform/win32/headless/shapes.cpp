@@ -14,6 +14,7 @@
 #include "curves.h"
 #include "metafile_recorder.h"
 #include "raster.h"
+#include "saturate.h"
 
 using namespace headless;
 
@@ -82,7 +83,10 @@ void render(Dc& dc, const Figure& figure) {
         paintRingsDirect(dc, figure.fill, figure.fillMode, dc.state.brushObject->paint, dc.state.rop2))
         return;
     Stroke pen;
-    if (stroke) pen = strokeOf(*dc.state.penObject, dc.state.mapping);
+    if (stroke) {
+        pen = strokeOf(*dc.state.penObject, dc.state.mapping);
+        pen.miterLimit = dc.miterLimit;
+    }
 
     Bounds bounds;
     for (const Ring& r : figure.fill) bounds.add(r, 2);
@@ -148,6 +152,73 @@ Figure openFigure(Ring ring) {
     return f;
 }
 
+constexpr double kPi = std::numbers::pi;
+
+/// Whether the world turns or shears the plane, so that a logical box is no box on the device.
+bool turned(const Dc& dc) { return !dc.state.mapping.axisAligned(); }
+
+/// Whether an arc runs clockwise on the device. The direction is a device one: a mirroring
+/// mapping or world does not turn it over, as on the system's own device.
+bool arcReversed(const Dc& dc) { return dc.state.arcDirection == AD_CLOCKWISE; }
+
+/// Part of the ellipse of a logical box, from eccentric angle `start` through `sweep`, taken
+/// through the mapping to device points, with as many points as its size on the device needs.
+Ring turnedEllipse(const Dc& dc, double cx, double cy, double rx, double ry, double start, double sweep) {
+    const Mapping& m = dc.state.mapping;
+    const double reach = std::max(m.lengthX(rx), m.lengthY(ry));
+    const int full = int(std::clamp(2 * kPi * reach / 2, 16.0, 4096.0));
+    const int n = std::max(2, int(std::ceil(full * std::min(std::fabs(sweep), 2 * kPi) / (2 * kPi))));
+    Ring ring;
+    ring.reserve(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = start + sweep * i / n;
+        ring.push_back(m.toDevice(DPoint{cx + rx * std::cos(a), cy - ry * std::sin(a)}));
+    }
+    return ring;
+}
+
+/// A logical box in order, as a turned shape uses it.
+struct LogicalBox {
+    double left, top, right, bottom;
+    double cx() const { return (left + right) / 2; }
+    double cy() const { return (top + bottom) / 2; }
+    double rx() const { return (right - left) / 2; }
+    double ry() const { return (bottom - top) / 2; }
+};
+
+LogicalBox logicalBox(int left, int top, int right, int bottom) {
+    return LogicalBox{double(std::min(left, right)), double(std::min(top, bottom)),
+                      double(std::max(left, right)), double(std::max(top, bottom))};
+}
+
+/// Rectangles, rounded rectangles and ellipses under a turning world: their logical outline as a
+/// polygon on the device.
+void drawTurnedBox(Dc& dc, const LogicalBox& b, double cornerWidth, double cornerHeight, bool ellipse) {
+    const Mapping& m = dc.state.mapping;
+    Ring ring;
+    if (ellipse) {
+        ring = turnedEllipse(dc, b.cx(), b.cy(), b.rx(), b.ry(), 0, 2 * kPi);
+        ring.pop_back();
+    } else if (cornerWidth <= 0 || cornerHeight <= 0) {
+        for (const DPoint& corner : {DPoint{b.left, b.top}, DPoint{b.right, b.top}, DPoint{b.right, b.bottom},
+                                     DPoint{b.left, b.bottom}})
+            ring.push_back(m.toDevice(corner));
+    } else {
+        const double rx = std::min(cornerWidth, b.right - b.left) / 2;
+        const double ry = std::min(cornerHeight, b.bottom - b.top) / 2;
+        const DPoint centres[] = {{b.right - rx, b.top + ry},
+                                  {b.left + rx, b.top + ry},
+                                  {b.left + rx, b.bottom - ry},
+                                  {b.right - rx, b.bottom - ry}};
+        for (int i = 0; i < 4; ++i) {
+            const Ring arc = turnedEllipse(dc, centres[i].x, centres[i].y, rx, ry, i * kPi / 2, kPi / 2);
+            ring.insert(ring.end(), arc.begin(), arc.end());
+        }
+    }
+    for (DPoint& p : ring) p = DPoint{double(roundToLong(p.x)), double(roundToLong(p.y))};
+    render(dc, closedFigure(std::move(ring)));
+}
+
 /// The pixel box of a bounded shape: its device rectangle put in order, without its right column
 /// and bottom row, so that the outline stays inside the rectangle; a wide inside-frame pen moves
 /// it further in.
@@ -174,8 +245,6 @@ ShapeBox shapeBox(const Dc& dc, int left, int top, int right, int bottom) {
     }
     return box;
 }
-
-constexpr double kPi = std::numbers::pi;
 
 /// Paints whole pixels of a device rectangle, right column and bottom row left out.
 void paintDeviceRect(Dc& dc, const RECT& r, const Paint& paint, int rop2) {
@@ -273,10 +342,42 @@ Ring fillRing(const ArcPixels& pixels, const EllipseShape& e, bool pie, DPoint c
     return ring;
 }
 
+/// An arc, pie or chord under a turning world, laid out in logical space and drawn as a polygon.
+void drawTurnedArc(Dc& dc, const LogicalBox& b, DPoint start, DPoint end, ArcKind kind) {
+    auto angleOf = [&](DPoint p) {
+        return std::atan2((b.cy() - p.y) / std::max(b.ry(), 1e-9), (p.x - b.cx()) / std::max(b.rx(), 1e-9));
+    };
+    const double from = angleOf(start);
+    double sweep = std::fmod(angleOf(end) - from, 2 * kPi);
+    if (sweep <= 0) sweep += 2 * kPi;
+    // Laid out in logical space, where a mirroring mapping reverses the device's sense of turning.
+    if (arcReversed(dc) != dc.state.mapping.mirrored()) sweep = sweep == 2 * kPi ? -sweep : sweep - 2 * kPi;
+    Ring ring = turnedEllipse(dc, b.cx(), b.cy(), b.rx(), b.ry(), from, sweep);
+    for (DPoint& p : ring) p = DPoint{double(roundToLong(p.x)), double(roundToLong(p.y))};
+    if (kind == ArcKind::Open) {
+        render(dc, openFigure(std::move(ring)));
+        return;
+    }
+    if (kind == ArcKind::Pie) {
+        const POINT centre = dc.state.mapping.toDevice(POINT{roundToLong(b.cx()), roundToLong(b.cy())});
+        ring.push_back(DPoint{double(centre.x), double(centre.y)});
+    }
+    render(dc, closedFigure(std::move(ring)));
+}
+
 BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
               ArcKind kind) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (turned(*dc)) {
+        drawTurnedArc(*dc, logicalBox(left, top, right, bottom), DPoint{double(xs), double(ys)},
+                      DPoint{double(xe), double(ye)}, kind);
+        return TRUE;
+    }
+    if (arcReversed(*dc)) {
+        std::swap(xs, xe);
+        std::swap(ys, ye);
+    }
     if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     const DPoint s = deviceDPoint(*dc, POINT{xs, ys}), t = deviceDPoint(*dc, POINT{xe, ye});
@@ -395,8 +496,14 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Rectangle, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, false), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
-    const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
+    ShapeBox b = shapeBox(*dc, left, top, right, bottom);
+    // In advanced mode a rectangle holds its right and bottom edges.
+    if (dc->state.graphicsMode == GM_ADVANCED) {
+        ++b.right;
+        ++b.bottom;
+    }
     render(*dc,
            closedFigure(Ring{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}));
     return TRUE;
@@ -406,6 +513,8 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (auto* m = meta::recorderOf(hdc)) m->roundRect(RECT{left, top, right, bottom}, SIZE{width, height});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (turned(*dc))
+        return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), width, height, false), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
         return TRUE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
@@ -417,6 +526,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Ellipse, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, true), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
         return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
@@ -511,12 +621,25 @@ BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
     return TRUE;
 }
 
+/// The device pixels that a blit over a logical rectangle covers, ordered.
+RECT blitRect(const Dc& dc, int x, int y, int width, int height) {
+    int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    deviceCorners(dc, x, y, width, height, x0, y0, x1, y1);
+    auto clamp = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return RECT{clamp(std::min(x0, x1)), clamp(std::min(y0, y1)), clamp(std::max(x0, x1)),
+                clamp(std::max(y0, y1))};
+}
+
+// Filling a rectangle is a pattern blit over it.
 int WINAPI FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     auto dc = findDc(hdc);
     auto b = find<Brush>(brush);
     if (!dc || !rect || !b) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->fillRect(*rect, brush);
-    fillDeviceRect(*dc, deviceRect(*dc, *rect), b->paint);
+    fillDeviceRect(*dc,
+                   blitRect(*dc, rect->left, rect->top, LONG(int64_t{rect->right} - rect->left),
+                            LONG(int64_t{rect->bottom} - rect->top)),
+                   b->paint);
     return TRUE;
 }
 
@@ -549,9 +672,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
                   rop);
     Surface* s = dc->surface();
     if (!s) return FALSE;
-    const int64_t x2 = int64_t{x} + width, y2 = int64_t{y} + height;
-    const RECT r = deviceRect(*dc, RECT{x, y, LONG(std::clamp<int64_t>(x2, INT32_MIN, INT32_MAX)),
-                                        LONG(std::clamp<int64_t>(y2, INT32_MIN, INT32_MAX))});
+    const RECT r = blitRect(*dc, x, y, width, height);
     const PixelSet visible = dc->drawable().intersect(PixelSet(r));
     const Paint* paint = dc->state.brushObject ? &dc->state.brushObject->paint : nullptr;
     const uint32_t mask = s->rawMask();

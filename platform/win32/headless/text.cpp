@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -18,6 +19,7 @@
 #include "dc.h"
 #include "metafile_recorder.h"
 #include "raster.h"
+#include "saturate.h"
 
 using namespace headless;
 
@@ -155,6 +157,11 @@ struct Realised {
     int averageWidth = 0;
     int maxWidth = 0;
     double angle = 0;  // escapement in radians, counterclockwise on the device
+    /// How the world turns, shears and stretches the glyphs: a matrix on y-up coordinates,
+    /// {xx, xy, yx, yy}, that keeps a glyph's height; the identity without a world transform.
+    std::array<double, 4> shape{1, 0, 0, 1};
+    /// How far the world stretches text across its baseline; text sizes are measured across it.
+    double worldHeight = 1;
     bool underline = false;
     bool strikeOut = false;
     bool antialias = true;
@@ -164,6 +171,15 @@ struct Realised {
 
 /// The largest character size we draw, in pixels.
 constexpr int kMaxPixelSize = 4096;
+
+/// How far the world stretches text across its baseline: the height of the parallelogram that
+/// it makes of a unit square standing on the baseline. The stretch along the baseline is in the
+/// glyphs' matrix.
+double worldHeightOf(const XFORM& w) {
+    const double along = std::hypot(double(w.eM11), double(w.eM12));
+    const double area = std::fabs(double(w.eM11) * w.eM22 - double(w.eM12) * w.eM21);
+    return along > 0 ? area / along : 0;
+}
 
 Realised realise(const Dc& dc) {
     Realised r;
@@ -177,6 +193,20 @@ Realised realise(const Dc& dc) {
     // smoothing is asked for.
     r.antialias = log.lfQuality == ANTIALIASED_QUALITY;
     r.angle = double(log.lfEscapement % 3600) * std::numbers::pi / 1800.0;
+    const XFORM& w = dc.state.mapping.world;
+    r.worldHeight = worldHeightOf(w);
+    if (r.worldHeight > 0) {
+        // Glyphs take the whole world: turned, sheared, stretched and mirrored with it.
+        r.shape = {w.eM11 / r.worldHeight, -w.eM21 / r.worldHeight, -w.eM12 / r.worldHeight,
+                   w.eM22 / r.worldHeight};
+        // A world that barely stretches the glyphs leaves them upright and hinted.
+        constexpr double kUnseen = 1.0 / 64;
+        if (std::fabs(r.shape[0] - 1) < kUnseen && std::fabs(r.shape[1]) < kUnseen &&
+            std::fabs(r.shape[2]) < kUnseen && std::fabs(r.shape[3] - 1) < kUnseen)
+            r.shape = {1, 0, 0, 1};
+    } else {
+        r.worldHeight = 1;
+    }
     if (!r.face) return r;
     const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(r.face, FT_SFNT_OS2));
     const TT_HoriHeader* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(r.face, FT_SFNT_HHEA));
@@ -184,7 +214,7 @@ Realised realise(const Dc& dc) {
     const double winAscent = os2 ? os2->usWinAscent : r.face->ascender;
     const double winDescent = os2 ? os2->usWinDescent : -r.face->descender;
     // A negative height asks for the character height, a positive one for the cell height.
-    const double requested = dc.state.mapping.lengthY(log.lfHeight);
+    const double requested = std::fabs(log.lfHeight * dc.state.mapping.scaleY()) * r.worldHeight;
     double em = 0;
     if (log.lfHeight < 0)
         em = requested;
@@ -204,7 +234,7 @@ Realised realise(const Dc& dc) {
     r.averageWidth = std::max(1, int(std::lround((os2 ? os2->xAvgCharWidth : upem / 2) * scale)));
     r.maxWidth = int(std::lround(double(r.face->bbox.xMax - r.face->bbox.xMin) * scale));
     if (log.lfWidth > 0) {
-        const double width = dc.state.mapping.lengthX(log.lfWidth);
+        const double width = std::fabs(log.lfWidth * dc.state.mapping.scaleX()) * r.worldHeight;
         r.xScale = std::clamp(width / r.averageWidth, 0.01, 100.0);
         r.averageWidth = std::max(1, int(std::lround(r.averageWidth * r.xScale)));
         r.maxWidth = int(std::lround(r.maxWidth * r.xScale));
@@ -254,12 +284,13 @@ std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<cha
 }
 
 /// Device pixels to logical units along x or y.
-LONG toLogicalX(const Dc& dc, double v) {
-    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleX())));
+/// Measured text lengths are in pixels of the glyphs' own size, which the world's height sets.
+LONG toLogical(const Dc& dc, double v, double scale) {
+    const double height = worldHeightOf(dc.state.mapping.world);
+    return LONG(std::lround(v / std::fabs(scale * (height > 0 ? height : 1))));
 }
-LONG toLogicalY(const Dc& dc, double v) {
-    return LONG(std::lround(v / std::fabs(dc.state.mapping.scaleY())));
-}
+LONG toLogicalX(const Dc& dc, double v) { return toLogical(dc, v, dc.state.mapping.scaleX()); }
+LONG toLogicalY(const Dc& dc, double v) { return toLogical(dc, v, dc.state.mapping.scaleY()); }
 
 void blendPixel(Surface& s, int x, int y, COLORREF colour, int alpha) {
     if (alpha <= 0) return;
@@ -278,11 +309,37 @@ struct Vec {
     double x, y;
 };
 
+/// The most a world may stretch or squash glyphs, so that their matrix stays in range.
+constexpr double kMostStretch = 1024;
+
+/// Where text runs on the device: a pixel along the baseline and a pixel downwards across it,
+/// how far the glyphs' advances stretch along it, and the matrix that turns each glyph (y
+/// upwards, {xx, xy, yx, yy}).
+struct Baseline {
+    Vec along;
+    Vec down;
+    double stretch;
+    std::array<double, 4> glyph;
+};
+
+Baseline baselineOf(const Realised& r) {
+    const double c = std::cos(r.angle), s = std::sin(r.angle);
+    const auto& m = r.shape;
+    // The escapement turns the glyph first, then the world takes it.
+    const std::array<double, 4> g{m[0] * c + m[1] * s, -m[0] * s + m[1] * c, m[2] * c + m[3] * s,
+                                  -m[2] * s + m[3] * c};
+    const double length = std::hypot(g[0], g[2]);
+    const double stretch = std::min(length, kMostStretch);
+    std::array<double, 4> glyph = g;
+    for (double& v : glyph) v = std::clamp(v, -kMostStretch, kMostStretch);
+    return Baseline{Vec{g[0] / length, -g[2] / length}, Vec{-glyph[1], glyph[3]}, stretch, glyph};
+}
+
 /// Fills a rectangle laid along the baseline: from `start` along `along` for `length`, and
 /// from `top` to `bottom` pixels across it (negative is above the baseline).
-void fillAlong(Dc& dc, const RECT& area, Vec start, Vec along, double length, double top, double bottom,
-               COLORREF colour) {
-    const Vec down{-along.y, along.x};
+void fillAlong(Dc& dc, const RECT& area, Vec start, const Baseline& line, double length, double top,
+               double bottom, COLORREF colour) {
+    const Vec along = line.along, down = line.down;
     auto corner = [&](double a, double d) {
         return DPoint{start.x + along.x * a + down.x * d, start.y + along.y * a + down.y * d};
     };
@@ -329,18 +386,20 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     if (clipRect) visible = visible.intersect(PixelSet(*clipRect));
     if (visible.empty()) return;
     const RECT area = visible.box();
-    const Vec along{std::cos(r.angle), -std::sin(r.angle)};
+    const Baseline line = baselineOf(r);
+    const Vec along = line.along;
     double total = 0;
     for (int step : steps) total += step;
     if (dc.state.bkMode == OPAQUE)
-        fillAlong(dc, area, origin, along, total, -r.ascent, r.descent, dc.state.bkColour);
+        fillAlong(dc, area, origin, line, total, -r.ascent, r.descent, dc.state.bkColour);
     const COLORREF colour = deviceColour(dc, dc.state.textColour);
     if (r.face) {
         FT_Matrix matrix;
-        matrix.xx = FT_Fixed(std::lround(std::cos(r.angle) * 65536));
-        matrix.xy = FT_Fixed(std::lround(-std::sin(r.angle) * 65536));
-        matrix.yx = FT_Fixed(std::lround(std::sin(r.angle) * 65536));
-        matrix.yy = matrix.xx;
+        matrix.xx = FT_Fixed(roundToLong(line.glyph[0] * 65536));
+        matrix.xy = FT_Fixed(roundToLong(line.glyph[1] * 65536));
+        matrix.yx = FT_Fixed(roundToLong(line.glyph[2] * 65536));
+        matrix.yy = FT_Fixed(roundToLong(line.glyph[3] * 65536));
+        const bool plain = line.glyph == std::array<double, 4>{1, 0, 0, 1};
         double travelled = 0;
         const FT_Int32 flags = FT_LOAD_RENDER | (r.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
         for (size_t i = 0; i < text.size(); ++i) {
@@ -353,7 +412,7 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
                 continue;
             const double fx = std::floor(px), fy = std::floor(py);
             FT_Vector delta{FT_Pos(std::lround((px - fx) * 64)), FT_Pos(-std::lround((py - fy) * 64))};
-            FT_Set_Transform(r.face, r.angle == 0 ? nullptr : &matrix, &delta);
+            FT_Set_Transform(r.face, plain ? nullptr : &matrix, &delta);
             if (FT_Load_Char(r.face, text[i], flags)) continue;
             const FT_GlyphSlot g = r.face->glyph;
             blendGlyph(*s, g->bitmap, int(fx) + g->bitmap_left, int(fy) - g->bitmap_top, visible, area,
@@ -364,10 +423,10 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
     // Decorations are as thick as a twentieth of the size, at least one pixel.
     const double thickness = std::max(1.0, std::round(r.ppem / 20.0));
     if (r.underline)
-        fillAlong(dc, area, origin, along, total, r.descent / 2.0, r.descent / 2.0 + thickness, colour);
+        fillAlong(dc, area, origin, line, total, r.descent / 2.0, r.descent / 2.0 + thickness, colour);
     if (r.strikeOut) {
         const double middle = -std::round(r.ppem * 0.3);
-        fillAlong(dc, area, origin, along, total, middle, middle + thickness, colour);
+        fillAlong(dc, area, origin, line, total, middle, middle + thickness, colour);
     }
 }
 
@@ -376,18 +435,39 @@ BOOL textOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std::v
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     const Realised r = realise(*dc);
+    const Baseline line = baselineOf(r);
     std::vector<int> steps = advances(*dc, r, text);
-    if (dx)
-        for (size_t i = 0; i < steps.size(); ++i)
-            steps[i] = int(std::lround(dx[i] * dc->state.mapping.scaleX()));
+    if (dx) {
+        // Given advances are placed in the world from their running sums, so that rounding never
+        // drifts along a line, and each is then taken to the device on its own.
+        const XFORM& w = dc->state.mapping.world;
+        const double world = std::hypot(double(w.eM11), double(w.eM12));
+        double sum = 0;
+        long placed = 0;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            sum += dx[i] * world;
+            const long next = roundToLong(sum);
+            steps[i] = int(std::lround(double(next - placed) * dc->state.mapping.scaleX()));
+            placed = next;
+        }
+    } else if (line.stretch != 1) {
+        // Measured advances are as wide as the world stretches the glyphs.
+        double sum = 0;
+        long placed = 0;
+        for (int& step : steps) {
+            sum += step * line.stretch;
+            const long next = roundToLong(sum);
+            step = int(next - placed);
+            placed = next;
+        }
+    }
     const UINT align = dc->state.textAlign;
     POINT reference{x, y};
     if (align & TA_UPDATECP) reference = dc->state.position;
     const POINT d = dc->state.mapping.toDevice(reference);
     double total = 0;
     for (int step : steps) total += step;
-    const Vec along{std::cos(r.angle), -std::sin(r.angle)};
-    const Vec down{-along.y, along.x};
+    const Vec along = line.along, down = line.down;
     Vec origin{double(d.x), double(d.y)};
     // From the reference point to the start of the baseline.
     double shiftAlong = 0;

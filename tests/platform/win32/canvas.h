@@ -2,6 +2,7 @@
 // A small drawing surface for the device tests: a bottom-up 24-bit DIB section in a memory
 // context, white at first, whose pixels are read straight from its bytes.
 
+#include <algorithm>
 #include <string>
 
 #include "win32/bitmap_info.h"
@@ -78,6 +79,20 @@ class Canvas : public MemorySection {
         return out;
     }
     std::string art() const { return art(0, 0, width_, height_); }
+
+    /// The box of every pixel that is not white; empty (left past right) when all are.
+    RECT inkBox() const {
+        RECT r{width_, height_, 0, 0};
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (at(x, y) != RGB(255, 255, 255)) {
+                    r.left = std::min<LONG>(r.left, x);
+                    r.top = std::min<LONG>(r.top, y);
+                    r.right = std::max<LONG>(r.right, x + 1);
+                    r.bottom = std::max<LONG>(r.bottom, y + 1);
+                }
+        return r;
+    }
 
     /// How many pixels of the whole canvas have a colour.
     int count(COLORREF colour) const {

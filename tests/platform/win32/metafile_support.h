@@ -39,6 +39,17 @@ inline BOOL playOver(const Canvas& c, HENHMETAFILE metafile) {
     return PlayEnhMetaFile(c.dc(), metafile, &whole);
 }
 
+/// An enhanced metafile converted to a Windows one in the scalable mapping, against the screen;
+/// null when either step fails.
+inline HMETAFILE windowsMetafileOf(HENHMETAFILE enhanced) {
+    HDC screen = GetDC(nullptr);
+    std::vector<uint8_t> bits(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, screen));
+    const bool made = bits.size() > 18 && GetWinMetaFileBits(enhanced, UINT(bits.size()), bits.data(),
+                                                             MM_ANISOTROPIC, screen) == bits.size();
+    ReleaseDC(nullptr, screen);
+    return made ? SetMetaFileBitsEx(UINT(bits.size()), bits.data()) : nullptr;
+}
+
 inline std::vector<uint8_t> bitsOf(HENHMETAFILE metafile) {
     std::vector<uint8_t> bits(GetEnhMetaFileBits(metafile, 0, nullptr));
     GetEnhMetaFileBits(metafile, UINT(bits.size()), bits.data());

@@ -15,19 +15,7 @@ HFONT makeFont(int height, int weight = FW_NORMAL, int escapement = 0, DWORD und
                        face);
 }
 
-/// The box of every pixel that is not white, or an empty box.
-RECT ink(const Canvas& c) {
-    RECT r{c.width(), c.height(), 0, 0};
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.at(x, y) != RGB(255, 255, 255)) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
-}
+RECT ink(const Canvas& c) { return c.inkBox(); }
 
 TEST(Text, MetricsHangTogether) {
     Canvas c(4, 4);

@@ -33,15 +33,8 @@ TEST(WindowsMetafile, KeepsColoursWhoseHalvesPassTheSignedRange) {
         },
         &frame);
     ASSERT_NE(enhanced, nullptr);
-    HDC screen = GetDC(nullptr);
-    std::vector<uint8_t> bits(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, screen));
-    ASSERT_GT(bits.size(), 18u);
-    ASSERT_EQ(GetWinMetaFileBits(enhanced, UINT(bits.size()), bits.data(), MM_ANISOTROPIC, screen),
-              bits.size());
-    ReleaseDC(nullptr, screen);
+    const HMETAFILE metafile = windowsMetafileOf(enhanced);
     DeleteEnhMetaFile(enhanced);
-
-    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
     ASSERT_NE(metafile, nullptr);
     Canvas played(60, 40);
     SetMapMode(played.dc(), MM_ANISOTROPIC);

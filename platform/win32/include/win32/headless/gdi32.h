@@ -75,6 +75,18 @@ struct EXTLOGPEN {
     DWORD elpStyleEntry[1];
 };
 
+/// An affine map of the plane: x' = x * eM11 + y * eM21 + eDx, y' = x * eM12 + y * eM22 + eDy.
+struct XFORM {
+    FLOAT eM11;
+    FLOAT eM12;
+    FLOAT eM21;
+    FLOAT eM22;
+    FLOAT eDx;
+    FLOAT eDy;
+};
+using LPXFORM = XFORM*;
+using PFLOAT = FLOAT*;
+
 constexpr int LF_FACESIZE = 32;
 
 namespace headless::records {
@@ -146,6 +158,7 @@ struct LOGPALETTE {
 static_assert(sizeof(BITMAP) == 32 && sizeof(BITMAPINFOHEADER) == 40 && sizeof(DIBSECTION) == 104);
 static_assert(sizeof(LOGBRUSH) == 16 && sizeof(LOGFONTW) == 92 && sizeof(LOGFONTA) == 60);
 static_assert(sizeof(TEXTMETRICW) == 60 && sizeof(LOGPEN) == 16 && sizeof(EXTLOGPEN) == 32);
+static_assert(sizeof(XFORM) == 24);
 
 // ---- Codes ---------------------------------------------------------------------------------------
 
@@ -191,6 +204,15 @@ constexpr int MM_HIENGLISH = 5;
 constexpr int MM_TWIPS = 6;
 constexpr int MM_ISOTROPIC = 7;
 constexpr int MM_ANISOTROPIC = 8;
+
+// Graphics modes, the ways ModifyWorldTransform combines, and arc directions.
+constexpr int GM_COMPATIBLE = 1;
+constexpr int GM_ADVANCED = 2;
+constexpr DWORD MWT_IDENTITY = 1;
+constexpr DWORD MWT_LEFTMULTIPLY = 2;
+constexpr DWORD MWT_RIGHTMULTIPLY = 3;
+constexpr int AD_COUNTERCLOCKWISE = 1;
+constexpr int AD_CLOCKWISE = 2;
 
 // Background modes and polygon fill modes.
 constexpr int TRANSPARENT = 1;
@@ -404,6 +426,15 @@ BOOL WINAPI ScaleWindowExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT points, int count);
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT points, int count);
 
+// ---- World transforms ----------------------------------------------------------------------------
+
+int WINAPI SetGraphicsMode(HDC hdc, int mode);
+int WINAPI GetGraphicsMode(HDC hdc);
+BOOL WINAPI SetWorldTransform(HDC hdc, const XFORM* xform);
+BOOL WINAPI GetWorldTransform(HDC hdc, LPXFORM xform);
+BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM* xform, DWORD mode);
+BOOL WINAPI CombineTransform(LPXFORM result, const XFORM* first, const XFORM* second);
+
 // ---- Drawing state -------------------------------------------------------------------------------
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color);
@@ -424,6 +455,10 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align);
 UINT WINAPI GetTextAlign(HDC hdc);
 int WINAPI SetTextCharacterExtra(HDC hdc, int extra);
 int WINAPI GetTextCharacterExtra(HDC hdc);
+int WINAPI SetArcDirection(HDC hdc, int direction);
+int WINAPI GetArcDirection(HDC hdc);
+BOOL WINAPI SetMiterLimit(HDC hdc, FLOAT limit, PFLOAT previous);
+BOOL WINAPI GetMiterLimit(HDC hdc, PFLOAT limit);
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT previous);
 BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT out);
 
