@@ -242,7 +242,7 @@ int32_t Chart::plotPerspective() const {
     return int32_t(plotArea_->plot().wallValue(Plot::PerspectiveAngle));
 }
 int32_t Chart::plotElevation() const { return int32_t(plotArea_->plot().wallValue(Plot::Elevation)); }
-int32_t Chart::plotRotation() const { return int32_t(plotArea_->plot().wallValue(Plot::RotationY)); }
+int32_t Chart::plotRotation() const { return plotArea_->plot().turnTenths(); }
 
 kes::Scene3D* Chart::plotScene() {
     Plot& plot = plotArea_->plot();

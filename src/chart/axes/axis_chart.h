@@ -74,6 +74,7 @@ class AxisChart {
     /// axis in tenths of a degree.
     virtual int32_t plotPerspective() const = 0;
     virtual int32_t plotElevation() const = 0;
+    /// Within one turn, 0 to 3599.
     virtual int32_t plotRotation() const = 0;
     /// The plot's 3-D scene and its box, while the plot builds it; none in a 2-D chart.
     virtual kes::Scene3D* plotScene() = 0;

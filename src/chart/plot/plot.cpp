@@ -11,6 +11,7 @@
 #include "chart/plot/plot_area.h"
 #include "chart/series/drawable_series.h"
 #include "foundation/error/exception.h"
+#include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
 #include "interfaces/ks_chunker_info.h"
 #include "layout/anchor.h"
@@ -231,10 +232,14 @@ void Plot::buildAxes3D() {
     for (Axis* axis : chart_->axes()) axis->draw3D(*scene_, &gridlines);
 }
 
+int32_t Plot::turnTenths() const {
+    return kes::normalizeAngleTenths(static_cast<int32_t>(wallFormat_[RotationY]), 0);
+}
+
 uint32_t Plot::standardWalls() const {
     // The back, the floor and the side wall away from the viewer: the left one while the plot
     // turns to the right, the right one while it turns to the left, as the gridlines run.
-    const auto t = static_cast<int32_t>(wallFormat_[RotationY]);
+    const int32_t t = turnTenths();
     const uint32_t back = t < 900 || t >= 2700 ? kWallFarXY : kWallNearXY;
     const uint32_t side = t < 1800 ? kWallMinX : kWallMaxX;
     return back | side | kWallFloor;

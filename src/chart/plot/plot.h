@@ -93,6 +93,9 @@ class Plot : public kes::MultiGlyph {
     void setWallFormat(const std::array<uint32_t, 7>& values, const std::array<const kes::Pen*, 3>& pens,
                        const std::array<const kes::Brush*, 3>& brushes);
     uint32_t wallValue(int32_t index) const { return wallFormat_.at(static_cast<size_t>(index)); }
+    /// The turn about the vertical axis in tenths of a degree, brought into one turn (0 to 3599):
+    /// a turn of -30 degrees shows the plot as one of 330 does.
+    int32_t turnTenths() const;
     /// Draws every drawable with points, in the series list's order, at the rectangle's corner.
     void drawSeries(const RECT& plotRect);
     /// Builds the walls once per scene, first among its objects; none for a pie.

@@ -51,9 +51,11 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
                 if (subtype == ChartSubtype::Stacked) {
                     v += pos - neg;
                 } else {
-                    const double maximum = data->getPlotAxis()->maximum();
+                    // A point's share of its spoke's whole, which a percent axis puts at 1, as the
+                    // stacked lines and columns place theirs.
+                    if (data->getPlotAxis() == nullptr) kes::throwError(18);
                     const double total = getStackTotal(i);
-                    v = total == 0 ? 0.0 : (pos - neg + v) * maximum / total;
+                    v = total == 0 ? 0.0 : (pos - neg + v) / total;
                 }
             }
             const int32_t r = plot->valueOffsetY(data, v, i);

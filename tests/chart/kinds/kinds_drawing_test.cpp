@@ -63,6 +63,37 @@ TEST(RadarSeries, FourEqualPointsMakeADiamondFromTheTopClockwise) {
     EXPECT_EQ(p[0].x - p[3].x, r);
 }
 
+TEST(RadarSeries, PercentPointsLieAtTheirShareOfTheWholeNotAtTheAxisMaximum) {
+    // On a percent axis given up to 120 %, values 1 and 3 on every spoke: the first series lies at
+    // a quarter and the second at the whole, as plain values 0.25 and 1 on the same axis lie.
+    const auto draw = [](uint32_t subtype, std::initializer_list<double> first,
+                         std::initializer_list<double> second) {
+        auto stage = std::make_unique<ChartStage>();
+        stage->begin(kRadarChart, subtype, 2, kPlot);
+        stage->categoryAxis(kes::KSAxisTypetag::X1);
+        stage->axis(kes::KSAxisTypetag::Y1, kes::KSAxisClasstag::Value, 0, 1.2, 0.2);
+        stage->series(0, 12, first);
+        stage->series(1, 12, second);
+        stage->end();
+        return stage;
+    };
+    const auto percent = draw(0x81, {1, 1, 1, 1}, {3, 3, 3, 3});
+    const auto shares = draw(0, {0.25, 0.25, 0.25, 0.25}, {1, 1, 1, 1});
+    const auto drawn = callsOf(*percent, "polygon");
+    const auto expected = callsOf(*shares, "polygon");
+    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(expected.size(), 2u);
+    for (size_t s = 0; s < 2; ++s) {
+        const std::vector<POINT>& a = drawn[s].points();
+        const std::vector<POINT>& b = expected[s].points();
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].x, b[i].x) << s << i;
+            EXPECT_EQ(a[i].y, b[i].y) << s << i;
+        }
+    }
+}
+
 TEST(RadarSeries, SeriesWithoutFillIsOutlinedAndOneWithoutPointsDrawsNothing) {
     ChartStage stage;
     stage.begin(kRadarChart, 0, 0, kPlot);

@@ -223,14 +223,16 @@ TEST(Plot, GridlinesLieOnTheWallsBehindEverySolid) {
 
 TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
     // Turned to the right the left wall is the far one, turned to the left the right wall; seen
-    // from behind, the back wall stands at the front of the scene box.
+    // from behind, the back wall stands at the front of the scene box. A turn of -30 degrees is
+    // one of 330, and one of 390 one of 30.
     struct Case {
         uint32_t rotation;
         bool farRight;
         bool farFront;
     };
     for (const Case c : {Case{300, false, false}, Case{1200, false, true}, Case{2200, true, true},
-                         Case{3300, true, false}}) {
+                         Case{3300, true, false}, Case{static_cast<uint32_t>(-300), true, false},
+                         Case{3900, false, false}}) {
         ChartFixture fixture{2, k3D, kBoxes};
         turnWithStandardWalls(fixture.plot(), c.rotation);
         gridlinedColumns(fixture);
