@@ -77,12 +77,14 @@ bool EnhPlayer::play() {
 
 // ---- Coordinates ---------------------------------------------------------------------------------
 
-DPoint EnhPlayer::map(POINT p) const {
+DPoint EnhPlayer::map(POINT p) const { return mapExact(DPoint{double(p.x), double(p.y)}); }
+
+POINT EnhPlayer::mapRounded(POINT p) const { return rounded(map(p)); }
+
+DPoint EnhPlayer::mapExact(DPoint p) const {
     const Mapping& m = mappingOf(scratch_);
     return DPoint{m.toDeviceX(p.x) * sx_ + ox_, m.toDeviceY(p.y) * sy_ + oy_};
 }
-
-POINT EnhPlayer::mapRounded(POINT p) const { return rounded(map(p)); }
 
 RECT EnhPlayer::mapRect(const RECT& r) const {
     const POINT a = mapRounded(POINT{r.left, r.top}), b = mapRounded(POINT{r.right, r.bottom});
@@ -148,19 +150,22 @@ void EnhPlayer::usePath(Emr type, int mode) {
     }
     const bool fill = type == Emr::FillPath || type == Emr::StrokeAndFillPath;
     const bool stroke = type == Emr::StrokePath || type == Emr::StrokeAndFillPath;
-    if (fill && !counts.empty()) {
+    std::vector<std::vector<POINT>> lines;
+    for (const Figure& f : path_) {
+        std::vector<POINT> line;
+        for (const DPoint& p : f.points) line.push_back(rounded(p));
+        if (f.closed && !line.empty()) line.push_back(line.front());
+        lines.push_back(std::move(line));
+    }
+    if (fill && widened_) {
+        fillWidened(lines);
+    } else if (fill && !counts.empty()) {
         const HGDIOBJ pen = SelectObject(hdc_, GetStockObject(NULL_PEN));
         PolyPolygon(hdc_, points.data(), counts.data(), int(counts.size()));
         SelectObject(hdc_, pen);
     }
-    if (stroke) {
-        for (const Figure& f : path_) {
-            std::vector<POINT> line;
-            for (const DPoint& p : f.points) line.push_back(rounded(p));
-            if (f.closed && !line.empty()) line.push_back(line.front());
-            drawPolyline(line);
-        }
-    }
+    if (stroke)
+        for (const std::vector<POINT>& line : lines) drawPolyline(line);
     if (type == Emr::SelectClipPath && !counts.empty()) {
         LPtoDP(hdc_, points.data(), int(points.size()));
         const HRGN region =
@@ -171,6 +176,7 @@ void EnhPlayer::usePath(Emr type, int mode) {
     }
     path_.clear();
     inPath_ = false;
+    widened_ = false;
 }
 
 EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
@@ -191,11 +197,7 @@ EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
         if (d.right > d.left && d.bottom > d.top)
             boxes.push_back(pixman_box32_t{d.left, d.top, d.right, d.bottom});
     }
-    auto region = std::make_shared<Region>();
-    region->pixels = PixelSet::fromBoxes(boxes);
-    const HRGN handle = static_cast<HRGN>(addObject(std::move(region)));
-    ExtSelectClipRgn(hdc_, handle, mode);
-    DeleteObject(handle);
+    clipToBoxes(boxes, mode);
     restrictClip();
     return Step::Next;
 }
@@ -286,6 +288,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
     };
     constexpr auto bitmap = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playBitmap(t, r, n); };
     constexpr auto text = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playText(t, r, n); };
+    constexpr auto region = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playRegion(t, r, n); };
     static constexpr RecordHandler handlers[] = {
         {Emr::Header, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
         {Emr::Eof, 12, [](P&, Emr, Reader&, uint32_t) { return Step::End; }},
@@ -335,8 +338,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::ExtFloodFill, 24,
          [](P& p, Emr, Reader& r, uint32_t) {
              const POINT at = p.mapRounded(r.point(8));
-             // Only the fill up to a border colour is drawn.
-             if (r.u32(20) == 0) FloodFill(p.hdc_, at.x, at.y, r.u32(16));
+             ExtFloodFill(p.hdc_, at.x, at.y, r.u32(16), r.u32(20));
              return Step::Next;
          }},
         {Emr::ExcludeClipRect, 24, clipRect},
@@ -368,6 +370,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
          [](P& p, Emr, Reader&, uint32_t) {
              p.path_.clear();
              p.inPath_ = true;
+             p.widened_ = false;
              return Step::Next;
          }},
         {Emr::EndPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.inPath_ = false, Step::Next; }},
@@ -394,6 +397,42 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::SetDiBitsToDevice, 12, bitmap},
         {Emr::ExtTextOutA, 12, text},
         {Emr::ExtTextOutW, 12, text},
+        {Emr::PolyTextOutA, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyText(t, r, n); }},
+        {Emr::PolyTextOutW, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyText(t, r, n); }},
+        {Emr::SmallTextOut, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playSmallText(r, n); }},
+        {Emr::ArcTo, 40, box},
+        {Emr::AngleArc, 28, [](P& p, Emr, Reader& r, uint32_t) { return p.playAngleArc(r); }},
+        {Emr::PolyDraw, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyDraw(t, r, n); }},
+        {Emr::PolyDraw16, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyDraw(t, r, n); }},
+        {Emr::FillRgn, 12, region},
+        {Emr::FrameRgn, 12, region},
+        {Emr::InvertRgn, 12, region},
+        {Emr::PaintRgn, 12, region},
+        {Emr::GradientFill, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playGradient(r, n); }},
+        {Emr::TransparentBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playTransparentBlt(r, n); }},
+        {Emr::MaskBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playMaskBlt(r, n); }},
+        {Emr::PlgBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playPlgBlt(r, n); }},
+        {Emr::SetMetaRgn, 8, [](P& p, Emr, Reader&, uint32_t) { return p.setMetaRegion(), Step::Next; }},
+        {Emr::OffsetClipRgn, 16,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.offsetClip(r.point(8)), Step::Next; }},
+        {Emr::SetBrushOrgEx, 16,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.setBrushOrigin(r.point(8)), Step::Next; }},
+        {Emr::SetArcDirection, 12,
+         [](P& p, Emr, Reader& r, uint32_t) {
+             return p.selection_.clockwise = value(r) == kClockwise, Step::Next;
+         }},
+        {Emr::FlattenPath, 8, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widened_ = true, Step::Next; }},
+        // States that change nothing this device draws: the miter limit (joins here are
+        // mitred in full or not at all), colour matching, the font mapper's preferences, and
+        // text justification, whose spacing the text records already hold in their advances.
+        {Emr::SetMiterLimit, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetIcmMode, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetMapperFlags, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetTextJustification, 16, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        // Layouts are taken as left to right: right-to-left pages mirror the whole metafile,
+        // which no recorder we have met writes.
+        {Emr::SetLayout, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
     };
     for (const RecordHandler& handler : handlers)
         if (handler.type == type) return &handler;

@@ -33,6 +33,9 @@ constexpr StateFunction kStateFunctions[] = {
     {Emr::SetWindowExtEx, Meta::SetWindowExt, false},
     {Emr::SetViewportOrgEx, Meta::SetViewportOrg, false},
     {Emr::SetViewportExtEx, Meta::SetViewportExt, false},
+    {Emr::OffsetClipRgn, Meta::OffsetClipRgn, false},
+    {Emr::SetMapperFlags, Meta::SetMapperFlags, true},
+    {Emr::SetLayout, Meta::SetLayout, true},
     {Emr::MoveToEx, Meta::MoveTo, false},
     {Emr::IntersectClipRect, Meta::IntersectClipRect, false},
     {Emr::ExcludeClipRect, Meta::ExcludeClipRect, false},
@@ -237,8 +240,11 @@ void WinRecorder::pixel(POINT p, COLORREF colour) {
     record(Meta::SetPixel, {low(colour), high(colour), p.y, p.x});
 }
 
-void WinRecorder::floodFill(POINT p, COLORREF border) {
-    record(Meta::FloodFill, {low(border), high(border), p.y, p.x});
+void WinRecorder::floodFill(POINT p, COLORREF colour, UINT kind) {
+    if (kind == FLOODFILLBORDER)
+        record(Meta::FloodFill, {low(colour), high(colour), p.y, p.x});
+    else
+        record(Meta::ExtFloodFill, {int64_t(kind), low(colour), high(colour), p.y, p.x});
 }
 
 void WinRecorder::patBlt(const RECT& r, DWORD rop) {

@@ -36,7 +36,7 @@ class WinRecorder final : public Recorder {
     void roundRect(const RECT& r, SIZE corner) override;
     void arc(Emr type, const RECT& r, POINT start, POINT end) override;
     void pixel(POINT p, COLORREF colour) override;
-    void floodFill(POINT p, COLORREF border) override;
+    void floodFill(POINT p, COLORREF colour, UINT kind) override;
     void patBlt(const RECT& r, DWORD rop) override;
     void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
               const INT* dx) override;
