@@ -16,11 +16,14 @@ using namespace headless;
 
 namespace {
 
-/// Takes a context's recorder away for the life of the guard, so that the calls that draw one
-/// recorded call are not recorded again.
+/// Takes an enhanced recorder away from its context for the life of the guard, so that the calls
+/// that draw one recorded call are not recorded again. A Windows metafile, which has no record
+/// for the call, keeps the plain calls it is drawn with.
 class Unrecorded {
   public:
-    explicit Unrecorded(HDC hdc) : hdc_(hdc), recorder_(meta::release(hdc)) {}
+    explicit Unrecorded(HDC hdc) : hdc_(hdc) {
+        if (auto* m = meta::recorderOf(hdc); m && m->enhanced()) recorder_ = meta::release(hdc);
+    }
     ~Unrecorded() {
         if (recorder_) meta::adopt(hdc_, std::move(recorder_));
     }

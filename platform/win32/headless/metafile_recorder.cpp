@@ -318,24 +318,31 @@ void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
         end();
         return;
     }
-    // A two-colour pattern that takes the context's colours stays a two-colour one; others are
-    // written in full colour.
-    Surface& s = *paint.pattern;
-    const bool mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
-    const int bits = mono ? 1 : 32;
-    const uint32_t colours = mono ? 2 : 0;
-    const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
-    const uint32_t infoSize = 40 + colours * 4;
-    const uint32_t imageSize = stride * uint32_t(s.height());
-    Writer& w = begin(mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
+    const PatternDib dib = patternDib(paint);
+    Writer& w = begin(dib.mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
     w.u32(slot);
     w.u32(DIB_RGB_COLORS);
     w.u32(32);
-    w.u32(infoSize);
-    w.u32(32 + infoSize);
-    w.u32(imageSize);
+    w.u32(uint32_t(dib.infoSize));
+    w.u32(32 + uint32_t(dib.infoSize));
+    w.u32(uint32_t(dib.packed.size() - dib.infoSize));
+    w.bytes(dib.packed.data(), dib.packed.size());
+    end();
+}
+
+PatternDib patternDib(const Paint& paint) {
+    // A two-colour pattern that takes the context's colours stays a two-colour one; others are
+    // written in full colour.
+    Surface& s = *paint.pattern;
+    PatternDib out;
+    out.mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
+    const int bits = out.mono ? 1 : 32;
+    const uint32_t colours = out.mono ? 2 : 0;
+    const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
+    out.infoSize = 40 + colours * 4;
+    Writer w;
     writeInfoHeader(w, s.width(), -s.height(), bits, colours);
-    if (mono) {
+    if (out.mono) {
         w.u32(0x000000);
         w.u32(0xFFFFFF);
         for (int y = 0; y < s.height(); ++y) {
@@ -348,7 +355,8 @@ void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
         const std::vector<uint8_t> pixels = pixelsOf(s, RECT{0, 0, s.width(), s.height()});
         w.bytes(pixels.data(), pixels.size());
     }
-    end();
+    out.packed = std::move(w.data());
+    return out;
 }
 
 uint32_t EnhRecorder::handleFor(HGDIOBJ object) {

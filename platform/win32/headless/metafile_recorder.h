@@ -199,6 +199,15 @@ class EnhRecorder final : public Recorder {
 };
 
 /// The recorder of a metafile context, or null for any other context.
+/// A pattern brush's bitmap as a packed DIB: one bit a pixel with a black and white table when
+/// it takes the context's colours, else 32 bits a pixel; rows from the top.
+struct PatternDib {
+    bool mono = false;
+    size_t infoSize = 0;
+    std::vector<uint8_t> packed;
+};
+PatternDib patternDib(const Paint& paint);
+
 Recorder* recorderOf(HDC hdc);
 /// Tells every recording that an object is going away.
 void noteDeleted(HGDIOBJ object);

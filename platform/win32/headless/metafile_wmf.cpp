@@ -253,7 +253,23 @@ BOOL createPatternBrush(Record& r) {
     std::vector<uint8_t> copy;
     const auto dib = r.needs(2) ? packedDib(r.p.tail(2), copy) : std::nullopt;
     // A pattern that cannot be made still takes its entry, so that later indices hold.
-    HGDIOBJ brush = dib ? CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS) : nullptr;
+    HGDIOBJ brush = nullptr;
+    const BITMAPINFOHEADER* header = dib ? &dib->info->bmiHeader : nullptr;
+    if (header && r.p.word(0) == BS_PATTERN && header->biBitCount == 1 && header->biSize >= 40) {
+        // A plain pattern of one bit takes the text and background colours of the context.
+        const LONG width = header->biWidth, height = header->biHeight;
+        HDC memory = CreateCompatibleDC(nullptr);
+        const HBITMAP bits = CreateBitmap(width, std::abs(height), 1, 1, nullptr);
+        const HGDIOBJ previous = SelectObject(memory, bits);
+        StretchDIBits(memory, 0, 0, width, std::abs(height), 0, 0, width, std::abs(height),
+                      dib->bits, dib->info, DIB_RGB_COLORS, SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        brush = CreatePatternBrush(bits);
+        DeleteObject(bits);
+    } else if (dib) {
+        brush = CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS);
+    }
     r.keep(brush ? brush : CreateSolidBrush(0));
     return brush != nullptr;
 }
@@ -292,11 +308,11 @@ BOOL playSetDibToDevice(Record& r) {
 /// A region record: its box and its scans, each a band of rows with pairs of column edges.
 BOOL createRegion(Record& r) {
     Params& p = r.p;
-    // Words 0 to 4 chain, kind and count the object; 5 is its size, 6 the scan count, 7 the
-    // widest scan, 8 to 11 the box; the scans follow.
+    // Words 0 to 3 chain, kind and count the object; 4 is its size in bytes, 5 the scan count,
+    // 6 the widest scan, 7 to 10 the box; the scans follow.
     std::vector<pixman_box32_t> boxes;
-    const size_t scans = r.needs(12) ? size_t(p.word(6)) : 0;
-    size_t at = 12;
+    const size_t scans = r.needs(11) ? size_t(p.word(5)) : 0;
+    size_t at = 11;
     for (size_t scan = 0; scan < scans; ++scan) {
         if (!p.has(at + 3)) break;
         const size_t edges = p.word(at);
@@ -322,16 +338,19 @@ HRGN regionEntry(Record& r, size_t i) {
 }
 
 BOOL paintRegion(Record& r) {
+    // The parameters run backwards: the stroke's height and width, then the brush, then the
+    // region, whichever of them the function has.
     const bool brushed = r.function == Meta::FillRegion || r.function == Meta::FrameRegion;
-    if (!r.needs(brushed ? 2 : 1)) return FALSE;
-    const HRGN region = regionEntry(r, 0);
-    const auto brush = static_cast<HBRUSH>(brushed ? tableEntry(r.table, r.objects, r.p.word(1)) : nullptr);
+    const size_t count = r.function == Meta::FrameRegion ? 4 : brushed ? 2 : 1;
+    if (!r.needs(count)) return FALSE;
+    const HRGN region = regionEntry(r, count - 1);
+    const auto brush = static_cast<HBRUSH>(brushed ? tableEntry(r.table, r.objects, r.p.word(count - 2)) : nullptr);
     if (!region || (brushed && GetObjectType(brush) != OBJ_BRUSH)) return FALSE;
     switch (r.function) {
         case Meta::FillRegion:
             return FillRgn(r.dc, region, brush);
         case Meta::FrameRegion:
-            return r.needs(4) && FrameRgn(r.dc, region, brush, r.p[3], r.p[2]);
+            return FrameRgn(r.dc, region, brush, r.p[1], r.p[0]);
         case Meta::InvertRegion:
             return InvertRgn(r.dc, region);
         default:

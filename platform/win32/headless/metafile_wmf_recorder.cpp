@@ -135,7 +135,14 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         }
         case Kind::Brush: {
             const auto& brush = static_cast<Brush&>(*o);
-            // Patterns are written as their colour.
+            if (brush.paint.type == Paint::Type::Pattern && brush.paint.pattern) {
+                // A two-colour pattern keeps the context's colours as a plain pattern does.
+                const PatternDib dib = patternDib(brush.paint);
+                function = Meta::DibCreatePatternBrush;
+                params = {dib.mono ? BS_PATTERN : BS_DIBPATTERN, DIB_RGB_COLORS};
+                tail = dib.packed;
+                break;
+            }
             const UINT style = brush.paint.type == Paint::Type::None    ? BS_NULL
                                : brush.paint.type == Paint::Type::Hatch ? BS_HATCHED
                                                                         : BS_SOLID;
@@ -158,6 +165,13 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         default:
             return -1;
     }
+    const int index = takeEntry(object);
+    indices_[object] = index;
+    record(function, params, tail.data(), tail.size());
+    return index;
+}
+
+int WinRecorder::takeEntry(HGDIOBJ object) {
     // The lowest free entry, as players fill them.
     auto free = std::find(entries_.begin(), entries_.end(), nullptr);
     const int index = int(free - entries_.begin());
@@ -165,9 +179,43 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         entries_.push_back(object);
     else
         *free = object;
-    indices_[object] = index;
-    record(function, params, tail.data(), tail.size());
     return index;
+}
+
+void WinRecorder::clipRegion(HRGN region, int mode) {
+    auto dc = findDc(hdc_);
+    auto r = find<Region>(region);
+    if (!dc || (region && !r) || (!region && mode != RGN_COPY)) return;
+    // No clip is a region as large as the format holds.
+    const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
+    const PixelSet clip = !r                 ? whole
+                          : mode == RGN_COPY ? r->pixels
+                                             : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
+    // The boxes in bands of equal rows: each band is a scan of its column pairs.
+    std::vector<int64_t> scans;
+    size_t count = 0, widest = 0;
+    const std::vector<RECT> rects = clip.intersect(whole).rects();
+    for (size_t i = 0; i < rects.size();) {
+        size_t j = i;
+        while (j < rects.size() && rects[j].top == rects[i].top && rects[j].bottom == rects[i].bottom) ++j;
+        const auto edges = int64_t(2 * (j - i));
+        scans.insert(scans.end(), {edges, rects[i].top, rects[i].bottom});
+        for (size_t k = i; k < j; ++k) scans.insert(scans.end(), {rects[k].left, rects[k].right});
+        scans.push_back(edges);
+        widest = std::max(widest, j - i);
+        ++count;
+        i = j;
+    }
+    const RECT box = clip.intersect(whole).box();
+    std::vector<int64_t> params = {0, 6, 0, 0, int64_t(22 + 2 * scans.size()), int64_t(count), int64_t(widest),
+                                   box.left, box.top, box.right, box.bottom};
+    params.insert(params.end(), scans.begin(), scans.end());
+    // The entry is the region's for these three records alone.
+    const int index = takeEntry(this);
+    record(Meta::CreateRegion, params);
+    record(Meta::SelectClipRegion, {index});
+    record(Meta::DeleteObject, {index});
+    entries_[size_t(index)] = nullptr;
 }
 
 void WinRecorder::selectObject(HGDIOBJ object) {

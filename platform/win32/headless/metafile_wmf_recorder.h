@@ -25,7 +25,8 @@ class WinRecorder final : public Recorder {
     void restoreDc(int saved) override;
     void selectObject(HGDIOBJ object) override;
     void realizePalette() override;
-    void clipRegion(HRGN, int) override {}
+    /// The clip that results, kept as a region selected and deleted at once.
+    void clipRegion(HRGN region, int mode) override;
     void clipRect(Emr type, const RECT& r) override;
     void objectDeleted(HGDIOBJ object) override;
 
@@ -54,6 +55,8 @@ class WinRecorder final : public Recorder {
     /// The table entry of an object, writing the record that makes it when needed; -1 when
     /// it cannot be written.
     int entryFor(HGDIOBJ object);
+    /// The lowest free table entry, taken for `object`.
+    int takeEntry(HGDIOBJ object);
 
     Writer records_;
     uint32_t longest_ = 0;
