@@ -422,7 +422,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
              return p.selection_.clockwise = value(r) == kClockwise, Step::Next;
          }},
         {Emr::FlattenPath, 8, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
-        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widened_ = true, Step::Next; }},
+        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widenPath(), Step::Next; }},
         // States that change nothing this device draws: the miter limit (joins here are
         // mitred in full or not at all), colour matching, the font mapper's preferences, and
         // text justification, whose spacing the text records already hold in their advances.

@@ -102,11 +102,11 @@ class EnhPlayer {
     void setMetaRegion();
     void offsetClip(POINT by);
     void setBrushOrigin(POINT device);
-    /// The target's clip made again with an alteration, within the clip the play began with.
-    void changeClip(const std::function<void(HRGN)>& change);
     /// Draws a run of figures (a line from the current position first) as one line, or adds
     /// it to the path; the current position moves to `end`.
     void strokeRun(std::vector<Ring> figures, std::vector<bool> closed, POINT end);
+    /// Takes the pen that the path's outline is widened with.
+    void widenPath();
     /// Fills the outline that WidenPath made of these lines.
     void fillWidened(const std::vector<std::vector<POINT>>& lines);
     Step makeObject(Emr type, Reader& r, uint32_t size);
@@ -169,6 +169,8 @@ class EnhPlayer {
     std::vector<Figure> path_;
     /// Whether the path is the outline of a stroke, to be filled in the pen's width.
     bool widened_ = false;
+    DWORD widenStyle_ = PS_GEOMETRIC | PS_SOLID;
+    DWORD widenWidth_ = 1;
 };
 
 /// A point rounded to whole units, held to the range of LONG.

@@ -21,16 +21,6 @@ constexpr uint32_t kRegionHeaderSize = 32;
 
 }  // namespace
 
-void EnhPlayer::changeClip(const std::function<void(HRGN)>& change) {
-    const HRGN clip = CreateRectRgn(0, 0, 0, 0);
-    if (GetClipRgn(hdc_, clip) == 1) {
-        change(clip);
-        SelectClipRgn(hdc_, clip);
-        restrictClip();
-    }
-    DeleteObject(clip);
-}
-
 void EnhPlayer::setMetaRegion() {
     // The clip of the moment becomes what every later clip of the metafile stays within.
     const HRGN clip = CreateRectRgn(0, 0, 0, 0);
@@ -43,11 +33,11 @@ void EnhPlayer::setMetaRegion() {
 }
 
 void EnhPlayer::offsetClip(POINT by) {
-    // The clip is held in the target's pixels: the offset goes through both mappings.
-    POINT ends[] = {mapRounded(POINT{0, 0}), mapRounded(by)};
-    LPtoDP(hdc_, ends, 2);
-    const int dx = ends[1].x - ends[0].x, dy = ends[1].y - ends[0].y;
-    changeClip([&](HRGN clip) { OffsetRgn(clip, dx, dy); });
+    // The offset is in the metafile's logical units: it moves the clip by its image in the
+    // target's, and the clip stays within the one the play began with.
+    const POINT from = mapRounded(POINT{0, 0}), to = mapRounded(by);
+    OffsetClipRgn(hdc_, to.x - from.x, to.y - from.y);
+    restrictClip();
 }
 
 void EnhPlayer::setBrushOrigin(POINT device) {
@@ -122,24 +112,28 @@ EnhPlayer::Step EnhPlayer::playGradient(Reader& r, uint32_t size) {
     return Step::Next;
 }
 
-void EnhPlayer::fillWidened(const std::vector<std::vector<POINT>>& lines) {
-    // The outline of a stroke, filled, is the stroke itself drawn with the brush: a geometric pen
-    // of the pen's width, caps and joins, whatever the pen's own style.
+void EnhPlayer::widenPath() {
+    // The outline takes the width, caps and joins of the pen selected now, whatever follows.
     EXTLOGPEN pen{};
     LOGPEN plain{};
-    DWORD style = PS_GEOMETRIC | PS_SOLID;
-    DWORD width = 1;
+    widenStyle_ = PS_GEOMETRIC | PS_SOLID;
+    widenWidth_ = 1;
     const HGDIOBJ current = GetCurrentObject(hdc_, OBJ_PEN);
     if (GetObjectType(current) == OBJ_EXTPEN && GetObjectW(current, sizeof pen, &pen)) {
-        style |= pen.elpPenStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
-        width = pen.elpWidth;
+        widenStyle_ |= pen.elpPenStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
+        widenWidth_ = pen.elpWidth;
     } else if (GetObjectW(current, sizeof plain, &plain)) {
-        width = DWORD(std::max<LONG>(plain.lopnWidth.x, 1));
+        widenWidth_ = DWORD(std::max<LONG>(plain.lopnWidth.x, 1));
     }
+    widened_ = true;
+}
+
+void EnhPlayer::fillWidened(const std::vector<std::vector<POINT>>& lines) {
+    // The outline of a stroke, filled, is the stroke itself drawn with the brush.
     LOGBRUSH brush{};
     if (!GetObjectW(GetCurrentObject(hdc_, OBJ_BRUSH), sizeof brush, &brush) || brush.lbStyle == BS_NULL)
         return;
-    const HPEN outline = ExtCreatePen(style, width, &brush, 0, nullptr);
+    const HPEN outline = ExtCreatePen(widenStyle_, widenWidth_, &brush, 0, nullptr);
     if (!outline) return;
     const HGDIOBJ previous = SelectObject(hdc_, outline);
     for (const std::vector<POINT>& line : lines) drawPolyline(line);
