@@ -60,6 +60,8 @@ enum class Emr : uint32_t {
     Pie = 47,
     SelectPalette = 48,
     CreatePalette = 49,
+    SetPaletteEntries = 50,
+    ResizePalette = 51,
     RealizePalette = 52,
     ExtFloodFill = 53,
     LineTo = 54,

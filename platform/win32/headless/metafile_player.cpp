@@ -349,6 +349,27 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
          [](P& p, Emr, Reader& r, uint32_t) { return p.restoreDc(r.i32(8)), Step::Next; }},
         {Emr::SelectObject, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, false); }},
         {Emr::SelectPalette, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, true); }},
+        {Emr::SetPaletteEntries, 20,
+         [](P& p, Emr, Reader& r, uint32_t n) {
+             // The table entry, the first entry to set, their count, then the colours.
+             const uint32_t count = r.u32(16);
+             if (count > (n - 20) / 4) return Step::Stop;
+             std::vector<PALETTEENTRY> entries(count);
+             for (uint32_t i = 0; i < count; ++i) {
+                 const uint32_t v = r.u32(20 + size_t(i) * 4);
+                 entries[i] = PALETTEENTRY{BYTE(v), BYTE(v >> 8), BYTE(v >> 16), BYTE(v >> 24)};
+             }
+             const auto palette = static_cast<HPALETTE>(p.objectAt(r.u32(8)));
+             if (GetObjectType(palette) == OBJ_PAL && count)
+                 SetPaletteEntries(palette, r.u32(12), count, entries.data());
+             return Step::Next;
+         }},
+        {Emr::ResizePalette, 16,
+         [](P& p, Emr, Reader& r, uint32_t) {
+             const auto palette = static_cast<HPALETTE>(p.objectAt(r.u32(8)));
+             if (GetObjectType(palette) == OBJ_PAL) ResizePalette(palette, r.u32(12));
+             return Step::Next;
+         }},
         {Emr::RealizePalette, 8,
          [](P& p, Emr, Reader&, uint32_t) { return RealizePalette(p.hdc_), Step::Next; }},
         {Emr::DeleteObject, 12,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "dc.h"
@@ -387,6 +388,43 @@ BOOL playBitmapBlit(Record& r) {
     return TRUE;
 }
 
+/// The palette records of a Windows metafile work on the palette selected now.
+BOOL paletteRecord(Record& r) {
+    const auto palette = static_cast<HPALETTE>(GetCurrentObject(r.dc, OBJ_PAL));
+    if (r.function == Meta::ResizePalette) return r.needs(1) && ResizePalette(palette, r.p.word(0));
+    // The first entry, the count, then four bytes an entry.
+    if (!r.needs(2)) return FALSE;
+    const size_t count = r.p.word(1);
+    if (!r.needs(2 + count * 2)) return FALSE;
+    const std::span<const uint8_t> bytes = r.p.tail(2).first(count * 4);
+    std::vector<PALETTEENTRY> entries(count);
+    std::memcpy(entries.data(), bytes.data(), bytes.size());
+    if (r.function == Meta::AnimatePalette) return AnimatePalette(palette, r.p.word(0), UINT(count), entries.data());
+    return SetPaletteEntries(palette, r.p.word(0), UINT(count), entries.data()) != 0;
+}
+
+/// The pattern brush of the first metafiles: a device-dependent bitmap's kind, width, height,
+/// bytes a row, planes and bits a pixel, a pointer and reserved bytes, then the rows.
+BOOL createBitmapPatternBrush(Record& r) {
+    constexpr size_t kBitsAt = 16;  // words: the bitmap's 7, then 18 reserved bytes
+    HGDIOBJ brush = nullptr;
+    if (r.needs(kBitsAt)) {
+        const int width = r.p[1], height = r.p[2], rowBytes = r.p[3];
+        const int planes = r.p.word(4) & 0xFF, bits = r.p.word(4) >> 8;
+        const std::span<const uint8_t> rows = r.p.tail(kBitsAt);
+        if (width > 0 && height > 0 && rowBytes > 0 && planes == 1 && (bits == 1 || bits == 24 || bits == 32) &&
+            rows.size() / size_t(rowBytes) >= size_t(height) && size_t(rowBytes) * 8 >= size_t(width) * size_t(bits)) {
+            const BITMAP bitmap{0, width, height, rowBytes, 1, WORD(bits), const_cast<uint8_t*>(rows.data())};
+            const HBITMAP image = CreateBitmapIndirect(&bitmap);
+            brush = CreatePatternBrush(image);
+            DeleteObject(image);
+        }
+    }
+    // A pattern that cannot be made still takes its entry, so that later indices hold.
+    r.keep(brush ? brush : CreateSolidBrush(0));
+    return brush != nullptr;
+}
+
 struct RecordHandler {
     Meta function;
     BOOL (*play)(Record& r);
@@ -481,6 +519,13 @@ constexpr RecordHandler kRecordHandlers[] = {
     {Meta::CreatePalette, makePalette},
     {Meta::DibCreatePatternBrush, createPatternBrush},
     {Meta::CreateRegion, createRegion},
+    {Meta::CreatePatternBrush, createBitmapPatternBrush},
+    {Meta::SetPalEntries, paletteRecord},
+    {Meta::AnimatePalette, paletteRecord},
+    {Meta::ResizePalette, paletteRecord},
+    // Relative coordinates are not used by any drawing call, and escapes draw nothing.
+    {Meta::SetRelAbs, [](Record&) -> BOOL { return TRUE; }},
+    {Meta::Escape, [](Record&) -> BOOL { return TRUE; }},
     {Meta::FillRegion, paintRegion},
     {Meta::FrameRegion, paintRegion},
     {Meta::InvertRegion, paintRegion},

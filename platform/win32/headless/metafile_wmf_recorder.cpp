@@ -207,13 +207,17 @@ void WinRecorder::clipRegion(HRGN region, int mode) {
         i = j;
     }
     const RECT box = clip.intersect(whole).box();
-    std::vector<int64_t> params = {0, 6, 0, 0, int64_t(22 + 2 * scans.size()), int64_t(count), int64_t(widest),
-                                   box.left, box.top, box.right, box.bottom};
+    // The size counts the bytes from the function word on; the object count is not read.
+    std::vector<int64_t> params = {0,         6,       0x2F6,     0,         int64_t(24 + 2 * scans.size()),
+                                   int64_t(count), int64_t(widest), box.left, box.top,
+                                   box.right, box.bottom};
     params.insert(params.end(), scans.begin(), scans.end());
     // The entry is the region's for these three records alone.
     const int index = takeEntry(this);
+    // Selected as an object, as the system writes it: some players take a clip region of entry 0
+    // for none.
     record(Meta::CreateRegion, params);
-    record(Meta::SelectClipRegion, {index});
+    record(Meta::SelectObject, {index});
     record(Meta::DeleteObject, {index});
     entries_[size_t(index)] = nullptr;
 }

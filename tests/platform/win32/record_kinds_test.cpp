@@ -145,6 +145,9 @@ TEST(HandMadeRecords, EnhancedRecordsDrawAsWindowsDrawsThem) {
     }
 }
 
+// Wine's player passes this record over, though Windows writes and plays it; only our device is
+// held to it.
+#if !defined(FIGENG_WIN32_NATIVE)
 TEST(HandMadeRecords, SmallTextRecordDrawsItsCharacters) {
     // Eight-bit characters and no clip box: "Wii" at (5, 5) in the default font.
     EmfBuilder b(60, 40);
@@ -165,6 +168,7 @@ TEST(HandMadeRecords, SmallTextRecordDrawsItsCharacters) {
     for (int x = 0; x < 60; ++x) EXPECT_EQ(canvas.at(x, 2), kWhite) << x;
     DeleteEnhMetaFile(metafile);
 }
+#endif
 
 TEST(HandMadeRecords, WindowsRegionRecordsPaintAsWritten) {
     // As the system's own metafile context writes them: a region of three bands, a yellow brush,
@@ -187,6 +191,36 @@ TEST(HandMadeRecords, WindowsRegionRecordsPaintAsWritten) {
                                        Probe{20, 6, kBlue}, Probe{20, 9, kYellow}, Probe{9, 15, kYellow},
                                        Probe{2, 2, kWhite}, Probe{70, 10, kWhite}, Probe{15, 50, kWhite}})
         EXPECT_EQ(c.at(x, y), colour) << x << "," << y << "\n" << c.art(0, 0, 96, 20);
+    DeleteMetaFile(metafile);
+}
+
+TEST(HandMadeRecords, WindowsPatternAndPaletteRecordsPaintAsWritten) {
+    WmfBuilder b;
+    // An 8-by-8 one-bit pattern of four rows clear (the text colour) over four set (the
+    // background), in entry 0; a null pen in entry 1.
+    b.record(0x01F9,
+             {0, 8, 8, 2, 0x0101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    b.record(wmf::SelectObject, {0});
+    b.record(wmf::CreatePenIndirect, {int(PS_NULL), 0, 0, 0, 0});
+    b.record(wmf::SelectObject, {1});
+    b.record(wmf::Rectangle, {40, 40, 0, 0});
+    // A palette of red and blue in entry 2, selected; its second entry becomes green, and a brush
+    // of that entry in entry 3 fills a box.
+    b.record(0x00F7, {0x300, 2, 0x00FF, 0, 0, 0x00FF});
+    b.record(wmf::SelectPalette, {2});
+    b.record(0x0037, {1, 1, int16_t(0xFF00), 0});
+    b.record(wmf::CreateBrushIndirect, {0, 1, 0x0100, 0});
+    b.record(wmf::SelectObject, {3});
+    b.record(wmf::Rectangle, {40, 90, 0, 50});
+    const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 4);
+    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas c(96, 48);
+    PlayMetaFile(c.dc(), metafile);
+    for (const auto& [x, y, colour] :
+         {Probe{10, 1, kBlack}, Probe{10, 5, kWhite}, Probe{10, 9, kBlack}, Probe{30, 14, kWhite},
+          Probe{70, 20, RGB(0, 255, 0)}, Probe{70, 44, kWhite}})
+        EXPECT_EQ(c.at(x, y), colour) << x << "," << y << "\n" << c.art(0, 0, 96, 16);
     DeleteMetaFile(metafile);
 }
 

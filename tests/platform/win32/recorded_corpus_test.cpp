@@ -82,6 +82,11 @@ const std::set<std::string>& wineDepartures() {
 
 bool departs(const std::string& name) { return wineDepartures().count(name) != 0; }
 
+/// Recordings of our device that Wine plays otherwise than the scene draws there, though they
+/// hold what Windows writes: Wine's own recorder keeps an extended pen as a plain one, and its
+/// player draws the user-styled and alternate extended pens otherwise than its device does.
+[[maybe_unused]] bool wineMisplaysOurs(const std::string& name) { return name == "emf-ext-pens"; }
+
 int allowed(const Tolerance& t) { return int(t.share * kCorpusWidth * kCorpusHeight); }
 
 int ink(const Canvas& c) { return c.width() * c.height() - c.count(RGB(255, 255, 255)); }
@@ -272,6 +277,9 @@ TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
             loadBytes(other / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
         if (bits.empty()) continue;
         ++played;
+#if defined(FIGENG_WIN32_NATIVE)
+        if (wineMisplaysOurs(name)) continue;
+#endif
         if (departs(name)) continue;
         Canvas direct(kCorpusWidth, kCorpusHeight), theirs(kCorpusWidth, kCorpusHeight);
         scene->draw(direct.dc());

@@ -127,6 +127,12 @@ BOOL WINAPI PolyTextOutA(HDC hdc, const POLYTEXTA* texts, int count);
 /// Extra space spread over the break characters of the next text drawn without advances.
 BOOL WINAPI SetTextJustification(HDC hdc, int extra, int breaks);
 
+// ---- Palettes ------------------------------------------------------------------------------------
+
+UINT WINAPI SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries);
+BOOL WINAPI AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries);
+BOOL WINAPI ResizePalette(HPALETTE palette, UINT count);
+
 // ---- States that metafiles carry -----------------------------------------------------------------
 
 /// Which way arcs, chords, pies and ArcTo run from their start; answers the previous direction.
