@@ -176,6 +176,22 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, i
                                 reinterpret_cast<const uint8_t*>(info) + layout.headerBytes);
     std::memcpy(header.data(), &band, sizeof band);
     const auto* bandInfo = reinterpret_cast<const BITMAPINFO*>(header.data());
+    if (auto* m = meta::recorderOf(hdc); m && m->enhanced()) {
+        // The band as given: the header of the whole image, then its rows.
+        constexpr uint32_t kFixed = 76;
+        const auto infoBytes = uint32_t(layout.headerBytes);
+        const auto bitsBytes = uint32_t(size_t(layout.stride) * size_t(rows));
+        meta::Writer params;
+        for (const int v : {x, y, xSource, ySource, int(width), int(height)}) params.i32(v);
+        for (const uint32_t v :
+             {kFixed, infoBytes, kFixed + infoBytes, bitsBytes, uint32_t(usage), startScan, uint32_t(rows)})
+            params.u32(v);
+        params.bytes(info, infoBytes);
+        params.bytes(bits, bitsBytes);
+        const POINT corners[] = {{x, y}, {x + int(width), y + int(height)}};
+        m->whole(meta::Emr::SetDiBitsToDevice, params.data(), corners);
+    }
+    const Unrecorded quiet(hdc);
     const int bandY = ySource - int(startScan);
     if (!StretchDIBits(hdc, x, y, int(width), int(height), xSource, bandY, int(width), int(height), bits,
                        bandInfo, usage, SRCCOPY))

@@ -194,7 +194,23 @@ TEST(HandMadeRecords, WindowsRegionRecordsPaintAsWritten) {
     DeleteMetaFile(metafile);
 }
 
-TEST(HandMadeRecords, WindowsPatternAndPaletteRecordsPaintAsWritten) {
+// Wine's player passes the old pattern-brush record over, leaving its table entry empty, though
+// Windows writes and plays it; only our device is held to it.
+#if !defined(FIGENG_WIN32_NATIVE)
+void expectProbes(const Canvas& c, std::initializer_list<Probe> probes) {
+    for (const Probe& p : probes)
+        EXPECT_EQ(c.at(p.x, p.y), p.colour) << p.x << "," << p.y << "\n" << c.art(0, 0, c.width(), 16);
+}
+
+void playWindows(const WmfBuilder& b, uint16_t objects, const Canvas& c) {
+    const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, objects);
+    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(metafile, nullptr);
+    PlayMetaFile(c.dc(), metafile);
+    DeleteMetaFile(metafile);
+}
+
+TEST(HandMadeRecords, WindowsBitmapPatternBrushPaintsItsRows) {
     WmfBuilder b;
     // An 8-by-8 one-bit pattern of four rows clear (the text colour) over four set (the
     // background), in entry 0; a null pen in entry 1.
@@ -204,25 +220,58 @@ TEST(HandMadeRecords, WindowsPatternAndPaletteRecordsPaintAsWritten) {
     b.record(wmf::CreatePenIndirect, {int(PS_NULL), 0, 0, 0, 0});
     b.record(wmf::SelectObject, {1});
     b.record(wmf::Rectangle, {40, 40, 0, 0});
-    // A palette of red and blue in entry 2, selected; its second entry becomes green, and a brush
-    // of that entry in entry 3 fills a box.
+    Canvas c(48, 48);
+    playWindows(b, 2, c);
+    expectProbes(c, {{10, 1, kBlack}, {10, 5, kWhite}, {10, 9, kBlack}, {30, 14, kWhite}, {44, 20, kWhite}});
+}
+#endif
+
+// Wine's player leaves the default palette selected after a metafile's own palette is selected,
+// so that the records that change it have nothing to work on there; only our device is held to
+// them.
+#if !defined(FIGENG_WIN32_NATIVE)
+/// The colours of the palette selected when the enumeration reaches a record of a function.
+struct PaletteAt {
+    uint16_t function;
+    std::vector<COLORREF> colours;
+};
+
+int CALLBACK notePalette(HDC hdc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM data) {
+    PlayMetaFileRecord(hdc, table, record, UINT(objects));
+    auto* at = reinterpret_cast<PaletteAt*>(data);
+    if (record->rdFunction == at->function) {
+        PALETTEENTRY entries[8]{};
+        const UINT n =
+            GetPaletteEntries(static_cast<HPALETTE>(GetCurrentObject(hdc, OBJ_PAL)), 0, 8, entries);
+        at->colours.clear();
+        for (UINT i = 0; i < n; ++i)
+            at->colours.push_back(RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue));
+    }
+    return 1;
+}
+
+TEST(HandMadeRecords, WindowsPaletteRecordsChangeTheSelectedPalette) {
+    // A palette of red and blue in entry 0, selected; its second entry becomes green, then it
+    // grows to three entries.
+    WmfBuilder b;
     b.record(0x00F7, {0x300, 2, 0x00FF, 0, 0, 0x00FF});
-    b.record(wmf::SelectPalette, {2});
+    b.record(wmf::SelectPalette, {0});
     b.record(0x0037, {1, 1, int16_t(0xFF00), 0});
-    b.record(wmf::CreateBrushIndirect, {0, 1, 0x0100, 0});
-    b.record(wmf::SelectObject, {3});
-    b.record(wmf::Rectangle, {40, 90, 0, 50});
-    const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 4);
+    b.record(0x0139, {3});
+    const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 1);
     const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
-    Canvas c(96, 48);
-    PlayMetaFile(c.dc(), metafile);
-    for (const auto& [x, y, colour] :
-         {Probe{10, 1, kBlack}, Probe{10, 5, kWhite}, Probe{10, 9, kBlack}, Probe{30, 14, kWhite},
-          Probe{70, 20, RGB(0, 255, 0)}, Probe{70, 44, kWhite}})
-        EXPECT_EQ(c.at(x, y), colour) << x << "," << y << "\n" << c.art(0, 0, 96, 16);
+    for (const auto& [function, expected] :
+         {std::pair<uint16_t, std::vector<COLORREF>>{0x0037, {kRed, RGB(0, 255, 0)}},
+          std::pair<uint16_t, std::vector<COLORREF>>{0x0139, {kRed, RGB(0, 255, 0), kBlack}}}) {
+        Canvas c(8, 8);
+        PaletteAt at{function, {}};
+        EnumMetaFile(c.dc(), metafile, notePalette, reinterpret_cast<LPARAM>(&at));
+        EXPECT_EQ(at.colours, expected) << std::hex << function;
+    }
     DeleteMetaFile(metafile);
 }
+#endif
 
 }  // namespace
 }  // namespace figeng_test
