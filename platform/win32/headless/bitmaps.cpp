@@ -525,24 +525,24 @@ BOOL WINAPI GdiAlphaBlend(HDC dest, int x, int y, int width, int height, HDC sou
     }
     const bool ownAlpha = blend.AlphaFormat == AC_SRC_ALPHA && s->surface()->bitsPerPixel() == 32;
     const uint32_t constant = blend.SourceConstantAlpha;
-    return eachSampledPixel(*d, RECT{x, y, x + width, y + height}, *s,
-                            RECT{xSource, ySource, xSource + widthSource, ySource + heightSource},
-                            [&](Surface& target, int px, int py, Surface& from, int cx, int cy) {
-                                const COLORREF c = from.colour(cx, cy);
-                                const uint32_t alpha = ownAlpha ? from.row(cy)[4 * size_t(cx) + 3] : 255U;
-                                // A source with its own alpha is premultiplied; one without is scaled here.
-                                const uint32_t sourceAlpha = alpha * constant / 255;
-                                const uint32_t colourScale = ownAlpha ? constant : sourceAlpha;
-                                const COLORREF under = target.colour(px, py);
-                                auto channel = [&](uint32_t over, uint32_t below) {
-                                    return std::min<uint32_t>(
-                                        255, over * colourScale / 255 + below * (255 - sourceAlpha) / 255);
-                                };
-                                const COLORREF mixed = RGB(channel(GetRValue(c), GetRValue(under)),
-                                                           channel(GetGValue(c), GetGValue(under)),
-                                                           channel(GetBValue(c), GetBValue(under)));
-                                target.setRaw(px, py, target.rawFor(mixed));
-                            });
+    return eachSampledPixel(
+        *d, RECT{x, y, x + width, y + height}, *s,
+        RECT{xSource, ySource, xSource + widthSource, ySource + heightSource},
+        [&](Surface& target, int px, int py, Surface& from, int cx, int cy) {
+            const COLORREF c = from.colour(cx, cy);
+            const uint32_t alpha = ownAlpha ? from.row(cy)[4 * size_t(cx) + 3] : 255U;
+            // A source with its own alpha is premultiplied; one without is scaled here.
+            const uint32_t sourceAlpha = alpha * constant / 255;
+            const uint32_t colourScale = ownAlpha ? constant : sourceAlpha;
+            const COLORREF under = target.colour(px, py);
+            auto channel = [&](uint32_t over, uint32_t below) {
+                return std::min<uint32_t>(255, over * colourScale / 255 + below * (255 - sourceAlpha) / 255);
+            };
+            const COLORREF mixed =
+                RGB(channel(GetRValue(c), GetRValue(under)), channel(GetGValue(c), GetGValue(under)),
+                    channel(GetBValue(c), GetBValue(under)));
+            target.setRaw(px, py, target.rawFor(mixed));
+        });
 }
 
 BOOL WINAPI GdiTransparentBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource,

@@ -430,7 +430,8 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::InvertRgn, 12, region},
         {Emr::PaintRgn, 12, region},
         {Emr::GradientFill, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playGradient(r, n); }},
-        {Emr::TransparentBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playTransparentBlt(r, n); }},
+        {Emr::TransparentBlt, 12,
+         [](P& p, Emr, Reader& r, uint32_t n) { return p.playTransparentBlt(r, n); }},
         {Emr::MaskBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playMaskBlt(r, n); }},
         {Emr::PlgBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playPlgBlt(r, n); }},
         {Emr::SetMetaRgn, 8, [](P& p, Emr, Reader&, uint32_t) { return p.setMetaRegion(), Step::Next; }},
@@ -439,9 +440,8 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::SetBrushOrgEx, 16,
          [](P& p, Emr, Reader& r, uint32_t) { return p.setBrushOrigin(r.point(8)), Step::Next; }},
         {Emr::SetArcDirection, 12,
-         [](P& p, Emr, Reader& r, uint32_t) {
-             return p.selection_.clockwise = value(r) == kClockwise, Step::Next;
-         }},
+         [](P& p, Emr, Reader& r,
+            uint32_t) { return p.selection_.clockwise = value(r) == kClockwise, Step::Next; }},
         {Emr::FlattenPath, 8, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
         {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widenPath(), Step::Next; }},
         // States that change nothing this device draws: the miter limit (joins here are

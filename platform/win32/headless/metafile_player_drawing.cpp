@@ -317,7 +317,8 @@ EnhPlayer::Step EnhPlayer::playPolyText(Emr type, Reader& r, uint32_t size) {
     const uint32_t strings = r.u32(36);
     if (strings > (size - kTextsAt) / kTextSize) return Step::Stop;
     for (uint32_t i = 0; i < strings; ++i)
-        if (playTextAt(type == Emr::PolyTextOutW, r, kTextsAt + i * kTextSize) == Step::Stop) return Step::Stop;
+        if (playTextAt(type == Emr::PolyTextOutW, r, kTextsAt + i * kTextSize) == Step::Stop)
+            return Step::Stop;
     return Step::Next;
 }
 
@@ -335,8 +336,9 @@ EnhPlayer::Step EnhPlayer::playSmallText(Reader& r, uint32_t size) {
         chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
     const RECT clip = (options & kNoRect) ? RECT{} : mapRect(r.rect(36));
     const UINT drawn = options & (ETO_OPAQUE | ETO_CLIPPED);
-    ExtTextOutW(hdc_, at.x, at.y, (options & kNoRect) ? 0 : drawn, (options & kNoRect) || !drawn ? nullptr : &clip,
-                reinterpret_cast<LPCWSTR>(chars.data()), count, nullptr);
+    ExtTextOutW(hdc_, at.x, at.y, (options & kNoRect) ? 0 : drawn,
+                (options & kNoRect) || !drawn ? nullptr : &clip, reinterpret_cast<LPCWSTR>(chars.data()),
+                count, nullptr);
     return Step::Next;
 }
 
@@ -427,8 +429,8 @@ EnhPlayer::Step EnhPlayer::playPolyDraw(Emr type, Reader& r, uint32_t size) {
                     last = points[i];
                     break;
                 }
-                const Ring curve = flattenBeziers(
-                    Ring{map(last), map(points[i]), map(points[i + 1]), map(points[i + 2])});
+                const Ring curve =
+                    flattenBeziers(Ring{map(last), map(points[i]), map(points[i + 1]), map(points[i + 2])});
                 figures.back().insert(figures.back().end(), curve.begin() + 1, curve.end());
                 i += 2;
                 last = points[i];
@@ -468,7 +470,8 @@ EnhPlayer::Step EnhPlayer::playAngleArc(Reader& r) {
 
 void EnhPlayer::playArcTo(const RECT& box, POINT from, POINT to) {
     const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
-    const double rx = std::fabs(double(box.right) - box.left) / 2, ry = std::fabs(double(box.bottom) - box.top) / 2;
+    const double rx = std::fabs(double(box.right) - box.left) / 2,
+                 ry = std::fabs(double(box.bottom) - box.top) / 2;
     if (rx == 0 || ry == 0) return;
     // Angles along the ellipse of the points where the radials through the two points meet it.
     const double a0 = std::atan2((from.y - cy) / ry, (from.x - cx) / rx);

@@ -749,7 +749,8 @@ void EnhRecorder::maskedBlit(Emr type, const POINT (&corners)[3], HDC source, co
         for (int y = 0; y < pixels.height; ++y)
             for (int x = 0; x < pixels.width; ++x) {
                 const int mx = maskAt.x + x, my = maskAt.y + y;
-                if (mx >= 0 && my >= 0 && mx < s.width() && my < s.height() && s.colour(mx, my) != RGB(0, 0, 0))
+                if (mx >= 0 && my >= 0 && mx < s.width() && my < s.height() &&
+                    s.colour(mx, my) != RGB(0, 0, 0))
                     maskBits[size_t(y) * maskStride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
             }
     }

@@ -262,8 +262,8 @@ BOOL createPatternBrush(Record& r) {
         HDC memory = CreateCompatibleDC(nullptr);
         const HBITMAP bits = CreateBitmap(width, std::abs(height), 1, 1, nullptr);
         const HGDIOBJ previous = SelectObject(memory, bits);
-        StretchDIBits(memory, 0, 0, width, std::abs(height), 0, 0, width, std::abs(height),
-                      dib->bits, dib->info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(memory, 0, 0, width, std::abs(height), 0, 0, width, std::abs(height), dib->bits,
+                      dib->info, DIB_RGB_COLORS, SRCCOPY);
         SelectObject(memory, previous);
         DeleteDC(memory);
         brush = CreatePatternBrush(bits);
@@ -345,7 +345,8 @@ BOOL paintRegion(Record& r) {
     const size_t count = r.function == Meta::FrameRegion ? 4 : brushed ? 2 : 1;
     if (!r.needs(count)) return FALSE;
     const HRGN region = regionEntry(r, count - 1);
-    const auto brush = static_cast<HBRUSH>(brushed ? tableEntry(r.table, r.objects, r.p.word(count - 2)) : nullptr);
+    const auto brush =
+        static_cast<HBRUSH>(brushed ? tableEntry(r.table, r.objects, r.p.word(count - 2)) : nullptr);
     if (!region || (brushed && GetObjectType(brush) != OBJ_BRUSH)) return FALSE;
     switch (r.function) {
         case Meta::FillRegion:
@@ -374,14 +375,15 @@ BOOL playBitmapBlit(Record& r) {
     if (width <= 0 || height <= 0 || planes != 1 || rowBytes <= 0 || (bits != 1 && bits != 24 && bits != 32))
         return FALSE;
     const std::span<const uint8_t> pixels = p.tail(fixed + 5);
-    if (pixels.size() / size_t(rowBytes) < size_t(height) || size_t(rowBytes) * 8 < size_t(width) * size_t(bits))
+    if (pixels.size() / size_t(rowBytes) < size_t(height) ||
+        size_t(rowBytes) * 8 < size_t(width) * size_t(bits))
         return FALSE;
     const BITMAP bitmap{0, width, height, rowBytes, 1, WORD(bits), const_cast<uint8_t*>(pixels.data())};
     const HBITMAP image = CreateBitmapIndirect(&bitmap);
     const HDC memory = CreateCompatibleDC(r.dc);
     const HGDIOBJ previous = SelectObject(memory, image);
-    StretchBlt(r.dc, dest.left, dest.top, dest.right, dest.bottom, memory, source.left, source.top, source.right,
-               source.bottom, p.dword(0));
+    StretchBlt(r.dc, dest.left, dest.top, dest.right, dest.bottom, memory, source.left, source.top,
+               source.right, source.bottom, p.dword(0));
     SelectObject(memory, previous);
     DeleteDC(memory);
     DeleteObject(image);
@@ -399,7 +401,8 @@ BOOL paletteRecord(Record& r) {
     const std::span<const uint8_t> bytes = r.p.tail(2).first(count * 4);
     std::vector<PALETTEENTRY> entries(count);
     std::memcpy(entries.data(), bytes.data(), bytes.size());
-    if (r.function == Meta::AnimatePalette) return AnimatePalette(palette, r.p.word(0), UINT(count), entries.data());
+    if (r.function == Meta::AnimatePalette)
+        return AnimatePalette(palette, r.p.word(0), UINT(count), entries.data());
     return SetPaletteEntries(palette, r.p.word(0), UINT(count), entries.data()) != 0;
 }
 
@@ -412,8 +415,9 @@ BOOL createBitmapPatternBrush(Record& r) {
         const int width = r.p[1], height = r.p[2], rowBytes = r.p[3];
         const int planes = r.p.word(4) & 0xFF, bits = r.p.word(4) >> 8;
         const std::span<const uint8_t> rows = r.p.tail(kBitsAt);
-        if (width > 0 && height > 0 && rowBytes > 0 && planes == 1 && (bits == 1 || bits == 24 || bits == 32) &&
-            rows.size() / size_t(rowBytes) >= size_t(height) && size_t(rowBytes) * 8 >= size_t(width) * size_t(bits)) {
+        if (width > 0 && height > 0 && rowBytes > 0 && planes == 1 &&
+            (bits == 1 || bits == 24 || bits == 32) && rows.size() / size_t(rowBytes) >= size_t(height) &&
+            size_t(rowBytes) * 8 >= size_t(width) * size_t(bits)) {
             const BITMAP bitmap{0, width, height, rowBytes, 1, WORD(bits), const_cast<uint8_t*>(rows.data())};
             const HBITMAP image = CreateBitmapIndirect(&bitmap);
             brush = CreatePatternBrush(image);
@@ -493,7 +497,9 @@ constexpr RecordHandler kRecordHandlers[] = {
     {Meta::FloodFill,
      [](Record& r) -> BOOL { return r.needs(4) && FloodFill(r.dc, r.p[3], r.p[2], r.p.dword(0)); }},
     {Meta::ExtFloodFill,
-     [](Record& r) -> BOOL { return r.needs(5) && ExtFloodFill(r.dc, r.p[4], r.p[3], r.p.dword(1), r.p.word(0)); }},
+     [](Record& r) -> BOOL {
+         return r.needs(5) && ExtFloodFill(r.dc, r.p[4], r.p[3], r.p.dword(1), r.p.word(0));
+     }},
     {Meta::PatBlt,
      [](Record& r) -> BOOL {
          return r.needs(6) && PatBlt(r.dc, r.p[5], r.p[4], r.p[3], r.p[2], r.p.dword(0));
@@ -530,11 +536,14 @@ constexpr RecordHandler kRecordHandlers[] = {
     {Meta::FrameRegion, paintRegion},
     {Meta::InvertRegion, paintRegion},
     {Meta::PaintRegion, paintRegion},
-    {Meta::OffsetClipRgn, [](Record& r) -> BOOL { return r.needs(2) && OffsetClipRgn(r.dc, r.p[1], r.p[0]) != ERROR; }},
+    {Meta::OffsetClipRgn,
+     [](Record& r) -> BOOL { return r.needs(2) && OffsetClipRgn(r.dc, r.p[1], r.p[0]) != ERROR; }},
     {Meta::SetTextJustification,
      [](Record& r) -> BOOL { return r.needs(2) && SetTextJustification(r.dc, r.p[1], r.p[0]); }},
-    {Meta::SetMapperFlags, [](Record& r) -> BOOL { return r.needs(2) && (SetMapperFlags(r.dc, r.p.dword(0)), TRUE); }},
-    {Meta::SetLayout, [](Record& r) -> BOOL { return r.needs(2) && SetLayout(r.dc, r.p.dword(0)) != GDI_ERROR; }},
+    {Meta::SetMapperFlags,
+     [](Record& r) -> BOOL { return r.needs(2) && (SetMapperFlags(r.dc, r.p.dword(0)), TRUE); }},
+    {Meta::SetLayout,
+     [](Record& r) -> BOOL { return r.needs(2) && SetLayout(r.dc, r.p.dword(0)) != GDI_ERROR; }},
     {Meta::BitBlt, playBitmapBlit},
     {Meta::StretchBlt, playBitmapBlit},
     {Meta::StretchDib, playStretchDib},

@@ -188,9 +188,10 @@ void WinRecorder::clipRegion(HRGN region, int mode) {
     if (!dc || (region && !r) || (!region && mode != RGN_COPY)) return;
     // No clip is a region as large as the format holds.
     const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
-    const PixelSet clip = !r                 ? whole
-                          : mode == RGN_COPY ? r->pixels
-                                             : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
+    const PixelSet clip = !r ? whole
+                          : mode == RGN_COPY
+                              ? r->pixels
+                              : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
     // The boxes in bands of equal rows: each band is a scan of its column pairs.
     std::vector<int64_t> scans;
     size_t count = 0, widest = 0;
@@ -208,9 +209,17 @@ void WinRecorder::clipRegion(HRGN region, int mode) {
     }
     const RECT box = clip.intersect(whole).box();
     // The size counts the bytes from the function word on; the object count is not read.
-    std::vector<int64_t> params = {0,         6,       0x2F6,     0,         int64_t(24 + 2 * scans.size()),
-                                   int64_t(count), int64_t(widest), box.left, box.top,
-                                   box.right, box.bottom};
+    std::vector<int64_t> params = {0,
+                                   6,
+                                   0x2F6,
+                                   0,
+                                   int64_t(24 + 2 * scans.size()),
+                                   int64_t(count),
+                                   int64_t(widest),
+                                   box.left,
+                                   box.top,
+                                   box.right,
+                                   box.bottom};
     params.insert(params.end(), scans.begin(), scans.end());
     // The entry is the region's for these three records alone.
     const int index = takeEntry(this);

@@ -332,8 +332,7 @@ int WINAPI SetMetaRgn(HDC hdc) {
     if (!dc) return ERROR;
     if (auto* m = meta::recorderOf(hdc)) m->whole(meta::Emr::SetMetaRgn, {}, {});
     DcState& state = dc->state;
-    if (state.clip)
-        state.metaClip = state.metaClip ? state.metaClip->intersect(*state.clip) : *state.clip;
+    if (state.clip) state.metaClip = state.metaClip ? state.metaClip->intersect(*state.clip) : *state.clip;
     state.clip.reset();
     return state.metaClip ? state.metaClip->complexity() : SIMPLEREGION;
 }

@@ -495,7 +495,9 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     return s->colour(d.x, d.y);
 }
 
-BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) { return ExtFloodFill(hdc, x, y, border, FLOODFILLBORDER); }
+BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
+    return ExtFloodFill(hdc, x, y, border, FLOODFILLBORDER);
+}
 
 BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT kind) {
     auto dc = findDc(hdc);
@@ -514,7 +516,8 @@ BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT kind) {
     // Spans are grown left and right from a seed, and the rows above and below are seeded from
     // them; the stack holds seeds only, so the work is bounded by the area.
     auto open = [&](int px, int py) {
-        return c.inside(px, py) && !*c.at(px, py) && visible.contains(px, py) && (s->raw(px, py) == wall) == surface;
+        return c.inside(px, py) && !*c.at(px, py) && visible.contains(px, py) &&
+               (s->raw(px, py) == wall) == surface;
     };
     std::vector<POINT> seeds{start};
     while (!seeds.empty()) {

@@ -252,7 +252,8 @@ std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<cha
     // SetTextJustification's extra pixels go to the spaces, the first ones taking what does not
     // divide evenly.
     const int breaks = dc.state.justifyBreaks;
-    const int justify = breaks > 0 ? int(std::lround(std::fabs(dc.state.mapping.scaleX()) * dc.state.justifyExtra)) : 0;
+    const int justify =
+        breaks > 0 ? int(std::lround(std::fabs(dc.state.mapping.scaleX()) * dc.state.justifyExtra)) : 0;
     int spaces = 0;
     for (char32_t c : text) {
         int advance = advanceOf(r, c) + extra;
