@@ -92,21 +92,6 @@ void Recorder::fillRect(const RECT& r, HBRUSH brush) {
     selectObject(previous);
 }
 
-void Recorder::fillRegion(HRGN region, HBRUSH brush) {
-    if (auto r = find<Region>(region))
-        for (const RECT& box : r->pixels.rects()) fillRect(box, brush);
-}
-
-void Recorder::frameRegion(HRGN region, HBRUSH brush, SIZE stroke) {
-    if (auto r = find<Region>(region))
-        for (const RECT& box : r->pixels.frame(stroke.cx, stroke.cy).rects()) fillRect(box, brush);
-}
-
-void Recorder::regionOnly(Emr type, HRGN region) {
-    if (auto r = find<Region>(region))
-        for (const RECT& box : r->pixels.rects()) patBlt(box, type == Emr::InvertRgn ? DSTINVERT : PATCOPY);
-}
-
 int Recorder::relativeLevel(int saved) const {
     auto dc = findDc(hdc_);
     if (!dc) return 0;

@@ -75,12 +75,11 @@ class Recorder {
     virtual void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) = 0;
     /// Fills with a brush of its own, selected for the call alone.
     void fillRect(const RECT& r, HBRUSH brush);
-    /// Painting a region given in logical units. A Windows metafile keeps each as the boxes
-    /// that make the region up.
-    virtual void fillRegion(HRGN region, HBRUSH brush);
-    virtual void frameRegion(HRGN region, HBRUSH brush, SIZE stroke);
+    /// Painting a region given in logical units.
+    virtual void fillRegion(HRGN region, HBRUSH brush) = 0;
+    virtual void frameRegion(HRGN region, HBRUSH brush, SIZE stroke) = 0;
     /// InvertRgn and PaintRgn, which name no brush.
-    virtual void regionOnly(Emr type, HRGN region);
+    virtual void regionOnly(Emr type, HRGN region) = 0;
     /// A record whose parameters the caller lays out whole. The points given widen the picture's
     /// bounds and, when the record holds them, are written as its bounds before the parameters.
     /// Windows metafiles have no such records.

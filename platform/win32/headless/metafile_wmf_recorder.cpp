@@ -182,20 +182,14 @@ int WinRecorder::takeEntry(HGDIOBJ object) {
     return index;
 }
 
-void WinRecorder::clipRegion(HRGN region, int mode) {
-    auto dc = findDc(hdc_);
-    auto r = find<Region>(region);
-    if (!dc || (region && !r) || (!region && mode != RGN_COPY)) return;
-    // No clip is a region as large as the format holds.
+int WinRecorder::writeRegion(const PixelSet& pixels) {
+    // The boxes in bands of equal rows: each band is a scan of its column pairs, within the
+    // 16-bit range that the format holds.
     const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
-    const PixelSet clip = !r ? whole
-                          : mode == RGN_COPY
-                              ? r->pixels
-                              : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
-    // The boxes in bands of equal rows: each band is a scan of its column pairs.
+    const PixelSet inside = pixels.intersect(whole);
     std::vector<int64_t> scans;
     size_t count = 0, widest = 0;
-    const std::vector<RECT> rects = clip.intersect(whole).rects();
+    const std::vector<RECT> rects = inside.rects();
     for (size_t i = 0; i < rects.size();) {
         size_t j = i;
         while (j < rects.size() && rects[j].top == rects[i].top && rects[j].bottom == rects[i].bottom) ++j;
@@ -207,7 +201,7 @@ void WinRecorder::clipRegion(HRGN region, int mode) {
         ++count;
         i = j;
     }
-    const RECT box = clip.intersect(whole).box();
+    const RECT box = inside.box();
     // The size counts the bytes from the function word on; the object count is not read.
     std::vector<int64_t> params = {0,
                                    6,
@@ -221,14 +215,62 @@ void WinRecorder::clipRegion(HRGN region, int mode) {
                                    box.right,
                                    box.bottom};
     params.insert(params.end(), scans.begin(), scans.end());
-    // The entry is the region's for these three records alone.
+    // The entry is the region's until the caller deletes it.
     const int index = takeEntry(this);
-    // Selected as an object, as the system writes it: some players take a clip region of entry 0
-    // for none.
     record(Meta::CreateRegion, params);
-    record(Meta::SelectObject, {index});
+    return index;
+}
+
+void WinRecorder::deleteRegion(int index) {
     record(Meta::DeleteObject, {index});
     entries_[size_t(index)] = nullptr;
+}
+
+void WinRecorder::clipRegion(HRGN region, int mode) {
+    auto dc = findDc(hdc_);
+    auto r = find<Region>(region);
+    if (!dc || (region && !r) || (!region && mode != RGN_COPY)) return;
+    // No clip is a region as large as the format holds.
+    const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
+    const PixelSet clip = !r ? whole
+                          : mode == RGN_COPY
+                              ? r->pixels
+                              : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
+    // Selected as an object, as the system writes it: some players take a clip region of entry 0
+    // for none.
+    const int index = writeRegion(clip);
+    record(Meta::SelectObject, {index});
+    deleteRegion(index);
+}
+
+void WinRecorder::paintRegion(Meta function, HRGN region, HBRUSH brush, SIZE stroke) {
+    auto r = find<Region>(region);
+    const int brushIndex = brush ? entryFor(brush) : 0;
+    if (!r || brushIndex < 0) return;
+    // The parameters run backwards: the stroke, the brush, then the region.
+    const int index = writeRegion(r->pixels);
+    switch (function) {
+        case Meta::FillRegion:
+            record(function, {brushIndex, index});
+            break;
+        case Meta::FrameRegion:
+            record(function, {stroke.cy, stroke.cx, brushIndex, index});
+            break;
+        default:
+            record(function, {index});
+            break;
+    }
+    deleteRegion(index);
+}
+
+void WinRecorder::fillRegion(HRGN region, HBRUSH brush) { paintRegion(Meta::FillRegion, region, brush, {}); }
+
+void WinRecorder::frameRegion(HRGN region, HBRUSH brush, SIZE stroke) {
+    paintRegion(Meta::FrameRegion, region, brush, stroke);
+}
+
+void WinRecorder::regionOnly(Emr type, HRGN region) {
+    paintRegion(type == Emr::InvertRgn ? Meta::InvertRegion : Meta::PaintRegion, region, nullptr, {});
 }
 
 void WinRecorder::selectObject(HGDIOBJ object) {

@@ -44,8 +44,17 @@ class WinRecorder final : public Recorder {
     void stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
                     UINT usage, DWORD rop) override;
     void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) override;
+    void fillRegion(HRGN region, HBRUSH brush) override;
+    void frameRegion(HRGN region, HBRUSH brush, SIZE stroke) override;
+    void regionOnly(Emr type, HRGN region) override;
 
   private:
+    /// Writes a region object into a free entry and answers the entry.
+    int writeRegion(const PixelSet& pixels);
+    void deleteRegion(int index);
+    /// FillRgn, FrameRgn, InvertRgn and PaintRgn as their own records, the region made and
+    /// deleted around it.
+    void paintRegion(Meta function, HRGN region, HBRUSH brush, SIZE stroke);
     /// Writes one record of a function and its 16-bit parameters.
     void record(Meta function, const std::vector<int64_t>& params, const void* tail = nullptr,
                 size_t tailBytes = 0);

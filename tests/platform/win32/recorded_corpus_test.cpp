@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -226,6 +228,34 @@ void expectAlike(const Canvas& expected, const Canvas& actual, Fidelity fidelity
 // ---- The tests -----------------------------------------------------------------------------------
 
 TEST(RecordedCorpus, HoldsEveryKindOfMetafileForEachScene) { EXPECT_GE(corpus().size(), 150u); }
+
+/// The functions of a Windows metafile's records, in order.
+std::vector<uint16_t> functionsOf(const std::vector<uint8_t>& bits) {
+    std::vector<uint16_t> out;
+    for (size_t at = 18; at + 6 <= bits.size();) {
+        uint32_t words = 0;
+        uint16_t function = 0;
+        std::memcpy(&words, bits.data() + at, 4);
+        std::memcpy(&function, bits.data() + at + 4, 2);
+        out.push_back(function);
+        if (words < 3) break;
+        at += size_t(words) * 2;
+    }
+    return out;
+}
+
+TEST(RecordedCorpus, WindowsMetafilesKeepRegionPaintingAsRegionRecords) {
+    // FillRgn and FrameRgn become a region object each, painted and deleted; not boxes.
+    for (const CorpusScene& scene : corpusScenes()) {
+        if (scene.name != "fill-and-frame-region") continue;
+        const std::vector<uint16_t> functions = functionsOf(recordWindows(scene));
+        const auto count = [&](uint16_t f) { return std::count(functions.begin(), functions.end(), f); };
+        EXPECT_EQ(count(0x06FF), 2);  // regions
+        EXPECT_EQ(count(0x0228), 1);  // fill
+        EXPECT_EQ(count(0x0429), 1);  // frame
+        EXPECT_EQ(count(0x041B), 0);  // no rectangles
+    }
+}
 
 TEST(RecordedCorpus, EachRecordingPlaysAsTheSceneDrawsDirectly) {
     const std::filesystem::path folder = corpusFolder(FIGENG_BINARY_DIR);
