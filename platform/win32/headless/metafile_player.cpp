@@ -81,6 +81,15 @@ DPoint EnhPlayer::map(POINT p) const { return mapExact(DPoint{double(p.x), doubl
 
 POINT EnhPlayer::mapRounded(POINT p) const { return rounded(map(p)); }
 
+void EnhPlayer::followTextPosition() {
+    // Text drawn from the current position moves it on the target; the metafile's own position
+    // follows, in its units, for the lines that start from it.
+    if (!(GetTextAlign(hdc_) & TA_UPDATECP) || sx_ == 0 || sy_ == 0) return;
+    POINT now{};
+    GetCurrentPositionEx(hdc_, &now);
+    position_ = mappingOf(scratch_).toLogical(rounded(DPoint{(now.x - ox_) / sx_, (now.y - oy_) / sy_}));
+}
+
 DPoint EnhPlayer::mapExact(DPoint p) const {
     const Mapping& m = mappingOf(scratch_);
     return DPoint{m.toDeviceX(p.x) * sx_ + ox_, m.toDeviceY(p.y) * sy_ + oy_};

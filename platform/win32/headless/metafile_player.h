@@ -82,6 +82,8 @@ class EnhPlayer {
     /// One string laid out as ExtTextOut records keep it, at `at` within the record.
     Step playTextAt(bool wide, Reader& r, size_t at);
     Step playPolyText(Emr type, Reader& r, uint32_t size);
+    /// Takes the target's current position back after text that moved it.
+    void followTextPosition();
     Step playSmallText(Reader& r, uint32_t size);
     Step playPolyDraw(Emr type, Reader& r, uint32_t size);
     Step playAngleArc(Reader& r);

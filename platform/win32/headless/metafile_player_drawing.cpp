@@ -371,6 +371,7 @@ EnhPlayer::Step EnhPlayer::playTextAt(bool wide, Reader& r, size_t emrText) {
     const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
     ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
                 reinterpret_cast<LPCWSTR>(chars.data()), count, dx.empty() ? nullptr : dx.data());
+    followTextPosition();
     return Step::Next;
 }
 // ---- Runs of lines and curves --------------------------------------------------------------------

@@ -6,10 +6,10 @@
 // it. When the other system's run has left its own there, the two are compared as well: our
 // device's pictures against Windows's, and Windows playing our recordings. Tolerances, as the
 // share of the picture's pixels that find no pixel of their colour within the reach:
-//   same system, played against drawn: straight edges 0.5 % at 1 pixel, curves 2 % at 1 pixel,
-//                                        text 3 % at 2 pixels;
-//   across systems: straight edges 1 % at 1 pixel, curves 4 % at 1 pixel; text, whose fonts
-//                   each system picks and lays out its own way, 8 % at 3 pixels and an amount of
+//   same system, played against drawn: straight edges 0.1 % at 1 pixel, curves and text 0.5 %
+//                                        at 1 and 2 pixels;
+//   across systems: straight edges 0.2 % at 1 pixel, curves 3 % at 1 pixel; text, whose fonts
+//                   each system picks and lays out its own way, 3 % at 3 pixels and an amount of
 //                   ink within a third of the other's.
 
 #include <gtest/gtest.h>
@@ -40,22 +40,22 @@ struct Tolerance {
 Tolerance sameSystem(Fidelity f) {
     switch (f) {
         case Fidelity::Straight:
-            return {1, 0.005};
+            return {1, 0.001};
         case Fidelity::Curved:
-            return {1, 0.02};
+            return {1, 0.005};
         default:
-            return {2, 0.03};
+            return {2, 0.005};
     }
 }
 
 Tolerance acrossSystems(Fidelity f) {
     switch (f) {
         case Fidelity::Straight:
-            return {1, 0.01};
+            return {1, 0.002};
         case Fidelity::Curved:
-            return {1, 0.04};
+            return {1, 0.03};
         default:
-            return {3, 0.08};
+            return {3, 0.03};
     }
 }
 
@@ -78,16 +78,13 @@ const std::set<std::string>& wineDepartures() {
         // inside-frame pen otherwise than its own device does.
         "emf-meta-region", "wmf-meta-region", "emf-monochrome-pattern", "wmf-monochrome-pattern",
         "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
-        "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens"};
+        "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
+        // Its recorder keeps an extended pen as a plain one, without its user style.
+        "emf-ext-pens", "wmf-ext-pens"};
     return names;
 }
 
 bool departs(const std::string& name) { return wineDepartures().count(name) != 0; }
-
-/// Recordings of our device that Wine plays otherwise than the scene draws there, though they
-/// hold what Windows writes: Wine's own recorder keeps an extended pen as a plain one, and its
-/// player draws the user-styled and alternate extended pens otherwise than its device does.
-[[maybe_unused]] bool wineMisplaysOurs(const std::string& name) { return name == "emf-ext-pens"; }
 
 int allowed(const Tolerance& t) { return int(t.share * kCorpusWidth * kCorpusHeight); }
 
@@ -307,9 +304,6 @@ TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
             loadBytes(other / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
         if (bits.empty()) continue;
         ++played;
-#if defined(FIGENG_WIN32_NATIVE)
-        if (wineMisplaysOurs(name)) continue;
-#endif
         if (departs(name)) continue;
         Canvas direct(kCorpusWidth, kCorpusHeight), theirs(kCorpusWidth, kCorpusHeight);
         scene->draw(direct.dc());
