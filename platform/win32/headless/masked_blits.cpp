@@ -76,14 +76,17 @@ BOOL WINAPI MaskBlt(HDC dest, int x, int y, int width, int height, HDC source, i
     const Unrecorded quiet(dest);
     if (!bitmap) return BitBlt(dest, x, y, width, height, source, xSource, ySource, fore);
     Surface& bits = *bitmap->surface;
+    // The mask must cover the whole area, as the system asks.
+    if (width < 0 || height < 0 || xMask < 0 || yMask < 0 || int64_t{xMask} + width > bits.width() ||
+        int64_t{yMask} + height > bits.height())
+        return FALSE;
     for (const bool set : {true, false}) {
         std::vector<pixman_box32_t> boxes;
         for (int row = 0; row < height; ++row)
             for (int column = 0; column < width;) {
                 const auto isSet = [&](int c) {
                     const int mx = xMask + c, my = yMask + row;
-                    return mx >= 0 && my >= 0 && mx < bits.width() && my < bits.height() &&
-                           bits.colour(mx, my) != RGB(0, 0, 0);
+                    return bits.colour(mx, my) != RGB(0, 0, 0);
                 };
                 if (isSet(column) != set) {
                     ++column;
@@ -125,7 +128,7 @@ BOOL WINAPI PlgBlt(HDC dest, const POINT* points, HDC source, int xSource, int y
                    std::max({corners[0].x, corners[1].x, corners[2].x, fx}),
                    std::max({corners[0].y, corners[1].y, corners[2].y, fy})};
     const int bw = box.right - box.left, bh = box.bottom - box.top;
-    if (bw <= 0 || bh <= 0 || int64_t{bw} * bh > (int64_t{1} << 24)) return FALSE;
+    if (bw <= 0 || bh <= 0 || int64_t{bw} * bh > (int64_t{1} << 22)) return FALSE;
     auto maskBits = find<Bitmap>(mask);
     // Each pixel whose centre falls inside takes the source pixel under it, where the mask allows.
     std::vector<uint32_t> pixels(size_t(bw) * size_t(bh), 0);

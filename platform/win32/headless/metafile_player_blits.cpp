@@ -84,7 +84,7 @@ EnhPlayer::Step EnhPlayer::playMaskBlt(Reader& r, uint32_t size) {
                 mask ? mask->bitmap() : nullptr, r.i32(100), r.i32(104), r.u32(40));
         return Step::Next;
     }
-    if (tw <= 0 || th <= 0 || int64_t{tw} * th > (int64_t{1} << 24)) return Step::Next;
+    if (tw <= 0 || th <= 0 || int64_t{tw} * th > (int64_t{1} << 22)) return Step::Next;
     const auto stretched = [&](const RecordBitmap& from, int fx, int fy) {
         const BITMAPINFO info = figeng_win32::bitmapInfo(tw, -th, 32);
         const std::vector<uint8_t> blank(size_t(tw) * size_t(th) * 4, 0);
