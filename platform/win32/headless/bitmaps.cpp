@@ -239,6 +239,42 @@ BOOL stretch(HDC dest, int x, int y, int width, int height, HDC source, int xs, 
     return blit(*d, x0, y0, x1, y1, &src, rop);
 }
 
+/// Calls `visit` for each pixel of the destination rectangle that the context lets through,
+/// with the source pixel nearest to it (a source and destination of one surface read a copy).
+/// Rectangles are in each context's logical units.
+template <typename Visit>
+BOOL eachSampledPixel(Dc& d, const RECT& destRect, Dc& s, const RECT& sourceRect, Visit visit) {
+    Surface* target = d.surface();
+    const int width = destRect.right - destRect.left, height = destRect.bottom - destRect.top;
+    const int widthSource = sourceRect.right - sourceRect.left;
+    const int heightSource = sourceRect.bottom - sourceRect.top;
+    if (!target || width == 0 || height == 0 || widthSource == 0 || heightSource == 0) return TRUE;
+    int64_t x0, y0, x1, y1, sx0, sy0, sx1, sy1;
+    deviceCorners(d, destRect.left, destRect.top, width, height, x0, y0, x1, y1);
+    deviceCorners(s, sourceRect.left, sourceRect.top, widthSource, heightSource, sx0, sy0, sx1, sy1);
+    Surface* from = s.surface();
+    std::shared_ptr<Surface> snapshot;
+    if (from == target) {
+        snapshot = copySurface(*from);
+        if (!snapshot) return FALSE;
+        from = snapshot.get();
+    }
+    const RECT area{LONG(clampRow(std::min(x0, x1))), LONG(clampRow(std::min(y0, y1))),
+                    LONG(clampRow(std::max(x0, x1))), LONG(clampRow(std::max(y0, y1)))};
+    for (const RECT& r : d.drawable().intersect(PixelSet(area)).rects()) {
+        for (int py = r.top; py < r.bottom; ++py) {
+            const Span rows = spanOf(py - area.top, y1 - y0, sy0, sy1 - sy0, COLORONCOLOR);
+            if (rows.centre < 0 || rows.centre >= from->height()) continue;
+            for (int px = r.left; px < r.right; ++px) {
+                const Span columns = spanOf(px - area.left, x1 - x0, sx0, sx1 - sx0, COLORONCOLOR);
+                if (columns.centre < 0 || columns.centre >= from->width()) continue;
+                visit(*target, px, py, *from, int(columns.centre), int(rows.centre));
+            }
+        }
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 extern "C" {
@@ -467,47 +503,44 @@ BOOL WINAPI GdiAlphaBlend(HDC dest, int x, int y, int width, int height, HDC sou
         m->blit(meta::Emr::AlphaBlend, RECT{x, y, x + width, y + height}, source,
                 RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, packed);
     }
-    Surface* target = d->surface();
-    if (!target || width == 0 || height == 0 || widthSource == 0 || heightSource == 0) return TRUE;
-    int64_t x0, y0, x1, y1, sx0, sy0, sx1, sy1;
-    deviceCorners(*d, x, y, width, height, x0, y0, x1, y1);
-    deviceCorners(*s, xSource, ySource, widthSource, heightSource, sx0, sy0, sx1, sy1);
-    Surface* from = s->surface();
-    std::shared_ptr<Surface> snapshot;
-    if (from == target) {
-        snapshot = copySurface(*from);
-        if (!snapshot) return FALSE;
-        from = snapshot.get();
-    }
-    const RECT area{LONG(clampRow(std::min(x0, x1))), LONG(clampRow(std::min(y0, y1))),
-                    LONG(clampRow(std::max(x0, x1))), LONG(clampRow(std::max(y0, y1)))};
-    const bool ownAlpha = blend.AlphaFormat == AC_SRC_ALPHA && from->bitsPerPixel() == 32;
+    const bool ownAlpha = blend.AlphaFormat == AC_SRC_ALPHA && s->surface()->bitsPerPixel() == 32;
     const uint32_t constant = blend.SourceConstantAlpha;
-    for (const RECT& r : d->drawable().intersect(PixelSet(area)).rects()) {
-        for (int py = r.top; py < r.bottom; ++py) {
-            const Span rows = spanOf(py - area.top, y1 - y0, sy0, sy1 - sy0, COLORONCOLOR);
-            if (rows.centre < 0 || rows.centre >= from->height()) continue;
-            for (int px = r.left; px < r.right; ++px) {
-                const Span columns = spanOf(px - area.left, x1 - x0, sx0, sx1 - sx0, COLORONCOLOR);
-                if (columns.centre < 0 || columns.centre >= from->width()) continue;
-                const int cx = int(columns.centre), cy = int(rows.centre);
-                const COLORREF c = from->colour(cx, cy);
-                const uint32_t alpha = ownAlpha ? from->row(cy)[4 * size_t(cx) + 3] : 255U;
-                // A source with its own alpha is premultiplied; one without is scaled here.
-                const uint32_t sourceAlpha = alpha * constant / 255;
-                const uint32_t colourScale = ownAlpha ? constant : sourceAlpha;
-                const COLORREF under = target->colour(px, py);
-                auto channel = [&](uint32_t over, uint32_t below) {
-                    return std::min<uint32_t>(255,
-                                              over * colourScale / 255 + below * (255 - sourceAlpha) / 255);
-                };
-                const COLORREF mixed =
-                    RGB(channel(GetRValue(c), GetRValue(under)), channel(GetGValue(c), GetGValue(under)),
-                        channel(GetBValue(c), GetBValue(under)));
-                target->setRaw(px, py, target->rawFor(mixed));
-            }
-        }
-    }
+    return eachSampledPixel(
+        *d, RECT{x, y, x + width, y + height}, *s,
+        RECT{xSource, ySource, xSource + widthSource, ySource + heightSource},
+        [&](Surface& target, int px, int py, Surface& from, int cx, int cy) {
+            const COLORREF c = from.colour(cx, cy);
+            const uint32_t alpha = ownAlpha ? from.row(cy)[4 * size_t(cx) + 3] : 255U;
+            // A source with its own alpha is premultiplied; one without is scaled here.
+            const uint32_t sourceAlpha = alpha * constant / 255;
+            const uint32_t colourScale = ownAlpha ? constant : sourceAlpha;
+            const COLORREF under = target.colour(px, py);
+            auto channel = [&](uint32_t over, uint32_t below) {
+                return std::min<uint32_t>(255, over * colourScale / 255 + below * (255 - sourceAlpha) / 255);
+            };
+            const COLORREF mixed =
+                RGB(channel(GetRValue(c), GetRValue(under)), channel(GetGValue(c), GetGValue(under)),
+                    channel(GetBValue(c), GetBValue(under)));
+            target.setRaw(px, py, target.rawFor(mixed));
+        });
+}
+
+BOOL WINAPI GdiTransparentBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource,
+                              int ySource, int widthSource, int heightSource, UINT transparent) {
+    if (width < 0 || height < 0 || widthSource < 0 || heightSource < 0) return FALSE;
+    auto d = findDc(dest);
+    auto s = findDc(source);
+    if (!d || !s || !s->surface()) return FALSE;
+    if (auto* m = meta::recorderOf(dest))
+        m->blit(meta::Emr::TransparentBlt, RECT{x, y, x + width, y + height}, source,
+                RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, transparent);
+    const COLORREF key = deviceColour(*s, transparent) & 0xFFFFFF;
+    return eachSampledPixel(*d, RECT{x, y, x + width, y + height}, *s,
+                            RECT{xSource, ySource, xSource + widthSource, ySource + heightSource},
+                            [&](Surface& target, int px, int py, Surface& from, int cx, int cy) {
+                                const COLORREF c = from.colour(cx, cy);
+                                if (c != key) target.setRaw(px, py, target.rawFor(c));
+                            });
     return TRUE;
 }
 

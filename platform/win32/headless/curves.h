@@ -35,6 +35,11 @@ void ellipsePixels(const EllipseShape& e, const AngleRange& range, const RECT& b
 /// The pixel nearest to the point of the ellipse at an eccentric angle.
 POINT ellipsePoint(const EllipseShape& e, double angle);
 
+/// Draws paths of device pixels, each open or closed, with the context's pen as one drawing.
+void strokeDevicePaths(Dc& dc, const std::vector<Ring>& paths, const std::vector<bool>& closed);
+/// A logical point, in fractions of a unit, in device pixels.
+DPoint deviceDPointOf(const Dc& dc, DPoint logical);
+
 /// Points along the curve through the range, for filling and stroking.
 Ring ellipsePath(const EllipseShape& e, double start, double sweep);
 

@@ -1,10 +1,12 @@
 #include "dc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "metafile_recorder.h"
 #include "saturate.h"
@@ -137,6 +139,7 @@ PixelSet Dc::drawable() {
     PixelSet area(RECT{0, 0, s->width(), s->height()});
     if (paintArea) area = area.intersect(*paintArea);
     if (state.clip) area = area.intersect(*state.clip);
+    if (state.metaClip) area = area.intersect(*state.metaClip);
     return area;
 }
 
@@ -696,6 +699,39 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
     return setPoint(hdc, &DcState::position, x, y, previous);
 }
 BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT out) { return getPoint(hdc, &DcState::position, out); }
+
+DWORD WINAPI SetLayout(HDC hdc, DWORD layout) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetLayout, layout);
+    return swapState(hdc, &DcState::layout, layout, DWORD(GDI_ERROR));
+}
+DWORD WINAPI GetLayout(HDC hdc) { return readState(hdc, &DcState::layout, DWORD(GDI_ERROR)); }
+
+int WINAPI SetICMMode(HDC hdc, int mode) {
+    auto dc = findDc(hdc);
+    if (!dc || mode < ICM_OFF || mode > ICM_QUERY) return 0;
+    if (mode == ICM_QUERY) return dc->state.icmMode;
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetIcmMode, uint32_t(mode));
+    dc->state.icmMode = mode;
+    return mode;
+}
+
+DWORD WINAPI SetMapperFlags(HDC hdc, DWORD flags) {
+    if (auto* m = meta::recorderOf(hdc)) m->value(meta::Emr::SetMapperFlags, flags);
+    return swapState(hdc, &DcState::mapperFlags, flags, DWORD(GDI_ERROR));
+}
+
+BOOL WINAPI SetTextJustification(HDC hdc, int extra, int breaks) {
+    auto dc = findDc(hdc);
+    if (!dc) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) {
+        const int32_t params[] = {extra, breaks};
+        m->whole(meta::Emr::SetTextJustification,
+                 std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(params), sizeof params), {});
+    }
+    dc->state.justifyExtra = breaks > 0 ? extra : 0;
+    dc->state.justifyBreaks = std::max(breaks, 0);
+    return TRUE;
+}
 
 }  // extern "C"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects.h"
+#include "win32/headless/gdi32_drawing.h"
 
 namespace headless {
 
@@ -95,6 +96,15 @@ struct DcState {
     POINT position{0, 0};
     /// The application's clip in device pixels; none means everything.
     std::optional<PixelSet> clip;
+    /// The meta region, which the clip never reaches beyond; none means everything.
+    std::optional<PixelSet> metaClip;
+    /// Right-to-left layout, kept for the records that carry it.
+    DWORD layout = 0;
+    int icmMode = ICM_OFF;
+    DWORD mapperFlags = 0;
+    /// Extra pixels that SetTextJustification spreads over the next text's break characters.
+    int justifyExtra = 0;
+    int justifyBreaks = 0;
 };
 
 struct Dc : Object {

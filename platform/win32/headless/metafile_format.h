@@ -16,6 +16,9 @@ namespace headless::meta {
 using Emr = figeng_win32::Emr;
 using Meta = figeng_win32::MetaFunction;
 
+/// The value of EMR_SETARCDIRECTION that turns arcs clockwise.
+constexpr uint32_t kClockwise = 2;
+
 /// The version that an enhanced-metafile header gives, 1.0.
 constexpr uint32_t kEnhVersion = 0x10000;
 /// The size of an enhanced-metafile header without and with its later fields.

@@ -84,14 +84,34 @@ bool EnhPlayer::play() {
 
 // ---- Coordinates ---------------------------------------------------------------------------------
 
-DPoint EnhPlayer::map(POINT p) const {
-    if (!flatten_) return DPoint{double(p.x), double(p.y)};
+DPoint EnhPlayer::map(POINT p) const { return mapExact(DPoint{double(p.x), double(p.y)}); }
+
+POINT EnhPlayer::mapRounded(POINT p) const { return flatten_ ? rounded(map(p)) : p; }
+
+DPoint EnhPlayer::mapExact(DPoint p) const {
+    if (!flatten_) return p;
     const XFORM x = metafileToTarget();
     return DPoint{p.x * double(x.eM11) + p.y * double(x.eM21) + x.eDx,
                   p.x * double(x.eM12) + p.y * double(x.eM22) + x.eDy};
 }
 
-POINT EnhPlayer::mapRounded(POINT p) const { return flatten_ ? rounded(map(p)) : p; }
+void EnhPlayer::followTextPosition() {
+    // Text drawn from the current position moves it on the target; the metafile's own position
+    // follows, in its units, for the lines that start from it.
+    if (!(GetTextAlign(hdc_) & TA_UPDATECP)) return;
+    POINT now{};
+    GetCurrentPositionEx(hdc_, &now);
+    if (!flatten_) {
+        // The target draws in the metafile's own units.
+        position_ = now;
+        return;
+    }
+    const XFORM x = metafileToTarget();
+    const double det = double(x.eM11) * x.eM22 - double(x.eM12) * x.eM21;
+    if (det == 0) return;
+    const double dx = now.x - x.eDx, dy = now.y - x.eDy;
+    position_ = rounded(DPoint{(dx * x.eM22 - dy * x.eM21) / det, (dy * x.eM11 - dx * x.eM12) / det});
+}
 
 RECT EnhPlayer::mapRect(const RECT& r) const {
     const POINT a = mapRounded(POINT{r.left, r.top}), b = mapRounded(POINT{r.right, r.bottom});
@@ -179,19 +199,22 @@ void EnhPlayer::usePath(Emr type, int mode) {
     }
     const bool fill = type == Emr::FillPath || type == Emr::StrokeAndFillPath;
     const bool stroke = type == Emr::StrokePath || type == Emr::StrokeAndFillPath;
-    if (fill && !counts.empty()) {
+    std::vector<std::vector<POINT>> lines;
+    for (const Figure& f : path_) {
+        std::vector<POINT> line;
+        for (const DPoint& p : f.points) line.push_back(rounded(p));
+        if (f.closed && !line.empty()) line.push_back(line.front());
+        lines.push_back(std::move(line));
+    }
+    if (fill && widened_) {
+        fillWidened(lines);
+    } else if (fill && !counts.empty()) {
         const HGDIOBJ pen = SelectObject(hdc_, GetStockObject(NULL_PEN));
         PolyPolygon(hdc_, points.data(), counts.data(), int(counts.size()));
         SelectObject(hdc_, pen);
     }
-    if (stroke) {
-        for (const Figure& f : path_) {
-            std::vector<POINT> line;
-            for (const DPoint& p : f.points) line.push_back(rounded(p));
-            if (f.closed && !line.empty()) line.push_back(line.front());
-            drawPolyline(line);
-        }
-    }
+    if (stroke)
+        for (const std::vector<POINT>& line : lines) drawPolyline(line);
     if (type == Emr::SelectClipPath && !counts.empty()) {
         LPtoDP(hdc_, points.data(), int(points.size()));
         const HRGN region =
@@ -202,6 +225,7 @@ void EnhPlayer::usePath(Emr type, int mode) {
     }
     path_.clear();
     inPath_ = false;
+    widened_ = false;
 }
 
 EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
@@ -222,11 +246,7 @@ EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
         if (d.right > d.left && d.bottom > d.top)
             boxes.push_back(pixman_box32_t{d.left, d.top, d.right, d.bottom});
     }
-    auto region = std::make_shared<Region>();
-    region->pixels = PixelSet::fromBoxes(boxes);
-    const HRGN handle = static_cast<HRGN>(addObject(std::move(region)));
-    ExtSelectClipRgn(hdc_, handle, mode);
-    DeleteObject(handle);
+    clipToBoxes(boxes, mode);
     restrictClip();
     return Step::Next;
 }
@@ -274,6 +294,7 @@ void EnhPlayer::lineTo(POINT to) {
 void EnhPlayer::saveDc() {
     if (!SaveDC(hdc_)) return;
     SaveDC(scratch_);
+    savedSelections_.push_back(selection_);
     ++depth_;
 }
 
@@ -283,6 +304,8 @@ void EnhPlayer::restoreDc(int relative) {
     RestoreDC(hdc_, relative);
     RestoreDC(scratch_, relative);
     depth_ += relative;
+    selection_ = savedSelections_[size_t(depth_)];
+    savedSelections_.resize(size_t(depth_));
 }
 
 // ---- Dispatch ------------------------------------------------------------------------------------
@@ -322,6 +345,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         return Step::Next;
     };
     constexpr auto text = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playText(t, r, n); };
+    constexpr auto region = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playRegion(t, r, n); };
     static constexpr RecordHandler handlers[] = {
         {Emr::Header, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
         {Emr::Eof, 12, [](P&, Emr, Reader&, uint32_t) { return Step::End; }},
@@ -373,8 +397,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::ExtFloodFill, 24,
          [](P& p, Emr, Reader& r, uint32_t) {
              const POINT at = p.mapRounded(r.point(8));
-             // Only the fill up to a border colour is drawn.
-             if (r.u32(20) == 0) FloodFill(p.hdc_, at.x, at.y, r.u32(16));
+             ExtFloodFill(p.hdc_, at.x, at.y, r.u32(16), r.u32(20));
              return Step::Next;
          }},
         {Emr::ExcludeClipRect, 24, clipRect},
@@ -385,6 +408,27 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
          [](P& p, Emr, Reader& r, uint32_t) { return p.restoreDc(r.i32(8)), Step::Next; }},
         {Emr::SelectObject, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, false); }},
         {Emr::SelectPalette, 12, [](P& p, Emr, Reader& r, uint32_t) { return p.selectObject(r, true); }},
+        {Emr::SetPaletteEntries, 20,
+         [](P& p, Emr, Reader& r, uint32_t n) {
+             // The table entry, the first entry to set, their count, then the colours.
+             const uint32_t count = r.u32(16);
+             if (count > (n - 20) / 4) return Step::Stop;
+             std::vector<PALETTEENTRY> entries(count);
+             for (uint32_t i = 0; i < count; ++i) {
+                 const uint32_t v = r.u32(20 + size_t(i) * 4);
+                 entries[i] = PALETTEENTRY{BYTE(v), BYTE(v >> 8), BYTE(v >> 16), BYTE(v >> 24)};
+             }
+             const auto palette = static_cast<HPALETTE>(p.objectAt(r.u32(8)));
+             if (GetObjectType(palette) == OBJ_PAL && count)
+                 SetPaletteEntries(palette, r.u32(12), count, entries.data());
+             return Step::Next;
+         }},
+        {Emr::ResizePalette, 16,
+         [](P& p, Emr, Reader& r, uint32_t) {
+             const auto palette = static_cast<HPALETTE>(p.objectAt(r.u32(8)));
+             if (GetObjectType(palette) == OBJ_PAL) ResizePalette(palette, r.u32(12));
+             return Step::Next;
+         }},
         {Emr::RealizePalette, 8,
          [](P& p, Emr, Reader&, uint32_t) { return RealizePalette(p.hdc_), Step::Next; }},
         {Emr::DeleteObject, 12,
@@ -406,6 +450,7 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
          [](P& p, Emr, Reader&, uint32_t) {
              p.path_.clear();
              p.inPath_ = true;
+             p.widened_ = false;
              return Step::Next;
          }},
         {Emr::EndPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.inPath_ = false, Step::Next; }},
@@ -432,6 +477,42 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::SetDiBitsToDevice, 12, bitmap},
         {Emr::ExtTextOutA, 12, text},
         {Emr::ExtTextOutW, 12, text},
+        {Emr::PolyTextOutA, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyText(t, r, n); }},
+        {Emr::PolyTextOutW, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyText(t, r, n); }},
+        {Emr::SmallTextOut, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playSmallText(r, n); }},
+        {Emr::ArcTo, 40, box},
+        {Emr::AngleArc, 28, [](P& p, Emr, Reader& r, uint32_t) { return p.playAngleArc(r); }},
+        {Emr::PolyDraw, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyDraw(t, r, n); }},
+        {Emr::PolyDraw16, 12, [](P& p, Emr t, Reader& r, uint32_t n) { return p.playPolyDraw(t, r, n); }},
+        {Emr::FillRgn, 12, region},
+        {Emr::FrameRgn, 12, region},
+        {Emr::InvertRgn, 12, region},
+        {Emr::PaintRgn, 12, region},
+        {Emr::GradientFill, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playGradient(r, n); }},
+        {Emr::TransparentBlt, 12,
+         [](P& p, Emr, Reader& r, uint32_t n) { return p.playTransparentBlt(r, n); }},
+        {Emr::MaskBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playMaskBlt(r, n); }},
+        {Emr::PlgBlt, 12, [](P& p, Emr, Reader& r, uint32_t n) { return p.playPlgBlt(r, n); }},
+        {Emr::SetMetaRgn, 8, [](P& p, Emr, Reader&, uint32_t) { return p.setMetaRegion(), Step::Next; }},
+        {Emr::OffsetClipRgn, 16,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.offsetClip(r.point(8)), Step::Next; }},
+        {Emr::SetBrushOrgEx, 16,
+         [](P& p, Emr, Reader& r, uint32_t) { return p.setBrushOrigin(r.point(8)), Step::Next; }},
+        {Emr::SetArcDirection, 12,
+         [](P& p, Emr, Reader& r,
+            uint32_t) { return p.selection_.clockwise = value(r) == kClockwise, Step::Next; }},
+        {Emr::FlattenPath, 8, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widenPath(), Step::Next; }},
+        // States that change nothing this device draws: the miter limit (joins here are
+        // mitred in full or not at all), colour matching, the font mapper's preferences, and
+        // text justification, whose spacing the text records already hold in their advances.
+        {Emr::SetMiterLimit, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetIcmMode, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetMapperFlags, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        {Emr::SetTextJustification, 16, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        // Layouts are taken as left to right: right-to-left pages mirror the whole metafile,
+        // which no recorder we have met writes.
+        {Emr::SetLayout, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
     };
     for (const RecordHandler& handler : handlers)
         if (handler.type == type) return &handler;

@@ -6,6 +6,8 @@
 // logical units, so that coordinates, pen widths, fonts and turned shapes all go through the
 // one mapping as they were recorded. Objects the metafile makes live only while it plays.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,6 +16,28 @@
 #include "raster.h"
 
 namespace headless::meta {
+
+/// A bitmap that a record holds, as a 32-bit DIB section selected into a memory context of its
+/// own; of no size when the record's header or bits are not usable.
+class RecordBitmap {
+  public:
+    RecordBitmap(std::span<const uint8_t> info, std::span<const uint8_t> bits);
+    ~RecordBitmap();
+    RecordBitmap(const RecordBitmap&) = delete;
+    RecordBitmap& operator=(const RecordBitmap&) = delete;
+
+    HDC dc() const { return dc_; }
+    HBITMAP bitmap() const { return bitmap_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    HBITMAP bitmap_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
 
 class EnhPlayer {
   public:
@@ -31,6 +55,11 @@ class EnhPlayer {
         Ring points;
         bool closed = false;
     };
+    /// The state that SaveDC keeps for the player alone.
+    struct Selection {
+        /// Arcs, chords and pies run clockwise from their start.
+        bool clockwise = false;
+    };
 
     struct RecordHandler;
     /// How a record type is played; null for records that are passed over.
@@ -41,6 +70,38 @@ class EnhPlayer {
     Step playBox(Emr type, Reader& r);
     Step playBitmap(Emr type, Reader& r, uint32_t size);
     Step playText(Emr type, Reader& r, uint32_t size);
+    /// One string laid out as ExtTextOut records keep it, at `at` within the record.
+    Step playTextAt(bool wide, Reader& r, size_t at);
+    Step playPolyText(Emr type, Reader& r, uint32_t size);
+    /// Takes the target's current position back after text that moved it.
+    void followTextPosition();
+    Step playSmallText(Reader& r, uint32_t size);
+    Step playPolyDraw(Emr type, Reader& r, uint32_t size);
+    Step playAngleArc(Reader& r);
+    /// A line from the current position to the arc's start, the arc, and the position at its end;
+    /// `box` excludes its right and bottom edges.
+    void playArcTo(const RECT& box, POINT from, POINT to);
+    /// FillRgn, FrameRgn, InvertRgn and PaintRgn, whose regions are in the metafile's logical units.
+    Step playRegion(Emr type, Reader& r, uint32_t size);
+    Step playGradient(Reader& r, uint32_t size);
+    Step playMaskBlt(Reader& r, uint32_t size);
+    Step playPlgBlt(Reader& r, uint32_t size);
+    Step playTransparentBlt(Reader& r, uint32_t size);
+    /// The bitmap whose header and bits a record places by the four fields at `fieldsAt`
+    /// (header offset and size, bits offset and size); null when there is none to draw.
+    std::unique_ptr<RecordBitmap> recordBitmap(Reader& r, size_t fieldsAt);
+    /// Combines the target's clip with boxes of its device pixels.
+    void clipToBoxes(const std::vector<pixman_box32_t>& boxes, int mode);
+    void setMetaRegion();
+    void offsetClip(POINT by);
+    void setBrushOrigin(POINT device);
+    /// Draws a run of figures (a line from the current position first) as one line, or adds
+    /// it to the path; the current position moves to `end`.
+    void strokeRun(std::vector<Ring> figures, std::vector<bool> closed, POINT end);
+    /// Takes the pen that the path's outline is widened with.
+    void widenPath();
+    /// Fills the outline that WidenPath made of these lines.
+    void fillWidened(const std::vector<std::vector<POINT>>& lines);
     Step makeObject(Emr type, Reader& r, uint32_t size);
     Step makePen(uint32_t index, Reader& r, uint32_t size);
     Step makeExtPen(uint32_t index, Reader& r, uint32_t size);
@@ -74,6 +135,10 @@ class EnhPlayer {
     bool mirrored() const;
 
     HGDIOBJ* slot(uint32_t index);
+    /// The object a record names by its table entry or as a stock object; null for none.
+    HGDIOBJ objectAt(uint32_t index);
+    /// A point of the metafile, in fractions of its logical units, in the target's.
+    DPoint mapExact(DPoint p) const;
     void keep(uint32_t index, HGDIOBJ object);
     void restrictClip();
     void drawPolyline(const std::vector<POINT>& points);
@@ -85,6 +150,8 @@ class EnhPlayer {
     HDC scratch_ = nullptr;
     int saved_ = 0;
     int depth_ = 0;
+    Selection selection_;
+    std::vector<Selection> savedSelections_;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
     std::vector<HGDIOBJ> table_;
     /// Whether the target records a Windows metafile, so that coordinates and sizes are mapped
@@ -96,6 +163,10 @@ class EnhPlayer {
     POINT position_{0, 0};
     bool inPath_ = false;
     std::vector<Figure> path_;
+    /// Whether the path is the outline of a stroke, to be filled in the pen's width.
+    bool widened_ = false;
+    DWORD widenStyle_ = PS_GEOMETRIC | PS_SOLID;
+    DWORD widenWidth_ = 1;
 };
 
 /// A point rounded to whole units, held to the range of LONG.

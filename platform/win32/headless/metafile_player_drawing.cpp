@@ -198,9 +198,13 @@ EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
                       roundToLong(r.i32(24) * lengthScale(false)),
                       roundToLong(r.i32(28) * lengthScale(true)));
             break;
+        case Emr::ArcTo:
+            playArcTo(source, r.point(24), r.point(32));
+            break;
         default: {
             POINT start = mapRounded(r.point(24)), finish = mapRounded(r.point(32));
-            if (mirrored()) std::swap(start, finish);
+            // Clockwise from one end is counter-clockwise from the other.
+            if (mirrored() != selection_.clockwise) std::swap(start, finish);
             auto draw = type == Emr::Arc ? Arc : type == Emr::Chord ? Chord : Pie;
             draw(hdc_, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
             break;
@@ -305,9 +309,46 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
 
 EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
     if (size < 76) return Step::Stop;
-    const POINT at = r.point(36);
-    const uint32_t count = r.u32(44), textAt = r.u32(48), options = r.u32(52), dxAt = r.u32(72);
-    const size_t unit = type == Emr::ExtTextOutW ? 2 : 1;
+    return playTextAt(type == Emr::ExtTextOutW, r, 36);
+}
+
+EnhPlayer::Step EnhPlayer::playPolyText(Emr type, Reader& r, uint32_t size) {
+    constexpr size_t kTextsAt = 40, kTextSize = 40;
+    if (size < kTextsAt) return Step::Stop;
+    const uint32_t strings = r.u32(36);
+    if (strings > (size - kTextsAt) / kTextSize) return Step::Stop;
+    for (uint32_t i = 0; i < strings; ++i)
+        if (playTextAt(type == Emr::PolyTextOutW, r, kTextsAt + i * kTextSize) == Step::Stop)
+            return Step::Stop;
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playSmallText(Reader& r, uint32_t size) {
+    // Options of the small record alone: no clip box follows, and characters are single bytes.
+    constexpr uint32_t kNoRect = 0x100, kSmallChars = 0x200;
+    if (size < 36) return Step::Stop;
+    const POINT at = mapRounded(r.point(8));
+    const uint32_t count = r.u32(16), options = r.u32(20);
+    const size_t textAt = (options & kNoRect) ? 36 : 52;
+    const size_t unit = (options & kSmallChars) ? 1 : 2;
+    if (textAt > size || count > (size - textAt) / unit) return Step::Stop;
+    std::u16string chars(count, u'\0');
+    for (uint32_t i = 0; i < count; ++i)
+        chars[i] = unit == 2 ? r.u16(textAt + i * 2) : char16_t(r.at<uint8_t>(textAt + i));
+    const RECT clip = (options & kNoRect) ? RECT{} : mapRect(r.rect(36));
+    const UINT drawn = options & (ETO_OPAQUE | ETO_CLIPPED);
+    ExtTextOutW(hdc_, at.x, at.y, (options & kNoRect) ? 0 : drawn,
+                (options & kNoRect) || !drawn ? nullptr : &clip, reinterpret_cast<LPCWSTR>(chars.data()),
+                count, nullptr);
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playTextAt(bool wide, Reader& r, size_t emrText) {
+    const POINT at = r.point(emrText);
+    const uint32_t count = r.u32(emrText + 8), textAt = r.u32(emrText + 12), options = r.u32(emrText + 16);
+    const uint32_t dxAt = r.u32(emrText + 36);
+    if (!r.ok()) return Step::Stop;
+    const size_t unit = wide ? 2 : 1;
     const auto text = r.slice(textAt, size_t(count) * unit);
     if (!text) return Step::Stop;
     std::u16string chars(count, u'\0');
@@ -326,11 +367,139 @@ EnhPlayer::Step EnhPlayer::playText(Emr type, Reader& r, uint32_t size) {
             placed = next;
         }
     }
-    const RECT clip = mapRect(r.rect(56));
+    const RECT clip = mapRect(r.rect(emrText + 20));
     const POINT p = mapRounded(at);
     const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
     ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
                 reinterpret_cast<LPCWSTR>(chars.data()), count, dx.empty() ? nullptr : dx.data());
+    followTextPosition();
     return Step::Next;
 }
+// ---- Runs of lines and curves --------------------------------------------------------------------
+
+void EnhPlayer::strokeRun(std::vector<Ring> figures, std::vector<bool> closed, POINT end) {
+    if (inPath_) {
+        for (size_t i = 0; i < figures.size(); ++i) {
+            if (i == 0 && !figures[0].empty()) {
+                // The first figure goes on from the current position.
+                extendFigure(Ring(figures[0].begin() + 1, figures[0].end()));
+                if (closed[0] && !path_.empty()) path_.back().closed = true;
+            } else {
+                addFigure(std::move(figures[i]), closed[i]);
+            }
+        }
+    } else {
+        for (size_t i = 0; i < figures.size(); ++i) {
+            std::vector<POINT> line;
+            for (const DPoint& p : figures[i]) line.push_back(rounded(p));
+            if (closed[i] && !line.empty()) line.push_back(line.front());
+            drawPolyline(line);
+        }
+    }
+    position_ = end;
+    const POINT at = mapRounded(end);
+    if (!inPath_) MoveToEx(hdc_, at.x, at.y, nullptr);
+}
+
+EnhPlayer::Step EnhPlayer::playPolyDraw(Emr type, Reader& r, uint32_t size) {
+    const bool small = type == Emr::PolyDraw16;
+    const size_t each = small ? 4 : 8;
+    if (size < 28) return Step::Stop;
+    const uint32_t count = r.u32(24);
+    if (count > (size - 28) / (each + 1)) return Step::Stop;
+    const std::vector<POINT> points = readPoints(r, 28, count, small);
+    const size_t kindsAt = 28 + size_t(count) * each;
+    std::vector<Ring> figures{Ring{map(position_)}};
+    std::vector<bool> closed{false};
+    POINT start = position_, last = position_;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t kind = r.at<uint8_t>(kindsAt + i);
+        switch (kind & ~PT_CLOSEFIGURE) {
+            case PT_MOVETO:
+                figures.push_back(Ring{map(points[i])});
+                closed.push_back(false);
+                start = last = points[i];
+                break;
+            case PT_LINETO:
+                figures.back().push_back(map(points[i]));
+                last = points[i];
+                break;
+            case PT_BEZIERTO: {
+                // Three points make a curve; a short run at the end is drawn as lines.
+                if (i + 2 >= count) {
+                    figures.back().push_back(map(points[i]));
+                    last = points[i];
+                    break;
+                }
+                const Ring curve =
+                    flattenBeziers(Ring{map(last), map(points[i]), map(points[i + 1]), map(points[i + 2])});
+                figures.back().insert(figures.back().end(), curve.begin() + 1, curve.end());
+                i += 2;
+                last = points[i];
+                break;
+            }
+            default:
+                return Step::Next;
+        }
+        if (r.at<uint8_t>(kindsAt + i) & PT_CLOSEFIGURE) {
+            closed.back() = true;
+            last = start;
+            figures.push_back(Ring{map(start)});
+            closed.push_back(false);
+        }
+    }
+    strokeRun(std::move(figures), std::move(closed), last);
+    return Step::Next;
+}
+
+EnhPlayer::Step EnhPlayer::playAngleArc(Reader& r) {
+    const POINT centre = r.point(8);
+    const double radius = r.u32(16), start = r.f32(20), sweep = r.f32(24);
+    if (!std::isfinite(start) || !std::isfinite(sweep)) return Step::Next;
+    // Degrees counter-clockwise on a screen whose y grows downwards.
+    const double degree = 3.14159265358979323846 / 180;
+    const int steps = std::clamp(int(std::fabs(sweep) / 3) + 2, 2, 512);
+    Ring arc{map(position_)};
+    DPoint end{};
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (start + sweep * i / steps) * degree;
+        end = DPoint{centre.x + radius * std::cos(a), centre.y - radius * std::sin(a)};
+        arc.push_back(mapExact(end));
+    }
+    strokeRun({std::move(arc)}, {false}, rounded(end));
+    return Step::Next;
+}
+
+void EnhPlayer::playArcTo(const RECT& box, POINT from, POINT to) {
+    const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+    const double rx = std::fabs(double(box.right) - box.left) / 2,
+                 ry = std::fabs(double(box.bottom) - box.top) / 2;
+    if (rx == 0 || ry == 0) return;
+    // Angles along the ellipse of the points where the radials through the two points meet it.
+    const double a0 = std::atan2((from.y - cy) / ry, (from.x - cx) / rx);
+    const double a1 = std::atan2((to.y - cy) / ry, (to.x - cx) / rx);
+    // Counter-clockwise on the metafile's device runs towards smaller angles here, unless its
+    // mapping turns y over.
+    SIZE window{}, viewport{};
+    GetWindowExtEx(scratch_, &window);
+    GetViewportExtEx(scratch_, &viewport);
+    const bool flipped = double(window.cx) * viewport.cx * window.cy * viewport.cy < 0;
+    const double turn = 2 * 3.14159265358979323846;
+    const double direction = (selection_.clockwise != flipped) ? 1 : -1;
+    double sweep = direction * (a1 - a0);
+    while (sweep <= 0) sweep += turn;
+    while (sweep > turn) sweep -= turn;
+    const XFORM toTarget = metafileToTarget();
+    const double scale = std::hypot(double(toTarget.eM11), double(toTarget.eM12));
+    const int steps = std::clamp(int(sweep * std::max(rx, ry) * scale / 2) + 2, 4, 1024);
+    Ring arc{map(position_)};
+    DPoint end{};
+    for (int i = 0; i <= steps; ++i) {
+        const double a = a0 + direction * sweep * i / steps;
+        end = DPoint{cx + rx * std::cos(a), cy + ry * std::sin(a)};
+        arc.push_back(mapExact(end));
+    }
+    strokeRun({std::move(arc)}, {false}, rounded(end));
+}
+
 }  // namespace headless::meta

@@ -142,13 +142,15 @@ EnhPlayer::Step EnhPlayer::makeFont(uint32_t index, Reader& r, uint32_t size) {
     return Step::Next;
 }
 
+HGDIOBJ EnhPlayer::objectAt(uint32_t index) {
+    if (index & kStockObjectFlag) return stockOf(index);
+    HGDIOBJ* entry = slot(index);
+    return entry ? *entry : nullptr;
+}
+
 EnhPlayer::Step EnhPlayer::selectObject(Reader& r, bool palette) {
     const uint32_t index = r.u32(8);
-    HGDIOBJ object = (index & kStockObjectFlag) ? stockOf(index) : nullptr;
-    if (!(index & kStockObjectFlag)) {
-        HGDIOBJ* entry = slot(index);
-        object = entry ? *entry : nullptr;
-    }
+    HGDIOBJ object = objectAt(index);
     if (!object) return Step::Next;
     if (palette) {
         SelectPalette(hdc_, static_cast<HPALETTE>(object), TRUE);

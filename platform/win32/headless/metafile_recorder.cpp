@@ -305,22 +305,39 @@ void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
     }
     // A two-colour pattern that takes the context's colours is written as Windows writes one:
     // bottom-up palette indices without a colour table. Others are written in full colour.
-    Surface& s = *paint.pattern;
-    const bool mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
-    const int bits = mono ? 1 : 32;
-    const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
-    const uint32_t infoSize = 40;
-    const uint32_t imageSize = stride * uint32_t(s.height());
-    Writer& w = begin(mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
+    const PatternDib dib = patternDib(paint, true);
+    Writer& w = begin(dib.mono ? Emr::CreateMonoBrush : Emr::CreateDibPatternBrushPt);
     w.u32(slot);
-    w.u32(mono ? kDibPalIndices : DIB_RGB_COLORS);
+    w.u32(dib.mono ? kDibPalIndices : DIB_RGB_COLORS);
     w.u32(32);
-    w.u32(infoSize);
-    w.u32(32 + infoSize);
-    w.u32(imageSize);
-    if (mono) {
-        writeInfoHeader(w, s.width(), s.height(), bits, 0);
-        for (int y = s.height() - 1; y >= 0; --y) {
+    w.u32(uint32_t(dib.infoSize));
+    w.u32(32 + uint32_t(dib.infoSize));
+    w.u32(uint32_t(dib.packed.size() - dib.infoSize));
+    w.bytes(dib.packed.data(), dib.packed.size());
+    end();
+}
+
+PatternDib patternDib(const Paint& paint, bool paletteIndices) {
+    // A two-colour pattern that takes the context's colours stays a two-colour one: by palette
+    // index, bottom-up and without a colour table where asked, else top-down with black and white.
+    // Others are written in full colour.
+    Surface& s = *paint.pattern;
+    PatternDib out;
+    out.mono = s.bitsPerPixel() == 1 && paint.patternUsesDcColours;
+    const int bits = out.mono ? 1 : 32;
+    const uint32_t colours = out.mono && !paletteIndices ? 2 : 0;
+    const uint32_t stride = uint32_t(((s.width() * bits + 31) / 32) * 4);
+    out.infoSize = 40 + colours * 4;
+    Writer w;
+    if (out.mono) {
+        const bool bottomUp = paletteIndices;
+        writeInfoHeader(w, s.width(), bottomUp ? s.height() : -s.height(), bits, colours);
+        if (colours) {
+            w.u32(0x000000);
+            w.u32(0xFFFFFF);
+        }
+        for (int line = 0; line < s.height(); ++line) {
+            const int y = bottomUp ? s.height() - 1 - line : line;
             std::vector<uint8_t> row(stride, 0);
             for (int x = 0; x < s.width(); ++x)
                 if (s.raw(x, y)) row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
@@ -331,7 +348,8 @@ void EnhRecorder::writeBrush(uint32_t slot, const Brush& brush) {
         const std::vector<uint8_t> pixels = pixelsOf(s, RECT{0, 0, s.width(), s.height()});
         w.bytes(pixels.data(), pixels.size());
     }
-    end();
+    out.packed = std::move(w.data());
+    return out;
 }
 
 uint32_t EnhRecorder::handleFor(HGDIOBJ object) {
@@ -436,16 +454,75 @@ void EnhRecorder::clipRegion(HRGN region, int mode) {
         end();
         return;
     }
-    const std::vector<RECT> rects = r->pixels.rects();
-    const RECT box = r->pixels.box();
-    w.u32(uint32_t(32 + rects.size() * 16));
+    Writer data;
+    writeRegion(data, r->pixels);
+    w.bytes(data.data().data(), 4);
     w.u32(uint32_t(mode));
+    w.bytes(data.data().data() + 4, data.size() - 4);
+    end();
+}
+
+void EnhRecorder::writeRegion(Writer& w, const PixelSet& pixels) {
+    const std::vector<RECT> rects = pixels.rects();
+    w.u32(uint32_t(32 + rects.size() * 16));
     w.u32(32);
     w.u32(1);  // rectangles
     w.u32(uint32_t(rects.size()));
     w.u32(uint32_t(rects.size() * 16));
-    w.rect(box);
+    w.rect(pixels.box());
     for (const RECT& rect : rects) w.rect(rect);
+}
+
+std::shared_ptr<Region> EnhRecorder::beginRegion(Emr type, HRGN region) {
+    auto r = find<Region>(region);
+    if (!r) return nullptr;
+    const RECT box = r->pixels.box();
+    const POINT corners[] = {{box.left, box.top}, {box.right, box.bottom}};
+    const RECT drawn = bounds(corners, false, true);
+    begin(type).rect(drawn);
+    return r;
+}
+
+void EnhRecorder::fillRegion(HRGN region, HBRUSH brush) {
+    const uint32_t index = handleFor(brush);
+    if (!index || !find<Region>(region)) return;
+    auto r = beginRegion(Emr::FillRgn, region);
+    current_.u32(uint32_t(32 + r->pixels.rects().size() * 16));
+    current_.u32(index);
+    Writer data;
+    writeRegion(data, r->pixels);
+    current_.bytes(data.data().data() + 4, data.size() - 4);
+    end();
+}
+
+void EnhRecorder::frameRegion(HRGN region, HBRUSH brush, SIZE stroke) {
+    const uint32_t index = handleFor(brush);
+    if (!index || !find<Region>(region)) return;
+    auto r = beginRegion(Emr::FrameRgn, region);
+    current_.u32(uint32_t(32 + r->pixels.rects().size() * 16));
+    current_.u32(index);
+    current_.i32(stroke.cx);
+    current_.i32(stroke.cy);
+    Writer data;
+    writeRegion(data, r->pixels);
+    current_.bytes(data.data().data() + 4, data.size() - 4);
+    end();
+}
+
+void EnhRecorder::regionOnly(Emr type, HRGN region) {
+    auto r = beginRegion(type, region);
+    if (!r) return;
+    writeRegion(current_, r->pixels);
+    end();
+}
+
+void EnhRecorder::whole(Emr type, std::span<const uint8_t> params, std::span<const POINT> boundsPoints,
+                        bool boundsInRecord) {
+    std::optional<RECT> box;
+    if (!boundsPoints.empty()) box = bounds(boundsPoints, true);
+    Writer& w = begin(type);
+    if (box && boundsInRecord) w.rect(*box);
+    w.bytes(params.data(), params.size());
     end();
 }
 
@@ -478,7 +555,7 @@ void EnhRecorder::lineTo(POINT p) {
 
 void EnhRecorder::poly(Emr type, const POINT* points, int count) {
     std::vector<POINT> all(points, points + count);
-    if (type == Emr::PolylineTo) {
+    if (type == Emr::PolylineTo || type == Emr::PolyBezierTo) {
         POINT from{};
         GetCurrentPositionEx(hdc_, &from);
         all.push_back(from);
@@ -546,13 +623,13 @@ void EnhRecorder::pixel(POINT p, COLORREF colour) {
     end();
 }
 
-void EnhRecorder::floodFill(POINT p, COLORREF border) {
+void EnhRecorder::floodFill(POINT p, COLORREF colour, UINT kind) {
     // The fill may reach anywhere on the device.
     bounds_ = join(bounds_, RECT{0, 0, devicePixels_.cx - 1, devicePixels_.cy - 1});
     Writer& w = begin(Emr::ExtFloodFill);
     w.point(p);
-    w.u32(border);
-    w.u32(0);  // up to the border colour
+    w.u32(colour);
+    w.u32(kind);
     end();
 }
 
@@ -650,7 +727,7 @@ void EnhRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourc
     const SourcePixels pixels = sourcePixels(source, sourceRect);
     if (pixels.bits.empty()) return;
     // A stretch or alpha blend also records the source's extent.
-    const bool sized = type == Emr::StretchBlt || type == Emr::AlphaBlend;
+    const bool sized = type == Emr::StretchBlt || type == Emr::AlphaBlend || type == Emr::TransparentBlt;
     const uint32_t fixed = sized ? 108 : 100;
     Writer& out = beginBlit(type, dest, rop);
     out.u32(GetBkColor(source));
@@ -665,6 +742,72 @@ void EnhRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourc
     }
     writeInfoHeader(out, pixels.width, -pixels.height, 32, 0);
     out.bytes(pixels.bits.data(), pixels.bits.size());
+    end();
+}
+
+void EnhRecorder::maskedBlit(Emr type, const POINT (&corners)[3], HDC source, const RECT& sourceRect,
+                             HBITMAP mask, POINT maskAt, DWORD rop) {
+    const SourcePixels pixels = sourcePixels(source, sourceRect);
+    if (pixels.bits.empty()) return;
+    // The mask's part under the source, as a one-bit bitmap of the source's size.
+    std::vector<uint8_t> maskBits;
+    const uint32_t maskStride = uint32_t(((pixels.width + 31) / 32) * 4);
+    if (auto m = find<Bitmap>(mask); m && m->surface) {
+        maskBits.assign(size_t(maskStride) * size_t(pixels.height), 0);
+        Surface& s = *m->surface;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) {
+                const int mx = maskAt.x + x, my = maskAt.y + y;
+                if (mx >= 0 && my >= 0 && mx < s.width() && my < s.height() &&
+                    s.colour(mx, my) != RGB(0, 0, 0))
+                    maskBits[size_t(y) * maskStride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+            }
+    }
+    const POINT far{corners[1].x + corners[2].x - corners[0].x, corners[1].y + corners[2].y - corners[0].y};
+    const POINT all[] = {corners[0], corners[1], corners[2], far};
+    const bool parallelogram = type == Emr::PlgBlt;
+    const uint32_t fixed = parallelogram ? 140 : 128;
+    const uint32_t sourceInfoAt = fixed, sourceBitsAt = fixed + 40;
+    const uint32_t maskInfoAt = sourceBitsAt + uint32_t(pixels.bits.size()), maskInfoSize = 48;
+    Writer& w = begin(type);
+    w.rect(bounds(all, false, true));
+    if (parallelogram) {
+        for (const POINT& p : corners) w.point(p);
+    } else {
+        w.i32(corners[0].x);
+        w.i32(corners[0].y);
+        w.i32(corners[1].x - corners[0].x);
+        w.i32(corners[2].y - corners[0].y);
+        w.u32(rop);
+    }
+    w.i32(0);
+    w.i32(0);
+    if (parallelogram) {
+        w.i32(pixels.width);
+        w.i32(pixels.height);
+    }
+    for (float f : {1.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F}) w.f32(f);
+    w.u32(GetBkColor(source));
+    w.u32(DIB_RGB_COLORS);
+    w.u32(sourceInfoAt);
+    w.u32(40);
+    w.u32(sourceBitsAt);
+    w.u32(uint32_t(pixels.bits.size()));
+    w.i32(0);  // the mask from its own origin
+    w.i32(0);
+    w.u32(DIB_RGB_COLORS);
+    w.u32(maskBits.empty() ? 0 : maskInfoAt);
+    w.u32(maskBits.empty() ? 0 : maskInfoSize);
+    w.u32(maskBits.empty() ? 0 : maskInfoAt + maskInfoSize);
+    w.u32(uint32_t(maskBits.size()));
+    writeInfoHeader(w, pixels.width, -pixels.height, 32, 0);
+    w.bytes(pixels.bits.data(), pixels.bits.size());
+    if (!maskBits.empty()) {
+        writeInfoHeader(w, pixels.width, -pixels.height, 1, 2);
+        w.u32(0x000000);
+        w.u32(0xFFFFFF);
+        w.bytes(maskBits.data(), maskBits.size());
+    }
     end();
 }
 

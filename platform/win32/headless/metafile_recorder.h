@@ -69,7 +69,7 @@ class Recorder {
     virtual void roundRect(const RECT& r, SIZE corner) = 0;
     virtual void arc(Emr type, const RECT& r, POINT start, POINT end) = 0;
     virtual void pixel(POINT p, COLORREF colour) = 0;
-    virtual void floodFill(POINT p, COLORREF border) = 0;
+    virtual void floodFill(POINT p, COLORREF colour, UINT kind) = 0;
     virtual void patBlt(const RECT& r, DWORD rop) = 0;
     virtual void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
                       const INT* dx) = 0;
@@ -78,6 +78,25 @@ class Recorder {
     virtual void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) = 0;
     /// Fills with a brush of its own, selected for the call alone.
     void fillRect(const RECT& r, HBRUSH brush);
+    /// Painting a region given in logical units.
+    virtual void fillRegion(HRGN region, HBRUSH brush) = 0;
+    virtual void frameRegion(HRGN region, HBRUSH brush, SIZE stroke) = 0;
+    /// InvertRgn and PaintRgn, which name no brush.
+    virtual void regionOnly(Emr type, HRGN region) = 0;
+    /// A record whose parameters the caller lays out whole. The points given widen the picture's
+    /// bounds and, when the record holds them, are written as its bounds before the parameters.
+    /// Windows metafiles have no such records.
+    virtual void whole(Emr type, std::span<const uint8_t> params, std::span<const POINT> boundsPoints,
+                       bool boundsInRecord = true) {
+        (void)type, (void)params, (void)boundsPoints, (void)boundsInRecord;
+    }
+    /// MaskBlt and PlgBlt: the destination as three corners (a rectangle's are its top-left,
+    /// top-right and bottom-left), the source and an optional one-bit mask of the source's size.
+    /// Windows metafiles have no such records.
+    virtual void maskedBlit(Emr type, const POINT (&corners)[3], HDC source, const RECT& sourceRect,
+                            HBITMAP mask, POINT maskAt, DWORD rop) {
+        (void)type, (void)corners, (void)source, (void)sourceRect, (void)mask, (void)maskAt, (void)rop;
+    }
 
   protected:
     /// The level RestoreDC goes back to, relative to the current one; 0 when there is none.
@@ -131,16 +150,28 @@ class EnhRecorder final : public Recorder {
     void roundRect(const RECT& r, SIZE corner) override;
     void arc(Emr type, const RECT& r, POINT start, POINT end) override;
     void pixel(POINT p, COLORREF colour) override;
-    void floodFill(POINT p, COLORREF border) override;
+    void floodFill(POINT p, COLORREF colour, UINT kind) override;
     void patBlt(const RECT& r, DWORD rop) override;
     void text(int x, int y, UINT options, const RECT* clip, const WCHAR* text, UINT count,
               const INT* dx) override;
     void stretchDib(const RECT& dest, const RECT& source, const BITMAPINFO* info, const void* bits,
                     UINT usage, DWORD rop) override;
     void blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) override;
+    void fillRegion(HRGN region, HBRUSH brush) override;
+    void frameRegion(HRGN region, HBRUSH brush, SIZE stroke) override;
+    void regionOnly(Emr type, HRGN region) override;
+    void whole(Emr type, std::span<const uint8_t> params, std::span<const POINT> boundsPoints,
+               bool boundsInRecord = true) override;
+    void maskedBlit(Emr type, const POINT (&corners)[3], HDC source, const RECT& sourceRect, HBITMAP mask,
+                    POINT maskAt, DWORD rop) override;
 
   private:
     Writer& begin(Emr type);
+    /// Writes a region's data: its size in bytes, then the header and boxes of RGNDATA.
+    void writeRegion(Writer& w, const PixelSet& pixels);
+    /// Starts a region-painting record with the bounds of the region in device pixels, and
+    /// answers the region.
+    std::shared_ptr<Region> beginRegion(Emr type, HRGN region);
     /// Starts a blit record: bounds, destination, raster operation and the source's origin.
     Writer& beginBlit(Emr type, const RECT& dest, DWORD rop);
     void end();
@@ -172,6 +203,16 @@ class EnhRecorder final : public Recorder {
 };
 
 /// The recorder of a metafile context, or null for any other context.
+/// A pattern brush's bitmap as a packed DIB: one bit a pixel with a black and white table when
+/// it takes the context's colours, else 32 bits a pixel; rows from the top.
+struct PatternDib {
+    bool mono = false;
+    size_t infoSize = 0;
+    std::vector<uint8_t> packed;
+};
+/// paletteIndices: a two-colour pattern as an enhanced metafile's monochrome brush holds it.
+PatternDib patternDib(const Paint& paint, bool paletteIndices = false);
+
 Recorder* recorderOf(HDC hdc);
 /// Tells every recording that an object is going away.
 void noteDeleted(HGDIOBJ object);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "dc.h"
@@ -253,7 +254,23 @@ BOOL createPatternBrush(Record& r) {
     std::vector<uint8_t> copy;
     const auto dib = r.needs(2) ? packedDib(r.p.tail(2), copy) : std::nullopt;
     // A pattern that cannot be made still takes its entry, so that later indices hold.
-    HGDIOBJ brush = dib ? CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS) : nullptr;
+    HGDIOBJ brush = nullptr;
+    const BITMAPINFOHEADER* header = dib ? &dib->info->bmiHeader : nullptr;
+    if (header && r.p.word(0) == BS_PATTERN && header->biBitCount == 1 && header->biSize >= 40) {
+        // A plain pattern of one bit takes the text and background colours of the context.
+        const LONG width = header->biWidth, height = header->biHeight;
+        HDC memory = CreateCompatibleDC(nullptr);
+        const HBITMAP bits = CreateBitmap(width, std::abs(height), 1, 1, nullptr);
+        const HGDIOBJ previous = SelectObject(memory, bits);
+        StretchDIBits(memory, 0, 0, width, std::abs(height), 0, 0, width, std::abs(height), dib->bits,
+                      dib->info, DIB_RGB_COLORS, SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        brush = CreatePatternBrush(bits);
+        DeleteObject(bits);
+    } else if (dib) {
+        brush = CreateDIBPatternBrushPt(copy.data(), DIB_RGB_COLORS);
+    }
     r.keep(brush ? brush : CreateSolidBrush(0));
     return brush != nullptr;
 }
@@ -287,6 +304,129 @@ BOOL playSetDibToDevice(Record& r) {
     if (!r.needs(9) || p[2] != 0) return FALSE;
     playDib(r.dc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9);
     return TRUE;
+}
+
+/// A region record: its box and its scans, each a band of rows with pairs of column edges.
+BOOL createRegion(Record& r) {
+    Params& p = r.p;
+    // Words 0 to 3 chain, kind and count the object; 4 is its size in bytes, 5 the scan count,
+    // 6 the widest scan, 7 to 10 the box; the scans follow.
+    std::vector<pixman_box32_t> boxes;
+    const size_t scans = r.needs(11) ? size_t(p.word(5)) : 0;
+    size_t at = 11;
+    for (size_t scan = 0; scan < scans; ++scan) {
+        if (!p.has(at + 3)) break;
+        const size_t edges = p.word(at);
+        const int top = p[at + 1], bottom = p[at + 2];
+        if (!p.has(at + 3 + edges + 1)) break;
+        for (size_t e = 0; e + 1 < edges; e += 2) {
+            const int left = p[at + 3 + e], right = p[at + 4 + e];
+            if (right > left && bottom > top) boxes.push_back(pixman_box32_t{left, top, right, bottom});
+        }
+        at += 3 + edges + 1;
+    }
+    auto region = std::make_shared<Region>();
+    region->pixels = PixelSet::fromBoxes(boxes);
+    // A region that cannot be read still takes its entry, so that later indices hold.
+    r.keep(static_cast<HRGN>(addObject(std::move(region))));
+    return TRUE;
+}
+
+/// The region and brush that a region-painting record names, when both are there.
+HRGN regionEntry(Record& r, size_t i) {
+    HGDIOBJ region = tableEntry(r.table, r.objects, r.p.word(i));
+    return GetObjectType(region) == OBJ_REGION ? static_cast<HRGN>(region) : nullptr;
+}
+
+BOOL paintRegion(Record& r) {
+    // The parameters run backwards: the stroke's height and width, then the brush, then the
+    // region, whichever of them the function has.
+    const bool brushed = r.function == Meta::FillRegion || r.function == Meta::FrameRegion;
+    const size_t count = r.function == Meta::FrameRegion ? 4 : brushed ? 2 : 1;
+    if (!r.needs(count)) return FALSE;
+    const HRGN region = regionEntry(r, count - 1);
+    const auto brush =
+        static_cast<HBRUSH>(brushed ? tableEntry(r.table, r.objects, r.p.word(count - 2)) : nullptr);
+    if (!region || (brushed && GetObjectType(brush) != OBJ_BRUSH)) return FALSE;
+    switch (r.function) {
+        case Meta::FillRegion:
+            return FillRgn(r.dc, region, brush);
+        case Meta::FrameRegion:
+            return FrameRgn(r.dc, region, brush, r.p[1], r.p[0]);
+        case Meta::InvertRegion:
+            return InvertRgn(r.dc, region);
+        default:
+            return PaintRgn(r.dc, region);
+    }
+}
+
+/// The blits of the first metafiles, whose source is a device-dependent bitmap: its kind, width,
+/// height, bytes a row, planes and bits a pixel, then the rows from the top.
+BOOL playBitmapBlit(Record& r) {
+    const bool stretched = r.function == Meta::StretchBlt;
+    Params& p = r.p;
+    const size_t fixed = stretched ? 10 : 8;
+    if (!r.needs(fixed + 5)) return FALSE;
+    const RECT dest = stretched ? RECT{p[9], p[8], p[7], p[6]} : RECT{p[7], p[6], p[5], p[4]};
+    const RECT source = stretched ? RECT{p[5], p[4], p[3], p[2]} : RECT{p[3], p[2], p[5], p[4]};
+    // The bitmap's kind word comes first and is always 0.
+    const int width = p[fixed + 1], height = p[fixed + 2], rowBytes = p[fixed + 3];
+    const int planes = p.word(fixed + 4) & 0xFF, bits = p.word(fixed + 4) >> 8;
+    if (width <= 0 || height <= 0 || planes != 1 || rowBytes <= 0 || (bits != 1 && bits != 24 && bits != 32))
+        return FALSE;
+    const std::span<const uint8_t> pixels = p.tail(fixed + 5);
+    if (pixels.size() / size_t(rowBytes) < size_t(height) ||
+        size_t(rowBytes) * 8 < size_t(width) * size_t(bits))
+        return FALSE;
+    const BITMAP bitmap{0, width, height, rowBytes, 1, WORD(bits), const_cast<uint8_t*>(pixels.data())};
+    const HBITMAP image = CreateBitmapIndirect(&bitmap);
+    const HDC memory = CreateCompatibleDC(r.dc);
+    const HGDIOBJ previous = SelectObject(memory, image);
+    StretchBlt(r.dc, dest.left, dest.top, dest.right, dest.bottom, memory, source.left, source.top,
+               source.right, source.bottom, p.dword(0));
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(image);
+    return TRUE;
+}
+
+/// The palette records of a Windows metafile work on the palette selected now.
+BOOL paletteRecord(Record& r) {
+    const auto palette = static_cast<HPALETTE>(GetCurrentObject(r.dc, OBJ_PAL));
+    if (r.function == Meta::ResizePalette) return r.needs(1) && ResizePalette(palette, r.p.word(0));
+    // The first entry, the count, then four bytes an entry.
+    if (!r.needs(2)) return FALSE;
+    const size_t count = r.p.word(1);
+    if (!r.needs(2 + count * 2)) return FALSE;
+    const std::span<const uint8_t> bytes = r.p.tail(2).first(count * 4);
+    std::vector<PALETTEENTRY> entries(count);
+    std::memcpy(entries.data(), bytes.data(), bytes.size());
+    if (r.function == Meta::AnimatePalette)
+        return AnimatePalette(palette, r.p.word(0), UINT(count), entries.data());
+    return SetPaletteEntries(palette, r.p.word(0), UINT(count), entries.data()) != 0;
+}
+
+/// The pattern brush of the first metafiles: a device-dependent bitmap's kind, width, height,
+/// bytes a row, planes and bits a pixel, a pointer and reserved bytes, then the rows.
+BOOL createBitmapPatternBrush(Record& r) {
+    constexpr size_t kBitsAt = 16;  // words: the bitmap's 7, then 18 reserved bytes
+    HGDIOBJ brush = nullptr;
+    if (r.needs(kBitsAt)) {
+        const int width = r.p[1], height = r.p[2], rowBytes = r.p[3];
+        const int planes = r.p.word(4) & 0xFF, bits = r.p.word(4) >> 8;
+        const std::span<const uint8_t> rows = r.p.tail(kBitsAt);
+        if (width > 0 && height > 0 && rowBytes > 0 && planes == 1 &&
+            (bits == 1 || bits == 24 || bits == 32) && rows.size() / size_t(rowBytes) >= size_t(height) &&
+            size_t(rowBytes) * 8 >= size_t(width) * size_t(bits)) {
+            const BITMAP bitmap{0, width, height, rowBytes, 1, WORD(bits), const_cast<uint8_t*>(rows.data())};
+            const HBITMAP image = CreateBitmapIndirect(&bitmap);
+            brush = CreatePatternBrush(image);
+            DeleteObject(image);
+        }
+    }
+    // A pattern that cannot be made still takes its entry, so that later indices hold.
+    r.keep(brush ? brush : CreateSolidBrush(0));
+    return brush != nullptr;
 }
 
 struct RecordHandler {
@@ -356,10 +496,9 @@ constexpr RecordHandler kRecordHandlers[] = {
      }},
     {Meta::FloodFill,
      [](Record& r) -> BOOL { return r.needs(4) && FloodFill(r.dc, r.p[3], r.p[2], r.p.dword(0)); }},
-    // Only the fill up to a border colour is drawn.
     {Meta::ExtFloodFill,
      [](Record& r) -> BOOL {
-         return r.needs(5) && r.p[0] == 0 && FloodFill(r.dc, r.p[4], r.p[3], r.p.dword(1));
+         return r.needs(5) && ExtFloodFill(r.dc, r.p[4], r.p[3], r.p.dword(1), r.p.word(0));
      }},
     {Meta::PatBlt,
      [](Record& r) -> BOOL {
@@ -385,8 +524,28 @@ constexpr RecordHandler kRecordHandlers[] = {
     {Meta::CreateFontIndirect, [](Record& r) -> BOOL { return r.needs(9) && (r.keep(fontOf(r.p)), true); }},
     {Meta::CreatePalette, makePalette},
     {Meta::DibCreatePatternBrush, createPatternBrush},
-    // Regions are not drawn from; an empty one keeps the table's indices in step.
-    {Meta::CreateRegion, [](Record& r) -> BOOL { return r.keep(CreateRectRgn(0, 0, 0, 0)), TRUE; }},
+    {Meta::CreateRegion, createRegion},
+    {Meta::CreatePatternBrush, createBitmapPatternBrush},
+    {Meta::SetPalEntries, paletteRecord},
+    {Meta::AnimatePalette, paletteRecord},
+    {Meta::ResizePalette, paletteRecord},
+    // Relative coordinates are not used by any drawing call, and escapes draw nothing.
+    {Meta::SetRelAbs, [](Record&) -> BOOL { return TRUE; }},
+    {Meta::Escape, [](Record&) -> BOOL { return TRUE; }},
+    {Meta::FillRegion, paintRegion},
+    {Meta::FrameRegion, paintRegion},
+    {Meta::InvertRegion, paintRegion},
+    {Meta::PaintRegion, paintRegion},
+    {Meta::OffsetClipRgn,
+     [](Record& r) -> BOOL { return r.needs(2) && OffsetClipRgn(r.dc, r.p[1], r.p[0]) != ERROR; }},
+    {Meta::SetTextJustification,
+     [](Record& r) -> BOOL { return r.needs(2) && SetTextJustification(r.dc, r.p[1], r.p[0]); }},
+    {Meta::SetMapperFlags,
+     [](Record& r) -> BOOL { return r.needs(2) && (SetMapperFlags(r.dc, r.p.dword(0)), TRUE); }},
+    {Meta::SetLayout,
+     [](Record& r) -> BOOL { return r.needs(2) && SetLayout(r.dc, r.p.dword(0)) != GDI_ERROR; }},
+    {Meta::BitBlt, playBitmapBlit},
+    {Meta::StretchBlt, playBitmapBlit},
     {Meta::StretchDib, playStretchDib},
     {Meta::DibStretchBlt, playDibStretchBlt},
     {Meta::DibBitBlt, playDibBitBlt},

@@ -33,6 +33,9 @@ constexpr StateFunction kStateFunctions[] = {
     {Emr::SetWindowExtEx, Meta::SetWindowExt, false},
     {Emr::SetViewportOrgEx, Meta::SetViewportOrg, false},
     {Emr::SetViewportExtEx, Meta::SetViewportExt, false},
+    {Emr::OffsetClipRgn, Meta::OffsetClipRgn, false},
+    {Emr::SetMapperFlags, Meta::SetMapperFlags, true},
+    {Emr::SetLayout, Meta::SetLayout, true},
     {Emr::MoveToEx, Meta::MoveTo, false},
     {Emr::IntersectClipRect, Meta::IntersectClipRect, false},
     {Emr::ExcludeClipRect, Meta::ExcludeClipRect, false},
@@ -132,7 +135,14 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         }
         case Kind::Brush: {
             const auto& brush = static_cast<Brush&>(*o);
-            // Patterns are written as their colour.
+            if (brush.paint.type == Paint::Type::Pattern && brush.paint.pattern) {
+                // A two-colour pattern keeps the context's colours as a plain pattern does.
+                const PatternDib dib = patternDib(brush.paint);
+                function = Meta::DibCreatePatternBrush;
+                params = {dib.mono ? BS_PATTERN : BS_DIBPATTERN, DIB_RGB_COLORS};
+                tail = dib.packed;
+                break;
+            }
             const UINT style = brush.paint.type == Paint::Type::None    ? BS_NULL
                                : brush.paint.type == Paint::Type::Hatch ? BS_HATCHED
                                                                         : BS_SOLID;
@@ -155,6 +165,13 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         default:
             return -1;
     }
+    const int index = takeEntry(object);
+    indices_[object] = index;
+    record(function, params, tail.data(), tail.size());
+    return index;
+}
+
+int WinRecorder::takeEntry(HGDIOBJ object) {
     // The lowest free entry, as players fill them.
     auto free = std::find(entries_.begin(), entries_.end(), nullptr);
     const int index = int(free - entries_.begin());
@@ -162,9 +179,98 @@ int WinRecorder::entryFor(HGDIOBJ object) {
         entries_.push_back(object);
     else
         *free = object;
-    indices_[object] = index;
-    record(function, params, tail.data(), tail.size());
     return index;
+}
+
+int WinRecorder::writeRegion(const PixelSet& pixels) {
+    // The boxes in bands of equal rows: each band is a scan of its column pairs, within the
+    // 16-bit range that the format holds.
+    const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
+    const PixelSet inside = pixels.intersect(whole);
+    std::vector<int64_t> scans;
+    size_t count = 0, widest = 0;
+    const std::vector<RECT> rects = inside.rects();
+    for (size_t i = 0; i < rects.size();) {
+        size_t j = i;
+        while (j < rects.size() && rects[j].top == rects[i].top && rects[j].bottom == rects[i].bottom) ++j;
+        const auto edges = int64_t(2 * (j - i));
+        scans.insert(scans.end(), {edges, rects[i].top, rects[i].bottom});
+        for (size_t k = i; k < j; ++k) scans.insert(scans.end(), {rects[k].left, rects[k].right});
+        scans.push_back(edges);
+        widest = std::max(widest, j - i);
+        ++count;
+        i = j;
+    }
+    const RECT box = inside.box();
+    // The size counts the bytes from the function word on; the object count is not read.
+    std::vector<int64_t> params = {0,
+                                   6,
+                                   0x2F6,
+                                   0,
+                                   int64_t(24 + 2 * scans.size()),
+                                   int64_t(count),
+                                   int64_t(widest),
+                                   box.left,
+                                   box.top,
+                                   box.right,
+                                   box.bottom};
+    params.insert(params.end(), scans.begin(), scans.end());
+    // The entry is the region's until the caller deletes it.
+    const int index = takeEntry(this);
+    record(Meta::CreateRegion, params);
+    return index;
+}
+
+void WinRecorder::deleteRegion(int index) {
+    record(Meta::DeleteObject, {index});
+    entries_[size_t(index)] = nullptr;
+}
+
+void WinRecorder::clipRegion(HRGN region, int mode) {
+    auto dc = findDc(hdc_);
+    auto r = find<Region>(region);
+    if (!dc || (region && !r) || (!region && mode != RGN_COPY)) return;
+    // No clip is a region as large as the format holds.
+    const PixelSet whole(RECT{-32767, -32767, 32767, 32767});
+    const PixelSet clip = !r ? whole
+                          : mode == RGN_COPY
+                              ? r->pixels
+                              : PixelSet::combine(dc->state.clip.value_or(whole), r->pixels, mode);
+    // Selected as an object, as the system writes it: some players take a clip region of entry 0
+    // for none.
+    const int index = writeRegion(clip);
+    record(Meta::SelectObject, {index});
+    deleteRegion(index);
+}
+
+void WinRecorder::paintRegion(Meta function, HRGN region, HBRUSH brush, SIZE stroke) {
+    auto r = find<Region>(region);
+    const int brushIndex = brush ? entryFor(brush) : 0;
+    if (!r || brushIndex < 0) return;
+    // The parameters run backwards: the stroke, the brush, then the region.
+    const int index = writeRegion(r->pixels);
+    switch (function) {
+        case Meta::FillRegion:
+            record(function, {brushIndex, index});
+            break;
+        case Meta::FrameRegion:
+            record(function, {stroke.cy, stroke.cx, brushIndex, index});
+            break;
+        default:
+            record(function, {index});
+            break;
+    }
+    deleteRegion(index);
+}
+
+void WinRecorder::fillRegion(HRGN region, HBRUSH brush) { paintRegion(Meta::FillRegion, region, brush, {}); }
+
+void WinRecorder::frameRegion(HRGN region, HBRUSH brush, SIZE stroke) {
+    paintRegion(Meta::FrameRegion, region, brush, stroke);
+}
+
+void WinRecorder::regionOnly(Emr type, HRGN region) {
+    paintRegion(type == Emr::InvertRgn ? Meta::InvertRegion : Meta::PaintRegion, region, nullptr, {});
 }
 
 void WinRecorder::selectObject(HGDIOBJ object) {
@@ -237,8 +343,11 @@ void WinRecorder::pixel(POINT p, COLORREF colour) {
     record(Meta::SetPixel, {low(colour), high(colour), p.y, p.x});
 }
 
-void WinRecorder::floodFill(POINT p, COLORREF border) {
-    record(Meta::FloodFill, {low(border), high(border), p.y, p.x});
+void WinRecorder::floodFill(POINT p, COLORREF colour, UINT kind) {
+    if (kind == FLOODFILLBORDER)
+        record(Meta::FloodFill, {low(colour), high(colour), p.y, p.x});
+    else
+        record(Meta::ExtFloodFill, {int64_t(kind), low(colour), high(colour), p.y, p.x});
 }
 
 void WinRecorder::patBlt(const RECT& r, DWORD rop) {

@@ -358,6 +358,17 @@ bool PixelSet::equals(const PixelSet& other) const {
                                  const_cast<pixman_region32_t*>(&other.region_));
 }
 
+PixelSet PixelSet::frame(int width, int height) const {
+    // What the set loses when it shrinks: the part that one of its four shifted copies misses.
+    PixelSet inner = *this;
+    for (const POINT shift : {POINT{width, 0}, POINT{-width, 0}, POINT{0, height}, POINT{0, -height}}) {
+        PixelSet moved = *this;
+        moved.offset(int(shift.x), int(shift.y));
+        inner = inner.intersect(moved);
+    }
+    return combine(*this, inner, RGN_DIFF);
+}
+
 void PixelSet::offset(int dx, int dy) {
     if (empty()) return;
     // Moved boxes that would pass the 32-bit range are pinned to it.

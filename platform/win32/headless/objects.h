@@ -137,6 +137,8 @@ class PixelSet {
     bool overlaps(const RECT& r) const;
     bool equals(const PixelSet& other) const;
     void offset(int dx, int dy);
+    /// The pixels within `width` columns or `height` rows of the edge, as FrameRgn paints them.
+    PixelSet frame(int width, int height) const;
     std::vector<RECT> rects() const;
 
     static PixelSet combine(const PixelSet& a, const PixelSet& b, int mode);

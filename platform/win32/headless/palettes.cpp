@@ -66,6 +66,31 @@ UINT WINAPI GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEE
     return n;
 }
 
+UINT WINAPI SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries) {
+    auto p = find<Palette>(palette);
+    if (!p || !entries || start >= p->entries.size()) return 0;
+    const UINT n = std::min<UINT>(count, UINT(p->entries.size()) - start);
+    std::copy_n(entries, n, p->entries.begin() + start);
+    return n;
+}
+
+BOOL WINAPI AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries) {
+    // Only entries made to be animated take the new colours.
+    auto p = find<Palette>(palette);
+    if (!p || !entries) return FALSE;
+    for (UINT i = 0; i < count && size_t(start) + i < p->entries.size(); ++i)
+        if (p->entries[start + i].peFlags & PC_RESERVED) p->entries[start + i] = entries[i];
+    return TRUE;
+}
+
+BOOL WINAPI ResizePalette(HPALETTE palette, UINT count) {
+    auto p = find<Palette>(palette);
+    if (!p || count == 0 || count > 1024) return FALSE;
+    // New entries are black.
+    p->entries.resize(count, PALETTEENTRY{0, 0, 0, 0});
+    return TRUE;
+}
+
 UINT WINAPI GetNearestPaletteIndex(HPALETTE palette, COLORREF color) {
     auto p = find<Palette>(palette);
     if (!p || p->entries.empty()) return CLR_INVALID;

@@ -8,6 +8,7 @@
 
 #include "metafile_recorder.h"
 #include "raster.h"
+#include "saturate.h"
 
 using namespace headless;
 
@@ -173,6 +174,18 @@ PixelSet toDevice(const Dc& dc, const PixelSet& pixels) {
     return result;
 }
 
+/// Paints pixels given in logical units through the context's drawable area.
+void fillLogicalPixels(Dc& dc, const PixelSet& logical, const Paint& paint) {
+    const PixelSet area = toDevice(dc, logical).intersect(dc.drawable());
+    if (area.empty()) return;
+    const RECT box = area.box();
+    Coverage c = Coverage::over(box, box.left, box.top, box.right, box.bottom);
+    for (const RECT& rect : area.rects())
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::fill(c.at(rect.left, y), c.at(rect.right - 1, y) + 1, uint8_t{1});
+    paintCoverage(dc, c, paint, R2_COPYPEN);
+}
+
 }  // namespace
 
 extern "C" {
@@ -275,20 +288,71 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN region, HBRUSH brush) {
     auto r = find<Region>(region);
     auto b = find<Brush>(brush);
     if (!dc || !r || !b) return FALSE;
-    const PixelSet area = toDevice(*dc, r->pixels).intersect(dc->drawable());
-    if (area.empty()) return TRUE;
-    const RECT box = area.box();
-    Coverage c = Coverage::over(box, box.left, box.top, box.right, box.bottom);
-    for (const RECT& rect : area.rects())
-        for (int y = rect.top; y < rect.bottom; ++y)
-            std::fill(c.at(rect.left, y), c.at(rect.right - 1, y) + 1, uint8_t{1});
-    paintCoverage(*dc, c, b->paint, R2_COPYPEN);
+    if (auto* m = meta::recorderOf(hdc)) m->fillRegion(region, brush);
+    fillLogicalPixels(*dc, r->pixels, b->paint);
     return TRUE;
+}
+
+BOOL WINAPI FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height) {
+    auto dc = findDc(hdc);
+    auto r = find<Region>(region);
+    auto b = find<Brush>(brush);
+    if (!dc || !r || !b || width <= 0 || height <= 0) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->frameRegion(region, brush, SIZE{width, height});
+    fillLogicalPixels(*dc, r->pixels.frame(width, height), b->paint);
+    return TRUE;
+}
+
+BOOL WINAPI InvertRgn(HDC hdc, HRGN region) {
+    auto dc = findDc(hdc);
+    auto r = find<Region>(region);
+    if (!dc || !r) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->regionOnly(meta::Emr::InvertRgn, region);
+    Surface* s = dc->surface();
+    if (!s) return FALSE;
+    const uint32_t mask = s->rawMask();
+    for (const RECT& v : toDevice(*dc, r->pixels).intersect(dc->drawable()).rects())
+        for (int y = v.top; y < v.bottom; ++y)
+            for (int x = v.left; x < v.right; ++x) s->setRaw(x, y, ~s->raw(x, y) & mask);
+    return TRUE;
+}
+
+int WINAPI OffsetClipRgn(HDC hdc, int dx, int dy) {
+    auto dc = findDc(hdc);
+    if (!dc) return ERROR;
+    if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::OffsetClipRgn, POINT{dx, dy});
+    if (!dc->state.clip) return SIMPLEREGION;
+    const Mapping& mapping = dc->state.mapping;
+    dc->state.clip->offset(int(roundToLong(dx * mapping.scaleX())), int(roundToLong(dy * mapping.scaleY())));
+    return clipResult(*dc);
+}
+
+int WINAPI SetMetaRgn(HDC hdc) {
+    auto dc = findDc(hdc);
+    if (!dc) return ERROR;
+    if (auto* m = meta::recorderOf(hdc)) m->whole(meta::Emr::SetMetaRgn, {}, {});
+    DcState& state = dc->state;
+    if (state.clip) state.metaClip = state.metaClip ? state.metaClip->intersect(*state.clip) : *state.clip;
+    state.clip.reset();
+    return state.metaClip ? state.metaClip->complexity() : SIMPLEREGION;
+}
+
+int WINAPI GetMetaRgn(HDC hdc, HRGN region) {
+    auto dc = findDc(hdc);
+    auto r = find<Region>(region);
+    if (!dc || !r) return -1;
+    if (!dc->state.metaClip) return 0;
+    r->pixels = *dc->state.metaClip;
+    return 1;
 }
 
 BOOL WINAPI PaintRgn(HDC hdc, HRGN region) {
     auto dc = findDc(hdc);
-    return dc ? FillRgn(hdc, region, static_cast<HBRUSH>(dc->state.brush)) : FALSE;
+    auto r = find<Region>(region);
+    if (!dc || !r || !dc->state.brushObject) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->regionOnly(meta::Emr::PaintRgn, region);
+    fillLogicalPixels(*dc, r->pixels, dc->state.brushObject->paint);
+    return TRUE;
 }
 
 int WINAPI SelectClipRgn(HDC hdc, HRGN region) { return ExtSelectClipRgn(hdc, region, RGN_COPY); }

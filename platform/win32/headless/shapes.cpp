@@ -431,6 +431,24 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
 
 }  // namespace
 
+namespace headless {
+
+void strokeDevicePaths(Dc& dc, const std::vector<Ring>& paths, const std::vector<bool>& closed) {
+    Figure f;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].size() < 2) continue;
+        f.outline.push_back(paths[i]);
+        f.closed.push_back(closed[i]);
+    }
+    render(dc, f);
+}
+
+DPoint deviceDPointOf(const Dc& dc, DPoint logical) {
+    return dc.state.mapping.toDevice(logical);
+}
+
+}  // namespace headless
+
 extern "C" {
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
@@ -583,21 +601,28 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 }
 
 BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF border) {
+    return ExtFloodFill(hdc, x, y, border, FLOODFILLBORDER);
+}
+
+BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT kind) {
     auto dc = findDc(hdc);
-    if (!dc || !brushFills(*dc)) return FALSE;
-    if (auto* m = meta::recorderOf(hdc)) m->floodFill(POINT{x, y}, border);
+    if (!dc || !brushFills(*dc) || kind > FLOODFILLSURFACE) return FALSE;
+    if (auto* m = meta::recorderOf(hdc)) m->floodFill(POINT{x, y}, color, kind);
+    const bool surface = kind == FLOODFILLSURFACE;
     const POINT start = dc->state.mapping.toDevice(POINT{x, y});
     Surface* s = dc->surface();
     const PixelSet visible = dc->drawable();
     if (!s || !visible.contains(start.x, start.y)) return FALSE;
-    const uint32_t wall = s->rawFor(deviceColour(*dc, border));
-    if (s->raw(start.x, start.y) == wall) return FALSE;
+    // Up to a border of one colour, or across the area of one colour.
+    const uint32_t wall = s->rawFor(deviceColour(*dc, color));
+    if ((s->raw(start.x, start.y) == wall) != surface) return FALSE;
     const RECT box = visible.box();
     Coverage c = Coverage::over(box, box.left, box.top, box.right, box.bottom);
     // Spans are grown left and right from a seed, and the rows above and below are seeded from
     // them; the stack holds seeds only, so the work is bounded by the area.
     auto open = [&](int px, int py) {
-        return c.inside(px, py) && !*c.at(px, py) && visible.contains(px, py) && s->raw(px, py) != wall;
+        return c.inside(px, py) && !*c.at(px, py) && visible.contains(px, py) &&
+               (s->raw(px, py) == wall) == surface;
     };
     std::vector<POINT> seeds{start};
     while (!seeds.empty()) {

@@ -279,7 +279,20 @@ std::vector<int> advances(const Dc& dc, const Realised& r, const std::vector<cha
     std::vector<int> out;
     out.reserve(text.size());
     const int extra = int(std::lround(dc.state.mapping.scaleX() * dc.state.charExtra));
-    for (char32_t c : text) out.push_back(advanceOf(r, c) + extra);
+    // SetTextJustification's extra pixels go to the spaces, the first ones taking what does not
+    // divide evenly.
+    const int breaks = dc.state.justifyBreaks;
+    const int justify =
+        breaks > 0 ? int(std::lround(std::fabs(dc.state.mapping.scaleX()) * dc.state.justifyExtra)) : 0;
+    int spaces = 0;
+    for (char32_t c : text) {
+        int advance = advanceOf(r, c) + extra;
+        if (c == U' ' && justify != 0 && spaces < breaks) {
+            advance += justify / breaks + (spaces < justify % breaks ? 1 : 0);
+            ++spaces;
+        }
+        out.push_back(advance);
+    }
     return out;
 }
 
@@ -736,6 +749,24 @@ int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) {
     for (int i = 0; i < m; ++i) face[i] = CHAR(wide[i]);
     face[m] = 0;
     return m + 1;
+}
+
+BOOL WINAPI PolyTextOutW(HDC hdc, const POLYTEXTW* texts, int count) {
+    if (!texts || count < 0) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        const POLYTEXTW& t = texts[i];
+        if (!ExtTextOutW(hdc, t.x, t.y, t.uiFlags, &t.rcl, t.lpstr, t.n, t.pdx)) return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI PolyTextOutA(HDC hdc, const POLYTEXTA* texts, int count) {
+    if (!texts || count < 0) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        const POLYTEXTA& t = texts[i];
+        if (!ExtTextOutA(hdc, t.x, t.y, t.uiFlags, &t.rcl, t.lpstr, t.n, t.pdx)) return FALSE;
+    }
+    return TRUE;
 }
 
 }  // extern "C"

@@ -366,6 +366,18 @@ TEST(HostileInputs, HugeAndNegativeSizesAreRefusedOrClipped) {
     INT widths[2] = {};
     EXPECT_FALSE(GetCharWidth32W(live.dc(), 'd', 'a', widths));
     EXPECT_EQ(GetObjectA(GetStockObject(BLACK_PEN), -8, &size), 0);
+    // A mask that does not cover a huge area, and a parallelogram larger than the device keeps.
+    HBITMAP mask = CreateBitmap(8, 8, 1, 1, nullptr);
+    const POINT far[3] = {{0, 0}, {1 << 20, 0}, {0, 1 << 20}};
+    expectAll(std::vector<Row>{
+        {"MaskBlt huge",
+         [&] {
+             return !MaskBlt(live.dc(), 0, 0, INT_MAX / 2, INT_MAX / 2, live.dc(), 0, 0, mask, 0, 0,
+                             MAKEROP4(SRCCOPY, PATCOPY));
+         }},
+        {"PlgBlt huge", [&] { return !PlgBlt(live.dc(), far, live.dc(), 0, 0, 8, 8, nullptr, 0, 0); }},
+    });
+    DeleteObject(mask);
 #endif
     // A window as wide as the 32-bit range is cut to what the device keeps.
     WNDCLASSA wc{};

@@ -24,6 +24,7 @@
 #define FIGENG_WIN32_NATIVE 1
 #else
 #include "win32/headless/gdi32.h"
+#include "win32/headless/gdi32_drawing.h"
 #include "win32/headless/kernel32.h"
 #include "win32/headless/kernel32_time.h"
 #include "win32/headless/metafile.h"

@@ -25,6 +25,7 @@ using USHORT = uint16_t;
 using CHAR = char;
 using WCHAR = char16_t;
 using FLOAT = float;
+using PFLOAT = float*;
 using LONGLONG = int64_t;
 using ULONGLONG = uint64_t;
 using DWORD_PTR = uintptr_t;

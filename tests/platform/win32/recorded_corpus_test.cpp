@@ -1,0 +1,318 @@
+// A corpus of metafiles recorded with the system's own calls, one of each kind for every scene:
+// each is played and held against the same scene drawn directly, on whichever system runs the
+// test, so that Windows (under Wine) judges the scenes and our device must agree with them.
+//
+// Every picture played is kept in the build folder (pictures/corpus), with the recording beside
+// it. When the other system's run has left its own there, the two are compared as well: our
+// device's pictures against Windows's, and Windows playing our recordings. Tolerances, as the
+// share of the picture's pixels that find no pixel of their colour within the reach:
+//   same system, played against drawn: straight edges 0.1 % at 1 pixel, curves and text 0.5 %
+//                                        at 1 and 2 pixels;
+//   across systems: straight edges 0.2 % at 1 pixel, curves 3 % at 1 pixel; text, whose fonts
+//                   each system picks and lays out its own way, 3 % at 3 pixels and an amount of
+//                   ink within a third of the other's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "metafile_support.h"
+#include "recorded_corpus_scenes.h"
+
+namespace figeng_test {
+namespace {
+
+enum class MetafileKind { Enhanced, Windows };
+
+struct Tolerance {
+    int reach;
+    double share;
+};
+
+Tolerance sameSystem(Fidelity f) {
+    switch (f) {
+        case Fidelity::Straight:
+            return {1, 0.001};
+        case Fidelity::Curved:
+            return {1, 0.005};
+        default:
+            return {2, 0.005};
+    }
+}
+
+Tolerance acrossSystems(Fidelity f) {
+    switch (f) {
+        case Fidelity::Straight:
+            return {1, 0.002};
+        case Fidelity::Curved:
+            return {1, 0.03};
+        default:
+            return {3, 0.03};
+    }
+}
+
+/// Pictures in which Windows, as Wine gives it, departs from the scene drawn directly, so that
+/// they judge nothing: they are recorded, played and kept, but held against neither the scene
+/// there nor our device's picture here.
+const std::set<std::string>& wineDepartures() {
+    static const std::set<std::string> names = {
+        // Its conversion to a Windows metafile leaves out the runs that start from the current
+        // position, the arc direction, combined clip regions and the bitmaps of blits.
+        "wmf-polyline-to", "wmf-poly-polyline", "wmf-bezier", "wmf-bezier-to", "wmf-angle-arc", "wmf-arc-to",
+        "wmf-poly-draw", "wmf-arc-shapes", "wmf-clip-and", "wmf-clip-or", "wmf-clip-xor", "wmf-clip-diff",
+        "wmf-bit-blits", "wmf-blit-operations", "wmf-stretch-modes", "wmf-dib-blits",
+        // The converted metafile keeps the scene's own mapping records, which then take the
+        // place of the mapping that the player gives it; the picture lands elsewhere.
+        "wmf-map-lometric", "wmf-map-himetric", "wmf-map-loenglish", "wmf-map-hienglish", "wmf-map-twips",
+        "wmf-map-isotropic", "wmf-map-anisotropic", "wmf-map-scaled-extents",
+        // Its player ignores the meta region, starts patterns at the frame's corner instead of
+        // the target's origin, and draws the mask, parallelogram and transparent blits and an
+        // inside-frame pen otherwise than its own device does.
+        "emf-meta-region", "wmf-meta-region", "emf-monochrome-pattern", "wmf-monochrome-pattern",
+        "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
+        "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
+        // Its recorder keeps an extended pen as a plain one, without its user style.
+        "emf-ext-pens", "wmf-ext-pens"};
+    return names;
+}
+
+bool departs(const std::string& name) { return wineDepartures().count(name) != 0; }
+
+int allowed(const Tolerance& t) { return int(t.share * kCorpusWidth * kCorpusHeight); }
+
+int ink(const Canvas& c) { return c.width() * c.height() - c.count(RGB(255, 255, 255)); }
+
+std::string fileName(const CorpusScene& scene, MetafileKind kind) {
+    return (kind == MetafileKind::Enhanced ? "emf-" : "wmf-") + scene.name;
+}
+
+std::filesystem::path corpusFolder(const std::filesystem::path& build) {
+    return build / "pictures" / "corpus";
+}
+
+/// The build folder of the other system's run of this test, in the same source tree.
+std::filesystem::path otherBuild() {
+#if defined(FIGENG_WIN32_NATIVE)
+    return std::filesystem::path(FIGENG_SOURCE_DIR) / "build" / "default";
+#else
+    return std::filesystem::path(FIGENG_SOURCE_DIR) / "build" / "windows";
+#endif
+}
+
+// ---- Pictures as plain files, readable on both systems --------------------------------------------
+
+void savePixels(const Canvas& c, const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << c.width() << ' ' << c.height() << "\n255\n";
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const COLORREF v = c.at(x, y);
+            const char rgb[] = {char(GetRValue(v)), char(GetGValue(v)), char(GetBValue(v))};
+            out.write(rgb, 3);
+        }
+}
+
+/// A picture saved by `savePixels`, drawn onto a new canvas; none when there is no such file.
+std::unique_ptr<Canvas> loadPixels(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, depth = 0;
+    if (!(in >> magic >> width >> height >> depth) || magic != "P6" || width != kCorpusWidth ||
+        height != kCorpusHeight)
+        return nullptr;
+    in.get();
+    auto c = std::make_unique<Canvas>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char rgb[3]{};
+            in.read(reinterpret_cast<char*>(rgb), 3);
+            SetPixelV(c->dc(), x, y, RGB(rgb[0], rgb[1], rgb[2]));
+        }
+    return in ? std::move(c) : nullptr;
+}
+
+void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> loadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// ---- Recording and playing -----------------------------------------------------------------------
+
+HENHMETAFILE recordEnhanced(const CorpusScene& scene) {
+    const RECT frame = frameOfPixels(kCorpusWidth, kCorpusHeight);
+    return record(scene.draw, &frame);
+}
+
+/// The scene as a Windows metafile, made by the system's conversion of its enhanced recording.
+std::vector<uint8_t> recordWindows(const CorpusScene& scene) {
+    const HENHMETAFILE enhanced = recordEnhanced(scene);
+    if (!enhanced) return {};
+    HDC screen = GetDC(nullptr);
+    std::vector<uint8_t> bits(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, screen));
+    if (!bits.empty()) GetWinMetaFileBits(enhanced, UINT(bits.size()), bits.data(), MM_ANISOTROPIC, screen);
+    ReleaseDC(nullptr, screen);
+    DeleteEnhMetaFile(enhanced);
+    return bits;
+}
+
+bool playEnhancedBytes(const std::vector<uint8_t>& bits, const Canvas& c) {
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bits.size()), bits.data());
+    if (!metafile) return false;
+    const bool played = playOver(c, metafile) != FALSE;
+    DeleteEnhMetaFile(metafile);
+    return played;
+}
+
+/// Plays a Windows metafile whose window is the picture's size over the whole canvas.
+bool playWindowsBytes(const std::vector<uint8_t>& bits, const Canvas& c) {
+    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+    if (!metafile) return false;
+    const int saved = SaveDC(c.dc());
+    SetMapMode(c.dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(c.dc(), c.width(), c.height(), nullptr);
+    const bool played = PlayMetaFile(c.dc(), metafile) != FALSE;
+    RestoreDC(c.dc(), saved);
+    DeleteMetaFile(metafile);
+    return played;
+}
+
+std::vector<uint8_t> recordedBytes(const CorpusScene& scene, MetafileKind kind) {
+    if (kind == MetafileKind::Windows) return recordWindows(scene);
+    const HENHMETAFILE metafile = recordEnhanced(scene);
+    if (!metafile) return {};
+    std::vector<uint8_t> bits = bitsOf(metafile);
+    DeleteEnhMetaFile(metafile);
+    return bits;
+}
+
+bool playBytes(const std::vector<uint8_t>& bits, MetafileKind kind, const Canvas& c) {
+    return kind == MetafileKind::Enhanced ? playEnhancedBytes(bits, c) : playWindowsBytes(bits, c);
+}
+
+std::vector<std::pair<const CorpusScene*, MetafileKind>> corpus() {
+    std::vector<std::pair<const CorpusScene*, MetafileKind>> out;
+    for (const CorpusScene& scene : corpusScenes()) {
+        out.emplace_back(&scene, MetafileKind::Enhanced);
+        if (scene.kinds == Kinds::Both) out.emplace_back(&scene, MetafileKind::Windows);
+    }
+    return out;
+}
+
+void expectAlike(const Canvas& expected, const Canvas& actual, Fidelity fidelity, const Tolerance& t,
+                 const std::string& what) {
+    const int off = misplaced(expected, actual, t.reach);
+    EXPECT_LE(off, allowed(t)) << what << ": " << off << " pixels misplaced\n"
+                               << actual.art(0, 0, kCorpusWidth, 32);
+    if (fidelity == Fidelity::Text) {
+        const int a = ink(expected), b = ink(actual);
+        EXPECT_TRUE(3 * std::abs(a - b) <= std::max(a, b)) << what << ": ink " << b << " against " << a;
+    }
+}
+
+// ---- The tests -----------------------------------------------------------------------------------
+
+TEST(RecordedCorpus, HoldsEveryKindOfMetafileForEachScene) { EXPECT_GE(corpus().size(), 150u); }
+
+/// The functions of a Windows metafile's records, in order.
+std::vector<uint16_t> functionsOf(const std::vector<uint8_t>& bits) {
+    std::vector<uint16_t> out;
+    for (size_t at = 18; at + 6 <= bits.size();) {
+        uint32_t words = 0;
+        uint16_t function = 0;
+        std::memcpy(&words, bits.data() + at, 4);
+        std::memcpy(&function, bits.data() + at + 4, 2);
+        out.push_back(function);
+        if (words < 3) break;
+        at += size_t(words) * 2;
+    }
+    return out;
+}
+
+TEST(RecordedCorpus, WindowsMetafilesKeepRegionPaintingAsRegionRecords) {
+    // FillRgn and FrameRgn become a region object each, painted and deleted; not boxes.
+    for (const CorpusScene& scene : corpusScenes()) {
+        if (scene.name != "fill-and-frame-region") continue;
+        const std::vector<uint16_t> functions = functionsOf(recordWindows(scene));
+        const auto count = [&](uint16_t f) { return std::count(functions.begin(), functions.end(), f); };
+        EXPECT_EQ(count(0x06FF), 2);  // regions
+        EXPECT_EQ(count(0x0228), 1);  // fill
+        EXPECT_EQ(count(0x0429), 1);  // frame
+        EXPECT_EQ(count(0x041B), 0);  // no rectangles
+    }
+}
+
+TEST(RecordedCorpus, EachRecordingPlaysAsTheSceneDrawsDirectly) {
+    const std::filesystem::path folder = corpusFolder(FIGENG_BINARY_DIR);
+    std::filesystem::create_directories(folder);
+    for (const auto& [scene, kind] : corpus()) {
+        const std::string name = fileName(*scene, kind);
+        Canvas direct(kCorpusWidth, kCorpusHeight), played(kCorpusWidth, kCorpusHeight);
+        scene->draw(direct.dc());
+        const std::vector<uint8_t> bits = recordedBytes(*scene, kind);
+        ASSERT_FALSE(bits.empty()) << name;
+        EXPECT_TRUE(playBytes(bits, kind, played)) << name;
+        // A scene that drew nothing would prove nothing.
+        EXPECT_GT(ink(direct), 20) << name;
+#if defined(FIGENG_WIN32_NATIVE)
+        if (!departs(name))
+#endif
+            expectAlike(direct, played, scene->fidelity, sameSystem(scene->fidelity), name);
+        saveBytes(bits, folder / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
+        savePixels(played, folder / (name + ".ppm"));
+        savePicture(played, "corpus-" + name);
+    }
+}
+
+TEST(RecordedCorpus, PicturesAgreeWithTheOtherSystems) {
+    const std::filesystem::path other = corpusFolder(otherBuild());
+    if (!std::filesystem::exists(other)) GTEST_SKIP() << "no pictures of the other system's run at " << other;
+    int compared = 0;
+    for (const auto& [scene, kind] : corpus()) {
+        const std::string name = fileName(*scene, kind);
+        const std::unique_ptr<Canvas> theirs = loadPixels(other / (name + ".ppm"));
+        if (!theirs) continue;
+        ++compared;
+        if (departs(name)) continue;
+        Canvas ours(kCorpusWidth, kCorpusHeight);
+        playBytes(recordedBytes(*scene, kind), kind, ours);
+        expectAlike(*theirs, ours, scene->fidelity, acrossSystems(scene->fidelity), name + " against theirs");
+    }
+    EXPECT_EQ(compared, int(corpus().size()));
+}
+
+TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
+    const std::filesystem::path other = corpusFolder(otherBuild());
+    if (!std::filesystem::exists(other))
+        GTEST_SKIP() << "no recordings of the other system's run at " << other;
+    int played = 0;
+    for (const auto& [scene, kind] : corpus()) {
+        const std::string name = fileName(*scene, kind);
+        const std::vector<uint8_t> bits =
+            loadBytes(other / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
+        if (bits.empty()) continue;
+        ++played;
+        if (departs(name)) continue;
+        Canvas direct(kCorpusWidth, kCorpusHeight), theirs(kCorpusWidth, kCorpusHeight);
+        scene->draw(direct.dc());
+        EXPECT_TRUE(playBytes(bits, kind, theirs)) << name;
+        expectAlike(direct, theirs, scene->fidelity, acrossSystems(scene->fidelity),
+                    name + " recorded there");
+    }
+    EXPECT_EQ(played, int(corpus().size()));
+}
+
+}  // namespace
+}  // namespace figeng_test
