@@ -99,8 +99,7 @@ void Sketch::lineEnds(LineEnd start, LineEnd end, uint16_t percent) {
     // The width is scaled; the length is a ratio to the width, kept at one so that heads keep their
     // shape.
     constexpr uint16_t kOwnLength = 100;
-    put(ItemType::StartLineEnd,
-        r::LineEndItemRecord{0, uint32_t(start), 100, percent, 100, kOwnLength, 0});
+    put(ItemType::StartLineEnd, r::LineEndItemRecord{0, uint32_t(start), 100, percent, 100, kOwnLength, 0});
     put(ItemType::EndLineEnd, r::LineEndItemRecord{0, uint32_t(end), 100, percent, 100, kOwnLength, 0});
 }
 

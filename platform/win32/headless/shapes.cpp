@@ -443,9 +443,7 @@ void strokeDevicePaths(Dc& dc, const std::vector<Ring>& paths, const std::vector
     render(dc, f);
 }
 
-DPoint deviceDPointOf(const Dc& dc, DPoint logical) {
-    return dc.state.mapping.toDevice(logical);
-}
+DPoint deviceDPointOf(const Dc& dc, DPoint logical) { return dc.state.mapping.toDevice(logical); }
 
 }  // namespace headless
 

@@ -230,9 +230,9 @@ TEST(Plot, StandardWallsStandOnTheSidesAwayFromTheViewerWithTheirGridlines) {
         bool farRight;
         bool farFront;
     };
-    for (const Case c : {Case{300, false, false}, Case{1200, false, true}, Case{2200, true, true},
-                         Case{3300, true, false}, Case{static_cast<uint32_t>(-300), true, false},
-                         Case{3900, false, false}}) {
+    for (const Case c :
+         {Case{300, false, false}, Case{1200, false, true}, Case{2200, true, true}, Case{3300, true, false},
+          Case{static_cast<uint32_t>(-300), true, false}, Case{3900, false, false}}) {
         ChartFixture fixture{2, k3D, kBoxes};
         turnWithStandardWalls(fixture.plot(), c.rotation);
         gridlinedColumns(fixture);
