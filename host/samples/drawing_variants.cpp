@@ -251,9 +251,9 @@ TestImage rings(uint16_t depth) {
                     break;
                 default: {
                     const uint32_t c = kColours[size_t(value)];
-                    row[size_t(3 * x)] = uint8_t(c >> 16);
-                    row[size_t(3 * x + 1)] = uint8_t(c >> 8);
-                    row[size_t(3 * x + 2)] = uint8_t(c);
+                    row[3 * size_t(x)] = uint8_t(c >> 16);
+                    row[3 * size_t(x) + 1] = uint8_t(c >> 8);
+                    row[3 * size_t(x) + 2] = uint8_t(c);
                 }
             }
         }

@@ -134,7 +134,9 @@ void EnhPlayer::applyTransform() {
     const XFORM wanted = metafileToTarget();
     XFORM now{};
     GetWorldTransform(hdc_, &now);
-    if (std::memcmp(&now, &wanted, sizeof now) == 0 && GetGraphicsMode(hdc_) == GM_COMPATIBLE) return;
+    const bool same = now.eM11 == wanted.eM11 && now.eM12 == wanted.eM12 && now.eM21 == wanted.eM21 &&
+                      now.eM22 == wanted.eM22 && now.eDx == wanted.eDx && now.eDy == wanted.eDy;
+    if (same && GetGraphicsMode(hdc_) == GM_COMPATIBLE) return;
     // Records are drawn in compatible mode, as their boxes say where their edges are; the world
     // set in advanced mode stays.
     SetGraphicsMode(hdc_, GM_ADVANCED);
