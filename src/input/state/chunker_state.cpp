@@ -6,12 +6,12 @@
 #include "figeng/items.h"
 #include "foundation/component/log.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/vmkch_store_access.h"
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/source/chunker_to_mixed.h"
 #include "vector/ks_vect.h"
-#include "vector/style/vmkch_store_access.h"
 #include "vmkdu/vmkdu.h"
 #include "vmkfmt/vmkfmt.h"
 
