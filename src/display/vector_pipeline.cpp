@@ -64,7 +64,7 @@ class LayerProperty {
 
 }  // namespace
 
-/// Declared in the order in which they were always made.
+/// One description of each component; the stages' components read them while they run.
 struct VectorPipeline::Descriptions {
     chunkertomixed::ChunkerToMixedInfo source;
     vecttosimple::KSVectToKSSimpleVectInfo simplification;
