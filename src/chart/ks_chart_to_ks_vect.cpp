@@ -81,26 +81,18 @@ void KSChartToKSVect::stop() {
 }
 
 void* KSChartToKSVect::getInterface(uint32_t id, uint32_t version) {
-    if (id == kes::KSCHART_INTERFACE_ID && version == INTERFACE_VERSION)
-        return static_cast<kes::KSChart*>(this);
-    return nullptr;
+    return kes::offerInterface<kes::KSChart>(id, version, this);
 }
 
-void KSChartToKSVect::setProperty(uint32_t id, uint64_t value) {
-    // The value is the address of the level; a property without one leaves the level alone.
-    const auto* level = reinterpret_cast<const int32_t*>(static_cast<uintptr_t>(value));
-    if (id == kes::DETAIL_LEVEL_PROPERTY && level != nullptr) detail_.setLevel(*level);
-}
+void KSChartToKSVect::setProperty(uint32_t id, uint64_t value) { detail_.takeProperty(id, value); }
 
 void KSChartToKSVect::setRequiredInterface(uint32_t id, uint32_t version, void* iface) {
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == INTERFACE_VERSION)
-        chunkerInfo_ = static_cast<kes::KSChunkerInfo*>(iface);
+    kes::takeInterface(id, version, iface, chunkerInfo_);
 }
 
 void KSChartToKSVect::setUsedInterface(uint32_t id, uint32_t version, void* iface) {
-    if (version != INTERFACE_VERSION) return;
-    if (id == kes::KSVECT_INTERFACE_ID) vect_ = static_cast<kes::KSVect*>(iface);
-    if (id == kes::KSTEXT_INTERFACE_ID) text_ = static_cast<kes::KSText*>(iface);
+    kes::takeInterface(id, version, iface, vect_);
+    kes::takeInterface(id, version, iface, text_);
 }
 
 void KSChartToKSVect::resetChart() {

@@ -40,26 +40,18 @@ void KSSmartArtToKSVect::stop() {
 }
 
 void* KSSmartArtToKSVect::getInterface(uint32_t id, uint32_t version) {
-    if (id == kes::KSSMARTART_INTERFACE_ID && version == INTERFACE_VERSION)
-        return static_cast<kes::KSSmartArt*>(this);
-    return nullptr;
+    return kes::offerInterface<kes::KSSmartArt>(id, version, this);
 }
 
-void KSSmartArtToKSVect::setProperty(uint32_t id, uint64_t value) {
-    // The value is the address of the level; a property without one leaves the level alone.
-    const auto* level = reinterpret_cast<const int32_t*>(static_cast<uintptr_t>(value));
-    if (id == kes::DETAIL_LEVEL_PROPERTY && level != nullptr) detail_.setLevel(*level);
-}
+void KSSmartArtToKSVect::setProperty(uint32_t id, uint64_t value) { detail_.takeProperty(id, value); }
 
 void KSSmartArtToKSVect::setRequiredInterface(uint32_t id, uint32_t version, void* iface) {
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == INTERFACE_VERSION)
-        chunkerInfo_ = static_cast<kes::KSChunkerInfo*>(iface);
+    kes::takeInterface(id, version, iface, chunkerInfo_);
 }
 
 void KSSmartArtToKSVect::setUsedInterface(uint32_t id, uint32_t version, void* iface) {
-    if (version != INTERFACE_VERSION) return;
-    if (id == kes::KSVECT_INTERFACE_ID) vect_ = static_cast<kes::KSVect*>(iface);
-    if (id == kes::KSTEXT_INTERFACE_ID) text_ = static_cast<kes::KSText*>(iface);
+    kes::takeInterface(id, version, iface, vect_);
+    kes::takeInterface(id, version, iface, text_);
 }
 
 SmartArtShape& KSSmartArtToKSVect::cachedShape(int32_t code) {

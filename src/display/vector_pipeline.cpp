@@ -26,18 +26,12 @@ constexpr int kCopyPen = 13;
 constexpr int kTransparent = 1;
 constexpr UINT kBaselineAlign = 24;
 
-struct Passthrough {
-    int stage;
-    uint32_t id;
-};
-
-// The chart and diagram stage relays what it does not turn into vector drawing; the
-// vector-to-simple stage relays text, document brackets and the source's facts.
-constexpr Passthrough kPassthroughs[] = {
-    {0, KSVECT_INTERFACE_ID},        {0, KSTEXT_INTERFACE_ID}, {0, KSDOCUMENT_INTERFACE_ID},
-    {0, KSCHUNKERINFO_INTERFACE_ID}, {1, KSTEXT_INTERFACE_ID}, {1, KSDOCUMENT_INTERFACE_ID},
-    {1, KSCHUNKERINFO_INTERFACE_ID},
-};
+// The converters relay what they do not turn into vector drawing; the simplification relays text,
+// document brackets and the source's facts.
+constexpr uint32_t kConverterPassthroughs[] = {KSVECT_INTERFACE_ID, KSTEXT_INTERFACE_ID,
+                                               KSDOCUMENT_INTERFACE_ID, KSCHUNKERINFO_INTERFACE_ID};
+constexpr uint32_t kSimplificationPassthroughs[] = {KSTEXT_INTERFACE_ID, KSDOCUMENT_INTERFACE_ID,
+                                                    KSCHUNKERINFO_INTERFACE_ID};
 
 /// Puts the layer's context into the state every rendering starts from.
 void prepareContext(GdiLayer& layer, RXDEVICE device) {
@@ -58,9 +52,9 @@ void prepareContext(GdiLayer& layer, RXDEVICE device) {
 class LayerProperty {
   public:
     LayerProperty(Pipeline& pipeline, GdiLayer* layer) : pipeline_(pipeline) {
-        pipeline_.setProperty(GDI_LAYER_PROPERTY, reinterpret_cast<uintptr_t>(layer));
+        pipeline_.setProperty(simpletogdi::kLayerProperty, layer);
     }
-    ~LayerProperty() { pipeline_.setProperty(GDI_LAYER_PROPERTY, 0); }
+    ~LayerProperty() { pipeline_.setProperty(simpletogdi::kLayerProperty, nullptr); }
     LayerProperty(const LayerProperty&) = delete;
     LayerProperty& operator=(const LayerProperty&) = delete;
 
@@ -70,54 +64,53 @@ class LayerProperty {
 
 }  // namespace
 
+/// One description of each component; the stages' components read them while they run.
+struct VectorPipeline::Descriptions {
+    chunkertomixed::ChunkerToMixedInfo source;
+    vecttosimple::KSVectToKSSimpleVectInfo simplification;
+    charttovect::KSChartToKSVectInfo chart;
+    smartarttovect::KSSmartArtToKSVectInfo diagram;
+    simpletogdi::KSSimpleVectToGdiInfo sink;
+};
+
 VectorPipeline::VectorPipeline(DisplayRecord* record, uint32_t startItem)
-    : record_(record), startItem_(startItem) {
-    infos_.push_back(std::make_unique<chunkertomixed::ChunkerToMixedInfo>());
-    infos_.push_back(std::make_unique<vecttosimple::KSVectToKSSimpleVectInfo>());
-    infos_.push_back(std::make_unique<charttovect::KSChartToKSVectInfo>());
-    infos_.push_back(std::make_unique<smartarttovect::KSSmartArtToKSVectInfo>());
-    infos_.push_back(std::make_unique<simpletogdi::KSSimpleVectToGdiInfo>());
-}
+    : record_(record), startItem_(startItem), infos_(std::make_unique<Descriptions>()) {}
 
 VectorPipeline::~VectorPipeline() {
     // The descriptions go first, as the components they made never read them once stopped.
     reset();
-    infos_.clear();
-}
-
-void VectorPipeline::setPointerProperty(uint32_t id, const void* value) {
-    pipeline_.setProperty(id, reinterpret_cast<uintptr_t>(value));
+    infos_.reset();
 }
 
 void VectorPipeline::buildStages() {
-    pipeline_.getFirstStage()->addComponent(*infos_[0]);
-    pipeline_.getStage(0)->addComponent(*infos_[2]);
-    pipeline_.getStage(0)->addComponent(*infos_[3]);
-    for (const Passthrough& p : kPassthroughs)
-        pipeline_.getStage(p.stage)->addPassthrough(p.id, INTERFACE_VERSION);
-    pipeline_.getStage(1)->addComponent(*infos_[1]);
-    pipeline_.getLastStage()->addComponent(*infos_[4]);
-    pipeline_.setProperty(CHUNK_HANDLE_PROPERTY, reinterpret_cast<uintptr_t>(record_->chunkStore));
-    setPointerProperty(START_ITEM_PROPERTY, &startItem_);
-    setPointerProperty(CHUNK_CONTEXT_PROPERTY, record_);
-    setPointerProperty(GEN_INFO_PROPERTY, record_);
+    pipeline_.getFirstStage()->addComponent(infos_->source);
+    stage(MiddleStage::Converters).addComponent(infos_->chart);
+    stage(MiddleStage::Converters).addComponent(infos_->diagram);
+    for (const uint32_t id : kConverterPassthroughs)
+        stage(MiddleStage::Converters).addPassthrough(id, INTERFACE_VERSION);
+    for (const uint32_t id : kSimplificationPassthroughs)
+        stage(MiddleStage::Simplification).addPassthrough(id, INTERFACE_VERSION);
+    stage(MiddleStage::Simplification).addComponent(infos_->simplification);
+    pipeline_.getLastStage()->addComponent(infos_->sink);
+    pipeline_.setProperty(kChunkHandleProperty, record_->chunkStore);
+    pipeline_.setProperty(kStartItemProperty, &startItem_);
+    pipeline_.setProperty(kChunkContextProperty, record_);
+    pipeline_.setProperty(kGenInfoProperty, record_);
     built_ = true;
 }
 
 uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     if (!built_) buildStages();
     LayerProperty layerProperty(pipeline_, layer);
-    setPointerProperty(DETAIL_LEVEL_PROPERTY, deliveredLevel_.place(int32_t(detailLevel_)));
+    pipeline_.setProperty(kDetailLevelProperty, deliveredLevel_.place(int32_t(detailLevel_)));
     setRect(visible);
-    setPointerProperty(SINK_POINTER_PROPERTY, request_);
+    pipeline_.setProperty(kSinkPointerProperty, request_);
     if (!pipelineConnected_) {
         pipeline_.connect();
         pipelineConnected_ = true;
     }
-    chunkerInfo_ = static_cast<KSChunkerInfo*>(
-        pipeline_.findExportedInterface(KSCHUNKERINFO_INTERFACE_ID, INTERFACE_VERSION));
-    hotspots_ = static_cast<KSVectorHotspots*>(
-        pipeline_.findExportedInterface(KSVECTORHOTSPOTS_INTERFACE_ID, INTERFACE_VERSION));
+    chunkerInfo_ = pipeline_.find<KSChunkerInfo>();
+    hotspots_ = pipeline_.find<KSVectorHotspots>();
     if (layer) prepareContext(*layer, record_->duContext ? record_->duContext->outputDevice : nullptr);
     return pipeline_.executeFirst();
 }
@@ -129,7 +122,8 @@ uint32_t VectorPipeline::nextStep(GdiLayer* layer) {
 }
 
 void VectorPipeline::setRect(const RECT* visible) {
-    setPointerProperty(VISIBLE_RECT_PROPERTY, visible ? deliveredRect_.place(*visible) : nullptr);
+    pipeline_.setProperty(simpletogdi::kVisibleRectProperty,
+                          visible ? deliveredRect_.place(*visible) : nullptr);
 }
 
 void VectorPipeline::reset() {

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "figeng/display_record.h"
+#include "figeng/requests.h"
 #include "foundation/component/pipeline.h"
 #include "win32/win32.h"
 
 namespace kes {
 
-class ComponentInfo;
 class GdiLayer;
 class KSChunkerInfo;
 class KSVectorHotspots;
@@ -77,8 +76,8 @@ class VectorPipeline {
     void setDetailLevel(uint32_t level) { detailLevel_ = level; }
     uint32_t detailLevel() const { return detailLevel_; }
     uint32_t startItem() const { return startItem_; }
-    void setRequest(void* request) { request_ = request; }
-    void* request() const { return request_; }
+    void setRequest(DrawRequest* request) { request_ = request; }
+    DrawRequest* request() const { return request_; }
 
     /// Found after the first render; null before and after reset.
     KSChunkerInfo* chunkerInfo() const { return chunkerInfo_; }
@@ -86,17 +85,28 @@ class VectorPipeline {
     Pipeline& pipeline() { return pipeline_; }
 
   private:
+    /// One description of each stage's components; defined with the stages.
+    struct Descriptions;
+
+    /// The middle stages, in the order the data passes them.
+    enum class MiddleStage : int {
+        /// Charts and diagrams become vector drawing; the rest passes by.
+        Converters = 0,
+        /// Vector drawing becomes simple primitives.
+        Simplification = 1,
+    };
+
+    PipelineStage& stage(MiddleStage which) { return *pipeline_.getStage(static_cast<int>(which)); }
     void buildStages();
-    void setPointerProperty(uint32_t id, const void* value);
 
     uint32_t detailLevel_ = kFullDetail;
     DisplayRecord* record_;
     uint32_t startItem_;
-    void* request_ = nullptr;
+    DrawRequest* request_ = nullptr;
     Pipeline pipeline_;
     KSChunkerInfo* chunkerInfo_ = nullptr;
     KSVectorHotspots* hotspots_ = nullptr;
-    std::vector<std::unique_ptr<ComponentInfo>> infos_;
+    std::unique_ptr<Descriptions> infos_;
     bool built_ = false;
     bool pipelineConnected_ = false;
     DeliveredValue<int32_t> deliveredLevel_;

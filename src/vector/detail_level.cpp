@@ -1,5 +1,7 @@
 #include "vector/detail_level.h"
 
+#include "foundation/component/interface_ids.h"
+
 namespace kes {
 namespace {
 
@@ -21,6 +23,11 @@ void DetailLevel::setLevel(int32_t value) {
     stepCount = countAt(level, 8, 60);
     fineStepCount = countAt(level, 1, 256);
     flags = {level >= 15, level >= 15, level >= 15, level >= 10, level >= 25, level >= 20};
+}
+
+void DetailLevel::takeProperty(uint32_t id, uint64_t value) {
+    const int32_t* pointed = kDetailLevelProperty.decode(value);
+    if (id == kDetailLevelProperty.id && pointed != nullptr) setLevel(*pointed);
 }
 
 }  // namespace kes

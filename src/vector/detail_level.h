@@ -15,6 +15,9 @@ struct DetailLevel {
     /// Clamps the value into 0..100; each count runs linearly from its minimum at 25 and below
     /// to its maximum at 100, truncated.
     void setLevel(int32_t value);
+    /// A stage's property: the detail-level property sets the level from the value it points to;
+    /// another property, or one without a value, leaves the level alone.
+    void takeProperty(uint32_t id, uint64_t value);
 
     int32_t level = 100;
     /// Segments of a full turn for arcs, pies, chords, circles and ellipses: 8..360.

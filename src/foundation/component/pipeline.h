@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/component/component_info.h"
+#include "foundation/component/interface_ids.h"
 #include "foundation/component/log.h"
 #include "foundation/component/pipeline_stage.h"
 #include "foundation/text/wstring.h"
@@ -45,6 +47,11 @@ class Pipeline final : public Log {
     /// id before the call returns. Returns the value replaced, or 0 for a new id. An equal value
     /// returns 0 and delivers nothing, even when it is a pointer whose target has changed.
     uint64_t setProperty(uint32_t id, uint64_t value);
+    /// setProperty for a pointer property; returns the pointer replaced.
+    template <class T>
+    T* setProperty(PointerProperty<T> property, std::type_identity_t<T>* value) {
+        return property.decode(setProperty(property.id, property.encode(value)));
+    }
     /// The table's entry for the id, or null.
     const PropertyDescriptor* findProperty(uint32_t id) const;
 
@@ -62,6 +69,13 @@ class Pipeline final : public Log {
 
     /// The first component's answer in the first, last, then middle stages, or null.
     void* findExportedInterface(uint32_t id, uint32_t version) const;
+
+    /// findExportedInterface for the interface type, or null.
+    template <class Interface>
+    Interface* find() const {
+        return static_cast<Interface*>(
+            findExportedInterface(InterfaceId<Interface>::value, INTERFACE_VERSION));
+    }
 
     /// The log as a zero-terminated text while connected and not empty; otherwise null.
     const char16_t* getLogText() const;

@@ -20,15 +20,6 @@ namespace simpletogdi {
 
 using kes::INTERFACE_VERSION;
 
-namespace {
-
-template <typename T>
-T* pointerValue(uint64_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-
-}  // namespace
-
 KSSimpleVectToGdi::KSSimpleVectToGdi(kes::Log* owner, const kes::ComponentInfo* info)
     : Component(owner, info) {}
 
@@ -62,60 +53,47 @@ void KSSimpleVectToGdi::stop() {
 }
 
 void* KSSimpleVectToGdi::getInterface(uint32_t id, uint32_t version) {
-    if (version != INTERFACE_VERSION) return nullptr;
-    switch (id) {
-        case kes::KSDOCUMENT_INTERFACE_ID:
-            return static_cast<kes::KSDocument*>(this);
-        case kes::KSSIMPLEVECT_INTERFACE_ID:
-            return static_cast<kes::KSSimpleVect*>(this);
-        case kes::KSTEXT_INTERFACE_ID:
-            return static_cast<kes::KSText*>(this);
-        default:
-            return nullptr;
-    }
+    if (void* found = kes::offerInterface<kes::KSDocument>(id, version, this)) return found;
+    if (void* found = kes::offerInterface<kes::KSSimpleVect>(id, version, this)) return found;
+    return kes::offerInterface<kes::KSText>(id, version, this);
 }
 
 void* KSSimpleVectToGdi::getExportedInterface(uint32_t id, uint32_t version) {
-    if (id == kes::KSVECTORHOTSPOTS_INTERFACE_ID && version == INTERFACE_VERSION)
-        return static_cast<kes::KSVectorHotspots*>(this);
-    return nullptr;
+    return kes::offerInterface<kes::KSVectorHotspots>(id, version, this);
 }
 
 void KSSimpleVectToGdi::setProperty(uint32_t id, uint64_t value) {
     switch (id) {
-        case kes::GDI_LAYER_PROPERTY:
-            layer_ = pointerValue<kes::GdiLayer>(value);
+        case kLayerProperty.id:
+            layer_ = kLayerProperty.decode(value);
             break;
-        case kes::GEN_INFO_PROPERTY: {
-            void* host = pointerValue<void>(value);
+        case kes::kGenInfoProperty.id: {
+            DisplayRecord* host = kes::kGenInfoProperty.decode(value);
             if (genInfo_ == nullptr || genInfo_->value() != host) {
                 genInfo_.reset();
                 genInfo_ = std::make_unique<kes::GenInfo>(host);
             }
             break;
         }
-        case kes::VISIBLE_RECT_PROPERTY: {
-            const auto* rect = pointerValue<const int32_t>(value);
+        case kVisibleRectProperty.id: {
+            const RECT* rect = kVisibleRectProperty.decode(value);
             hasVisibleRect_ = rect != nullptr;
-            if (rect != nullptr) visibleRect_ = RECT{rect[0], rect[1], rect[2], rect[3]};
+            if (rect != nullptr) visibleRect_ = *rect;
             break;
         }
-        case kes::SINK_POINTER_PROPERTY:
-            drawRequest_ = pointerValue<DrawRequest>(value);
+        case kes::kSinkPointerProperty.id:
+            drawRequest_ = kes::kSinkPointerProperty.decode(value);
             break;
-        case kes::DETAIL_LEVEL_PROPERTY: {
-            const auto* level = pointerValue<const int32_t>(value);
-            if (level != nullptr) detailLevel_.setLevel(*level);
+        case kes::kDetailLevelProperty.id:
+            detailLevel_.takeProperty(id, value);
             break;
-        }
         default:
             break;
     }
 }
 
 void KSSimpleVectToGdi::setRequiredInterface(uint32_t id, uint32_t version, void* iface) {
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == INTERFACE_VERSION)
-        chunkerInfo_ = static_cast<kes::KSChunkerInfo*>(iface);
+    kes::takeInterface(id, version, iface, chunkerInfo_);
 }
 
 void KSSimpleVectToGdi::endExecute() { closeDrawing(); }

@@ -12,6 +12,7 @@
 #include "foundation/component/component.h"
 #include "foundation/component/component_info.h"
 #include "foundation/component/identifier.h"
+#include "foundation/component/interface_ids.h"
 #include "interfaces/ks_document.h"
 #include "interfaces/ks_text.h"
 #include "interfaces/ks_vector_hotspots.h"
@@ -35,6 +36,10 @@ namespace simpletogdi {
 
 class TextWrapper;
 
+/// The properties that only the sink declares, in the types that the display hands over.
+inline constexpr kes::PointerProperty<kes::GdiLayer> kLayerProperty{kes::GDI_LAYER_PROPERTY};
+inline constexpr kes::PointerProperty<const RECT> kVisibleRectProperty{kes::VISIBLE_RECT_PROPERTY};
+
 /// Draws every KSSimpleVect primitive on the GdiLayer that the display sets as a property, lays out
 /// and draws text for KSText through the display-utilities library, and keeps per document a clip,
 /// a palette and the embedded symbols. The hotspots of the current section stay readable through
@@ -42,7 +47,7 @@ class TextWrapper;
 ///
 /// Properties (each value is the address the display puts in the pipeline's table):
 /// GDI_LAYER_PROPERTY the kes::GdiLayer*, GEN_INFO_PROPERTY the DisplayRecord*,
-/// VISIBLE_RECT_PROPERTY four i32 or null, SINK_POINTER_PROPERTY the DrawRequest* of a
+/// VISIBLE_RECT_PROPERTY the RECT or null, SINK_POINTER_PROPERTY the DrawRequest* of a
 /// draw-to-rectangle or null, DETAIL_LEVEL_PROPERTY an i32.
 class KSSimpleVectToGdi final : public kes::Component,
                                 public kes::KSDocument,

@@ -7,6 +7,7 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
+#include "foundation/io/vmkch_store_access.h"
 #include "foundation/math/numeric.h"
 #include "gdi/sink/gen_info.h"
 #include "interfaces/ks_chunker_info.h"
@@ -89,35 +90,6 @@ kes::TransformRecord readTransformRecord(const kes::RecordReader& reader, size_t
     r.rotation = reader.i32(at + 36);
     return r;
 }
-
-/// A locked range of the chunk store, unlocked on every way out.
-class LockedRange {
-  public:
-    LockedRange(CHSTORE store, uint32_t list, uint32_t first, uint32_t count)
-        : store_(store), list_(list), first_(first), count_(count) {
-        void* entries = nullptr;
-        if (CHLockItemRange(store, list, first, count, &entries) == CH_OK && entries != nullptr) {
-            bytes_ = std::span(static_cast<const std::byte*>(entries), count);
-            locked_ = true;
-        }
-    }
-    ~LockedRange() {
-        if (locked_) CHUnlockItemRange(store_, list_, first_, count_);
-    }
-    LockedRange(const LockedRange&) = delete;
-    LockedRange& operator=(const LockedRange&) = delete;
-
-    bool locked() const { return locked_; }
-    std::span<const std::byte> bytes() const { return bytes_; }
-
-  private:
-    CHSTORE store_;
-    uint32_t list_;
-    uint32_t first_;
-    uint32_t count_;
-    bool locked_ = false;
-    std::span<const std::byte> bytes_;
-};
 
 }  // namespace
 
@@ -252,7 +224,8 @@ const kes::Symbol* TextWrapper::findSymbol(uint32_t itemId) const { return symbo
 
 void TextWrapper::loadTransform(const uint32_t* in) {
     if (record_ == nullptr) return;
-    const LockedRange range(record_->chunkStore, CH_LIST_VECTOR, in[5], in[6]);
+    kes::VmkchStoreAccess store(record_->chunkStore);
+    const kes::LockedRange range(store, kes::ChunkList::Vector, in[5], in[6]);
     if (!range.locked()) return;
     transforms_.clear();
     const kes::RecordReader reader(range.bytes());

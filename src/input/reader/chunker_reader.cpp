@@ -45,32 +45,6 @@ String itemId(uint32_t id) {
     return text;
 }
 
-/// A range of a store list locked for reading, given back when it goes.
-class LockedRange {
-  public:
-    LockedRange(CHSTORE store, uint32_t list, uint32_t first, uint32_t count)
-        : store_(store), list_(list), first_(first), count_(count) {
-        result_ = CHLockItemRange(store, list, first, count, &data_);
-    }
-    ~LockedRange() {
-        if (result_ == CH_OK) CHUnlockItemRange(store_, list_, first_, count_);
-    }
-    LockedRange(const LockedRange&) = delete;
-    LockedRange& operator=(const LockedRange&) = delete;
-
-    /// What the store answered to the lock; the range is readable only when it is CH_OK.
-    uint32_t result() const { return result_; }
-    const void* data() const { return data_; }
-
-  private:
-    CHSTORE store_;
-    uint32_t list_;
-    uint32_t first_;
-    uint32_t count_;
-    void* data_ = nullptr;
-    uint32_t result_;
-};
-
 /// A tag-track entry is three 32-bit words: the begin item's id, the tag and the tag's value.
 constexpr size_t kTagEntrySize = 12;
 
@@ -94,7 +68,7 @@ bool isEndOf(const CHChangeItem& item, uint32_t tag, uint32_t value) {
 
 }  // namespace
 
-ChunkerReader::ChunkerReader(CHSTORE store) : store_(store) {
+ChunkerReader::ChunkerReader(CHSTORE store) : store_(store), access_(store) {
     if (!store) raise(ERROR_INVALID_STATE);
     for (size_t i = 0; i < slots_.size(); ++i) slots_[i].list = kSlotLists[i];
 }
@@ -353,16 +327,15 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
         raise(result);
     if (count == 0) return NoId;
 
-    const LockedRange locked(store_, CH_LIST_TAGTRACK, tagListFirstId_, count);
-    if (locked.result() != CH_OK) {
+    const LockedRange locked(access_, ChunkList::TagTrack, tagListFirstId_, count);
+    if (!locked.locked()) {
         String text;
         raise(locked.result(),
               text << "Unexpected error in ChunkerReader::getTagChangeId when calling CHLockItemRange for "
                       "LIST_TAGTRACK id "
                    << itemId(tagListFirstId_) << ", count " << count);
     }
-    const RecordReader entries(
-        std::span(static_cast<const std::byte*>(locked.data()), size_t{count} * kTagEntrySize));
+    const RecordReader entries(locked.bytes());
     indexTagTrack(entries, count);
     const int64_t best = nearestTagPosition(tagKey(tag, value), count);
     if (best < 0) return NoId;
@@ -429,10 +402,10 @@ bool ChunkerReader::readChangeItemText(uint32_t id, WString& text) {
     if (CHGetChangeItem(store_, id, &item, nullptr) != CH_OK || item.c == 0) return false;
     std::vector<char16_t> units;
     {
-        const LockedRange locked(store_, CH_LIST_PROPERTYTEXT, item.a, item.c);
-        if (locked.result() != CH_OK) return false;
+        const LockedRange locked(access_, ChunkList::PropertyText, item.a, item.c);
+        if (!locked.locked()) return false;
         units.resize(item.c);
-        std::memcpy(units.data(), locked.data(), size_t{item.c} * sizeof(char16_t));
+        std::memcpy(units.data(), locked.bytes().data(), size_t{item.c} * sizeof(char16_t));
     }
     text.append(units.data(), 0, int32_t(units.size()));
     return true;
@@ -486,9 +459,9 @@ bool ChunkerReader::findListEntry(uint32_t key, void* entry32) {
 }
 
 bool ChunkerReader::readBinary(uint32_t firstId, uint32_t count, void* out) {
-    const LockedRange locked(store_, CH_LIST_BINARY, firstId, count);
-    if (locked.result() != CH_OK) return false;
-    std::memcpy(out, locked.data(), count);
+    const LockedRange locked(access_, ChunkList::Binary, firstId, count);
+    if (!locked.locked()) return false;
+    std::memcpy(out, locked.bytes().data(), count);
     return true;
 }
 

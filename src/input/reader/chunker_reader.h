@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/io/vmkch_store_access.h"
 #include "vmkch/vmkch.h"
 
 namespace kes {
@@ -99,6 +100,8 @@ class ChunkerReader {
     int64_t nearestTagPosition(uint64_t key, uint32_t count) const;
 
     CHSTORE store_;
+    /// The same store, for the ranges locked for one read.
+    VmkchStoreAccess access_;
     uint32_t section_ = NoId;
     uint32_t run_ = NoId;
     uint32_t currentId_ = NoId;

@@ -66,50 +66,32 @@ void ChunkerToMixed::start() {
 void ChunkerToMixed::stop() { dispatcher_.reset(); }
 
 void* ChunkerToMixed::getProvidedInterface(uint32_t id, uint32_t version) {
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == kes::INTERFACE_VERSION)
-        return static_cast<kes::KSChunkerInfo*>(state_.get());
-    return nullptr;
+    return kes::offerInterface<kes::KSChunkerInfo>(id, version, state_.get());
 }
 
 void* ChunkerToMixed::getExportedInterface(uint32_t id, uint32_t version) {
-    if (version != kes::INTERFACE_VERSION) return nullptr;
-    if (id == kes::KSACTIVECOMPONENT_INTERFACE_ID) return static_cast<kes::KSActiveComponent*>(this);
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID) return static_cast<kes::KSChunkerInfo*>(state_.get());
-    return nullptr;
+    if (void* found = kes::offerInterface<kes::KSActiveComponent>(id, version, this)) return found;
+    return kes::offerInterface<kes::KSChunkerInfo>(id, version, state_.get());
 }
 
 void ChunkerToMixed::setProperty(uint32_t id, uint64_t value) {
-    if (id == kes::START_ITEM_PROPERTY) {
-        const auto* start = reinterpret_cast<const uint32_t*>(value);  // NOLINT(performance-no-int-to-ptr)
+    if (id == kes::kStartItemProperty.id) {
+        const uint32_t* start = kes::kStartItemProperty.decode(value);
         startItemId_ = start != nullptr ? *start : kNoId;
-    } else if (id == kes::CHUNK_CONTEXT_PROPERTY) {
-        record_ = reinterpret_cast<DisplayRecord*>(value);  // NOLINT(performance-no-int-to-ptr)
+    } else if (id == kes::kChunkContextProperty.id) {
+        record_ = kes::kChunkContextProperty.decode(value);
         store_ = record_ != nullptr ? record_->chunkStore : nullptr;
         state_->setDefaultCharAttribute(record_ != nullptr ? record_->hostValue : 0);
     }
 }
 
 void ChunkerToMixed::setUsedInterface(uint32_t id, uint32_t version, void* iface) {
-    if (version != kes::INTERFACE_VERSION) return;
-    switch (id) {
-        case kes::KSVECT_INTERFACE_ID:
-            vect_ = static_cast<kes::KSVect*>(iface);
-            break;
-        case kes::KSTEXT_INTERFACE_ID:
-            text_ = static_cast<kes::KSText*>(iface);
-            break;
-        case kes::KSCHART_INTERFACE_ID:
-            chart_ = static_cast<kes::KSChart*>(iface);
-            break;
-        case kes::KSSMARTART_INTERFACE_ID:
-            smartArt_ = static_cast<kes::KSSmartArt*>(iface);
-            break;
-        case kes::KSDOCUMENT_INTERFACE_ID:
-            document_ = static_cast<kes::KSDocument*>(iface);
-            break;
-        default:
-            break;
-    }
+    // The ids differ, so at most one slot takes the interface.
+    kes::takeInterface(id, version, iface, vect_);
+    kes::takeInterface(id, version, iface, text_);
+    kes::takeInterface(id, version, iface, chart_);
+    kes::takeInterface(id, version, iface, smartArt_);
+    kes::takeInterface(id, version, iface, document_);
 }
 
 uint32_t ChunkerToMixed::executeFirst() {

@@ -11,27 +11,23 @@ using kes::INTERFACE_VERSION;
 void KSVectToKSSimpleVect::start() { adapter_.setLog(getOwner()); }
 
 void* KSVectToKSSimpleVect::getInterface(uint32_t id, uint32_t version) {
-    if (id == kes::KSVECT_INTERFACE_ID && version == INTERFACE_VERSION)
-        return static_cast<kes::KSVect*>(&adapter_);
-    return nullptr;
+    return kes::offerInterface<kes::KSVect>(id, version, &adapter_);
 }
 
 void KSVectToKSSimpleVect::setProperty(uint32_t id, uint64_t value) {
-    // The value is the address of the level; a property without one leaves the level alone.
-    const auto* level = reinterpret_cast<const int32_t*>(static_cast<uintptr_t>(value));
-    if (id == kes::DETAIL_LEVEL_PROPERTY && level != nullptr) adapter_.detail().setLevel(*level);
+    adapter_.detail().takeProperty(id, value);
 }
 
 void KSVectToKSSimpleVect::setRequiredInterface(uint32_t id, uint32_t version, void* iface) {
-    if (id == kes::KSCHUNKERINFO_INTERFACE_ID && version == INTERFACE_VERSION) {
-        adapter_.setChunkerInfo(static_cast<kes::KSChunkerInfo*>(iface));
-    }
+    kes::KSChunkerInfo* info = nullptr;
+    if (kes::takeInterface(id, version, iface, info)) adapter_.setChunkerInfo(info);
 }
 
 void KSVectToKSSimpleVect::setUsedInterface(uint32_t id, uint32_t version, void* iface) {
-    if (version != INTERFACE_VERSION) return;
-    if (id == kes::KSSIMPLEVECT_INTERFACE_ID) adapter_.setSink(static_cast<kes::KSSimpleVect*>(iface));
-    if (id == kes::KSTEXT_INTERFACE_ID) adapter_.setText(static_cast<kes::KSText*>(iface));
+    kes::KSSimpleVect* sink = nullptr;
+    kes::KSText* text = nullptr;
+    if (kes::takeInterface(id, version, iface, sink)) adapter_.setSink(sink);
+    if (kes::takeInterface(id, version, iface, text)) adapter_.setText(text);
 }
 
 void KSVectToKSSimpleVect::beginExecute(bool first) {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "foundation/io/chunk_store_access.h"
 #include "foundation/io/record_reader.h"
 #include "vector/style/brush.h"
-#include "vector/style/chunk_store_access.h"
 #include "vector/style/palette.h"
 
 namespace kes {
@@ -47,30 +47,6 @@ constexpr uint32_t kTileNoFourthValue = 0x8;
 constexpr bool isType(const ChangeItem& item, BrushItemType type) {
     return item.type == static_cast<uint32_t>(type);
 }
-
-/// A locked range, unlocked with the arguments it was locked with on every way out.
-class LockedRange {
-  public:
-    LockedRange(ChunkStoreAccess& store, ChunkList list, uint32_t first, uint32_t count)
-        : store_(store), list_(list), first_(first), count_(count) {
-        locked_ = store_.lockItemRange(list, first, count, bytes_) == 0;
-    }
-    LockedRange(const LockedRange&) = delete;
-    LockedRange& operator=(const LockedRange&) = delete;
-    ~LockedRange() {
-        if (locked_) store_.unlockItemRange(list_, first_, count_);
-    }
-    bool locked() const noexcept { return locked_; }
-    std::span<const std::byte> bytes() const noexcept { return bytes_; }
-
-  private:
-    ChunkStoreAccess& store_;
-    ChunkList list_;
-    uint32_t first_;
-    uint32_t count_;
-    bool locked_ = false;
-    std::span<const std::byte> bytes_;
-};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "fake_chunk_store.h"
 #include "vector/style/brush.h"
 #include "vector/style/palette.h"
-#include "vector/style/vmkch_store_access.h"
+#include "foundation/io/vmkch_store_access.h"
 
 namespace kes {
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "vector/style/chunk_store_access.h"
+#include "foundation/io/chunk_store_access.h"
 
 namespace kes::testing {
 
