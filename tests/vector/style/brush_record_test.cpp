@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fake_chunk_store.h"
+#include "foundation/io/vmkch_store_access.h"
 #include "vector/style/brush.h"
 #include "vector/style/palette.h"
-#include "foundation/io/vmkch_store_access.h"
 
 namespace kes {
 namespace {
