@@ -225,7 +225,9 @@ bool drawSide(const BorderPainter& painter, const FrameGeometry& frame, const Si
         const Side side = layout.side;
         const auto [a, b] = frame.span(side, 0);
         // The pixel row inside a bottom or right edge, which fills leave out.
-        const int64_t at = frame.outerEdge(side) + (FrameGeometry::inwards(side) > 0 ? 0 : -1);
+        const int64_t at =
+            frame.outerEdge(side) +
+            (FrameGeometry::inwards(side) > 0 ? 0 : -painter.pixelAcross(frame.horizontal(side)));
         return frame.horizontal(side) ? painter.hairline(a, at, b, at, layout.colour)
                                       : painter.hairline(at, a, at, b, layout.colour);
     }

@@ -108,14 +108,9 @@ void drawPieces(const FrameOutput& out, std::span<const int32_t> pattern, Pen& p
     for (size_t i = 0; position < along2; ++i) {
         const int64_t next = std::min<int64_t>(position + pattern[i % pattern.size()] * unit, along2);
         if (i % 2 == 0) {
-            // A wide device pen caps a line with half its width at each end, whatever cap it is
-            // given: each piece is drawn that much shorter, and one no longer than the width as a
-            // dot at its middle.
-            const int64_t half = pen.widthX() / 2;
-            const bool longer = next - position > pen.widthX();
-            const int64_t middle = position + (next - position) / 2;
-            const auto from = static_cast<int32_t>(longer ? position + half : middle);
-            const auto to = static_cast<int32_t>(longer ? next - half : middle + 1);
+            // The band's pen ends flat, so each piece covers just its own length.
+            const auto from = static_cast<int32_t>(position);
+            const auto to = static_cast<int32_t>(next);
             if (direction == BandDirection::Horizontal) {
                 out.line(from, at, to, at, pen);
             } else {

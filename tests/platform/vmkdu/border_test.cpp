@@ -89,6 +89,19 @@ TEST_F(Border, EachCodeSplitsTheBandIntoItsLinesAndGaps) {
     }
 }
 
+TEST_F(Border, HairlinesOfEverySideLieOnTheFramesOwnEdgePixels) {
+    // The frame covers pixels 96 to 191 both ways: each hairline takes the outermost of them.
+    DUBorderRequest r = squareFrame(record.get());
+    PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
+    const DUBorderSide hairline{120, 0, 0x4, 0, 0};
+    const DUBorderSide sides[4] = {hairline, hairline, hairline, hairline};
+    ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
+    EXPECT_EQ(column(canvas, 150, 95, 3), ".#.");
+    EXPECT_EQ(column(canvas, 150, 190, 3), ".#.");
+    EXPECT_EQ(row(canvas, 150, 95, 3), ".#.");
+    EXPECT_EQ(row(canvas, 150, 190, 3), ".#.");
+}
+
 /// Copies of a piece of pattern, then one more piece.
 std::string repeated(std::string_view piece, int times, std::string_view last) {
     std::string out;

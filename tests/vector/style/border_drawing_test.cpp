@@ -52,17 +52,16 @@ TEST(BorderDrawing, EqualSingleSidesAreOneRectangleToTheInnerRightAndBottom) {
 
 TEST(BorderDrawing, WideBrokenSidesArePiecesOfTheirPatternInLineWidths) {
     // A device pen wider than a pixel draws a dashed style solid, so the side is cut up here:
-    // dashes of three widths and gaps of one, dots of one width and gaps of one. A wide pen ends
-    // in half its width beyond each end, so each dash is drawn that much shorter and each dot as
-    // a short line at its middle.
+    // dashes of three widths and gaps of one, dots of one width and gaps of one. The band's pen
+    // ends flat, so each piece covers its own length.
     const BorderStyle none;
     EXPECT_EQ(drawn(frameOf(none, side(BorderCode::Dashed, 2), none, none), 0, 0, 20, 10),
-              (Calls{"drawLine 1 0 5 0 pen(0 2x2 solid 0x000000FF)",
-                     "drawLine 9 0 13 0 pen(0 2x2 solid 0x000000FF)",
-                     "drawLine 17 0 19 0 pen(0 2x2 solid 0x000000FF)"}));
+              (Calls{"drawLine 0 0 6 0 pen(0 2x2 solid 0x000000FF)",
+                     "drawLine 8 0 14 0 pen(0 2x2 solid 0x000000FF)",
+                     "drawLine 16 0 20 0 pen(0 2x2 solid 0x000000FF)"}));
     EXPECT_EQ(drawn(frameOf(side(BorderCode::Dotted, 3), none, none, none), 0, 0, 20, 10),
-              (Calls{"drawLine 0 1 0 2 pen(0 3x3 solid 0x000000FF)",
-                     "drawLine 0 7 0 8 pen(0 3x3 solid 0x000000FF)"}));
+              (Calls{"drawLine 0 0 0 3 pen(0 3x3 solid 0x000000FF)",
+                     "drawLine 0 6 0 9 pen(0 3x3 solid 0x000000FF)"}));
 
     // Four dashed sides alike are no longer one rectangle: each side is cut up along its length.
     SimpleVectRecorder out;
@@ -70,9 +69,9 @@ TEST(BorderDrawing, WideBrokenSidesArePiecesOfTheirPatternInLineWidths) {
     EXPECT_EQ(
         out.lines(),
         (Calls{
-            "drawLine 1 0 5 0 pen(0 2x2 solid 0x000000FF)", "drawLine 9 0 10 0 pen(0 2x2 solid 0x000000FF)",
-            "drawLine 1 8 5 8 pen(0 2x2 solid 0x000000FF)", "drawLine 9 8 10 8 pen(0 2x2 solid 0x000000FF)",
-            "drawLine 0 3 0 7 pen(0 2x2 solid 0x000000FF)", "drawLine 8 3 8 7 pen(0 2x2 solid 0x000000FF)"}));
+            "drawLine 0 0 6 0 pen(0 2x2 solid 0x000000FF)", "drawLine 8 0 10 0 pen(0 2x2 solid 0x000000FF)",
+            "drawLine 0 8 6 8 pen(0 2x2 solid 0x000000FF)", "drawLine 8 8 10 8 pen(0 2x2 solid 0x000000FF)",
+            "drawLine 0 2 0 8 pen(0 2x2 solid 0x000000FF)", "drawLine 8 2 8 8 pen(0 2x2 solid 0x000000FF)"}));
 }
 
 TEST(BorderDrawing, UnequalSidesAreBandsWithTheVerticalSidesOwningSingleCorners) {
@@ -113,11 +112,11 @@ TEST(BorderDrawing, MultiLineSidesSplitIntoLinesAndGaps) {
 TEST(BorderDrawing, ADottedTopCoversTheCornerItSharesWithASolidSide) {
     const RectBorderStyle frame = frameOf(side(BorderCode::Solid, 2), side(BorderCode::Dotted, 2),
                                           side(BorderCode::Solid, 2), side(BorderCode::Solid, 2));
-    // The dotted top is 25 dots of two units from the very corner, each drawn at its middle.
+    // The dotted top is 25 dots of two units from the very corner.
     const Calls calls = drawn(frame, 0, 0, 100, 50);
     ASSERT_EQ(calls.size(), 28U);
-    EXPECT_EQ(calls[0], "drawLine 1 0 2 0 pen(0 2x2 solid 0x000000FF)");
-    EXPECT_EQ(calls[24], "drawLine 97 0 98 0 pen(0 2x2 solid 0x000000FF)");
+    EXPECT_EQ(calls[0], "drawLine 0 0 2 0 pen(0 2x2 solid 0x000000FF)");
+    EXPECT_EQ(calls[24], "drawLine 96 0 98 0 pen(0 2x2 solid 0x000000FF)");
     EXPECT_EQ(calls[26], "drawLine 0 2 0 48 pen(0 2x2 solid 0x000000FF)");
 }
 
