@@ -275,7 +275,9 @@ int32_t DUDrawBorder(const DUBorderRequest* request, const DUBorderSide* sides, 
             side = Side::Bottom;
         else if (upwards && side == Side::Bottom)
             side = Side::Top;
-        const bool drawn = (request->flags & (1u << i)) && sides[i].width != 0;
+        // A side of no width draws nothing, unless its hairline bit gives it one unit.
+        const bool drawn =
+            (request->flags & (1u << i)) && (sides[i].width != 0 || (sides[i].flags & kHairline));
         const uint32_t code = drawn ? codeOf(sides[i].flags) : kNoBorder;
         // A hairline bit makes the side one unit wide, whatever code it comes with.
         const int64_t width = (sides[i].flags & kHairline) ? 1 : int64_t{sides[i].width};

@@ -93,8 +93,9 @@ TEST_F(Border, HairlinesOfEverySideLieOnTheFramesOwnEdgePixels) {
     // The frame covers pixels 96 to 191 both ways: each hairline takes the outermost of them.
     DUBorderRequest r = squareFrame(record.get());
     PatBlt(canvas.dc(), 0, 0, 7200, 4800, WHITENESS);
-    const DUBorderSide hairline{120, 0, 0x4, 0, 0};
-    const DUBorderSide sides[4] = {hairline, hairline, hairline, hairline};
+    // A hairline is one unit wide whatever width its side is given, none included.
+    const DUBorderSide hairline{120, 0, 0x4, 0, 0}, widthless{0, 0, 0x4, 0, 0};
+    const DUBorderSide sides[4] = {hairline, widthless, hairline, hairline};
     ASSERT_EQ(DUDrawBorder(&r, sides, nullptr), DU_OK);
     EXPECT_EQ(column(canvas, 150, 95, 3), ".#.");
     EXPECT_EQ(column(canvas, 150, 190, 3), ".#.");
