@@ -19,6 +19,12 @@ const Mapping& mappingOf(HDC hdc) {
     return dc ? dc->state.mapping : identity;
 }
 
+/// A point through a transform.
+DPoint applied(const XFORM& x, DPoint p) {
+    return DPoint{p.x * double(x.eM11) + p.y * double(x.eM21) + x.eDx,
+                  p.x * double(x.eM12) + p.y * double(x.eM22) + x.eDy};
+}
+
 }  // namespace
 
 POINT rounded(DPoint p) { return POINT{roundToLong(p.x), roundToLong(p.y)}; }
@@ -88,12 +94,7 @@ DPoint EnhPlayer::map(POINT p) const { return mapExact(DPoint{double(p.x), doubl
 
 POINT EnhPlayer::mapRounded(POINT p) const { return flatten_ ? rounded(map(p)) : p; }
 
-DPoint EnhPlayer::mapExact(DPoint p) const {
-    if (!flatten_) return p;
-    const XFORM x = metafileToTarget();
-    return DPoint{p.x * double(x.eM11) + p.y * double(x.eM21) + x.eDx,
-                  p.x * double(x.eM12) + p.y * double(x.eM22) + x.eDy};
-}
+DPoint EnhPlayer::mapExact(DPoint p) const { return flatten_ ? applied(metafileToTarget(), p) : p; }
 
 void EnhPlayer::followTextPosition() {
     // Text drawn from the current position moves it on the target; the metafile's own position
@@ -106,11 +107,9 @@ void EnhPlayer::followTextPosition() {
         position_ = now;
         return;
     }
-    const XFORM x = metafileToTarget();
-    const double det = double(x.eM11) * x.eM22 - double(x.eM12) * x.eM21;
-    if (det == 0) return;
-    const double dx = now.x - x.eDx, dy = now.y - x.eDy;
-    position_ = rounded(DPoint{(dx * x.eM22 - dy * x.eM21) / det, (dy * x.eM11 - dx * x.eM12) / det});
+    XFORM back{};
+    if (inverted(metafileToTarget(), back))
+        position_ = rounded(applied(back, DPoint{double(now.x), double(now.y)}));
 }
 
 RECT EnhPlayer::mapRect(const RECT& r) const {
