@@ -13,6 +13,7 @@
 #include "gdi/gdi_image.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/gdi_region.h"
+#include "gdi/scoped_state.h"
 #include "gdi/selection_rect.h"
 #include "gdi/tool_tip.h"
 #include "gdi/win32v_factory.h"
@@ -41,22 +42,6 @@ constexpr int kLogPixelsX = 88;
 constexpr int kLogPixelsY = 90;
 /// The resolution assumed when the device gives none, dots per inch.
 constexpr float kDefaultDpi = 96.0f;
-
-/// Puts a layer's mapping back on every way out.
-class MappingScope {
-  public:
-    MappingScope(GdiLayer& layer, const MappingMode& during, const MappingMode& after)
-        : layer_(layer), after_(after) {
-        layer_.setMappingMode(during);
-    }
-    ~MappingScope() { layer_.setMappingMode(after_); }
-    MappingScope(const MappingScope&) = delete;
-    MappingScope& operator=(const MappingScope&) = delete;
-
-  private:
-    GdiLayer& layer_;
-    const MappingMode& after_;
-};
 
 int32_t width(const RECT& r) { return saturateToInt32(int64_t(r.right) - r.left); }
 int32_t height(const RECT& r) { return saturateToInt32(int64_t(r.bottom) - r.top); }
@@ -298,15 +283,9 @@ uint32_t VectorDisplayView::renderRect(const RECT* update) {
 
 void VectorDisplayView::drawBackground() {
     GdiLayer& layer = *current_;
-    const MappingScope deviceUnits(layer, deviceMapping_, deviceMapping_);
+    const ScopedMapping deviceUnits(layer, deviceMapping_, deviceMapping_);
     Brush surround(kSurroundColour, 0);
-    std::unique_ptr<GdiRegion> saved = engine_.factory().createRegion(layer);
-    layer.getClipRegion(*saved);
-    struct RestoreClip {
-        GdiLayer& layer;
-        GdiRegion& saved;
-        ~RestoreClip() { layer.setClipRegion(saved, CombineMode::Copy); }
-    } restore{layer, *saved};
+    const ScopedClip savedClip(layer);
     layer.setClipRegion(*backgroundRegion_, CombineMode::Copy);
     const RECT& c = mapping_.client;
     layer.drawRectangle(c.left, c.top, c.right, c.bottom, nullptr, &surround);
@@ -326,7 +305,7 @@ uint32_t VectorDisplayView::step() {
     GdiLayer& layer = *current_;
     uint32_t status = 0;
     {
-        const MappingScope pageUnits(layer, mapping_, deviceMapping_);
+        const ScopedMapping pageUnits(layer, mapping_, deviceMapping_);
         layer.setClipRegion(stepClip_ ? *stepClip_ : *pageRegion_, CombineMode::Copy);
         status = player_ ? playStoredMetafile(layer) : engine_.pipeline().nextStep(&layer);
         if (!stepClip_) stepClip_ = engine_.factory().createRegion(layer);
@@ -502,13 +481,11 @@ void VectorDisplayView::drawPageTrack(int32_t y, int32_t number, const WString& 
     PaintScope paint(*this);
     const WString label = pageTrackLabel(pageTrackLabel_, number, name);
     GdiLayer& layer = *windowLayer_;
-    std::unique_ptr<GdiRegion> saved = engine_.factory().createRegion(layer);
-    layer.getClipRegion(*saved);
+    const ScopedClip savedClip(layer);
     layer.setClipRegion(*clientRegion_, CombineMode::Copy);
     pageTrackTip_->setText(label.data());
     pageTrackTip_->draw(layer, subtractSaturated(mapping_.client.right, 4), y, TextHAlign::Right,
                         TextVAlign::Top, &pageTrackRect_);
-    layer.setClipRegion(*saved, CombineMode::Copy);
 }
 
 void VectorDisplayView::erasePageTrack() {

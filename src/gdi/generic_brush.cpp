@@ -16,6 +16,7 @@
 #include "gdi/gdi_layer.h"
 #include "gdi/gdi_region.h"
 #include "gdi/mapping_mode.h"
+#include "gdi/scoped_state.h"
 #include "gdi/shape_geometry.h"
 #include "vector/shape/varc.h"
 #include "vector/shape/vpoly.h"
@@ -57,21 +58,6 @@ POINT oneDevicePixelOut(const MappingMode& mapping, int32_t right, int32_t botto
     return {x, y};
 }
 
-/// Puts the clip that stood before a fill back on every way out.
-class SavedClip {
-  public:
-    explicit SavedClip(GdiLayer& layer) : layer_(layer), saved_(layer.getFactory()->createRegion(layer)) {
-        layer_.getClipRegion(*saved_);
-    }
-    SavedClip(const SavedClip&) = delete;
-    SavedClip& operator=(const SavedClip&) = delete;
-    ~SavedClip() { layer_.setClipRegion(*saved_, CombineMode::Copy); }
-
-  private:
-    GdiLayer& layer_;
-    std::unique_ptr<GdiRegion> saved_;
-};
-
 /// A solid device brush selected on a handle for a while; the displaced brush goes back and the
 /// brush is deleted on every way out.
 class ScopedSolidBrush {
@@ -102,7 +88,7 @@ class ScopedSolidBrush {
 
 void GenericBrush::fillPath(GdiLayer& layer, GdiRegion* shape, const RECT& bounds) {
     if (!shape || shape->isEmpty()) return;
-    const SavedClip saved(layer);
+    const ScopedClip saved(layer);
     layer.setClipRegion(*shape, CombineMode::And);
     paint(layer, bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
@@ -465,42 +451,6 @@ void GenericBoxRadialGradientBrush::paintBand(GdiLayer& layer, RXHANDLE dc, int3
 
 namespace {
 
-/// The display block's output context is the fill's handle for the time of the request, one
-/// nesting level up; both are put back on every way out.
-class BorrowedOutput {
-  public:
-    BorrowedOutput(DUContext* context, RXHANDLE dc) : context_(context) {
-        if (!context_) return;
-        saved_ = context_->outputContext;
-        context_->outputContext = dc;
-        ++context_->outputNesting;
-    }
-    BorrowedOutput(const BorrowedOutput&) = delete;
-    BorrowedOutput& operator=(const BorrowedOutput&) = delete;
-    ~BorrowedOutput() {
-        if (!context_) return;
-        context_->outputContext = saved_;
-        if (context_->outputNesting > 0) --context_->outputNesting;
-    }
-
-  private:
-    DUContext* context_;
-    HostHandle saved_ = nullptr;
-};
-
-class SavedDeviceState {
-  public:
-    explicit SavedDeviceState(RXHANDLE dc)
-        : dc_(dc), state_(static_cast<int16_t>(RXCall<RXDc::SaveDC>(dc))) {}
-    SavedDeviceState(const SavedDeviceState&) = delete;
-    SavedDeviceState& operator=(const SavedDeviceState&) = delete;
-    ~SavedDeviceState() { RXCall<RXDc::RestoreDC>(dc_, int{state_}); }
-
-  private:
-    RXHANDLE dc_;
-    int16_t state_;
-};
-
 /// Device units to logical ones as a size: the logical difference of (x, y) and (0, 0).
 POINT deviceSizeToLogical(RXHANDLE dc, int32_t x, int32_t y) {
     std::array<POINT, 2> points{POINT{x, y}, POINT{0, 0}};
@@ -572,8 +522,8 @@ GenericPlayTagBrush::GenericPlayTagBrush(RXDEVICE device, const DisplayRecord* s
 void GenericPlayTagBrush::paint(GdiLayer& layer, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (!source_) return;
     const ScopedLayerHandle handle(layer);
-    const BorrowedOutput output(source_->duContext, handle.get());
-    const SavedDeviceState state(handle.get());
+    const ScopedOutputContext output(source_->duContext, handle.get());
+    const ScopedSavedState state(handle.get());
     requestPicture(handle.get(), left, top, right, bottom);
 }
 
