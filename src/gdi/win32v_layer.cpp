@@ -24,11 +24,9 @@ namespace kes {
 namespace {
 
 constexpr uint8_t kInvisible = 255;
-constexpr int kRasterCapsIndex = 2;
-/// What the raster capability of a device that takes shape transparency itself reads.
+/// What the technology capability of a device that takes shape transparency itself reads: a value
+/// of the core library's own, which the system does not name.
 constexpr int kDeviceBlendsItself = 74;
-constexpr DWORD kSourceCopy = 0xCC0020;
-constexpr int kTransparentBackground = 1;
 
 RECT ordered(RECT box) {
     if (box.left > box.right) std::swap(box.left, box.right);
@@ -118,26 +116,24 @@ int32_t lineHeight(RXHANDLE handle) {
     return metrics.tmHeight;
 }
 
-enum class TextAlignFlag : UINT { Left = 0, Right = 2, Centre = 6, Top = 0, Bottom = 8, Baseline = 24 };
-
 UINT textAlignFlags(TextHAlign hAlign, TextVAlign vAlign) {
-    UINT flags = 0;
+    UINT flags = TA_LEFT | TA_TOP;
     switch (hAlign) {
         case TextHAlign::Right:
-            flags = static_cast<UINT>(TextAlignFlag::Right);
+            flags |= TA_RIGHT;
             break;
         case TextHAlign::Centre:
-            flags = static_cast<UINT>(TextAlignFlag::Centre);
+            flags |= TA_CENTER;
             break;
         case TextHAlign::Left:
             break;
     }
     switch (vAlign) {
         case TextVAlign::Bottom:
-            flags |= static_cast<UINT>(TextAlignFlag::Bottom);
+            flags |= TA_BOTTOM;
             break;
         case TextVAlign::Baseline:
-            flags |= static_cast<UINT>(TextAlignFlag::Baseline);
+            flags |= TA_BASELINE;
             break;
         case TextVAlign::Top:
         case TextVAlign::Middle:
@@ -300,10 +296,8 @@ void Win32VLayer::restoreSelection() {
 
 void Win32VLayer::setDrawMode(uint32_t mode) {
     // Set every time: whoever else draws on the handle may have changed it since.
-    constexpr uint32_t kFirstRasterOperation = 1;
-    constexpr uint32_t kLastRasterOperation = 16;
     drawMode_ = mode;
-    if (mode >= kFirstRasterOperation && mode <= kLastRasterOperation) {
+    if (mode >= uint32_t{R2_BLACK} && mode <= uint32_t{R2_WHITE}) {
         RXCall<RXDc::SetROP2>(drawHandle_, static_cast<int>(mode));
     }
 }
@@ -337,7 +331,7 @@ bool Win32VLayer::selectPen(const PreparedPen& pen) {
         return false;
     }
     selectPenHandle(pen.handle);
-    RXCall<RXDc::SetBkMode>(drawHandle_, kTransparentBackground);
+    RXCall<RXDc::SetBkMode>(drawHandle_, TRANSPARENT);
     setDrawMode(pen.drawMode);
     return true;
 }
@@ -541,8 +535,9 @@ COLORREF Win32VLayer::setPixel(int32_t x, int32_t y, uint32_t color) {
 void Win32VLayer::drawDib(int32_t left, int32_t top, int32_t right, int32_t bottom,
                           std::span<const std::byte> header, const void* bits, uint32_t sizeImage,
                           std::span<const uint8_t> palette) {
-    constexpr size_t kHeaderSize = 40;
-    constexpr size_t kEntrySize = 4;
+    constexpr size_t kHeaderSize = sizeof(BITMAPINFOHEADER);
+    // The document's colour entries take as many bytes as the device's.
+    constexpr size_t kEntrySize = sizeof(RGBQUAD);
     const RecordReader reader(header);
     if (!bits || !reader.has(0, 30)) return;
     const int32_t imageWidth = reader.i32(8);
@@ -581,7 +576,7 @@ void Win32VLayer::drawDib(int32_t left, int32_t top, int32_t right, int32_t bott
     }
     RXCall<RXDc::StretchDIBits>(drawHandle_, int{left}, int{top}, int{width(left, right)},
                                 int{width(top, bottom)}, 0, 0, int{imageWidth}, int{imageHeight}, bits,
-                                static_cast<const BITMAPINFO*>(info), UINT{DIB_RGB_COLORS}, kSourceCopy);
+                                static_cast<const BITMAPINFO*>(info), UINT{DIB_RGB_COLORS}, SRCCOPY);
 }
 
 // Clipping.
@@ -636,7 +631,7 @@ void Win32VLayer::drawImage(GdiImage& image, int32_t x, int32_t y, int32_t srcX,
     const ScopedLayerHandle target(*this);
     const ScopedLayerHandle from(*source);
     RXCall<RXDc::BitBlt>(target.get(), int{x}, int{y}, int{width}, int{height}, from.get(), int{srcX},
-                         int{srcY}, kSourceCopy);
+                         int{srcY}, SRCCOPY);
 }
 
 SIZE Win32VLayer::measureText(std::u16string_view text, const Font* font) {
@@ -662,7 +657,7 @@ void Win32VLayer::drawText(int32_t x, int32_t y, std::u16string_view text, TextH
     const auto deviceFont = static_cast<HFONT>(fontHandle(device(), font));
     const ScopedSelection selection(handle.get(), deviceFont);
     RXCall<RXDc::SetTextColor>(handle.get(), COLORREF{color});
-    RXCall<RXDc::SetBkMode>(handle.get(), kTransparentBackground);
+    RXCall<RXDc::SetBkMode>(handle.get(), TRANSPARENT);
     RXCall<RXDc::SetTextAlign>(handle.get(), textAlignFlags(hAlign, vAlign));
     int32_t height = 0;
     forEachLine(text, [&](int32_t index, std::u16string_view line) {
@@ -699,7 +694,7 @@ void Win32VLayer::beginBlend(RECT box) {
         RXCallOutput<RXOutput::Escape>(device(), static_cast<int32_t>(RXEscape::ShapeTransparency),
                                        intptr_t{transparency_}, static_cast<void*>(outputHandle_), nullptr) &
         0xFF);
-    if (RXCall<RXDc::GetDeviceCaps>(outputHandle_, kRasterCapsIndex) == kDeviceBlendsItself) return;
+    if (RXCall<RXDc::GetDeviceCaps>(outputHandle_, TECHNOLOGY) == kDeviceBlendsItself) return;
     if (!blendDC_) blendDC_ = makeBlendContext(nullptr, blendBitmap_);
     if (!blendDC_) return;
     copyClipToBlend();
@@ -710,10 +705,10 @@ void Win32VLayer::beginBlend(RECT box) {
     const int w = width(box.left, box.right);
     const int h = width(box.top, box.bottom);
     RXCall<RXDc::BitBlt>(blendDC_, int{box.left}, int{box.top}, w, h, outputHandle_, int{box.left},
-                         int{box.top}, kSourceCopy);
+                         int{box.top}, SRCCOPY);
     if (backgroundDC_) {
         RXCall<RXDc::BitBlt>(backgroundDC_, int{box.left}, int{box.top}, w, h, outputHandle_, int{box.left},
-                             int{box.top}, kSourceCopy);
+                             int{box.top}, SRCCOPY);
     }
 }
 
@@ -743,7 +738,7 @@ void Win32VLayer::endBlend(RECT box) {
     if (!backgroundDC_) return;
     RXCall<RXDc::BitBlt>(outputHandle_, int{box.left}, int{box.top}, int{width(box.left, box.right)},
                          int{width(box.top, box.bottom)}, backgroundDC_, int{box.left}, int{box.top},
-                         kSourceCopy);
+                         SRCCOPY);
 }
 
 void Win32VLayer::blendPixels(const RECT& box) {
@@ -751,7 +746,7 @@ void Win32VLayer::blendPixels(const RECT& box) {
     mappingMode_.logicalToDevice(box, device);
     BITMAP shape{};
     BITMAP background{};
-    constexpr int kBitmapInfoSize = 32;
+    constexpr int kBitmapInfoSize = sizeof(BITMAP);
     if (!backgroundBitmap_ ||
         !RXCallOutput<RXOutput::GetObjectInfo>(this->device(), static_cast<HGDIOBJ>(blendBitmap_),
                                                kBitmapInfoSize, static_cast<void*>(&shape)) ||
