@@ -74,6 +74,7 @@ class Win32VLayer : public GdiLayer {
                   const Font* font, const Brush* brush) override;
 
     /// Deletes the blend buffers; the next transparent shape makes them again at the view's size.
+    /// Kept as part of the layer's contract, although nothing in the engine frees them early yet.
     void releaseBlendBuffers();
 
     /// Selects a brush handle on the drawing handle for the shape being drawn; the first brush it
@@ -84,7 +85,6 @@ class Win32VLayer : public GdiLayer {
     /// The factory the layer was made by.
     Win32VFactory& factory() const { return *factory_; }
     [[nodiscard]] bool isMaskMode() const { return maskMode_; }
-    [[nodiscard]] const RECT& viewRect() const { return viewRect_; }
 
   private:
     class ShapeScope;
