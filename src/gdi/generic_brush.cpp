@@ -137,34 +137,38 @@ void GenericBrush::fillFlattened(GdiLayer& layer, const VArc& arc,
     fillPolygon(layer, {poly.points(), static_cast<size_t>(poly.pointCount())});
 }
 
-void GenericBrush::fillPolygon(GdiLayer& layer, std::span<const POINT> points) {
+template <class DrawSolid, class MakeRegion>
+void GenericBrush::fillFigures(GdiLayer& layer, std::span<const POINT> points, DrawSolid drawSolid,
+                               MakeRegion makeRegion) {
     if (points.empty()) return;
     const RECT bounds = pointsBox(points);
     uint32_t color = 0;
     if (useSolidFill(layer, bounds, color)) {
         const ScopedLayerHandle handle(layer);
         const ScopedSolidBrush solid(device_, handle.get(), color);
-        RXCall<RXDc::Polygon>(handle.get(), points.data(), static_cast<int>(points.size()));
+        drawSolid(handle.get());
         return;
     }
-    fillRegion(layer, layer.getFactory()->createPolygonRegion(layer, points, nullptr, fillMode_), bounds);
+    fillRegion(layer, makeRegion(), bounds);
+}
+
+void GenericBrush::fillPolygon(GdiLayer& layer, std::span<const POINT> points) {
+    fillFigures(
+        layer, points,
+        [&](RXHANDLE dc) { RXCall<RXDc::Polygon>(dc, points.data(), static_cast<int>(points.size())); },
+        [&] { return layer.getFactory()->createPolygonRegion(layer, points, nullptr, fillMode_); });
 }
 
 void GenericBrush::fillPolyPolygon(GdiLayer& layer, std::span<const POINT> points,
                                    std::span<const int32_t> counts) {
     const std::span<const POINT> used = countedPoints(points, counts);
-    if (used.empty()) return;
-    const RECT bounds = pointsBox(used);
-    uint32_t color = 0;
-    if (useSolidFill(layer, bounds, color)) {
-        const ScopedLayerHandle handle(layer);
-        const ScopedSolidBrush solid(device_, handle.get(), color);
-        RXCall<RXDc::PolyPolygon>(handle.get(), used.data(), reinterpret_cast<const INT*>(counts.data()),
-                                  static_cast<int>(counts.size()));
-        return;
-    }
-    fillRegion(layer, layer.getFactory()->createPolyPolygonRegion(layer, used, counts, nullptr, fillMode_),
-               bounds);
+    fillFigures(
+        layer, used,
+        [&](RXHANDLE dc) {
+            RXCall<RXDc::PolyPolygon>(dc, used.data(), reinterpret_cast<const INT*>(counts.data()),
+                                      static_cast<int>(counts.size()));
+        },
+        [&] { return layer.getFactory()->createPolyPolygonRegion(layer, used, counts, nullptr, fillMode_); });
 }
 
 // Gradients.

@@ -53,6 +53,11 @@ class GenericBrush : public StyleObjectSysData, public GdiBrush {
     void fillRegion(GdiLayer& layer, std::unique_ptr<GdiRegion> region, const RECT& bounds);
     /// Fills a pie or a chord as the polygon that flatten makes of it.
     void fillFlattened(GdiLayer& layer, const VArc& arc, void (VPoly::*flatten)(const VArc&, int32_t));
+    /// Fills the figures whose points these are: a shape small enough for one colour is drawn by
+    /// drawSolid(handle) with that colour's brush selected, any other through makeRegion().
+    template <class DrawSolid, class MakeRegion>
+    void fillFigures(GdiLayer& layer, std::span<const POINT> points, DrawSolid drawSolid,
+                     MakeRegion makeRegion);
 
     RXDEVICE device_;
     uint32_t fillMode_;
