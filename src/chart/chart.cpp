@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 
 #include <algorithm>
+#include <array>
 
 #include "chart/axes/axis.h"
 #include "chart/axes/numeric_axis.h"
@@ -297,9 +298,9 @@ bool Chart::requiresDepthAxis() const {
         case ChartType::Column:
             return subtype == ChartSubtype::SeriesInDepth;
         case ChartType::Line:
-        case 15:
-            return subtype == ChartSubtype::Plain3D || subtype == 0x20002;
-        case 11:
+        case ChartType::HorizontalLine:
+            return subtype == ChartSubtype::Plain3D || subtype == ChartSubtype::LinesInDepth;
+        case ChartType::Kind11:
         case ChartType::Contour:
             return subtype == ChartSubtype::Plain3D;
         default:
@@ -311,7 +312,7 @@ void Chart::applyDepthAxisRules() {
     if (requiresDepthAxis()) {
         Axis* depth = findAxisByType(kZ1);
         if (depth == nullptr) depth = findAxisByType(kZ2);
-        if (type == 11 && subtype == ChartSubtype::Plain3D && form == 0) {
+        if (type == ChartType::Kind11 && subtype == ChartSubtype::Plain3D && form == ChartForm::NotGiven) {
             type = ChartType::Column;
             form = ChartForm::Boxes;
             subtype = depth != nullptr ? ChartSubtype::SeriesInDepth : ChartSubtype::Clustered3D;
@@ -329,82 +330,70 @@ void Chart::applyDepthAxisRules() {
         warn("A Z axis was specified, but is not supported for this chart type");
         removeAxisAt(i);
     }
-    if (type == 11 && subtype == ChartSubtype::Plain && form == 0) {
+    if (type == ChartType::Kind11 && subtype == ChartSubtype::Plain && form == ChartForm::NotGiven) {
         type = ChartType::Column;
         subtype = ChartSubtype::Clustered;
         form = ChartForm::Boxes;
     }
 }
 
-uint32_t Chart::defaultSubtype() const {
-    switch (type) {
-        case 1:
-        case 2:
-            return 33;
-        case 4:
-        case 7:
-        case 12:
-        case 15:
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21:
-        case 23:
-            return 17;
-        case 11:
-            return 0x300021;
-        case 14:
-            return 18;
-        case 16:
-        case 22:
-            return 0x4001;
-        default:
-            return 0;
-    }
+namespace {
+
+/// What a chart of a type takes when the document gives it no subtype or no form. A stock
+/// chart's form depends on its series (Chart::stockForm); types missing here keep 0 for both.
+struct ChartDefaults {
+    ChartType type;
+    ChartSubtype subtype;
+    ChartForm form;
+};
+
+constexpr std::array<ChartDefaults, 16> kChartDefaults{{
+    {ChartType::Bar, ChartSubtype::Clustered, ChartForm::Boxes},
+    {ChartType::Column, ChartSubtype::Clustered, ChartForm::Boxes},
+    {ChartType::Line, ChartSubtype::Plain, ChartForm::LinesWithMarkers},
+    {ChartType::Pie, ChartSubtype::Plain, ChartForm::Pie},
+    {ChartType::Kind11, ChartSubtype::Kind11Default, ChartForm::NotGiven},
+    {ChartType::Radar, ChartSubtype::Plain, ChartForm::LinesWithMarkers},
+    {ChartType::Contour, ChartSubtype::Plain3D, ChartForm::FilledContour},
+    {ChartType::HorizontalLine, ChartSubtype::Plain, ChartForm::LinesWithMarkers},
+    {ChartType::Scatter, ChartSubtype::PlainScatter, ChartForm::ScatterMarkers},
+    {ChartType::Bubble, ChartSubtype::Plain, ChartForm::NotGiven},
+    {ChartType::Kind18, ChartSubtype::Plain, ChartForm::NotGiven},
+    {ChartType::Kind19, ChartSubtype::Plain, ChartForm::NotGiven},
+    {ChartType::Kind20, ChartSubtype::Plain, ChartForm::NotGiven},
+    {ChartType::Kind21, ChartSubtype::Plain, ChartForm::NotGiven},
+    {ChartType::Scatter22, ChartSubtype::PlainScatter, ChartForm::ScatterMarkers},
+    {ChartType::Stock, ChartSubtype::Plain, ChartForm::NotGiven},
+}};
+
+constexpr ChartDefaults defaultsOf(ChartType type) {
+    for (const ChartDefaults& d : kChartDefaults)
+        if (d.type == type) return d;
+    return {type, ChartSubtype::NotGiven, ChartForm::NotGiven};
 }
 
-uint32_t Chart::defaultForm() const {
-    switch (type) {
-        case 1:
-        case 2:
-            return 1;
-        case 4:
-        case 12:
-        case 15:
-            return 0x3000a;
-        case 7:
-            return 0x400014;
-        case 14:
-            return 39;
-        case 16:
-        case 22:
-            return 0x10008;
-        case ChartType::Stock:
-            return stockForm();
-        default:
-            return 0;
-    }
-}
+}  // namespace
 
-uint32_t Chart::stockForm() const {
+ChartForm Chart::stockForm() const {
     const bool close = seriesList_->findSeries(SeriesType::StockClose) != nullptr;
     const bool open = seriesList_->findSeries(SeriesType::StockOpen) != nullptr;
     const bool extra = seriesList_->findSeries(SeriesType::StockExtra) != nullptr;
-    if (close && open) return extra ? 0x7c000026 : 0x78000024;
-    if (close) return 0x38000022;
-    if (open) return extra ? 0x74000025 : 0x70000023;
-    return 0x30000021;
+    if (close && open)
+        return extra ? ChartForm::StockOpenHighLowCloseExtra : ChartForm::StockOpenHighLowClose;
+    if (close) return ChartForm::StockHighLowClose;
+    if (open) return extra ? ChartForm::StockOpenHighLowExtra : ChartForm::StockOpenHighLow;
+    return ChartForm::StockHighLow;
 }
 
 void Chart::applyDefaults() {
-    if (type == 0) type = ChartType::Bar;
-    if (subtype == 0) subtype = defaultSubtype();
-    if (form == 0) form = defaultForm();
+    if (type == ChartType::NotGiven) type = ChartType::Bar;
+    const ChartDefaults defaults = defaultsOf(type);
+    if (subtype == ChartSubtype::NotGiven) subtype = defaults.subtype;
+    if (form == ChartForm::NotGiven) form = type == ChartType::Stock ? stockForm() : defaults.form;
 }
 
 void Chart::exchangeXAndY() {
-    if (type != ChartType::Bar && type != 15 && type != ChartType::Scatter) return;
+    if (type != ChartType::Bar && type != ChartType::HorizontalLine && type != ChartType::Scatter) return;
     // X1, X2, Y1, Y2 become Y1, Y2, X1, X2.
     for (Axis* axis : axes_) {
         const uint32_t t = uint32_t(axis->type());

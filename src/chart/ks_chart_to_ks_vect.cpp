@@ -167,9 +167,9 @@ bool KSChartToKSVect::beginChart() {
     return true;
 }
 
-void KSChartToKSVect::chartType(uint32_t type) { openChart().type = type; }
-void KSChartToKSVect::chartSubtype(uint32_t subtype) { openChart().subtype = subtype; }
-void KSChartToKSVect::chartForm(uint32_t form) { openChart().form = form; }
+void KSChartToKSVect::chartType(uint32_t type) { openChart().type = ChartType{type}; }
+void KSChartToKSVect::chartSubtype(uint32_t subtype) { openChart().subtype = ChartSubtype{subtype}; }
+void KSChartToKSVect::chartForm(uint32_t form) { openChart().form = ChartForm{form}; }
 
 void KSChartToKSVect::chartOrigin(int32_t x, int32_t y) {
     Chart& chart = openChart();

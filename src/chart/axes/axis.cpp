@@ -161,7 +161,7 @@ bool Axis::isRadarType() const noexcept {
     return type_ == KSAxisTypetag::RadarValue || type_ == KSAxisTypetag::RadarCategory;
 }
 
-bool Axis::isThreeDimensional() const noexcept { return (chart_->chartSubtype() & kSubtype3D) != 0; }
+bool Axis::isThreeDimensional() const noexcept { return kes::is3D(chart_->chartSubtype()); }
 
 int32_t Axis::rawPosition(double value) const {
     if (std::isnan(value)) return kNoPosition;

@@ -45,7 +45,7 @@ constexpr uint32_t kSplitBelowShare = 3;
 constexpr uint32_t kLabelAbove = 0x10;
 constexpr uint32_t kLabelBeside = 0x40;
 
-constexpr uint32_t kCentred = 0x30003;
+constexpr uint32_t kCentred = anchorCode(Anchor::Centre);
 constexpr int32_t kArcSegments = 1800;
 /// The start of the turn: straight up on a screen whose y grows downward.
 constexpr float kTop = 4.712389f;
@@ -113,7 +113,7 @@ void narrowLabel(kes::TextLabel& label) {
 
 }  // namespace
 
-PieSeries::PieSeries(Chart* chart, uint32_t drawingType) : DrawableSeries(chart, drawingType, false) {}
+PieSeries::PieSeries(Chart* chart, DrawingType drawingType) : DrawableSeries(chart, drawingType, false) {}
 
 PieSeries::~PieSeries() = default;
 
@@ -161,8 +161,8 @@ void PieSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KS
     first_ = PieDisc{centre.x, centre.y, r};
     second_ = PieDisc{};
 
-    const uint32_t subtype = chart()->subtype;
-    const uint32_t form = chart()->form;
+    const ChartSubtype subtype = chart()->subtype;
+    const ChartForm form = chart()->form;
     if (subtype == ChartSubtype::SplitPie) {
         layoutPieSplit(width, height, centre.x, centre.y, r, (format.flags & kFixedRadius) != 0,
                        kes::saturateToInt32(chart()->pieSplit.a), kes::saturateToInt32(chart()->pieSplit.b),
@@ -261,7 +261,7 @@ void PieSeries::drawPie(DataSeries& owner, const DataSet& points, const DataSet*
         } else {
             const POINT at =
                 along(centre.x, centre.y, slice.mid, static_cast<double>(int64_t{radius} * 8 / 7));
-            label->draw(at.x, at.y, pieLabelAnchor(slice.mid), nullptr);
+            label->draw(at.x, at.y, anchorCode(pieLabelAnchor(slice.mid)), nullptr);
         }
     }
 }
@@ -453,7 +453,7 @@ void PieSeries::drawSplit(kes::KSVect& out) {
     Edge edge;
     drawPie(first, points, firstExplosions, first_, start, out, &edge);
     const DataSet* secondExplosions = explosion_ != nullptr ? &secondExplosions_ : nullptr;
-    const uint32_t form = chart()->form;
+    const ChartForm form = chart()->form;
     if (form == ChartForm::PieOfPie) {
         if (edge.valid) {
             drawConnector(edge.start, connectorPen, out);
