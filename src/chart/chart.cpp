@@ -217,6 +217,7 @@ void Chart::setAxisTitle(uint32_t type, Title* title) {
     if (Axis* axis = findAxisByType(type)) axis->setTitle(title);
 }
 
+// The data table's one way in; it stays though no item makes a data table yet.
 DataTable* Chart::createDataTable() {
     if (dataTable_) kes::throwError(kes::ERROR_INVALID_STATE);
     dataTable_ = std::make_unique<DataTable>(this);

@@ -80,6 +80,7 @@ void KSChartToKSVect::stop() {
     text_ = nullptr;
 }
 
+// The component wiring below is the one every drawing stage writes for its own interfaces.
 void* KSChartToKSVect::getInterface(uint32_t id, uint32_t version) {
     return kes::offerInterface<kes::KSChart>(id, version, this);
 }

@@ -210,6 +210,7 @@ void Axis::getDevicePosition(POINT& out) const {
     out = {kes::addSaturated(origin.x, x1_), kes::addSaturated(origin.y, y1_)};
 }
 
+// The line end's twin of getDevicePosition; it stays though the chart reads only the start.
 void Axis::getDeviceEndPosition(POINT& out) const {
     const POINT origin = chart_->axisOrigin(*this);
     out = {kes::addSaturated(origin.x, x2_), kes::addSaturated(origin.y, y2_)};
