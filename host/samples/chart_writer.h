@@ -164,7 +164,8 @@ struct Scale {
     /// Axis flags (kLogarithmic, kPercent, kReversed).
     uint32_t flags = 0;
     /// The kind of the major tick marks, drawn in a thin grey: 1 inside the plot, 2 outside; none
-    /// when not given.
+    /// when not given. Kept beside AxisLook::ticks: these go after the scale and in grey, those
+    /// before it in the axis colour, and the samples' stores hold each order as written.
     std::optional<uint32_t> majorTicks = std::nullopt;
 };
 

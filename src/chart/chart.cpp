@@ -1,3 +1,5 @@
+// The chart glyph: its parts and chart-wide settings, what its axes read of it, and its layout,
+// which shares the chart's box between titles, plot area and legend. Building is beside it.
 #include "chart/chart.h"
 
 #include <algorithm>
@@ -25,10 +27,7 @@ namespace {
 
 namespace Place = kes::LegendPlacement;
 
-constexpr uint32_t kZ1 = 4;
 constexpr uint32_t kZ2 = 5;
-constexpr uint32_t kSeriesAxisClass = 2;
-constexpr double kZeroInclusionThreshold = 20.0;
 
 uint32_t partnerType(uint32_t type) { return type ^ 1u; }
 
@@ -216,6 +215,7 @@ void Chart::setAxisTitle(uint32_t type, Title* title) {
     if (Axis* axis = findAxisByType(type)) axis->setTitle(title);
 }
 
+// The data table's one way in; it stays though no item makes a data table yet.
 DataTable* Chart::createDataTable() {
     if (dataTable_) kes::throwError(kes::ERROR_INVALID_STATE);
     dataTable_ = std::make_unique<DataTable>(this);
@@ -275,238 +275,6 @@ int32_t Chart::plottedSeriesCount() const {
     for (const DataSeries* series : seriesList_->series())
         if (series->typeValue() != uint32_t(kes::KSSeriesTypetag::ContourColours)) ++count;
     return count;
-}
-
-// Build.
-
-void Chart::build() {
-    applyDepthAxisRules();
-    applyDefaults();
-    exchangeXAndY();
-    seriesList_->validate();
-    retypeRadarAndPieAxes();
-    placeTitles();
-    createValueAxisTicks();
-    prepareLegend();
-    plotArea_->addAxes();
-}
-
-bool Chart::requiresDepthAxis() const {
-    switch (type) {
-        case ChartType::Bar:
-        case ChartType::Column:
-            return subtype == ChartSubtype::SeriesInDepth;
-        case ChartType::Line:
-        case 15:
-            return subtype == ChartSubtype::Plain3D || subtype == 0x20002;
-        case 11:
-        case ChartType::Contour:
-            return subtype == ChartSubtype::Plain3D;
-        default:
-            return false;
-    }
-}
-
-void Chart::applyDepthAxisRules() {
-    if (requiresDepthAxis()) {
-        Axis* depth = findAxisByType(kZ1);
-        if (depth == nullptr) depth = findAxisByType(kZ2);
-        if (type == 11 && subtype == ChartSubtype::Plain3D && form == 0) {
-            type = ChartType::Column;
-            form = ChartForm::Boxes;
-            subtype = depth != nullptr ? ChartSubtype::SeriesInDepth : ChartSubtype::Clustered3D;
-        } else if (depth == nullptr) {
-            warn(
-                "This chart type and subtype requires a Z axis, but no Z axis was specified. A default Z "
-                "axis will be created.");
-            createAxis(kSeriesAxisClass)->setAxisType(kes::KSAxisTypetag::Z1);
-        }
-        return;
-    }
-    for (int32_t i = axes_.count() - 1; i >= 0; --i) {
-        const uint32_t axisType = uint32_t(axes_.get(i)->type());
-        if (axisType != kZ1 && axisType != kZ2) continue;
-        warn("A Z axis was specified, but is not supported for this chart type");
-        removeAxisAt(i);
-    }
-    if (type == 11 && subtype == ChartSubtype::Plain && form == 0) {
-        type = ChartType::Column;
-        subtype = ChartSubtype::Clustered;
-        form = ChartForm::Boxes;
-    }
-}
-
-uint32_t Chart::defaultSubtype() const {
-    switch (type) {
-        case 1:
-        case 2:
-            return 33;
-        case 4:
-        case 7:
-        case 12:
-        case 15:
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21:
-        case 23:
-            return 17;
-        case 11:
-            return 0x300021;
-        case 14:
-            return 18;
-        case 16:
-        case 22:
-            return 0x4001;
-        default:
-            return 0;
-    }
-}
-
-uint32_t Chart::defaultForm() const {
-    switch (type) {
-        case 1:
-        case 2:
-            return 1;
-        case 4:
-        case 12:
-        case 15:
-            return 0x3000a;
-        case 7:
-            return 0x400014;
-        case 14:
-            return 39;
-        case 16:
-        case 22:
-            return 0x10008;
-        case ChartType::Stock:
-            return stockForm();
-        default:
-            return 0;
-    }
-}
-
-uint32_t Chart::stockForm() const {
-    const bool close = seriesList_->findSeries(SeriesType::StockClose) != nullptr;
-    const bool open = seriesList_->findSeries(SeriesType::StockOpen) != nullptr;
-    const bool extra = seriesList_->findSeries(SeriesType::StockExtra) != nullptr;
-    if (close && open) return extra ? 0x7c000026 : 0x78000024;
-    if (close) return 0x38000022;
-    if (open) return extra ? 0x74000025 : 0x70000023;
-    return 0x30000021;
-}
-
-void Chart::applyDefaults() {
-    if (type == 0) type = ChartType::Bar;
-    if (subtype == 0) subtype = defaultSubtype();
-    if (form == 0) form = defaultForm();
-}
-
-void Chart::exchangeXAndY() {
-    if (type != ChartType::Bar && type != 15 && type != ChartType::Scatter) return;
-    // X1, X2, Y1, Y2 become Y1, Y2, X1, X2.
-    for (Axis* axis : axes_) {
-        const uint32_t t = uint32_t(axis->type());
-        if (t <= 3) axis->setAxisType(kes::KSAxisTypetag(t ^ 2u));
-    }
-    for (Title* title : titles_) {
-        const uint32_t kind = uint32_t(title->kind.get());
-        if (kind >= 2 && kind <= 5)
-            title->kind.set(kes::KSChartTitleTypetag(kind <= 3 ? kind + 2 : kind - 2));
-    }
-    for (DataSeries* series : seriesList_->series()) {
-        const uint32_t plot = uint32_t(series->plotAxisType.get());
-        if (plot == 2 || plot == 3) series->plotAxisType.set(kes::KSAxisTypetag(plot - 2));
-        const uint32_t category = uint32_t(series->categoryAxisType.get());
-        if (category <= 1) series->categoryAxisType.set(kes::KSAxisTypetag(category + 2));
-    }
-}
-
-void Chart::retypeRadarAndPieAxes() {
-    if (type == ChartType::Radar) {
-        for (Axis* axis : axes_) {
-            const uint32_t t = uint32_t(axis->type());
-            if (t <= 1) {
-                axis->setAxisType(kes::KSAxisTypetag::RadarCategory);
-                axis->setPosition(kes::KSAxisPositiontag::RadarCategory);
-            } else if (t <= 3) {
-                axis->setAxisType(kes::KSAxisTypetag::RadarValue);
-                axis->setPosition(kes::KSAxisPositiontag::RadarValue);
-            } else {
-                warn("Axis type must be X1, X2, Y1 or Y2 for radar charts");
-                axis->setPosition(kes::KSAxisPositiontag::None);
-            }
-        }
-    } else if (type == ChartType::Pie) {
-        for (Axis* axis : axes_) {
-            if (axis->getPosition() == kes::KSAxisPositiontag::None) continue;
-            warn("Axis position must be SOC_POSITION_NONE for pie charts");
-            axis->setPosition(kes::KSAxisPositiontag::None);
-        }
-    }
-}
-
-void Chart::placeTitles() {
-    for (Title* title : titles_) {
-        const uint32_t kind = uint32_t(title->kind.get());
-        if (kind >= 2 && kind <= 7) {
-            setAxisTitle(kind - 2, title);
-            continue;
-        }
-        if (title->hasPosition()) {
-            positionedTitles_.append(add(title, title->x(), title->y()));
-        } else if (kind == 1) {
-            // The chart title goes after the first free title, when there is one.
-            titleColumn_->insert(std::min<int32_t>(1, titleColumn_->getChildCount()), title);
-        } else {
-            titleColumn_->insert(0, title);
-        }
-    }
-}
-
-void Chart::createValueAxisTicks() {
-    DynamicArray<Axis*> valueAxes;
-    bool startsAtZero = false;
-    bool endsAtZero = false;
-    for (Axis* axis : axes_) {
-        axis->createTicks();
-        if (axis->getAxisClass() != kes::KSAxisClasstag::Value) continue;
-        valueAxes.append(axis);
-        if (axis->minimum() == 0)
-            startsAtZero = true;
-        else if (axis->maximum() == 0)
-            endsAtZero = true;
-    }
-    if (valueAxes.count() < 2) return;
-    Axis* first = valueAxes.get(0);
-    Axis* second = valueAxes.get(1);
-    if (first->minimum() == 0 && second->minimum() > 0) {
-        static_cast<NumericAxis*>(second)->setZeroInclusionThreshold(kZeroInclusionThreshold);
-        second->createTicks();
-    } else if (second->minimum() == 0 && first->minimum() > 0) {
-        static_cast<NumericAxis*>(first)->setZeroInclusionThreshold(kZeroInclusionThreshold);
-        first->createTicks();
-    }
-    if (startsAtZero == endsAtZero) return;
-    for (Axis* axis : valueAxes) {
-        const double minimum = axis->minimum();
-        const double maximum = axis->maximum();
-        if (startsAtZero && minimum > 0 && maximum - minimum > minimum) {
-            axis->setMinimum(0.0, false);
-            axis->createTicks();
-        } else if (endsAtZero && maximum < 0 && maximum - minimum > -maximum) {
-            axis->setMaximum(0.0, false);
-            axis->createTicks();
-        }
-    }
-}
-
-void Chart::prepareLegend() {
-    if (!legend_) return;
-    if (legend_->layoutValue() == 0)
-        legend_->setLayoutValue((legendPlacement_ & (Place::Left | Place::Right)) != 0 ? 1u : 2u);
-    legend_->createEntries();
 }
 
 // Layout.

@@ -145,9 +145,9 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     void reserveArea(const kes::GlyphPos* entry, int32_t dx, int32_t dy, Bands& bands, int32_t margin) const;
 
     // What the axes read.
-    uint32_t chartType() const override { return type; }
-    uint32_t chartSubtype() const override { return subtype; }
-    uint32_t chartForm() const override { return form; }
+    ChartType chartType() const override { return type; }
+    ChartSubtype chartSubtype() const override { return subtype; }
+    ChartForm chartForm() const override { return form; }
     int32_t chartXDirection() const override { return getXDirection(); }
     int32_t chartYDirection() const override { return getYDirection(); }
     Axis* getAxisByType(kes::KSAxisTypetag type) override { return getAxisByType(uint32_t(type)); }
@@ -175,10 +175,10 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     kes::DetailLevel* detailLevel() const noexcept { return detail_; }
     kes::VectorBorderRenderer* borderRenderer() noexcept { return &borderRenderer_; }
 
-    uint32_t type = 0;
-    uint32_t subtype = 0;
-    uint32_t form = 0;
-    bool is3D() const noexcept { return (subtype & kSubtype3D) != 0; }
+    ChartType type = ChartType::NotGiven;
+    ChartSubtype subtype = ChartSubtype::NotGiven;
+    ChartForm form = ChartForm::NotGiven;
+    bool is3D() const noexcept { return kes::is3D(subtype); }
     /// Where endChart draws the chart.
     int32_t originX = 0;
     int32_t originY = 0;
@@ -215,10 +215,8 @@ class Chart : public kes::MultiGlyph, public AxisChart {
   private:
     void warn(const char* text) const;
     bool requiresDepthAxis() const;
-    uint32_t defaultSubtype() const;
-    uint32_t defaultForm() const;
     /// The form of a stock chart, by the candlestick roles its series take.
-    uint32_t stockForm() const;
+    ChartForm stockForm() const;
     void applyDepthAxisRules();
     void applyDefaults();
     void exchangeXAndY();

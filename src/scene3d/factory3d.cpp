@@ -69,6 +69,14 @@ void requireNonZero(float value) {
     if (value == 0.0f) throw Exception(ERROR_INVALID_STATE);
 }
 
+/// A coordinate moved away from an anchor by a label's extent: the whole extent when the anchor
+/// part is the far edge, a whole half of it when the part is the centre, nothing otherwise.
+float edgeFrom(float at, int32_t extent, bool towardsLess, bool farEdge, bool centre) {
+    if (!farEdge && !centre) return at;
+    const float by = static_cast<float>(farEdge ? extent : extent / 2);
+    return towardsLess ? at - by : at + by;
+}
+
 }  // namespace
 
 Factory3D::Factory3D(Scene3D* scene) : scene_(scene), styles_(scene) {}
@@ -345,53 +353,26 @@ Label3D* Factory3D::createLabel(const Vector3D& at, uint32_t anchorCode, TextLab
     return make<Label3D>(pool_.newPoint(at), anchorCode, label);
 }
 
-// Halves are whole halves of the label's width and height.
 float Factory3D::labelLeft(const TextLabel& label, float x, uint32_t anchorCode) {
-    const int32_t w = label.box().width();
-    switch (partsOf(anchorCode).horizontal) {
-        case HorizontalAnchor::Right:
-            return x - static_cast<float>(w);
-        case HorizontalAnchor::Centre:
-            return x - static_cast<float>(w / 2);
-        default:
-            return x;
-    }
+    const HorizontalAnchor h = partsOf(anchorCode).horizontal;
+    return edgeFrom(x, label.box().width(), true, h == HorizontalAnchor::Right,
+                    h == HorizontalAnchor::Centre);
 }
 
 float Factory3D::labelRight(const TextLabel& label, float x, uint32_t anchorCode) {
-    const int32_t w = label.box().width();
-    switch (partsOf(anchorCode).horizontal) {
-        case HorizontalAnchor::Left:
-            return x + static_cast<float>(w);
-        case HorizontalAnchor::Centre:
-            return x + static_cast<float>(w / 2);
-        default:
-            return x;
-    }
+    const HorizontalAnchor h = partsOf(anchorCode).horizontal;
+    return edgeFrom(x, label.box().width(), false, h == HorizontalAnchor::Left,
+                    h == HorizontalAnchor::Centre);
 }
 
 float Factory3D::labelBottom(const TextLabel& label, float y, uint32_t anchorCode) {
-    const int32_t h = label.box().height();
-    switch (partsOf(anchorCode).vertical) {
-        case VerticalAnchor::Bottom:
-            return y + static_cast<float>(h);
-        case VerticalAnchor::Middle:
-            return y + static_cast<float>(h / 2);
-        default:
-            return y;
-    }
+    const VerticalAnchor v = partsOf(anchorCode).vertical;
+    return edgeFrom(y, label.box().height(), false, v == VerticalAnchor::Bottom, v == VerticalAnchor::Middle);
 }
 
 float Factory3D::labelTop(const TextLabel& label, float y, uint32_t anchorCode) {
-    const int32_t h = label.box().height();
-    switch (partsOf(anchorCode).vertical) {
-        case VerticalAnchor::Top:
-            return y - static_cast<float>(h);
-        case VerticalAnchor::Middle:
-            return y - static_cast<float>(h / 2);
-        default:
-            return y;
-    }
+    const VerticalAnchor v = partsOf(anchorCode).vertical;
+    return edgeFrom(y, label.box().height(), true, v == VerticalAnchor::Top, v == VerticalAnchor::Middle);
 }
 
 Style3D* Factory3D::withoutOutline(Style3D* style) {

@@ -80,7 +80,8 @@ class Factory3D {
     Polygon3D* createSector(AxisPlane plane, const Vector3D& centre, float r1, float r2, float start,
                             float sweep, float normal, Style3D* style, int32_t n);
 
-    // The same builders by name.
+    // The same builders by name, one for each plane or axis; the 3-D builders are known by these
+    // names, so each stays even where nothing here calls it yet.
     Quadrangle3D* createRectangleXY(const Vector3D& o, float e1, float e2, float normal, Style3D* style) {
         return createRectangle(AxisPlane::XY, o, e1, e2, normal, style);
     }
@@ -135,6 +136,7 @@ class Factory3D {
                              float cutEnd, float height, Style3D* style);
     Element3D* createCone(SolidAxis axis, const Vector3D& centre, float r1, float r2, float cutStart,
                           float cutEnd, float height, Style3D* style, int32_t n);
+    // One for each axis, like the planar builders above; some have no caller yet.
     Element3D* createEllipticCylinderX(const Vector3D& c, float r1, float r2, float length, Style3D* style,
                                        int32_t n) {
         return createEllipticCylinder(SolidAxis::X, c, r1, r2, length, style, n);

@@ -161,7 +161,7 @@ bool Axis::isRadarType() const noexcept {
     return type_ == KSAxisTypetag::RadarValue || type_ == KSAxisTypetag::RadarCategory;
 }
 
-bool Axis::isThreeDimensional() const noexcept { return (chart_->chartSubtype() & kSubtype3D) != 0; }
+bool Axis::isThreeDimensional() const noexcept { return kes::is3D(chart_->chartSubtype()); }
 
 int32_t Axis::rawPosition(double value) const {
     if (std::isnan(value)) return kNoPosition;
@@ -210,6 +210,7 @@ void Axis::getDevicePosition(POINT& out) const {
     out = {kes::addSaturated(origin.x, x1_), kes::addSaturated(origin.y, y1_)};
 }
 
+// The line end's twin of getDevicePosition; it stays though the chart reads only the start.
 void Axis::getDeviceEndPosition(POINT& out) const {
     const POINT origin = chart_->axisOrigin(*this);
     out = {kes::addSaturated(origin.x, x2_), kes::addSaturated(origin.y, y2_)};

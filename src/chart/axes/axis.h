@@ -160,7 +160,7 @@ class Axis : public kes::Composition {
     /// Line, tick marks and labels between two device points, the line and marks turned by angle
     /// (radians) about the start.
     void drawAxisLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float angle);
-    uint32_t getLabelAnchor() const;
+    Anchor getLabelAnchor() const;
     /// Adds the axis line, tick marks, gridlines on the walls, labels and titles to the plot's scene;
     /// the gridlines go into gridlines when given, else with the rest into the axis's group.
     void draw3D(kes::Scene3D& scene, kes::Group3D* gridlines = nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "chart/chart_codes.h"
 #include "interfaces/ks_chart.h"
 #include "win32/win32.h"
 
@@ -30,7 +31,7 @@ class AxisDrawable {
     virtual ~AxisDrawable() = default;
 
     /// 1, 2, 4, 5, 12, 14, 15, 16, 17, 22, or 0x10001 to 0x10007.
-    virtual uint32_t getDrawingType() const = 0;
+    virtual DrawingType getDrawingType() const = 0;
     virtual int32_t computeMaxPointCount() = 0;
     virtual double getMinValue() = 0;
     virtual double getMaxValue() = 0;
@@ -44,10 +45,10 @@ class AxisChart {
   public:
     virtual ~AxisChart() = default;
 
-    virtual uint32_t chartType() const = 0;
+    virtual ChartType chartType() const = 0;
     /// Bit 0x2: three-dimensional; bit 0x80: values are shares of 100 percent.
-    virtual uint32_t chartSubtype() const = 0;
-    virtual uint32_t chartForm() const = 0;
+    virtual ChartSubtype chartSubtype() const = 0;
+    virtual ChartForm chartForm() const = 0;
     /// The chart glyph's directions, +1 or -1.
     virtual int32_t chartXDirection() const = 0;
     virtual int32_t chartYDirection() const = 0;

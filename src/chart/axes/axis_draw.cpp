@@ -32,7 +32,7 @@ int32_t tenthsOf(float radians) {
 
 /// The anchor of a label that lies in direction angle from its point: the sector of the
 /// direction picks the side of the label that faces the point.
-uint32_t anchorBySector(float angle, const uint32_t (&anchors)[9], bool inclusive) {
+Anchor anchorBySector(float angle, const Anchor (&anchors)[9], bool inclusive) {
     for (int32_t i = 0; i < 8; ++i) {
         if (inclusive ? angle <= kSectorBounds[i] : angle < kSectorBounds[i]) return anchors[i];
     }
@@ -45,7 +45,7 @@ POINT offsetBy(POINT p, POINT d, int64_t distance) {
 
 }  // namespace
 
-uint32_t Axis::getLabelAnchor() const {
+Anchor Axis::getLabelAnchor() const {
     float a = labelAngle_.get();
     if (isThreeDimensional()) {
         const float r = static_cast<float>(chart_->plotRotation()) * kes::kPi / 1800.0f;
@@ -81,8 +81,9 @@ uint32_t Axis::getLabelAnchor() const {
         }
     }
     a = kes::normalizeAngle(a, 0.0f);
-    static constexpr uint32_t kAnchors[9] = {0x30002, 0x10002, 0x10003, 0x10001, 0x30001,
-                                             0x20001, 0x20003, 0x20002, 0x30002};
+    using enum Anchor;
+    static constexpr Anchor kAnchors[9] = {MiddleRight, TopRight,     TopCentre,   TopLeft,    MiddleLeft,
+                                           BottomLeft,  BottomCentre, BottomRight, MiddleRight};
     return anchorBySector(a, kAnchors, false);
 }
 
@@ -112,8 +113,9 @@ void Axis::drawRadarCategoryLabels(int32_t x, int32_t y) {
     const double radius = static_cast<double>(length_) + labelOffset_;
     const int32_t cx = kes::addSaturated(x, getWidth() / 2);
     const int32_t cy = kes::addSaturated(y, getHeight() / 2);
-    static constexpr uint32_t kAnchors[9] = {0x30001, 0x10001, 0x10003, 0x10002, 0x30002,
-                                             0x20002, 0x20003, 0x20001, 0x30001};
+    using enum Anchor;
+    static constexpr Anchor kAnchors[9] = {MiddleLeft,  TopLeft,      TopCentre,  TopRight,  MiddleRight,
+                                           BottomRight, BottomCentre, BottomLeft, MiddleLeft};
     int32_t k = 0;
     for (auto& tick : ticks_) {
         kes::TextLabel* label = tick->existingLabel();
@@ -123,7 +125,7 @@ void Axis::drawRadarCategoryLabels(int32_t x, int32_t y) {
         ++k;
         const int32_t px = kes::addSaturated(cx, kes::truncToInt32(std::cos(phi) * radius));
         const int32_t py = kes::addSaturated(cy, kes::truncToInt32(std::sin(phi) * radius));
-        label->draw(px, py, anchorBySector(phi, kAnchors, true), nullptr);
+        label->draw(px, py, anchorCode(anchorBySector(phi, kAnchors, true)), nullptr);
     }
 }
 
@@ -153,7 +155,7 @@ void Axis::drawAxisLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float an
     }
     if (const kes::Pen* pen = axisStyle().getPen()) out->line(x1, y1, x2, y2, pen, xf);
 
-    const uint32_t anchor = getLabelAnchor();
+    const uint32_t anchor = anchorCode(getLabelAnchor());
     const AxisTickStyle& distanceStyle =
         majorStyle_.kind == kes::KSChartTicktag::None ? minorStyle_ : majorStyle_;
     const int64_t labelDistance = int64_t{labelOffset_} + distanceStyle.outerLength;

@@ -132,7 +132,7 @@ void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group, kes::Group3D& g
     kes::Factory3D& factory = scene.factory();
     const TickStyles3D styles = tickStyles3D(factory.styles(), majorStyle_, minorStyle_);
 
-    const uint32_t anchor = getLabelAnchor();
+    const uint32_t anchor = anchorCode(getLabelAnchor());
     const AxisTickStyle& distanceStyle =
         majorStyle_.kind == kes::KSChartTicktag::None ? minorStyle_ : majorStyle_;
     const Vector3D labelStep =
@@ -170,18 +170,19 @@ void Axis::drawTicks3D(kes::Scene3D& scene, kes::Group3D& group, kes::Group3D& g
 
 void Axis::drawTitles3D(kes::Scene3D& scene, kes::Group3D& group) {
     if (title_ == nullptr && unitLabel_ == nullptr) return;
-    const uint32_t a = getLabelAnchor();
-    uint32_t turned90 = 0x10003;
-    uint32_t turned270 = 0x20003;
-    if (a == 0x30001) {
-        turned90 = 0x20003;
-        turned270 = 0x10003;
-    } else if (a >= 0x10001 && a <= 0x10003) {
-        turned90 = 0x30001;
-        turned270 = 0x30002;
-    } else if (a >= 0x20001 && a <= 0x20003) {
-        turned90 = 0x30002;
-        turned270 = 0x30001;
+    using enum Anchor;
+    const Anchor a = getLabelAnchor();
+    Anchor turned90 = TopCentre;
+    Anchor turned270 = BottomCentre;
+    if (a == MiddleLeft) {
+        turned90 = BottomCentre;
+        turned270 = TopCentre;
+    } else if (a >= TopLeft && a <= TopCentre) {
+        turned90 = MiddleLeft;
+        turned270 = MiddleRight;
+    } else if (a >= BottomLeft && a <= BottomCentre) {
+        turned90 = MiddleRight;
+        turned270 = MiddleLeft;
     }
     const AxisTickStyle& distanceStyle =
         majorStyle_.kind == kes::KSChartTicktag::None ? minorStyle_ : majorStyle_;
@@ -196,8 +197,8 @@ void Axis::drawTitles3D(kes::Scene3D& scene, kes::Group3D& group) {
         kes::TextGlyph* text = textGlyphOf(*title);
         if (text == nullptr) return;
         const float angle = text->label().angle();
-        const uint32_t anchor = angle == kes::kHalfPi ? turned90 : angle == kThreeHalvesPi ? turned270 : a;
-        group.add(*scene.factory().createLabel(q, anchor, &text->label()));
+        const Anchor anchor = angle == kes::kHalfPi ? turned90 : angle == kThreeHalvesPi ? turned270 : a;
+        group.add(*scene.factory().createLabel(q, anchorCode(anchor), &text->label()));
         if (stacksDown) {
             q.y -= static_cast<float>(text->getHeight());
         } else {

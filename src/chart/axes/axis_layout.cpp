@@ -126,8 +126,8 @@ int32_t Axis::placeTitle(kes::BorderGlyph& title, kes::GlyphPos& entry, int32_t 
             text->textChanged();
         }
     };
-    auto place = [&](uint32_t anchor, int32_t x, int32_t y) {
-        entry.anchor = anchor;
+    auto place = [&](Anchor anchor, int32_t x, int32_t y) {
+        entry.anchor = anchorCode(anchor);
         entry.position = {x, y};
     };
     const bool below =
@@ -135,21 +135,21 @@ int32_t Axis::placeTitle(kes::BorderGlyph& title, kes::GlyphPos& entry, int32_t 
                                                             position == KSAxisPositiontag::HorizontalMiddle));
     if (position == KSAxisPositiontag::Right) {
         turn(kThreeHalvesPi);
-        place(0x30002, kes::subtractSaturated(width, offset), height / 2);
+        place(Anchor::MiddleRight, kes::subtractSaturated(width, offset), height / 2);
         return kes::addSaturated(title.getWidth(), offset);
     }
     if (position == KSAxisPositiontag::Top) {
         turn(0.0f);
-        place(0x10003, width / 2, offset);
+        place(Anchor::TopCentre, width / 2, offset);
         return kes::addSaturated(title.getHeight(), offset);
     }
     if (below) {
         turn(0.0f);
-        place(0x20003, width / 2, kes::subtractSaturated(height, offset));
+        place(Anchor::BottomCentre, width / 2, kes::subtractSaturated(height, offset));
         return kes::addSaturated(title.getHeight(), offset);
     }
     turn(kThreeHalvesPi);
-    place(0x30001, offset, height / 2);
+    place(Anchor::MiddleLeft, offset, height / 2);
     return kes::addSaturated(title.getWidth(), offset);
 }
 

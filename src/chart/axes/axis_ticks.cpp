@@ -22,7 +22,6 @@ using kes::KSAxisTypetag;
 
 namespace {
 
-constexpr uint32_t kPercentSubtype = 0x80;
 constexpr uint32_t kNoNumberFormat = 0xFFFFFFFF;
 constexpr int32_t kMaxIntervalTicks = 2000;
 constexpr int32_t kMaxLabelLevels = 10;
@@ -407,7 +406,7 @@ void Axis::hideInSteepView() {
 
 void Axis::formatValue(double value, kes::WString& out, uint32_t* colour, bool plain) const {
     const KSAxisClasstag axisClass = getAxisClass();
-    const bool percentChart = (chart_->chartSubtype() & kPercentSubtype) != 0;
+    const bool percentChart = kes::isPercent(chart_->chartSubtype());
     if (!plain && percentChart &&
         (axisClass == KSAxisClasstag::Value || axisClass == KSAxisClasstag::NumericX)) {
         kes::formatNumberCode(value, u"##0%", true, out);

@@ -29,7 +29,8 @@ constexpr bool isVertical(KSAxisTypetag type) { return isY(type) || type == KSAx
 /// Upright when laid out and drawn: the vertical types and the depth axes.
 constexpr bool isUpright(KSAxisTypetag type) { return isVertical(type) || isDepth(type); }
 
-inline bool isOneOf(uint32_t value, std::initializer_list<uint32_t> list) {
+template <class Code>
+bool isOneOf(Code value, std::initializer_list<std::type_identity_t<Code>> list) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 

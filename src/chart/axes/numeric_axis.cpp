@@ -232,29 +232,29 @@ void NumericAxis::createIntervalTicks(DynamicArray<std::unique_ptr<AxisTick>>& t
 }
 
 void ValueAxis::takeDrawableSettings() {
-    const uint32_t form = chart()->chartForm();
+    const ChartForm form = chart()->chartForm();
     for (AxisDrawable* drawable : drawables()) {
-        const uint32_t type = drawable->getDrawingType();
-        if (type == SeriesType::Bubble) {
+        const DrawingType type = drawable->getDrawingType();
+        if (type == DrawingType::Bubble) {
             setMargins(1.0, 1.0);
             setZeroInclusionThreshold(3.0);
             setCrossingZeroAllowed(true);
             if (!crossingValue().isSet()) setCrossingValue(0.0);
-        } else if (type == SeriesType::Scatter || type == SeriesType::Scatter22) {
+        } else if (type == DrawingType::Scatter || type == DrawingType::Scatter22) {
             setMargins(0.25, 0.25);
             if (!crossingValue().isSet()) setCrossingValue(0.0);
-        } else if (isOneOf(type, {SeriesType::Bar, SeriesType::Column, DrawingType::StackedBar,
+        } else if (isOneOf(type, {DrawingType::Bar, DrawingType::Column, DrawingType::StackedBar,
                                   DrawingType::StackedColumn})) {
             setMargins(form == ChartForm::Cones || form == ChartForm::Pyramids ? 0.0 : 0.25, 2.5);
             setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
-        } else if (isOneOf(type, {SeriesType::Line, SeriesType::Line15, DrawingType::StackedLine,
-                                  SeriesType::Area, DrawingType::StackedArea})) {
-            if (isOneOf(type, {SeriesType::Line, SeriesType::Line15, DrawingType::StackedLine}))
+        } else if (isOneOf(type, {DrawingType::Line, DrawingType::Line15, DrawingType::StackedLine,
+                                  DrawingType::Area, DrawingType::StackedArea})) {
+            if (isOneOf(type, {DrawingType::Line, DrawingType::Line15, DrawingType::StackedLine}))
                 setZeroInclusionThreshold(std::max(zeroInclusionThreshold(), 2.0));
             if (form == ChartForm::Area) setMargins(0.0, 2.5);
-        } else if (type == SeriesType::Radar || type == DrawingType::StackedRadar) {
+        } else if (type == DrawingType::Radar || type == DrawingType::StackedRadar) {
             setMargins(0.0, 2.5);
-        } else if (type == SeriesType::Contour || type == DrawingType::Candlestick) {
+        } else if (type == DrawingType::Contour || type == DrawingType::Candlestick) {
             if (isMinimumAutomatic() && isMaximumAutomatic()) setZeroBaseline(true);
         }
     }
@@ -275,11 +275,11 @@ NumericAxis::DataRange ValueAxis::computeDataRange() {
 
 void XAxis::createTicks() {
     for (AxisDrawable* drawable : drawables()) {
-        const uint32_t type = drawable->getDrawingType();
-        if (type != SeriesType::Scatter && type != SeriesType::Bubble && type != SeriesType::Scatter22)
+        const DrawingType type = drawable->getDrawingType();
+        if (type != DrawingType::Scatter && type != DrawingType::Bubble && type != DrawingType::Scatter22)
             continue;
         setMargins(std::max(outerMargin(), 1.0), std::max(innerMargin(), 1.0));
-        if (type == SeriesType::Bubble) setCrossingZeroAllowed(true);
+        if (type == DrawingType::Bubble) setCrossingZeroAllowed(true);
         if (!isPositionSet()) setPosition(kes::KSAxisPositiontag::AtCrossing);
         if (!crossingValue().isSet()) setCrossingValue(0.0);
     }

@@ -48,19 +48,18 @@ CategoryAxis::CategoryAxis(AxisChart* chart, kes::KSAxisClasstag axisClass)
 void CategoryAxis::decideBetweenTicks() {
     for (AxisDrawable* drawable : drawables()) {
         if (isOneOf(drawable->getDrawingType(),
-                    {SeriesType::Bar, SeriesType::Column, SeriesType::StockHigh, SeriesType::StockLow,
-                     SeriesType::StockOpen, SeriesType::StockClose, SeriesType::StockExtra,
-                     DrawingType::StackedBar, DrawingType::StackedColumn, DrawingType::Candlestick})) {
+                    {DrawingType::Bar, DrawingType::Column, DrawingType::StackedBar,
+                     DrawingType::StackedColumn, DrawingType::Candlestick})) {
             setBetweenTicks(true, true);
             return;
         }
     }
-    const uint32_t type = chart()->chartType();
+    const ChartType type = chart()->chartType();
     bool between = false;
-    if (isOneOf(type, {1, 2, 11, 23})) {
+    if (isOneOf(type, {ChartType::Bar, ChartType::Column, ChartType::Kind11, ChartType::Stock})) {
         between = true;
-    } else if (type == ChartType::Line || type == 15) {
-        const uint32_t form = chart()->chartForm();
+    } else if (type == ChartType::Line || type == ChartType::HorizontalLine) {
+        const ChartForm form = chart()->chartForm();
         between = !(chart()->chartSubtype() == ChartSubtype::Plain3D || form == ChartForm::Area ||
                     form == ChartForm::SteppedArea);
     }
@@ -86,7 +85,10 @@ void CategoryAxis::createTicks() {
 
 void SeriesAxis::createTicks() {
     if (isBetweenTicksAutomatic())
-        setBetweenTicks(isOneOf(chart()->chartType(), {1, 2, 4, 11, 15, 23}), true);
+        setBetweenTicks(
+            isOneOf(chart()->chartType(), {ChartType::Bar, ChartType::Column, ChartType::Line,
+                                           ChartType::Kind11, ChartType::HorizontalLine, ChartType::Stock}),
+            true);
     setMinimum(0, isMinimumAutomatic());
     setMaximum(static_cast<double>(chart()->plottedSeriesCount()) - 1, isMaximumAutomatic());
     UnitAxis::createTicks();

@@ -29,7 +29,7 @@ constexpr int32_t kColumns = 4;
 constexpr int32_t kColumnsBackwards = 6;
 
 /// Stacked kinds whose series pile upward, so that their keys read best from the top down.
-bool stacksUpward(uint32_t type, uint32_t subtype) {
+bool stacksUpward(ChartType type, ChartSubtype subtype) {
     if (type == ChartType::Bar)
         return subtype == ChartSubtype::Clustered || subtype == ChartSubtype::Clustered3D;
     if (type == ChartType::Column || type == ChartType::Line) {

@@ -172,7 +172,7 @@ void LegendEntry::setSymbol(DataSeries* series) {
     switch (series->typeValue()) {
         case SeriesType::Line:
         case SeriesType::Line15:
-        case DrawingType::StackedLine:
+        case code(DrawingType::StackedLine):
             lineSymbol_ = !chart.is3D() && chart.form != ChartForm::Area && penDraws;
             markerSymbol_ = markerDraws && chart.form != ChartForm::Area;
             break;

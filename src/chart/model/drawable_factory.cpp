@@ -15,30 +15,30 @@
 
 namespace charttovect {
 
-std::unique_ptr<DrawableSeries> createDrawable(Chart* chart, uint32_t drawingType) {
+std::unique_ptr<DrawableSeries> createDrawable(Chart* chart, DrawingType drawingType) {
     switch (drawingType) {
-        case SeriesType::Bar:
-        case SeriesType::Column:
+        case DrawingType::Bar:
+        case DrawingType::Column:
             return std::make_unique<ClusteredBarSeries>(chart, drawingType);
         case DrawingType::StackedBar:
         case DrawingType::StackedColumn:
             return std::make_unique<StackedBarSeries>(chart, drawingType);
-        case SeriesType::Line:
-        case SeriesType::Area:
-        case SeriesType::Line15:
+        case DrawingType::Line:
+        case DrawingType::Area:
+        case DrawingType::Line15:
             return std::make_unique<LineSeries>(chart, drawingType);
         case DrawingType::StackedLine:
         case DrawingType::StackedArea:
             return std::make_unique<StackedLineSeries>(chart, drawingType);
-        case SeriesType::Radar:
+        case DrawingType::Radar:
         case DrawingType::StackedRadar:
             return std::make_unique<RadarSeries>(chart, drawingType);
-        case SeriesType::Contour:
+        case DrawingType::Contour:
             return std::make_unique<ContourSeries>(chart, drawingType);
-        case SeriesType::Scatter:
-        case SeriesType::Scatter22:
+        case DrawingType::Scatter:
+        case DrawingType::Scatter22:
             return std::make_unique<ScatterSeries>(chart, drawingType);
-        case SeriesType::Bubble:
+        case DrawingType::Bubble:
             return std::make_unique<BubbleSeries>(chart, drawingType);
         case DrawingType::Candlestick:
             return std::make_unique<CandlestickSeries>(chart, drawingType);

@@ -29,10 +29,10 @@ constexpr uint32_t kCandlestickAsScatter = 0x8;
 uint32_t axisValue(const kes::SettableValue<KSAxisTypetag>& type) { return uint32_t(type.get()); }
 
 /// The series type that a chart type gives series that name none; 0 for none.
-uint32_t defaultSeriesType(uint32_t chartType) {
+uint32_t defaultSeriesType(ChartType chartType) {
     switch (chartType) {
         case ChartType::Bar:
-        case 11:
+        case ChartType::Kind11:
             return SeriesType::Bar;
         case ChartType::Column:
             return SeriesType::Column;
@@ -47,17 +47,20 @@ uint32_t defaultSeriesType(uint32_t chartType) {
         case ChartType::Stock:
             return SeriesType::StockOpen;
         default:
-            return chartType >= 15 && chartType <= 22 ? chartType : 0;
+            // From the horizontal line to the second scatter the series type shares the number.
+            return chartType >= ChartType::HorizontalLine && chartType <= ChartType::Scatter22
+                       ? kes::code(chartType)
+                       : 0;
     }
 }
 
 /// Whether drawables of this type go before the others: areas, drawn first.
-bool isArea(uint32_t drawingType) {
-    return drawingType == SeriesType::Area || drawingType == DrawingType::StackedArea;
+bool isArea(DrawingType drawingType) {
+    return drawingType == DrawingType::Area || drawingType == DrawingType::StackedArea;
 }
 
-bool isBar(uint32_t drawingType) {
-    return drawingType == SeriesType::Bar || drawingType == SeriesType::Column ||
+bool isBar(DrawingType drawingType) {
+    return drawingType == DrawingType::Bar || drawingType == DrawingType::Column ||
            drawingType == DrawingType::StackedBar || drawingType == DrawingType::StackedColumn;
 }
 
@@ -98,38 +101,39 @@ DataSeries* SeriesList::findSeries(uint32_t type) const {
     return nullptr;
 }
 
-uint32_t SeriesList::getDrawingType(const DataSeries* series) const {
+DrawingType SeriesList::getDrawingType(const DataSeries* series) const {
     const uint32_t t = series->typeValue();
     const bool stacked = series->flags.isSet() ? (series->flags.get() & SeriesFlag::Stacked) != 0
-                                               : (chart_->subtype & kSubtypeStackedBits) != 0;
+                                               : (kes::code(chart_->subtype) & kSubtypeStackedBits) != 0;
     switch (t) {
         case SeriesType::Bar:
-            return stacked ? DrawingType::StackedBar : SeriesType::Bar;
+            return stacked ? DrawingType::StackedBar : DrawingType::Bar;
         case SeriesType::Column:
-            return stacked ? DrawingType::StackedColumn : SeriesType::Column;
+            return stacked ? DrawingType::StackedColumn : DrawingType::Column;
         case SeriesType::Line:
-            return stacked ? DrawingType::StackedLine : SeriesType::Line;
+            return stacked ? DrawingType::StackedLine : DrawingType::Line;
         case SeriesType::Area:
-            return stacked ? DrawingType::StackedArea : SeriesType::Area;
+            return stacked ? DrawingType::StackedArea : DrawingType::Area;
         case SeriesType::Radar:
-            return stacked ? DrawingType::StackedRadar : SeriesType::Radar;
+            return stacked ? DrawingType::StackedRadar : DrawingType::Radar;
         case SeriesType::StockExtra:
-            if ((chart_->candlestickFlags & kCandlestickAsLines) != 0) return SeriesType::Line;
-            return (chart_->candlestickFlags & kCandlestickAsScatter) != 0 ? SeriesType::Scatter22
-                                                                           : SeriesType::Column;
+            if ((chart_->candlestickFlags & kCandlestickAsLines) != 0) return DrawingType::Line;
+            return (chart_->candlestickFlags & kCandlestickAsScatter) != 0 ? DrawingType::Scatter22
+                                                                           : DrawingType::Column;
         case SeriesType::ContourColours:
-            return SeriesType::Contour;
+            return DrawingType::Contour;
         default:
             break;
     }
     if (t >= SeriesType::Pie && t <= SeriesType::PieHeld) return DrawingType::Pie;
     if (t >= SeriesType::StockHigh && t <= SeriesType::StockClose) return DrawingType::Candlestick;
-    return t;
+    // Every other series type draws as itself.
+    return DrawingType{t};
 }
 
 DrawableSeries* SeriesList::findDrawable(const DataSeries* series) const {
-    const uint32_t d = getDrawingType(series);
-    if (d == 0) return nullptr;
+    const DrawingType d = getDrawingType(series);
+    if (d == DrawingType::None) return nullptr;
     const bool anyAxes = d == DrawingType::Candlestick || d == DrawingType::Pie;
     for (DrawableSeries* drawable : drawables_) {
         if (drawable->drawingType() != d) continue;
@@ -145,7 +149,7 @@ DrawableSeries* SeriesList::buildDrawables(DataSeries* series) {
         reused->append(series);
         return reused;
     }
-    const uint32_t d = getDrawingType(series);
+    const DrawingType d = getDrawingType(series);
     std::unique_ptr<DrawableSeries> made = createDrawable(chart_, d);
     if (!made) return nullptr;
     DrawableSeries* drawable = made.get();
@@ -198,8 +202,8 @@ void SeriesList::completeSeries(DataSeries& series, int32_t index) {
     if (chart_->type == ChartType::Radar) {
         const uint32_t t = series.typeValue();
         if (t == SeriesType::Line || t == SeriesType::Area) series.type.set(kes::KSSeriesTypetag::Radar);
-        if (t == DrawingType::StackedLine || t == DrawingType::StackedArea)
-            series.type.set(kes::KSSeriesTypetag(DrawingType::StackedRadar));
+        if (t == code(DrawingType::StackedLine) || t == code(DrawingType::StackedArea))
+            series.type.set(kes::KSSeriesTypetag(code(DrawingType::StackedRadar)));
     }
     if (hasAxes) completeAxisTypes(series, index);
     // Bars follow the axis that carries their values, once that axis is known: an unset one reads
@@ -220,7 +224,7 @@ void SeriesList::adjustStackedSubtype(const DataSeries& series) {
     const uint32_t flags = series.flags.get();
     if ((flags & (SeriesFlag::Stacked | SeriesFlag::StackedPercent)) == 0) return;
     const bool percent = (flags & SeriesFlag::StackedPercent) != 0;
-    uint32_t& subtype = chart_->subtype;
+    ChartSubtype& subtype = chart_->subtype;
     if (subtype == ChartSubtype::Plain || subtype == ChartSubtype::Clustered)
         subtype = percent ? ChartSubtype::PercentStacked : ChartSubtype::Stacked;
     else if (subtype == ChartSubtype::Plain3D || subtype == ChartSubtype::Clustered3D)

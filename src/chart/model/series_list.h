@@ -17,7 +17,7 @@ class DrawableSeries;
 
 /// The drawable of a drawing type (each made with the chart and the type), or none for a type
 /// that nothing draws.
-std::unique_ptr<DrawableSeries> createDrawable(Chart* chart, uint32_t drawingType);
+std::unique_ptr<DrawableSeries> createDrawable(Chart* chart, DrawingType drawingType);
 
 /// Owns the chart's series, its categories and the drawables that draw them. At build, validate
 /// completes every series with the defaults of the chart type, checks its two axes, links it to
@@ -39,7 +39,7 @@ class SeriesList {
 
     /// The series' type turned into the kind that draws it, stacked by the series' flags or, when
     /// they are not set, by the chart's subtype.
-    uint32_t getDrawingType(const DataSeries* series) const;
+    DrawingType getDrawingType(const DataSeries* series) const;
     /// The drawable that would take the series: of its drawing type and, except for pie and
     /// candlestick, of its two axis types. None when there is none yet.
     DrawableSeries* findDrawable(const DataSeries* series) const;

@@ -30,13 +30,15 @@ namespace charttovect {
 namespace {
 
 /// The forms whose solids are lit from the front with half the light.
-bool isSolidForm(uint32_t form) {
-    return (form >= 1 && form <= 7) || form == 0x200011 || form == 0x200012 || form == 0x200013 ||
-           form == 0x29 || form == 0x2A;
+bool isSolidForm(ChartForm form) {
+    return (form >= ChartForm::Boxes && form <= ChartForm::EightSidedBars) || form == ChartForm::LitForm11 ||
+           form == ChartForm::LitForm12 || form == ChartForm::LitForm13 || form == ChartForm::SharedCones ||
+           form == ChartForm::SharedPyramids;
 }
 
-bool hasSpecularForm(uint32_t form) {
-    return form == ChartForm::Cylinders || form == ChartForm::Cones || form == 0x29 || form == 0x2A;
+bool hasSpecularForm(ChartForm form) {
+    return form == ChartForm::Cylinders || form == ChartForm::Cones || form == ChartForm::SharedCones ||
+           form == ChartForm::SharedPyramids;
 }
 
 constexpr float kPi = 3.1415927F;
@@ -321,8 +323,8 @@ void Plot::setLight() {
     kes::Lightsource3D* light = scene_->factory().createLightsource();
     light->color = 0xAAAAAA;
     scene_->setAmbientGrey(0x55);
-    const uint32_t form = chart_->form;
-    const uint32_t type = chart_->type;
+    const ChartForm form = chart_->form;
+    const ChartType type = chart_->type;
     if (isSolidForm(form) || form == ChartForm::Area) {
         scene_->setAmbientGrey(0x7F);
         light->color = 0x7F7F7F;

@@ -296,6 +296,7 @@ void PlotArea::setPlotSize(int32_t width, int32_t height) { plotSize_ = {true, w
 
 void PlotArea::setPosition(int32_t x, int32_t y) { position_ = {true, x, y}; }
 
+// The size override beside setPosition; it stays though no item sets the plot's size this way yet.
 void PlotArea::setPreferredSize(int32_t width, int32_t height) { preferredSize_ = {true, width, height}; }
 
 void PlotArea::setBorderStyle(const kes::RectBorderStyle* style) {

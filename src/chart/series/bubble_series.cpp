@@ -54,7 +54,8 @@ kes::Brush shadedBrush(const kes::Brush& brush, uint32_t colour) {
 
 }  // namespace
 
-BubbleSeries::BubbleSeries(Chart* chart, uint32_t drawingType) : DrawableSeries(chart, drawingType, false) {}
+BubbleSeries::BubbleSeries(Chart* chart, DrawingType drawingType)
+    : DrawableSeries(chart, drawingType, false) {}
 
 void BubbleSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) {
     double maxSize = 0;

@@ -11,7 +11,7 @@ namespace charttovect {
 /// by size. Two-dimensional only.
 class BubbleSeries : public DrawableSeries {
   public:
-    BubbleSeries(Chart* chart, uint32_t drawingType);
+    BubbleSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
 };

@@ -49,7 +49,7 @@ kes::Marker tickMarker(DataSeries& series, uint32_t type, int32_t half) {
 
 }  // namespace
 
-CandlestickSeries::CandlestickSeries(Chart* chart, uint32_t drawingType)
+CandlestickSeries::CandlestickSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, false) {}
 
 bool CandlestickSeries::addSeries(DataSeries* series) {

@@ -12,7 +12,7 @@ namespace charttovect {
 /// every series too. Two-dimensional only.
 class CandlestickSeries : public DrawableSeries {
   public:
-    CandlestickSeries(Chart* chart, uint32_t drawingType);
+    CandlestickSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     /// Stores a series of a role whose place is still empty; always true.

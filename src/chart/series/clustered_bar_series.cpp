@@ -39,7 +39,7 @@ int32_t stepOffset(int32_t start, int32_t i, int32_t unit, int32_t direction) {
     return kes::saturateToInt32(int64_t{start} + int64_t{direction} * i * unit);
 }
 
-BarShape shapeOfForm(uint32_t form) {
+BarShape shapeOfForm(ChartForm form) {
     switch (form) {
         case ChartForm::Boxes:
             return BarShape::Box;
@@ -60,11 +60,11 @@ BarShape shapeOfForm(uint32_t form) {
     }
 }
 
-bool formDropsOutline(uint32_t form) { return form == ChartForm::Cylinders || form == ChartForm::Cones; }
+bool formDropsOutline(ChartForm form) { return form == ChartForm::Cylinders || form == ChartForm::Cones; }
 
 }  // namespace
 
-ClusteredBarSeries::ClusteredBarSeries(Chart* chart, uint32_t drawingType)
+ClusteredBarSeries::ClusteredBarSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, false) {}
 
 namespace {
@@ -190,7 +190,7 @@ void ClusteredBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* o
 namespace {
 
 /// One 3-D style per series, in series order; round solids go without outline.
-std::vector<kes::Style3D*> seriesStyles(const DrawableSeries& bars, kes::Scene3D& scene, uint32_t form) {
+std::vector<kes::Style3D*> seriesStyles(const DrawableSeries& bars, kes::Scene3D& scene, ChartForm form) {
     std::vector<kes::Style3D*> styles;
     for (const DataSeries* series : bars.allSeries()) {
         const kes::Pen* pen = formDropsOutline(form) ? nullptr : seriesPen(*series);
@@ -212,7 +212,9 @@ float sharedApex(const DrawableSeries& bars, const Plot& plot, bool columns) {
     return static_cast<float>(largest);
 }
 
-bool sharesApex(uint32_t form) { return form == ChartForm::SharedCones || form == ChartForm::SharedPyramids; }
+bool sharesApex(ChartForm form) {
+    return form == ChartForm::SharedCones || form == ChartForm::SharedPyramids;
+}
 
 /// The sizes that both 3-D layouts share.
 struct Bars3D {
@@ -250,7 +252,7 @@ struct BarScene {
     /// The scene's minimum corner, where the floor and the first category start.
     kes::Vector3D floor;
     BarShape shape;
-    uint32_t form;
+    ChartForm form;
     /// The segments of round solids, or 0 for the count their size gives.
     uint32_t fixedSegments;
     /// The category axis's step.
@@ -376,7 +378,7 @@ void drawClusters(DrawableSeries& drawable, Plot& plot, const BarScene& bars, bo
 void ClusteredBarSeries::draw3D(Plot* plot) {
     if (seriesCount() == 0) return;
     const Chart& owner = *chart();
-    const uint32_t form = owner.form;
+    const ChartForm form = owner.form;
     const bool columns = series(0)->type.get() == kes::KSSeriesTypetag::Column;
     const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const kes::Vector3D floor = plot->sceneMin();

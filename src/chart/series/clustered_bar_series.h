@@ -9,7 +9,7 @@ namespace charttovect {
 /// cylinder, cone, pyramid or frustum), side by side or with the series in depth.
 class ClusteredBarSeries : public DrawableSeries {
   public:
-    ClusteredBarSeries(Chart* chart, uint32_t drawingType);
+    ClusteredBarSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     void draw3D(Plot* plot) override;

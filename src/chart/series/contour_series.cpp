@@ -38,7 +38,7 @@ bool isFlat(const kes::Point3D& a, const kes::Point3D& b, const kes::Point3D& c)
 
 }  // namespace
 
-ContourSeries::ContourSeries(Chart* chart, uint32_t drawingType)
+ContourSeries::ContourSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, false) {}
 
 bool ContourSeries::addSeries(DataSeries* series) {

@@ -31,7 +31,7 @@ class ContourSeries : public DrawableSeries {
         kes::Style3D* style = nullptr;
     };
 
-    ContourSeries(Chart* chart, uint32_t drawingType);
+    ContourSeries(Chart* chart, DrawingType drawingType);
 
     /// A contour series joins the grid; the first colour series is held and not kept by
     /// the base; any other series is kept by the base alone.

@@ -48,7 +48,7 @@ void zeroUnset(kes::SettableValue<double>& value) {
 
 }  // namespace
 
-DrawableSeries::DrawableSeries(Chart* chart, uint32_t drawingType, bool stacked)
+DrawableSeries::DrawableSeries(Chart* chart, DrawingType drawingType, bool stacked)
     : chart_(chart), drawingType_(drawingType), stacked_(stacked) {}
 
 DrawableSeries::~DrawableSeries() = default;

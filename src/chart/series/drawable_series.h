@@ -45,7 +45,7 @@ enum class SegmentClip : int32_t {
 /// plot-relative device offsets, and each emitted shape adds the plot's device origin.
 class DrawableSeries : public AxisDrawable {
   public:
-    DrawableSeries(Chart* chart, uint32_t drawingType, bool stacked);
+    DrawableSeries(Chart* chart, DrawingType drawingType, bool stacked);
     DrawableSeries(const DrawableSeries&) = delete;
     DrawableSeries& operator=(const DrawableSeries&) = delete;
     ~DrawableSeries() override;
@@ -92,8 +92,8 @@ class DrawableSeries : public AxisDrawable {
     uint32_t getSolidSegments(int32_t size) const;
 
     Chart* chart() const noexcept { return chart_; }
-    uint32_t drawingType() const noexcept { return drawingType_; }
-    uint32_t getDrawingType() const override { return drawingType_; }
+    DrawingType drawingType() const noexcept { return drawingType_; }
+    DrawingType getDrawingType() const override { return drawingType_; }
     bool isStacked() const noexcept { return stacked_; }
     int32_t seriesCount() const noexcept { return series_.count(); }
     /// 137 outside the list.
@@ -155,7 +155,7 @@ class DrawableSeries : public AxisDrawable {
     void fillStackArrays();
 
     Chart* chart_;
-    uint32_t drawingType_;
+    DrawingType drawingType_;
     bool stacked_;
     DynamicArray<DataSeries*> series_;
     kes::SettableValue<int32_t> maxPointCount_;

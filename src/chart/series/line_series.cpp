@@ -26,7 +26,7 @@ namespace charttovect {
 
 namespace {
 
-bool isAreaForm(uint32_t form) { return form == ChartForm::Area || form == ChartForm::SteppedArea; }
+bool isAreaForm(ChartForm form) { return form == ChartForm::Area || form == ChartForm::SteppedArea; }
 
 bool hasNoPosition(const POINT& p) { return p.x == kNoPosition || p.y == kNoPosition; }
 
@@ -71,7 +71,7 @@ int64_t doubledArea(std::span<const POINT> piece) {
 
 }  // namespace
 
-LineSeries::LineSeries(Chart* chart, uint32_t drawingType) : DrawableSeries(chart, drawingType, false) {}
+LineSeries::LineSeries(Chart* chart, DrawingType drawingType) : DrawableSeries(chart, drawingType, false) {}
 
 void LineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
     const Chart& owner = *chart();
@@ -195,7 +195,7 @@ void LineSeries::draw3D(Plot* plot) {
     }
 }
 
-StackedLineSeries::StackedLineSeries(Chart* chart, uint32_t drawingType)
+StackedLineSeries::StackedLineSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, true) {}
 
 namespace {
@@ -250,7 +250,8 @@ void StackedLineSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* ou
     const DataSeries& first = *series(0);
     const kes::KSSeriesTypetag firstType = first.type.get();
     const bool bands = firstType == kes::KSSeriesTypetag::Area ||
-                       static_cast<uint32_t>(firstType) == DrawingType::StackedArea || isAreaForm(owner.form);
+                       static_cast<uint32_t>(firstType) == code(DrawingType::StackedArea) ||
+                       isAreaForm(owner.form);
     const Axis& valueAxis = *first.getPlotAxis();
     const bool vertical = DataSeries::isVerticalAxisType(&valueAxis);
     // A baseline or sum without position (0 on a logarithmic axis) lies at the axis minimum.

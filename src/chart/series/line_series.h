@@ -9,7 +9,7 @@ namespace charttovect {
 /// ribbon or an extruded area per series, each in its own slot of the depth axis.
 class LineSeries : public DrawableSeries {
   public:
-    LineSeries(Chart* chart, uint32_t drawingType);
+    LineSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     void draw3D(Plot* plot) override;
@@ -19,7 +19,7 @@ class LineSeries : public DrawableSeries {
 /// slabs between each series' line and the one below.
 class StackedLineSeries : public DrawableSeries {
   public:
-    StackedLineSeries(Chart* chart, uint32_t drawingType);
+    StackedLineSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     void draw3D(Plot* plot) override;

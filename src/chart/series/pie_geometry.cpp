@@ -103,19 +103,21 @@ int32_t explodedRadius(int32_t radius, double largestExplosion) {
     return kes::saturateToInt32(int64_t{radius} - cut);
 }
 
-uint32_t pieLabelAnchor(float mid) {
+Anchor pieLabelAnchor(float mid) {
+    using enum Anchor;
     struct Sector {
         float from;
-        uint32_t anchor;
+        Anchor anchor;
     };
     // Lower bounds of the eighths of the turn, each centred on a compass direction.
     static constexpr Sector kSectors[] = {
-        {0.3926991f, 0x10001}, {1.1780972f, 0x10003}, {1.9634955f, 0x10002}, {2.7488937f, 0x30002},
-        {3.5342917f, 0x20002}, {4.31969f, 0x20003},   {5.105088f, 0x20001},
+        {0.3926991f, TopLeft},     {1.1780972f, TopCentre},   {1.9634955f, TopRight},
+        {2.7488937f, MiddleRight}, {3.5342917f, BottomRight}, {4.31969f, BottomCentre},
+        {5.105088f, BottomLeft},
     };
     const float a = kes::normalizeAngle(mid, 0.0f);
-    if (a >= 5.8904862f || a < kSectors[0].from) return 0x30001;
-    uint32_t anchor = kSectors[0].anchor;
+    if (a >= 5.8904862f || a < kSectors[0].from) return MiddleLeft;
+    Anchor anchor = kSectors[0].anchor;
     for (const Sector& sector : kSectors) {
         if (a >= sector.from) anchor = sector.anchor;
     }

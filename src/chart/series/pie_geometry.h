@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "chart/chart_codes.h"
 #include "win32/win32.h"
 
 namespace charttovect {
@@ -59,7 +60,7 @@ int32_t explodedRadius(int32_t radius, double largestExplosion);
 
 /// The anchor of a label beside a slice whose middle direction is mid: the side of the label that
 /// faces the slice.
-uint32_t pieLabelAnchor(float mid);
+Anchor pieLabelAnchor(float mid);
 
 /// The order in which the solids of a 3-D pie go into their group: nearest the direction pi/2
 /// first, ties in slice order. mids are normalised into [0, 2 pi). Error 18 when some direction

@@ -27,7 +27,7 @@ namespace charttovect {
 /// Angles are radians from the positive x axis, y growing downward.
 class PieSeries : public DrawableSeries {
   public:
-    PieSeries(Chart* chart, uint32_t drawingType);
+    PieSeries(Chart* chart, DrawingType drawingType);
     ~PieSeries() override;
 
     /// A pie series joins the pie list and is kept by the base too; the first explosion, style

@@ -18,8 +18,8 @@
 
 namespace charttovect {
 
-RadarSeries::RadarSeries(Chart* chart, uint32_t drawingType)
-    : DrawableSeries(chart, drawingType, drawingType == 0x10004) {}
+RadarSeries::RadarSeries(Chart* chart, DrawingType drawingType)
+    : DrawableSeries(chart, drawingType, drawingType == DrawingType::StackedRadar) {}
 
 void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* out, kes::KSText* /*text*/) {
     Axis* axis = plotAxis();
@@ -34,7 +34,7 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
     const int32_t spokes = computeMaxPointCount();
     angleStep_ = spokes > 0 ? kes::kTwoPi / static_cast<float>(spokes) : 0.0f;
 
-    const uint32_t subtype = chart()->subtype;
+    const ChartSubtype subtype = chart()->subtype;
     const bool outlineForm = chart()->form == ChartForm::LinesWithMarkers;
     std::vector<POINT> points;
     for (int32_t s = 0; s < seriesCount(); ++s) {

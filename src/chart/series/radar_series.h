@@ -10,7 +10,7 @@ namespace charttovect {
 /// Drawing type 12 (each series on its own) or 0x10004 (stacked). Two-dimensional only.
 class RadarSeries : public DrawableSeries {
   public:
-    RadarSeries(Chart* chart, uint32_t drawingType);
+    RadarSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
 

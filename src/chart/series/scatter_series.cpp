@@ -10,11 +10,11 @@
 
 namespace charttovect {
 
-ScatterSeries::ScatterSeries(Chart* chart, uint32_t drawingType)
+ScatterSeries::ScatterSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, false) {}
 
 void ScatterSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) {
-    const uint32_t subtype = chart()->subtype;
+    const ChartSubtype subtype = chart()->subtype;
     std::vector<POINT> points;
     for (int32_t s = 0; s < seriesCount(); ++s) {
         DataSeries* data = series(s);

@@ -10,7 +10,7 @@ namespace charttovect {
 /// Drawing types 16 and 22. Two-dimensional only.
 class ScatterSeries : public DrawableSeries {
   public:
-    ScatterSeries(Chart* chart, uint32_t drawingType);
+    ScatterSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
 };

@@ -25,6 +25,8 @@ int32_t SeriesLabel::width() const { return label_.getRotatedWidth(); }
 
 int32_t SeriesLabel::height() const { return label_.getRotatedHeight(); }
 
-void SeriesLabel::draw(int32_t x, int32_t y, uint32_t anchor) { label_.draw(x, y, anchor, nullptr); }
+void SeriesLabel::draw(int32_t x, int32_t y, Anchor anchor) {
+    label_.draw(x, y, anchorCode(anchor), nullptr);
+}
 
 }  // namespace charttovect

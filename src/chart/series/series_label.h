@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "chart/chart_codes.h"
 #include "layout/text_label.h"
 
 namespace kes {
@@ -28,15 +29,15 @@ class SeriesLabel {
 
     int32_t width() const;
     int32_t height() const;
-    void draw(int32_t x, int32_t y, uint32_t anchor);
+    void draw(int32_t x, int32_t y, Anchor anchor);
 
   private:
     kes::TextLabel label_;
 };
 
 /// Centred both ways on its point.
-inline constexpr uint32_t kLabelCentred = 0x30003;
+inline constexpr Anchor kLabelCentred = Anchor::Centre;
 /// Left edge on its point, vertically centred.
-inline constexpr uint32_t kLabelLeftMiddle = 0x30001;
+inline constexpr Anchor kLabelLeftMiddle = Anchor::MiddleLeft;
 
 }  // namespace charttovect

@@ -202,7 +202,7 @@ void drawSegmentLabel(Chart& owner, kes::KSText* text, DataSeries& s, int32_t i,
 
 }  // namespace
 
-StackedBarSeries::StackedBarSeries(Chart* chart, uint32_t drawingType)
+StackedBarSeries::StackedBarSeries(Chart* chart, DrawingType drawingType)
     : DrawableSeries(chart, drawingType, true) {}
 
 void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out, kes::KSText* text) {
@@ -267,16 +267,16 @@ void StackedBarSeries::draw(Plot* plot, int32_t ox, int32_t oy, kes::KSVect* out
 
 namespace {
 
-BarShape stackedShape(uint32_t form) {
+BarShape stackedShape(ChartForm form) {
     switch (form) {
-        case 1:
+        case ChartForm::Boxes:
             return BarShape::Box;
-        case 2:
-        case 7:
+        case ChartForm::Cylinders:
+        case ChartForm::EightSidedBars:
             return BarShape::Cylinder;
-        case 3:
+        case ChartForm::Cones:
             return BarShape::Cone;
-        case 4:
+        case ChartForm::Pyramids:
             return BarShape::Pyramid;
         default:
             return BarShape::Nothing;
@@ -308,7 +308,7 @@ float stackApex(const StackMapper& mapper, int32_t i, double sum, double total, 
 
 /// The styles of the series' solids; round forms draw without outlines.
 std::vector<kes::Style3D*> solidStyles(std::span<DataSeries* const> series, kes::Style3DTable& table,
-                                       uint32_t form) {
+                                       ChartForm form) {
     std::vector<kes::Style3D*> styles;
     for (const DataSeries* s : series) {
         const kes::Pen* pen =
@@ -358,7 +358,7 @@ void StackedBarSeries::draw3D(Plot* plot) {
     const DataSeries& first = *series(0);
     const bool columns = first.type.get() == kes::KSSeriesTypetag::Column;
     const bool percent = owner.subtype == ChartSubtype::PercentStacked3D;
-    const uint32_t form = owner.form;
+    const ChartForm form = owner.form;
     const auto unit = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const StackWidth width = stackWidth(owner, unit);
     const float barW = width.bar;

@@ -10,7 +10,7 @@ namespace charttovect {
 /// in 3-D as square solids, one group per category.
 class StackedBarSeries : public DrawableSeries {
   public:
-    StackedBarSeries(Chart* chart, uint32_t drawingType);
+    StackedBarSeries(Chart* chart, DrawingType drawingType);
 
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
     void draw3D(Plot* plot) override;

@@ -10,6 +10,7 @@
 #include "input/handlers/chart_support.h"
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
+#include "interfaces/chart_codes.h"
 #include "interfaces/ks_chart.h"
 #include "vmkfmt/vmkfmt.h"
 
@@ -50,19 +51,48 @@ kes::Brush brushAt(ChunkerState& s, const RecordReader& record, size_t offset, b
 namespace {
 
 struct GraphType {
-    uint32_t type;
-    uint32_t subtype;
-    uint32_t form;
+    kes::ChartType type;
+    kes::ChartSubtype subtype;
+    kes::ChartForm form;
 };
 
-constexpr std::array<GraphType, 24> kGraphTypes{{
-    {0, 0, 0},          {1, 0x21, 0},       {2, 0x21, 0},    {2, 0x22, 0},          {4, 0x11, 0},
-    {4, 0x11, 0x4000B}, {22, 0x1004001, 0}, {7, 0x11, 0},    {7, 0x2001, 0x400014}, {7, 0x11, 0x800016},
-    {23, 0x11, 0},      {11, 0x11, 0},      {12, 0x11, 0},   {14, 0x11, 0x27},      {14, 0x11, 0},
-    {15, 0x11, 0},      {16, 0x4001, 0},    {17, 0x11, 0},   {18, 0x11, 0},         {19, 0x11, 0},
-    {20, 0x11, 0},      {21, 0x11, 0},      {22, 0x4001, 0}, {23, 0x11, 0},
-}};
+/// The chart type, subtype and form that each graph type selects.
+constexpr auto kGraphTypes = [] {
+    using enum kes::ChartType;
+    using kes::ChartForm;
+    using kes::ChartSubtype;
+    constexpr ChartSubtype plain = ChartSubtype::Plain;
+    constexpr ChartForm none = ChartForm::NotGiven;
+    return std::array<GraphType, 24>{{
+        {NotGiven, ChartSubtype::NotGiven, none},
+        {Bar, ChartSubtype::Clustered, none},
+        {Column, ChartSubtype::Clustered, none},
+        {Column, ChartSubtype::Clustered3D, none},
+        {Line, plain, none},
+        {Line, plain, ChartForm::Area},
+        {Scatter22, ChartSubtype::Scatter1004001, none},
+        {Pie, plain, none},
+        {Pie, ChartSubtype::PieGrid, ChartForm::Pie},
+        {Pie, plain, ChartForm::Doughnut},
+        {Stock, plain, none},
+        {Kind11, plain, none},
+        {Radar, plain, none},
+        {Contour, plain, ChartForm::FilledContour},
+        {Contour, plain, none},
+        {HorizontalLine, plain, none},
+        {Scatter, ChartSubtype::PlainScatter, none},
+        {Bubble, plain, none},
+        {Kind18, plain, none},
+        {Kind19, plain, none},
+        {Kind20, plain, none},
+        {Kind21, plain, none},
+        {Scatter22, ChartSubtype::PlainScatter, none},
+        {Stock, plain, none},
+    }};
+}();
 
+// The accepted subtypes and forms stay the store's numbers: most of them have no meaning that
+// the chart reads, and they are passed on unchanged.
 constexpr std::array<uint32_t, 33> kSubtypes{
     0,         0x11,      0x12,      0x21,      0x22,      0x41,     0x42,     0x81,     0x82,
     0x101,     0x201,     0x401,     0x801,     0x802,     0x1001,   0x2001,   0x2002,   0x4001,
@@ -120,35 +150,55 @@ POINT flippedOrigin(const ChunkerState& s, const records::Box& rect) {
     return p;
 }
 
+/// The graph flags: the low three bits a level of depth or stacking; bars keep their type with
+/// the turned bit, lines change theirs; pies, contours and type 11 take depth from the 3-D bit,
+/// radars their stacking from the two stacking bits.
+constexpr uint32_t kGraphLevelBits = 0x7;
+constexpr uint32_t kGraph3D = 0x1;
+constexpr uint32_t kGraphStacked = 0x2;
+constexpr uint32_t kGraphPercent = 0x4;
+constexpr uint32_t kGraphTurned = 0x8;
+
 void adjustGraphSubtype(ChartContext& c) {
+    using kes::ChartSubtype;
+    using kes::ChartType;
     const uint32_t f = c.graphFlags;
-    const uint32_t level = f & 7;
-    const auto byLevel = [&](uint32_t first) {
-        static constexpr std::array<uint32_t, 8> subtypes{0, 0, 0x41, 0x42, 0x81, 0x82, 0x81, 0x82};
-        if (level == 1) c.subtype = first;
-        if (level >= 2) c.subtype = subtypes[level];
+    const uint32_t level = f & kGraphLevelBits;
+    const auto setSubtype = [&](ChartSubtype subtype) { c.subtype = kes::code(subtype); };
+    const auto byLevel = [&](ChartSubtype first) {
+        using enum ChartSubtype;
+        static constexpr std::array<ChartSubtype, 8> subtypes{
+            NotGiven,       NotGiven,         Stacked,        Stacked3D,
+            PercentStacked, PercentStacked3D, PercentStacked, PercentStacked3D};
+        if (level == 1) setSubtype(first);
+        if (level >= 2) setSubtype(subtypes[level]);
     };
-    switch (c.chartType) {
-        case 1:
-        case 2:
-            if ((f & 0x8) == 0) c.chartType = c.chartType == 1 ? 2 : 1;
-            byLevel(0x22);
+    // The chart type stays the store's number; unnamed ones fall to the default below.
+    const ChartType type{c.chartType};
+    switch (type) {
+        case ChartType::Bar:
+        case ChartType::Column:
+            if ((f & kGraphTurned) == 0)
+                c.chartType = kes::code(type == ChartType::Bar ? ChartType::Column : ChartType::Bar);
+            byLevel(ChartSubtype::Clustered3D);
             break;
-        case 4:
-        case 15:
-            if ((f & 0x8) != 0) c.chartType = c.chartType == 4 ? 15 : 4;
-            byLevel(0x12);
+        case ChartType::Line:
+        case ChartType::HorizontalLine:
+            if ((f & kGraphTurned) != 0)
+                c.chartType =
+                    kes::code(type == ChartType::Line ? ChartType::HorizontalLine : ChartType::Line);
+            byLevel(ChartSubtype::Plain3D);
             break;
-        case 7:
-        case 11:
-        case 14:
-            if ((f & 0x1) != 0) c.subtype = 0x12;
+        case ChartType::Pie:
+        case ChartType::Kind11:
+        case ChartType::Contour:
+            if ((f & kGraph3D) != 0) setSubtype(ChartSubtype::Plain3D);
             break;
-        case 12:
-            if ((f & 0x4) != 0)
-                c.subtype = 0x81;
-            else if ((f & 0x2) != 0)
-                c.subtype = 0x41;
+        case ChartType::Radar:
+            if ((f & kGraphPercent) != 0)
+                setSubtype(ChartSubtype::PercentStacked);
+            else if ((f & kGraphStacked) != 0)
+                setSubtype(ChartSubtype::Stacked);
             break;
         default:
             break;
@@ -278,9 +328,9 @@ void onGraphType(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerSt
     const uint32_t value = record.u32(0);
     if (value >= kGraphTypes.size()) refuseValue("Invalid graph type: 0x", value, true);
     ChartContext& c = stateOf(state).chart;
-    c.chartType = kGraphTypes[value].type;
-    c.subtype = kGraphTypes[value].subtype;
-    c.form = kGraphTypes[value].form;
+    c.chartType = kes::code(kGraphTypes[value].type);
+    c.subtype = kes::code(kGraphTypes[value].subtype);
+    c.form = kes::code(kGraphTypes[value].form);
 }
 
 void onGraphFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {

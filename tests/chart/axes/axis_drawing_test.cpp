@@ -62,7 +62,7 @@ TEST(AxisDrawing, BottomAxisMarksHangOutsideOrStandInside) {
             EXPECT_EQ(lines[i].b.y, top + 15) << kind;
         }
         // Labels hang below, top-centred, at offset + mark length from the mark's start.
-        ASSERT_EQ(axis->getLabelAnchor(), 0x10003u);
+        ASSERT_EQ(anchorCode(axis->getLabelAnchor()), 0x10003u);
         const kes::TextLabel* first = axis->ticks().get(0)->existingLabel();
         ASSERT_NE(first, nullptr);
         RECT expected;
@@ -89,7 +89,7 @@ TEST(AxisDrawing, LeftAxisMarksPointIntoThePlotAndLabelsStandLeft) {
     EXPECT_EQ(lines[1].b.x, 60);
     EXPECT_EQ(lines[1].a.y, 200);
     EXPECT_EQ(lines[3].a.y, 0);
-    EXPECT_EQ(axis->getLabelAnchor(), 0x30002u) << "middle right, left of the line";
+    EXPECT_EQ(anchorCode(axis->getLabelAnchor()), 0x30002u) << "middle right, left of the line";
 }
 
 TEST(AxisDrawing, HiddenAndUnplacedAxesDrawOnlyWhatRemains) {
@@ -190,7 +190,7 @@ TEST(AxisDrawing3D, AtRotationZeroAxesStandOnTheFrontLeftEdges) {
     };
     for (const auto& c : cases) {
         FakeChart chart;
-        chart.subtype = 0x2;
+        chart.subtype = charttovect::ChartSubtype{0x2};
         auto axis = givenValueAxis(chart, c.type, 0, 100, 50, 50);
         axis->majorTickStyle().kind = static_cast<kes::KSChartTicktag>(2);
         axis->majorTickStyle().tickPen = kes::Pen(0, 0);
@@ -214,7 +214,7 @@ TEST(AxisDrawing3D, AtRotationZeroAxesStandOnTheFrontLeftEdges) {
     }
 
     FakeChart chart;
-    chart.subtype = 0x2;
+    chart.subtype = charttovect::ChartSubtype{0x2};
     auto none = givenValueAxis(chart, KSAxisTypetag::X1, 0, 100, 50, 50);
     none->setPosition(KSAxisPositiontag::None);
     none->draw3D(chart.scene);
@@ -236,10 +236,11 @@ TEST(AxisDrawing3D, LabelAnchorsAndTheUprightEdgeTurnWithTheRotation) {
     };
     for (const auto& c : anchors) {
         FakeChart chart;
-        chart.subtype = 0x2;
+        chart.subtype = charttovect::ChartSubtype{0x2};
         chart.rotation = c.rotation;
         auto axis = givenValueAxis(chart, c.type, 0, 100, 50, 50);
-        EXPECT_EQ(axis->getLabelAnchor(), c.anchor) << static_cast<int>(c.type) << " at " << c.rotation;
+        EXPECT_EQ(anchorCode(axis->getLabelAnchor()), c.anchor)
+            << static_cast<int>(c.type) << " at " << c.rotation;
     }
 
     // The Y axis stands on the edge nearest the viewer, its marks pointing away from the walls.
@@ -256,7 +257,7 @@ TEST(AxisDrawing3D, LabelAnchorsAndTheUprightEdgeTurnWithTheRotation) {
     };
     for (const auto& c : edges) {
         FakeChart chart;
-        chart.subtype = 0x2;
+        chart.subtype = charttovect::ChartSubtype{0x2};
         chart.rotation = c.rotation;
         auto axis = givenValueAxis(chart, KSAxisTypetag::Y1, 0, 100, 50, 50);
         axis->setSize(100, 100);
@@ -271,7 +272,7 @@ TEST(AxisDrawing3D, LabelAnchorsAndTheUprightEdgeTurnWithTheRotation) {
 
 TEST(AxisDrawing3D, ASteepViewFromBelowSwitchesTheXAxisOff) {
     FakeChart chart;
-    chart.subtype = 0x2;
+    chart.subtype = charttovect::ChartSubtype{0x2};
     chart.perspective = 30;
     // -0.003 * 900 - 0.103 * 30 - 0.5273 = -6.3173: elevations below -6 hide X axes.
     for (const int32_t elevation : {-6, -7}) {

@@ -19,16 +19,21 @@
 
 namespace figeng::testing {
 
+using charttovect::ChartForm;
+using charttovect::ChartSubtype;
+using charttovect::ChartType;
+using charttovect::DrawingType;
+
 /// A drawable with fixed ranges.
 struct FakeDrawable : charttovect::AxisDrawable {
-    uint32_t drawingType = 1;
+    DrawingType drawingType = DrawingType::Bar;
     int32_t points = 0;
     double minValue = 0;
     double maxValue = 0;
     double percentMin = 0;
     double percentMax = 0;
 
-    uint32_t getDrawingType() const override { return drawingType; }
+    DrawingType getDrawingType() const override { return drawingType; }
     int32_t computeMaxPointCount() override { return points; }
     double getMinValue() override { return minValue; }
     double getMaxValue() override { return maxValue; }
@@ -40,7 +45,7 @@ struct FakeDrawable : charttovect::AxisDrawable {
 /// to hi.
 inline FakeDrawable drawableOf(uint32_t drawingType, int32_t count, double lo = 0, double hi = 0) {
     FakeDrawable drawable;
-    drawable.drawingType = drawingType;
+    drawable.drawingType = DrawingType{drawingType};
     drawable.points = count;
     drawable.minValue = lo;
     drawable.maxValue = hi;
@@ -62,9 +67,9 @@ class FakeTitle : public kes::BorderGlyph {
 /// A chart whose settings tests write directly. Axes it should find are registered with addAxis.
 class FakeChart : public charttovect::AxisChart {
   public:
-    uint32_t type = 1;
-    uint32_t subtype = 0;
-    uint32_t form = 0;
+    ChartType type = ChartType::Bar;
+    ChartSubtype subtype = ChartSubtype::NotGiven;
+    ChartForm form = ChartForm::NotGiven;
     int32_t width = 400;
     int32_t height = 200;
     int32_t perspective = 0;
@@ -82,9 +87,9 @@ class FakeChart : public charttovect::AxisChart {
     kes::KSChunkerInfo* chunker = nullptr;
     std::vector<FakeTitle*> titlesMade;
 
-    uint32_t chartType() const override { return type; }
-    uint32_t chartSubtype() const override { return subtype; }
-    uint32_t chartForm() const override { return form; }
+    ChartType chartType() const override { return type; }
+    ChartSubtype chartSubtype() const override { return subtype; }
+    ChartForm chartForm() const override { return form; }
     int32_t chartXDirection() const override { return 1; }
     int32_t chartYDirection() const override { return 1; }
     charttovect::Axis* getAxisByType(kes::KSAxisTypetag wanted) override;

@@ -49,7 +49,7 @@ struct CrowdedLabels {
     charttovect::DataSet labels;
 
     CrowdedLabels() {
-        chart.type = 5;
+        chart.type = charttovect::ChartType{5};
         chart.width = 200;
         for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
     }

@@ -44,7 +44,7 @@ struct MappedAxis {
     explicit MappedAxis(KSAxisTypetag type, bool reversed = false, uint32_t subtype = 0) {
         chart.width = 200;
         chart.height = 200;
-        chart.subtype = subtype;
+        chart.subtype = charttovect::ChartSubtype{subtype};
         axis = givenValueAxis(chart, type, 0, 100, 20, 10);
         axis->setReversed(reversed);
         axis->endUpdate();
@@ -99,7 +99,7 @@ TEST(AxisMapping, FarValuesClampAndValuesWithoutPlaceHaveNone) {
 TEST(AxisMapping, CategoryPositionsAndUnitLength) {
     FakeChart chart;
     chart.height = 300;
-    chart.type = 5;  // areas: categories on the tick marks
+    chart.type = charttovect::ChartType{5};  // areas: categories on the tick marks
     FakeDrawable columns = drawableOf(5, 4);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::Y1);

@@ -97,7 +97,7 @@ TEST(ValueAxisScaling, PercentScalesStepByTenthsOrFifths) {
     for (const auto& c : cases) {
         FakeChart chart;
         FakeDrawable stacked;
-        stacked.drawingType = 0x10002;
+        stacked.drawingType = DrawingType{0x10002};
         stacked.percentMin = c.lo;
         stacked.percentMax = c.hi;
         charttovect::ValueAxis axis(&chart);
@@ -230,7 +230,7 @@ TEST(CategoryAxisScaling, GivenBoundsAreWidenedOnceHoweverOftenTheAxisIsScaled) 
 
 TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic) {
     FakeChart chart;
-    chart.type = 5;
+    chart.type = charttovect::ChartType{5};
     FakeDrawable areas = drawableOf(5, 4);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.addDrawable(&areas);
@@ -258,7 +258,7 @@ TEST(CategoryAxisScaling, AnAxisWithoutDrawablesIsRefused) {
 
 TEST(SeriesAxisScaling, OneItemPerPlottedSeries) {
     FakeChart chart;
-    chart.type = 5;
+    chart.type = charttovect::ChartType{5};
     chart.seriesCount = 3;
     charttovect::SeriesAxis axis(&chart);
     axis.setAxisType(KSAxisTypetag::Z1);

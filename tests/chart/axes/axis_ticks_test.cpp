@@ -78,7 +78,7 @@ TEST(AxisTickLabels, TheMinorOptionSetsTheIntervalWhenOnlyMinorTicksShow) {
 
 TEST(AxisTickLabels, CategoryNumbersCountFromOne) {
     FakeChart chart;
-    chart.type = 5;
+    chart.type = charttovect::ChartType{5};
     FakeDrawable areas = drawableOf(5, 3);
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
     axis.setAxisType(KSAxisTypetag::X1);
@@ -105,7 +105,7 @@ TEST(AxisTickLabels, BetweenTicksLabelsSitInTheMiddleOfEachInterval) {
 
 TEST(AxisTickLabels, PercentChartsFormatValuesAsPercentages) {
     FakeChart chart;
-    chart.subtype = 0x80;
+    chart.subtype = charttovect::ChartSubtype{0x80};
     auto axis = givenValueAxis(chart, KSAxisTypetag::Y1, 0, 1, 0.5, 0.25);
     axis->setNumberFormat(7);
     axis->createTicks();
@@ -171,7 +171,7 @@ TEST(AxisDisplayUnits, ADivisorOfZeroCountsAsOneAndAnOldUnitLabelGoes) {
 /// the empty points after it.
 TEST(AxisCategoryLabels, GroupLabelsSpanTheirContinuationPoints) {
     FakeChart chart;
-    chart.type = 5;
+    chart.type = charttovect::ChartType{5};
     FakeDrawable areas = drawableOf(5, 3);
     charttovect::DataSet labels;
     for (int32_t i = 0; i < 3; ++i) {

@@ -42,8 +42,8 @@ const char kNoZ[] = "A Z axis was specified, but is not supported for this chart
 TEST(ChartBuild, DepthAxisIsCreatedWhereTheTypeNeedsOneAndRemovedElsewhere) {
     {
         ChartModel m;
-        m.chart.type = 2;
-        m.chart.subtype = 0x10002;
+        m.chart.type = charttovect::ChartType{2};
+        m.chart.subtype = charttovect::ChartSubtype{0x10002};
         m.addSeries(2, {1, 2});
         m.chart.build();
         EXPECT_EQ(m.warnings(), std::vector<std::string>{kNeedsZ});
@@ -53,8 +53,8 @@ TEST(ChartBuild, DepthAxisIsCreatedWhereTheTypeNeedsOneAndRemovedElsewhere) {
     }
     {
         ChartModel m;
-        m.chart.type = 2;
-        m.chart.subtype = 33;
+        m.chart.type = charttovect::ChartType{2};
+        m.chart.subtype = charttovect::ChartSubtype{33};
         addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::X1);
         addAxis(m.chart, kes::KSAxisClasstag::Series, KSAxisTypetag::Z2);
         addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
@@ -73,16 +73,16 @@ TEST(ChartBuild, SurfaceTypeElevenBecomesColumnsInDepth) {
     } cases[] = {{18, true, 2, 0x10002, 1}, {18, false, 2, 34, 1}, {17, false, 2, 33, 1}};
     for (const auto& test : cases) {
         ChartModel m;
-        m.chart.type = 11;
-        m.chart.subtype = test.subtype;
+        m.chart.type = charttovect::ChartType{11};
+        m.chart.subtype = charttovect::ChartSubtype{test.subtype};
         addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::X1);
         addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
         if (test.withZ) addAxis(m.chart, kes::KSAxisClasstag::Series, KSAxisTypetag::Z1);
         m.addSeries(2, {1, 2});
         m.chart.build();
-        EXPECT_EQ(m.chart.type, test.type);
-        EXPECT_EQ(m.chart.subtype, test.finalSubtype) << test.subtype << test.withZ;
-        EXPECT_EQ(m.chart.form, test.form);
+        EXPECT_EQ(kes::code(m.chart.type), test.type);
+        EXPECT_EQ(kes::code(m.chart.subtype), test.finalSubtype) << test.subtype << test.withZ;
+        EXPECT_EQ(kes::code(m.chart.form), test.form);
         EXPECT_TRUE(m.warnings().empty());
     }
 }
@@ -98,6 +98,13 @@ TEST(ChartBuild, DefaultsFollowTheTypeAndTheStockRoles) {
         {7, {}, 17, 0x400014},
         {14, {}, 18, 39},
         {16, {}, 0x4001, 0x10008},
+        {11, {}, 0x300021, 0},
+        {12, {}, 17, 0x3000a},
+        {15, {}, 17, 0x3000a},
+        {17, {}, 17, 0},
+        {19, {}, 17, 0},
+        {22, {}, 0x4001, 0x10008},
+        {9, {}, 0, 0},
         {23, {263, 262, 264}, 17, 0x7c000026},
         {23, {263, 262}, 17, 0x78000024},
         {23, {263, 264}, 17, 0x38000022},
@@ -107,17 +114,17 @@ TEST(ChartBuild, DefaultsFollowTheTypeAndTheStockRoles) {
     };
     for (const auto& test : cases) {
         ChartModel m;
-        m.chart.type = test.type;
+        m.chart.type = charttovect::ChartType{test.type};
         for (uint32_t t : test.seriesTypes) m.addSeries(t, {1});
         m.chart.build();
-        EXPECT_EQ(m.chart.subtype, test.subtype) << test.type;
-        EXPECT_EQ(m.chart.form, test.form) << test.type << " " << test.seriesTypes.size();
+        EXPECT_EQ(kes::code(m.chart.subtype), test.subtype) << test.type;
+        EXPECT_EQ(kes::code(m.chart.form), test.form) << test.type << " " << test.seriesTypes.size();
     }
 }
 
 TEST(ChartBuild, HorizontalChartsExchangeXAndY) {
     ChartModel m;
-    m.chart.type = 1;
+    m.chart.type = charttovect::ChartType{1};
     addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::Y1);
     addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::X1);
     Title& title = *m.chart.addTitle();
@@ -137,7 +144,7 @@ TEST(ChartBuild, HorizontalChartsExchangeXAndY) {
 TEST(ChartBuild, RadarAndPieAxesGetTheirPositions) {
     {
         ChartModel m;
-        m.chart.type = 12;
+        m.chart.type = charttovect::ChartType{12};
         Axis& category = addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::X2);
         Axis& value = addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
         Axis& odd = addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag(6));
@@ -153,7 +160,7 @@ TEST(ChartBuild, RadarAndPieAxesGetTheirPositions) {
     }
     {
         ChartModel m;
-        m.chart.type = 7;
+        m.chart.type = charttovect::ChartType{7};
         Axis& axis = addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
         axis.setPosition(kes::KSAxisPositiontag::Left);
         m.addSeries(0, {1, 2, 3});
@@ -181,7 +188,7 @@ TEST(ChartBuild, LegendPlacementGetsItsMissingHalves) {
 
 TEST(ChartBuild, TitlesGoToTheColumnTheirAxisOrTheirOwnPlace) {
     ChartModel m;
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     Axis& x = addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::X1);
     addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
     Title& chartTitle = *m.chart.addTitle();
@@ -210,7 +217,7 @@ TEST(ChartBuild, TitlesGoToTheColumnTheirAxisOrTheirOwnPlace) {
 
 TEST(ChartBuild, ValueAxesStartTogetherAtZero) {
     ChartModel m;
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     addAxis(m.chart, kes::KSAxisClasstag::Category, KSAxisTypetag::X1);
     Axis& left = addAxis(m.chart, kes::KSAxisClasstag::Value, KSAxisTypetag::Y1);
     left.setMinimum(0, false);
@@ -230,7 +237,7 @@ TEST(ChartBuild, ValueAxesStartTogetherAtZero) {
 
 /// A chart whose content box is 1000 x 600 at 1000 units per inch: margin 100.
 void sizeForLayout(ChartModel& m) {
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     m.chart.setSize(1002, 602);
     ASSERT_EQ(m.chart.getContentWidth(), 1000);
     ASSERT_EQ(m.chart.getContentHeight(), 600);

@@ -42,13 +42,13 @@ TEST(SeriesList, DrawingTypeFollowsStackingAndTheCandlestickFlags) {
         series.type.set(kes::KSSeriesTypetag(test.seriesType));
         series.flags.set(test.stackedFlag ? charttovect::SeriesFlag::Stacked : 0);
         m.chart.candlestickFlags = test.candlestickFlags;
-        EXPECT_EQ(m.chart.seriesList()->getDrawingType(&series), test.drawingType) << test.seriesType;
+        EXPECT_EQ(code(m.chart.seriesList()->getDrawingType(&series)), test.drawingType) << test.seriesType;
     }
     // Without flags of its own a series is stacked by the chart's subtype.
     DataSeries unflagged(0);
     unflagged.type.set(kes::KSSeriesTypetag::Column);
-    m.chart.subtype = 0x40;
-    EXPECT_EQ(m.chart.seriesList()->getDrawingType(&unflagged), 0x10002u);
+    m.chart.subtype = charttovect::ChartSubtype{0x40};
+    EXPECT_EQ(code(m.chart.seriesList()->getDrawingType(&unflagged)), 0x10002u);
 }
 
 TEST(SeriesList, AxisTypesAreCompletedFromEachOtherAndFromTheSeriesType) {
@@ -70,7 +70,7 @@ TEST(SeriesList, AxisTypesAreCompletedFromEachOtherAndFromTheSeriesType) {
     };
     for (const Case& test : cases) {
         ChartModel m;
-        m.chart.type = 4;
+        m.chart.type = charttovect::ChartType{4};
         DataSeries& series = m.addSeries(test.seriesType);
         if (test.plot >= 0) series.plotAxisType.set(KSAxisTypetag(test.plot));
         if (test.category >= 0) series.categoryAxisType.set(KSAxisTypetag(test.category));
@@ -86,7 +86,7 @@ TEST(SeriesList, AxisTypesAreCompletedFromEachOtherAndFromTheSeriesType) {
 TEST(SeriesList, UnsetPlotAxisLeavesColumnsUpright) {
     // A column series whose plot axis was never sent reads X1 but is not turned into bars.
     ChartModel m;
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     DataSeries& series = m.addSeries(2);
     m.chart.seriesList()->validate();
     EXPECT_EQ(series.typeValue(), 2u);
@@ -100,7 +100,7 @@ TEST(SeriesList, AxisPairOnOneLetterIsRefusedNamingTheSeries) {
     } cases[] = {{1, 0, "X."}, {3, 2, "Y."}, {4, 5, "Z."}};
     for (const auto& test : cases) {
         ChartModel m;
-        m.chart.type = 4;
+        m.chart.type = charttovect::ChartType{4};
         for (int i = 0; i < 3; ++i) m.addSeries(4);
         DataSeries& fourth = m.addSeries(4);
         fourth.plotAxisType.set(KSAxisTypetag(test.plot));
@@ -125,7 +125,7 @@ TEST(SeriesList, DefaultsFollowTheChartType) {
     } cases[] = {{1, 1}, {11, 1}, {2, 2}, {7, 256}, {12, 12}, {16, 16}, {22, 22}, {23, 262}, {9, 0}};
     for (const auto& test : cases) {
         ChartModel m;
-        m.chart.type = test.chartType;
+        m.chart.type = charttovect::ChartType{test.chartType};
         DataSeries& series = m.addSeries(0);
         m.chart.seriesList()->validate();
         EXPECT_EQ(series.typeValue(), test.seriesType) << test.chartType;
@@ -134,7 +134,7 @@ TEST(SeriesList, DefaultsFollowTheChartType) {
 
 TEST(SeriesList, RadarChartsTurnLinesAndAreasIntoRadar) {
     ChartModel m;
-    m.chart.type = 12;
+    m.chart.type = charttovect::ChartType{12};
     DataSeries& line = m.addSeries(4);
     DataSeries& stacked = m.addSeries(0x10007);
     m.chart.seriesList()->validate();
@@ -148,17 +148,17 @@ TEST(SeriesList, StackedSeriesTurnTheSubtypeForTheWholeChart) {
     } cases[] = {{33, 0x2, 65}, {33, 0x6, 129}, {17, 0x4, 129}, {18, 0x2, 66}, {34, 0x4, 130}, {5, 0x2, 5}};
     for (const auto& test : cases) {
         ChartModel m;
-        m.chart.type = 2;
-        m.chart.subtype = test.subtype;
+        m.chart.type = charttovect::ChartType{2};
+        m.chart.subtype = charttovect::ChartSubtype{test.subtype};
         m.addSeries(2).flags.set(test.flags);
         m.chart.seriesList()->validate();
-        EXPECT_EQ(m.chart.subtype, test.result) << test.subtype << " " << test.flags;
+        EXPECT_EQ(kes::code(m.chart.subtype), test.result) << test.subtype << " " << test.flags;
     }
 }
 
 TEST(SeriesList, SeriesTakeTheCategoryOfTheirIndexOrTheFirst) {
     ChartModel m;
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     SeriesList& list = *m.chart.seriesList();
     list.addCategory(0);
     list.addCategory(1);
@@ -178,7 +178,7 @@ TEST(SeriesList, MarkersTakeTheirShapeFromThePositionAndTheirSizeFromTheFont) {
     EXPECT_EQ(tenth.marker().size().get(), 40);
 
     ChartModel m;
-    m.chart.type = 4;
+    m.chart.type = charttovect::ChartType{4};
     DataSeries& byFont = m.addSeries(4);
     byFont.setMarker(2, 0, 0, nullptr, nullptr);  // the label style's font is 200 by default
     DataSeries& byUnits = m.addSeries(4);
@@ -197,7 +197,7 @@ TEST(SeriesList, MarkersTakeTheirShapeFromThePositionAndTheirSizeFromTheFont) {
 
 TEST(SeriesList, DrawablesGroupByTypeAndAxesAndAreasComeFirst) {
     ChartModel m;
-    m.chart.type = 2;
+    m.chart.type = charttovect::ChartType{2};
     DataSeries& lineFirst = m.addSeries(4);
     DataSeries& columnsY1 = m.addSeries(2);
     DataSeries& columnsY1Again = m.addSeries(2);
@@ -208,7 +208,7 @@ TEST(SeriesList, DrawablesGroupByTypeAndAxesAndAreasComeFirst) {
     list.validate();
     ASSERT_EQ(list.drawableCount(), 4);
     const DrawableSeries* area0 = list.drawables().get(0);
-    EXPECT_EQ(area0->drawingType(), 5u);
+    EXPECT_EQ(code(area0->drawingType()), 5u);
     EXPECT_EQ(area0->series(0), &area);
     // A later bar drawable goes in front of earlier ones, behind the areas.
     EXPECT_EQ(list.drawables().get(1)->series(0), &columnsY2);
@@ -223,8 +223,8 @@ TEST(SeriesList, DrawablesGroupByTypeAndAxesAndAreasComeFirst) {
 TEST(SeriesList, ContourChartsGetTheirColourBands) {
     for (uint32_t form : {40u, 39u}) {
         ChartModel m;
-        m.chart.type = 14;
-        m.chart.form = form;
+        m.chart.type = charttovect::ChartType{14};
+        m.chart.form = charttovect::ChartForm{form};
         m.chart.seriesList()->validate();
         const DataSeries* bands = m.chart.seriesList()->findSeries(266);
         ASSERT_NE(bands, nullptr);

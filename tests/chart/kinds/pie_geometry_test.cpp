@@ -112,7 +112,7 @@ TEST(PieLabels, AnchorFacesTheSliceFromEachEighthOfTheTurn) {
         {4 * q, 0x30002}, {5 * q, 0x20002},      {6 * q, 0x20003},      {7 * q, 0x20001},
         {-q, 0x20001},    {0.3926991f, 0x10001}, {5.8904862f, 0x30001}, {kes::kTwoPi + q, 0x10001},
     };
-    for (const Case& c : cases) EXPECT_EQ(pieLabelAnchor(c.mid), c.anchor) << c.mid;
+    for (const Case& c : cases) EXPECT_EQ(anchorCode(pieLabelAnchor(c.mid)), c.anchor) << c.mid;
 }
 
 TEST(PieSolids, NearestTheFrontGoFirstAndTiesKeepSliceOrder) {

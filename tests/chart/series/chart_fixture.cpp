@@ -12,9 +12,9 @@ using charttovect::DataSeries;
 
 ChartFixture::ChartFixture(uint32_t type, uint32_t subtype, uint32_t form)
     : chart(std::make_unique<charttovect::Chart>(&log, &info, &vect, &text, &detail)) {
-    chart->type = type;
-    chart->subtype = subtype;
-    chart->form = form;
+    chart->type = charttovect::ChartType{type};
+    chart->subtype = charttovect::ChartSubtype{subtype};
+    chart->form = charttovect::ChartForm{form};
 }
 
 Axis* ChartFixture::valueAxis(kes::KSAxisTypetag type, double minimum, double maximum, double major) {

@@ -14,10 +14,11 @@
 using charttest::ChartFixture;
 using charttovect::DataSeries;
 using charttovect::DrawableSeries;
+using charttovect::DrawingType;
 
 namespace {
 
-constexpr uint32_t kStackedColumns = 0x10002;
+constexpr DrawingType kStackedColumns{0x10002};
 
 class DrawableSeriesTest : public ::testing::Test {
   protected:
@@ -37,7 +38,7 @@ class DrawableSeriesTest : public ::testing::Test {
 };
 
 TEST_F(DrawableSeriesTest, WithoutSeriesItHasNoPointsAndAnEmptyRange) {
-    DrawableSeries bars(fixture.chart.get(), 2, false);
+    DrawableSeries bars(fixture.chart.get(), DrawingType{2}, false);
     EXPECT_EQ(bars.computeMaxPointCount(), 0);
     EXPECT_EQ(bars.getMinValue(), 0);
     EXPECT_EQ(bars.getMaxValue(), 0);
@@ -49,7 +50,7 @@ TEST_F(DrawableSeriesTest, WithoutSeriesItHasNoPointsAndAnEmptyRange) {
 }
 
 TEST_F(DrawableSeriesTest, UnstackedRangeSpansTheSeriesExtremes) {
-    DrawableSeries lines(fixture.chart.get(), 4, false);
+    DrawableSeries lines(fixture.chart.get(), DrawingType{4}, false);
     lines.append(makeSeries({2, 9, 5}));
     lines.append(makeSeries({-1, 4}));
     EXPECT_EQ(lines.getMinValue(), -1);
@@ -114,7 +115,7 @@ TEST_F(DrawableSeriesTest, StackSumsCoverTheLongestSeriesAndStopThere) {
 }
 
 TEST_F(DrawableSeriesTest, AppendRefusesCategoriesAndUndrawnSeriesAndForgetsTheCounts) {
-    DrawableSeries bars(fixture.chart.get(), 2, false);
+    DrawableSeries bars(fixture.chart.get(), DrawingType{2}, false);
     bars.append(makeSeries({1, 2}));
     EXPECT_EQ(bars.computeMaxPointCount(), 2);
     EXPECT_EQ(bars.getMaxValue(), 2);
@@ -134,7 +135,7 @@ TEST_F(DrawableSeriesTest, AppendRefusesCategoriesAndUndrawnSeriesAndForgetsTheC
 }
 
 TEST_F(DrawableSeriesTest, RoundSolidsGetSegmentsByTheirWidth) {
-    DrawableSeries bars(fixture.chart.get(), 2, false);
+    DrawableSeries bars(fixture.chart.get(), DrawingType{2}, false);
     // 1000 units per inch; 60 segments at detail level 100.
     EXPECT_EQ(bars.getSolidSegments(500), 34u);
     EXPECT_EQ(bars.getSolidSegments(1000), 60u);

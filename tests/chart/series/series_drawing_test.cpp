@@ -9,6 +9,7 @@
 
 using charttest::ChartFixture;
 using charttovect::DrawableSeries;
+using charttovect::DrawingType;
 using charttovect::kNoPosition;
 using charttovect::SegmentClip;
 
@@ -28,7 +29,7 @@ class SeriesDrawingTest : public ::testing::Test {
     }
 
     ChartFixture fixture{4};
-    DrawableSeries lines{fixture.chart.get(), 4, false};
+    DrawableSeries lines{fixture.chart.get(), DrawingType{4}, false};
     kes::Pen pen{COLORREF(0x0000FF), 1};
 };
 

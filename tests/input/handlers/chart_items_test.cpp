@@ -1,5 +1,7 @@
 // Chart items as the chart interface receives them.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "figeng/items.h"
@@ -88,6 +90,30 @@ TEST_F(ChartItems, GraphFlagsAdjustTheTypeOnlyWhenNoSubtypeOrFormWasGiven) {
               (Lines{"chartType(2)", "chartType(15)", "chartType(1)"}));
     EXPECT_EQ(run.recorders.chart.log.only("chartSubtype"),
               (Lines{"chartSubtype(34)", "chartSubtype(18)", "chartSubtype(33)"}));
+}
+
+TEST_F(ChartItems, GraphFlagsTurnBarsAndLinesAndSetDepthOrStackingByType) {
+    const struct {
+        uint32_t graphType, flags, type, subtype;
+    } cases[] = {
+        {2, 0x0, 1, 0x21},       {3, 0x2, 1, 0x41},   {1, 0xC, 1, 0x81},   {2, 0xF, 2, 0x82},
+        {15, 0xB, 4, 0x42},      {4, 0x5, 4, 0x82},   {7, 0x1, 7, 0x12},   {11, 0x1, 11, 0x12},
+        {14, 0x0, 14, 0x11},     {12, 0x6, 12, 0x81}, {12, 0x2, 12, 0x41}, {16, 0xF, 16, 0x4001},
+        {6, 0x1, 22, 0x1004001},
+    };
+    Lines types;
+    Lines subtypes;
+    for (const auto& c : cases) {
+        value(ItemType::GraphType, c.graphType);
+        value(ItemType::GraphFlags, c.flags);
+        item(ItemType::BeginChart);
+        item(ItemType::EndChart);
+        types.push_back("chartType(" + std::to_string(c.type) + ")");
+        subtypes.push_back("chartSubtype(" + std::to_string(c.subtype) + ")");
+    }
+    render();
+    EXPECT_EQ(run.recorders.chart.log.only("chartType"), types);
+    EXPECT_EQ(run.recorders.chart.log.only("chartSubtype"), subtypes);
 }
 
 TEST_F(ChartItems, ALegendLabelBeforeAnEmptyPointSendsTheEmptyPointAndSkipsItsItems) {
