@@ -227,7 +227,7 @@ bool VectorDisplayView::loadStoredMetafile() {
     return loaded;
 }
 
-uint32_t VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
+StepStatus VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
     const ScopedLayerHandle handle(layer);
     const ScopedOutputContext output(record_.duContext, handle.get());
     const ScopedSavedState state(handle.get());
@@ -271,17 +271,18 @@ bool VectorDisplayView::readPageGeometry() {
     return true;
 }
 
-uint32_t VectorDisplayView::renderRect(const RECT* update) {
+StepStatus VectorDisplayView::renderRect(const RECT* update) {
     if (!mustRender_) return RESULT_DOCUMENT_FINISHED;
     if (hotspots_) hotspots_->reset();
     PaintScope paint(*this);
     stepFailed_ = false;
     // A stored metafile is played by the steps; the pipeline has nothing to read.
-    const uint32_t status = loadStoredMetafile() ? 0 : engine_.pipeline().render(current_, nullptr);
+    const StepStatus status =
+        loadStoredMetafile() ? RESULT_MORE_TO_DO : engine_.pipeline().render(current_, nullptr);
     stepClip_.reset();
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     if (geometryPending_) readPageGeometry();
     refreshMapping();
@@ -320,11 +321,11 @@ void VectorDisplayView::drawBackground() {
     layer.drawRectangle(p.left, p.top, p.right, p.bottom, nullptr, pageBrush ? pageBrush : &white);
 }
 
-uint32_t VectorDisplayView::step() {
+StepStatus VectorDisplayView::step() {
     if (!mustRender_ || stepFailed_) return RESULT_DOCUMENT_FINISHED;
     PaintScope paint(*this);
     GdiLayer& layer = *current_;
-    uint32_t status = 0;
+    StepStatus status = RESULT_MORE_TO_DO;
     {
         const MappingScope pageUnits(layer, mapping_, deviceMapping_);
         layer.setClipRegion(stepClip_ ? *stepClip_ : *pageRegion_, CombineMode::Copy);
@@ -334,7 +335,7 @@ uint32_t VectorDisplayView::step() {
     }
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     return status;
 }

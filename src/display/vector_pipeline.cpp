@@ -99,7 +99,7 @@ void VectorPipeline::buildStages() {
     built_ = true;
 }
 
-uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
+StepStatus VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     if (!built_) buildStages();
     LayerProperty layerProperty(pipeline_, layer);
     pipeline_.setProperty(kDetailLevelProperty, deliveredLevel_.place(int32_t(detailLevel_)));
@@ -115,7 +115,7 @@ uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     return pipeline_.executeFirst();
 }
 
-uint32_t VectorPipeline::nextStep(GdiLayer* layer) {
+StepStatus VectorPipeline::nextStep(GdiLayer* layer) {
     if (!pipelineConnected_) throwError(ERROR_CONNECTION);
     LayerProperty layerProperty(pipeline_, layer);
     return pipeline_.executeNext();
