@@ -20,6 +20,7 @@
 #include "rxcore/rxcore.h"
 #include "vector/style/brush.h"
 #include "vmkut/vmkut.h"
+#include "win32/win32.h"
 
 namespace kes {
 
@@ -35,10 +36,6 @@ constexpr uint16_t kStoredMetafileOutput = 4;
 constexpr unsigned kPageTrackWord = 75741;
 constexpr int kPageTrackWordLength = 32;
 
-// Device capabilities read at every paint.
-constexpr int kBitsPixel = 12;
-constexpr int kLogPixelsX = 88;
-constexpr int kLogPixelsY = 90;
 /// The resolution assumed when the device gives none, dots per inch.
 constexpr float kDefaultDpi = 96.0f;
 
@@ -121,11 +118,11 @@ void VectorDisplayView::beginPaint() {
             outputContext_ = RXCall<RXWindow::GetDC>(window_);
             contextFromWindow_ = outputContext_ != nullptr;
         }
-        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsY));
-        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsX));
+        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSY));
+        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSX));
         if (mapping_.dpiX <= 0.0f) mapping_.dpiX = kDefaultDpi;
         if (mapping_.dpiY <= 0.0f) mapping_.dpiY = kDefaultDpi;
-        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, kBitsPixel));
+        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, BITSPIXEL));
         savedState_ = RXCall<RXDc::SaveDC>(outputContext_);
         windowLayer_ = engine_.factory().createLayer(outputContext_);
         windowLayer_->setViewRect(mapping_.client);
