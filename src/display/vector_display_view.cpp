@@ -21,6 +21,7 @@
 #include "rxcore/rxcore.h"
 #include "vector/style/brush.h"
 #include "vmkut/vmkut.h"
+#include "win32/win32.h"
 
 namespace kes {
 
@@ -36,10 +37,6 @@ constexpr uint16_t kStoredMetafileOutput = 4;
 constexpr unsigned kPageTrackWord = 75741;
 constexpr int kPageTrackWordLength = 32;
 
-// Device capabilities read at every paint.
-constexpr int kBitsPixel = 12;
-constexpr int kLogPixelsX = 88;
-constexpr int kLogPixelsY = 90;
 /// The resolution assumed when the device gives none, dots per inch.
 constexpr float kDefaultDpi = 96.0f;
 
@@ -106,11 +103,11 @@ void VectorDisplayView::beginPaint() {
             outputContext_ = RXCall<RXWindow::GetDC>(window_);
             contextFromWindow_ = outputContext_ != nullptr;
         }
-        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsY));
-        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsX));
+        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSY));
+        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSX));
         if (mapping_.dpiX <= 0.0f) mapping_.dpiX = kDefaultDpi;
         if (mapping_.dpiY <= 0.0f) mapping_.dpiY = kDefaultDpi;
-        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, kBitsPixel));
+        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, BITSPIXEL));
         savedState_ = RXCall<RXDc::SaveDC>(outputContext_);
         windowLayer_ = engine_.factory().createLayer(outputContext_);
         windowLayer_->setViewRect(mapping_.client);
@@ -212,7 +209,7 @@ bool VectorDisplayView::loadStoredMetafile() {
     return loaded;
 }
 
-uint32_t VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
+StepStatus VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
     const ScopedLayerHandle handle(layer);
     const ScopedOutputContext output(record_.duContext, handle.get());
     const ScopedSavedState state(handle.get());
@@ -256,17 +253,18 @@ bool VectorDisplayView::readPageGeometry() {
     return true;
 }
 
-uint32_t VectorDisplayView::renderRect(const RECT* update) {
+StepStatus VectorDisplayView::renderRect(const RECT* update) {
     if (!mustRender_) return RESULT_DOCUMENT_FINISHED;
     if (hotspots_) hotspots_->reset();
     PaintScope paint(*this);
     stepFailed_ = false;
     // A stored metafile is played by the steps; the pipeline has nothing to read.
-    const uint32_t status = loadStoredMetafile() ? 0 : engine_.pipeline().render(current_, nullptr);
+    const StepStatus status =
+        loadStoredMetafile() ? RESULT_MORE_TO_DO : engine_.pipeline().render(current_, nullptr);
     stepClip_.reset();
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     if (geometryPending_) readPageGeometry();
     refreshMapping();
@@ -299,11 +297,11 @@ void VectorDisplayView::drawBackground() {
     layer.drawRectangle(p.left, p.top, p.right, p.bottom, nullptr, pageBrush ? pageBrush : &white);
 }
 
-uint32_t VectorDisplayView::step() {
+StepStatus VectorDisplayView::step() {
     if (!mustRender_ || stepFailed_) return RESULT_DOCUMENT_FINISHED;
     PaintScope paint(*this);
     GdiLayer& layer = *current_;
-    uint32_t status = 0;
+    StepStatus status = RESULT_MORE_TO_DO;
     {
         const ScopedMapping pageUnits(layer, mapping_, deviceMapping_);
         layer.setClipRegion(stepClip_ ? *stepClip_ : *pageRegion_, CombineMode::Copy);
@@ -313,7 +311,7 @@ uint32_t VectorDisplayView::step() {
     }
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     return status;
 }

@@ -78,14 +78,14 @@ class GenericGradientBrush : public GenericBrush {
 
     using GenericBrush::GenericBrush;
 
-    /// Adds a stop after those at its position or before; above 1000 raises 15.
+    /// Adds a stop after those at its position or before; above 1000 raises ERROR_INVALID_STATE.
     void addStop(int32_t position, uint32_t color);
     [[nodiscard]] const std::vector<GenericGradientStop>& stops() const { return stops_; }
 
-    /// Raises 15 with fewer than two stops.
+    /// Raises ERROR_INVALID_STATE with fewer than two stops.
     void paint(GdiLayer& layer, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     /// True below 2 device pixels in either direction, with the mean of the first and last stop;
-    /// raises 137 without stops.
+    /// raises ERROR_INDEX_OUT_OF_RANGE without stops.
     bool useSolidFill(GdiLayer& layer, const RECT& bounds, uint32_t& color) override;
 
     /// Tenths of a degree.
@@ -199,7 +199,7 @@ class GenericPlayTagBrush : public GenericBrush {
 };
 
 /// The generic brush for a gradient or picture brush; null for other kinds and unknown gradients.
-/// Raises 15 for a stop above 100 percent.
+/// Raises ERROR_INVALID_STATE for a stop above 100 percent.
 std::unique_ptr<GenericBrush> createGenericBrush(RXDEVICE device, const Brush& brush, bool maskMode);
 
 }  // namespace kes

@@ -59,7 +59,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     ~KSSimpleVectToGdi() override;
 
     // Component.
-    /// Raises kes::Exception 15 without a layer.
+    /// Raises ERROR_INVALID_STATE without a layer.
     void start() override;
     /// Ends a run: clips, an owned palette and the device handles go; hotspots and text state stay.
     void stop() override;

@@ -117,7 +117,7 @@ bool accepted(const std::array<uint32_t, N>& values, uint32_t value) {
         message.appendHex(value, 0);
     else
         message.appendUnsigned(value, 0);
-    throw kes::Exception(kes::ERROR_INVALID_STATE, message);
+    kes::throwError(kes::ERROR_INVALID_STATE, message);
 }
 
 constexpr uint32_t seriesCode(kes::KSSeriesTypetag type) { return static_cast<uint32_t>(type); }
@@ -246,7 +246,7 @@ void endInner(ChunkerState& s, Context bit) {
 }  // namespace
 
 void closeOpenChartContext(ChunkerReader& reader, ChunkerState& s) {
-    if (!s.has(Context::Chart)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!s.has(Context::Chart)) kes::throwError(kes::ERROR_CONNECTION);
     const auto close = [&](Context bit, const char* text, auto&& action) {
         if (!s.has(bit)) return;
         s.error(text);
@@ -468,7 +468,7 @@ void onBeginPieSplit(ChunkerReader&, uint32_t, const RecordReader& record, Chunk
 
 void onAxisTextAngle(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     const int32_t degrees = record.i32(0);
-    if (degrees < -90 || degrees > 90) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (degrees < -90 || degrees > 90) kes::throwError(kes::ERROR_INVALID_STATE);
     if (KSChart* chart = chartOutput(stateOf(state))) chart->axisTextAngle(degrees);
 }
 
@@ -532,7 +532,7 @@ void onSeriesFlags(ChunkerReader&, uint32_t, const RecordReader& record, Chunker
 }
 
 void refuse(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {
-    throw kes::Exception(kes::ERROR_CONNECTION);
+    kes::throwError(kes::ERROR_CONNECTION);
 }
 
 void ignore(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {}
