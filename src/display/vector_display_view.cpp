@@ -353,14 +353,11 @@ void VectorDisplayView::scrollTo(int32_t x, int32_t y) {
     invalidateWindow(false);
 }
 
-void VectorDisplayView::zoomIn() {
-    const float zoom = zoomStepIn(mapping_.zoomX);
-    if (mapping_.viewMode == ViewMode::ActualSize && zoom == mapping_.zoomX && zoom == mapping_.zoomY) return;
-    setZoom(zoom, zoom);
-}
+void VectorDisplayView::zoomIn() { zoomToStep(zoomStepIn(mapping_.zoomX)); }
 
-void VectorDisplayView::zoomOut() {
-    const float zoom = zoomStepOut(mapping_.zoomX);
+void VectorDisplayView::zoomOut() { zoomToStep(zoomStepOut(mapping_.zoomX)); }
+
+void VectorDisplayView::zoomToStep(float zoom) {
     if (mapping_.viewMode == ViewMode::ActualSize && zoom == mapping_.zoomX && zoom == mapping_.zoomY) return;
     setZoom(zoom, zoom);
 }

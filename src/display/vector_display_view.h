@@ -102,6 +102,8 @@ class VectorDisplayView {
   private:
     void requireWindow() const;
     void refreshMapping();
+    /// Both axes to one zoom step; nothing when an actual-size view is already there.
+    void zoomToStep(float zoom);
     void readClientRect(RECT& out) const;
     void deleteOffscreen();
     void deleteRegions();
