@@ -28,7 +28,8 @@ endfunction()
 # One GoogleTest program for each test folder, labelled with the folder's name. Natively each test
 # is a ctest test of its own, named folder.Suite.Test, so that ctest -R and a failure name one
 # behaviour; the list is read from the program when ctest starts (and again only once the program
-# has been rebuilt), so the build runs no test program. Under Wine a process costs about a second,
+# has been rebuilt, allowing a minute on a loaded machine or under the sanitizers), so the build
+# runs no test program. Under Wine a process costs about a second,
 # so the Windows build runs each folder's program once as one test named after the folder.
 include(GoogleTest)
 
@@ -50,7 +51,7 @@ function(figeng_test_folder folder)
     set_tests_properties(${name} PROPERTIES LABELS "${folder}" TIMEOUT 900)
   else()
     gtest_discover_tests(test_${name} TEST_PREFIX "${name}." EXTRA_ARGS --gtest_color=no
-                         NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                         NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "${folder}" TIMEOUT 900)
   endif()
 endfunction()
