@@ -29,8 +29,9 @@ endfunction()
 # is a ctest test of its own, named folder.Suite.Test, so that ctest -R and a failure name one
 # behaviour; the list is read from the program when ctest starts (and again only once the program
 # has been rebuilt, allowing a minute on a loaded machine or under the sanitizers), so the build
-# runs no test program. Under Wine a process costs about a second,
-# so the Windows build runs each folder's program once as one test named after the folder.
+# runs no test program. Under Wine each start of a program costs over half a second, some 1,700
+# of them in all, so the Windows build runs each folder's program once, as one test named after the
+# folder.
 include(GoogleTest)
 
 function(figeng_test_folder folder)
