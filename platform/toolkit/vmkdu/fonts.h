@@ -3,7 +3,8 @@
 //
 // Text is measured once per face and style at a fixed reference size in a private context and
 // scaled to the size asked for, so a layout is the same whatever the output device and zoom.
-// Drawing uses system fonts of the real size on the output context, kept until they are dropped.
+// Drawing uses system fonts of the real size on the output context, kept until they are dropped;
+// small text whose glyphs the system would snap to whole pixels is drawn by drawPlacedRun instead.
 
 #include <cstdint>
 #include <span>

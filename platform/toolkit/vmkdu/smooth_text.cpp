@@ -33,8 +33,8 @@ constexpr int kSamples = 4;
 /// Text this many device pixels to the em or larger is drawn by the system: hinting moves its
 /// glyphs by a small part of their size, and the fonts ask for smoothing there.
 constexpr double kLargestSmoothedEm = 24;
-/// The private bitmaps stay below this many output pixels.
-constexpr int64_t kLargestArea = int64_t{1} << 22;
+/// The private bitmaps stay below this many output pixels (the larger one, 32 MiB).
+constexpr int64_t kLargestArea = int64_t{1} << 19;
 
 /// The output context's mapping from logical units to device pixels, when it is a plain scale
 /// and offset that keeps y pointing down.
@@ -131,8 +131,20 @@ Area reachOf(double originX, double originY, double length, double em, double c,
     return {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))};
 }
 
-/// Keeps the area inside the bitmap that a memory context draws on.
-void keepInsideBitmap(HDC dc, Area& area) {
+/// Keeps the area inside the context's clip box and the bitmap that a memory context draws on.
+void keepVisible(HDC dc, const Mapping& mapping, Area& area) {
+    RECT clip{};
+    const int clipKind = GetClipBox(dc, &clip);
+    if (clipKind == NULLREGION) {
+        area.right = area.left;
+        return;
+    }
+    if (clipKind != ERROR) {
+        area.left = std::max(area.left, int(std::floor(mapping.x(clip.left))));
+        area.top = std::max(area.top, int(std::floor(mapping.y(clip.top))));
+        area.right = std::min(area.right, int(std::ceil(mapping.x(clip.right))));
+        area.bottom = std::min(area.bottom, int(std::ceil(mapping.y(clip.bottom))));
+    }
     if (GetObjectType(dc) != OBJ_MEMDC) return;
     BITMAP bitmap{};
     HGDIOBJ selected = GetCurrentObject(dc, OBJ_BITMAP);
@@ -212,7 +224,7 @@ bool drawPlacedRun(void* output, const FontKey& key, double em, int32_t escapeme
     const double originX = mapping.x(x), originY = mapping.y(y);
     const double length = offsets.back() * along;
     Area area = reachOf(originX, originY, length, pixelEm, c, s);
-    keepInsideBitmap(dc, area);
+    keepVisible(dc, mapping, area);
     const int width = area.right - area.left, height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return true;
     if (int64_t{width} * height > kLargestArea) return false;
