@@ -5,7 +5,8 @@
 // whole pixel, and at about ten pixels to the em the fonts' own tables turn smoothing off: bold
 // stems come out one pixel wide like regular ones, and letters narrower than their laid-out cells
 // leave gaps inside words. So on Windows a run of small text is drawn four times larger into a
-// private bitmap, at the layout's places, and folded down onto the output as coverage. The
+// private bitmap, at the layout's places and without the system's smoothing (whose settings and
+// gamma differ from one machine to the next), and folded down onto the output as coverage. The
 // headless system already smooths small glyphs and places them at fractional pixels, and draws
 // them itself.
 
@@ -221,7 +222,11 @@ bool drawPlacedRun(void* output, const FontKey& key, double em, int32_t escapeme
         x += ascent * s;
         y += ascent * c;
     }
-    const double originX = mapping.x(x), originY = mapping.y(y);
+    double originX = mapping.x(x), originY = mapping.y(y);
+    // A level or upright baseline stands on whole pixels, as the system's would, so that the
+    // glyphs' flat edges stay sharp; only the places along it keep their fractions.
+    if (escapement % 1800 == 0) originY = std::round(originY);
+    if (escapement % 1800 == 900 || escapement % 1800 == -900) originX = std::round(originX);
     const double length = offsets.back() * along;
     Area area = reachOf(originX, originY, length, pixelEm, c, s);
     keepVisible(dc, mapping, area);
@@ -234,6 +239,7 @@ bool drawPlacedRun(void* output, const FontKey& key, double em, int32_t escapeme
     if (!large.ready() || !small.ready()) return false;
     std::memset(large.at(0, 0), 0xFF, size_t(large.width()) * size_t(large.height()) * 4);
     LOGFONTW log = logFor(key, roundToInt32(pixelEm * kSamples), escapement % 3600);
+    log.lfQuality = NONANTIALIASED_QUALITY;
     HFONT font = CreateFontIndirectW(&log);
     if (!font) return false;
     const HGDIOBJ previousFont = SelectObject(large.dc(), font);
