@@ -129,7 +129,8 @@ Area reachOf(double originX, double originY, double length, double em, double c,
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
-    return {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))};
+    return {roundToInt32(std::floor(left)), roundToInt32(std::floor(top)), roundToInt32(std::ceil(right)),
+            roundToInt32(std::ceil(bottom))};
 }
 
 /// Keeps the area inside the context's clip box and the bitmap that a memory context draws on.
@@ -141,10 +142,10 @@ void keepVisible(HDC dc, const Mapping& mapping, Area& area) {
         return;
     }
     if (clipKind != ERROR) {
-        area.left = std::max(area.left, int(std::floor(mapping.x(clip.left))));
-        area.top = std::max(area.top, int(std::floor(mapping.y(clip.top))));
-        area.right = std::min(area.right, int(std::ceil(mapping.x(clip.right))));
-        area.bottom = std::min(area.bottom, int(std::ceil(mapping.y(clip.bottom))));
+        area.left = std::max(area.left, roundToInt32(std::floor(mapping.x(clip.left))));
+        area.top = std::max(area.top, roundToInt32(std::floor(mapping.y(clip.top))));
+        area.right = std::min(area.right, roundToInt32(std::ceil(mapping.x(clip.right))));
+        area.bottom = std::min(area.bottom, roundToInt32(std::ceil(mapping.y(clip.bottom))));
     }
     if (GetObjectType(dc) != OBJ_MEMDC) return;
     BITMAP bitmap{};
@@ -230,9 +231,10 @@ bool drawPlacedRun(void* output, const FontKey& key, double em, int32_t escapeme
     const double length = offsets.back() * along;
     Area area = reachOf(originX, originY, length, pixelEm, c, s);
     keepVisible(dc, mapping, area);
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) return true;
-    if (int64_t{width} * height > kLargestArea) return false;
+    const int64_t wide = int64_t{area.right} - area.left, high = int64_t{area.bottom} - area.top;
+    if (wide <= 0 || high <= 0) return true;
+    if (wide > kLargestArea || high > kLargestArea || wide * high > kLargestArea) return false;
+    const int width = int(wide), height = int(high);
 
     Sheet large(width * kSamples, height * kSamples);
     Sheet small(width, height);
