@@ -156,7 +156,11 @@ TEST_F(SinkPipeline, ALabelWithAnAnnotationLeavesTextAndHotspotsForItsFrameAndTh
     doc.item(code(ItemType::EndTextAtPoint));
     render();
 
-    EXPECT_GT(canvas.count(RGB(0, 0, 0)), 20);
+    // Smoothed glyphs at fractional places leave few wholly black pixels, but many dark ones.
+    int dark = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) dark += GetGValue(canvas.at(x, y)) < 128;
+    EXPECT_GT(dark, 20);
     kes::KSVectorHotspots& found = hotspots();
     ASSERT_EQ(found.getHotspotCount(), 2);
     EXPECT_EQ(found.getHotspot(0)->kind(), kes::HotspotKind::TextFrame);
