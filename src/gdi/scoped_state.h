@@ -52,6 +52,23 @@ class ScopedSavedState {
     int saved_;
 };
 
+/// Selects an object into a device context for a while and selects the one it displaced back at
+/// the end. A null object is not selected, and nothing goes back.
+class ScopedSelectedObject {
+  public:
+    ScopedSelectedObject(RXHANDLE dc, HGDIOBJ object)
+        : dc_(dc), previous_(object ? RXCall<RXDc::SelectObject>(dc, object) : nullptr) {}
+    ~ScopedSelectedObject() {
+        if (previous_) RXCall<RXDc::SelectObject>(dc_, previous_);
+    }
+    ScopedSelectedObject(const ScopedSelectedObject&) = delete;
+    ScopedSelectedObject& operator=(const ScopedSelectedObject&) = delete;
+
+  private:
+    RXHANDLE dc_;
+    HGDIOBJ previous_;
+};
+
 /// Copies a layer's clip region and selects the copy back at the end.
 class ScopedClip {
   public:

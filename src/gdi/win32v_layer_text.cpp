@@ -7,6 +7,7 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "gdi/scoped_state.h"
 #include "gdi/win32v_factory.h"
 #include "gdi/win32v_layer.h"
 #include "gdi/win32v_objects.h"
@@ -43,22 +44,6 @@ HGDIOBJ fontHandle(RXDEVICE device, const Font* font) {
     const auto* object = dynamic_cast<const Win32VStyleObject*>(font->sysData());
     return object ? object->handle() : nullptr;
 }
-
-/// Selects an object for the time of a call and puts the previous one back.
-class ScopedSelection {
-  public:
-    ScopedSelection(RXHANDLE handle, HGDIOBJ object)
-        : handle_(handle), previous_(object ? RXCall<RXDc::SelectObject>(handle, object) : nullptr) {}
-    ScopedSelection(const ScopedSelection&) = delete;
-    ScopedSelection& operator=(const ScopedSelection&) = delete;
-    ~ScopedSelection() {
-        if (previous_) RXCall<RXDc::SelectObject>(handle_, previous_);
-    }
-
-  private:
-    RXHANDLE handle_;
-    HGDIOBJ previous_;
-};
 
 int32_t lineHeight(RXHANDLE handle) {
     TEXTMETRICW metrics{};
@@ -112,7 +97,7 @@ void Win32VLayer::drawImage(GdiImage& image, int32_t x, int32_t y, int32_t srcX,
 
 SIZE Win32VLayer::measureText(std::u16string_view text, const Font* font) {
     const ScopedLayerHandle handle(*this);
-    const ScopedSelection selection(handle.get(), fontHandle(device(), font));
+    const ScopedSelectedObject selection(handle.get(), fontHandle(device(), font));
     const int32_t height = lineHeight(handle.get());
     SIZE size{0, height};
     forEachLine(text, [&](int32_t index, std::u16string_view line) {
@@ -131,7 +116,7 @@ void Win32VLayer::drawText(int32_t x, int32_t y, std::u16string_view text, TextH
     const uint32_t color = brush->getColor() & 0xFFFFFF;
     const ScopedLayerHandle handle(*this);
     const auto deviceFont = static_cast<HFONT>(fontHandle(device(), font));
-    const ScopedSelection selection(handle.get(), deviceFont);
+    const ScopedSelectedObject selection(handle.get(), deviceFont);
     RXCall<RXDc::SetTextColor>(handle.get(), COLORREF{color});
     RXCall<RXDc::SetBkMode>(handle.get(), TRANSPARENT);
     RXCall<RXDc::SetTextAlign>(handle.get(), textAlignFlags(hAlign, vAlign));

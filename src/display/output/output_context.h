@@ -13,22 +13,6 @@
 
 namespace kes {
 
-/// Selects an object into a device context and selects the previous one back at the end.
-class ScopedSelectedObject {
-  public:
-    ScopedSelectedObject(RXHANDLE dc, HGDIOBJ object)
-        : dc_(dc), previous_(RXCall<RXDc::SelectObject>(dc, object)) {}
-    ~ScopedSelectedObject() {
-        if (previous_) RXCall<RXDc::SelectObject>(dc_, previous_);
-    }
-    ScopedSelectedObject(const ScopedSelectedObject&) = delete;
-    ScopedSelectedObject& operator=(const ScopedSelectedObject&) = delete;
-
-  private:
-    RXHANDLE dc_;
-    HGDIOBJ previous_;
-};
-
 /// A device context of a window, released at the end unless released before.
 class ScopedWindowContext {
   public:
