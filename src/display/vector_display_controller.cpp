@@ -85,7 +85,7 @@ void VectorDisplayController::runSteps(int count) {
 }
 
 void VectorDisplayController::updateRect(const RECT* rect) {
-    if (busy_ || engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
+    if (busy_ || engine_.pipeline().startItem() == ItemId::none) return;
     PaintScope paint(view_);
     suspendOverlays();
     view_.renderRect(rect);
@@ -100,7 +100,7 @@ void VectorDisplayController::updateRect(const RECT* rect) {
 }
 
 void VectorDisplayController::backgroundStep() {
-    if (engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
+    if (engine_.pipeline().startItem() == ItemId::none) return;
     if (active_ && (hasSelection_ || dragging_)) view_.animateSelection();
     if (horizontalOverride_ != 0 || verticalOverride_ != 0) {
         suspendOverlays();
@@ -288,7 +288,7 @@ uint32_t VectorDisplayController::getPositionInfo(PositionRequest* request) {
     const uint32_t start = engine_.pipeline().startItem();
     auto write = [&](uint32_t item) {
         request->position[0] = item;
-        request->position[1] = request->position[2] = request->position[3] = 0xFFFFFFFF;
+        request->position[1] = request->position[2] = request->position[3] = ItemId::none;
     };
     const auto kind = PositionKind(request->kind);
     switch (kind) {

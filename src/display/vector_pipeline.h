@@ -10,6 +10,7 @@
 #include "figeng/display_record.h"
 #include "figeng/requests.h"
 #include "foundation/component/pipeline.h"
+#include "foundation/io/item_id.h"
 #include "win32/win32.h"
 
 namespace kes {
@@ -50,9 +51,6 @@ inline constexpr uint32_t kDraftDetail = 25;
 /// again from its start item.
 class VectorPipeline {
   public:
-    /// The start item that means there is nothing to show.
-    static constexpr uint32_t kNothingToShow = 0xFFFFFFFF;
-
     VectorPipeline(DisplayRecord* record, uint32_t startItem);
     virtual ~VectorPipeline();
     VectorPipeline(const VectorPipeline&) = delete;
