@@ -57,8 +57,8 @@ class VectorPipeline {
     VectorPipeline& operator=(const VectorPipeline&) = delete;
 
     /// Starts a new rendering on layer, limited to the visible rectangle in page units (null:
-    /// everything). Returns the first step's status: 0 more to do, 452 finished, else the code of
-    /// the error that stopped it.
+    /// everything). Returns the first step's status: RESULT_MORE_TO_DO, RESULT_DOCUMENT_FINISHED,
+    /// or that of the error that stopped it.
     StepStatus render(GdiLayer* layer, const RECT* visible);
     /// The next step on layer. Before the first render: ERROR_CONNECTION.
     StepStatus nextStep(GdiLayer* layer);

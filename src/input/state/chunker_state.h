@@ -212,9 +212,9 @@ class ChunkerState final : public kes::KSChunkerInfo {
     kes::Pen labelPen;
     kes::Brush labelBrush;
 
-    // Data-cell format overrides: 0xFFFFFFFF when none.
+    // Data-cell format overrides: ItemId::none when none.
     void setCellFormat(uint32_t style, uint32_t format, uint32_t flags);
-    std::array<uint32_t, 3> cellFormat{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    std::array<uint32_t, 3> cellFormat{kes::ItemId::none, kes::ItemId::none, kes::ItemId::none};
 
     // Numbers.
     /// The number-format parameters of a spreadsheet section, read from the display utilities

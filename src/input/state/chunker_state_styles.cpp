@@ -9,8 +9,6 @@
 
 namespace chunkertomixed {
 
-namespace {}  // namespace
-
 void ChunkerState::updateCurrentStyle() {
     if (overrideStyle_ != nullptr) {
         currentStyle_ = overrideStyle_;
