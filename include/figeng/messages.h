@@ -11,7 +11,8 @@ enum class HostMessage : uint16_t {
     Create = 1325,
     /// Deletes the record's engine.
     Destroy = 1328,
-    /// Reaches the engine, which does nothing with it.
+    /// Reach the engine, which does nothing with them; what they mean to the host is not told, so
+    /// their names keep the number.
     Reserved1329 = 1329,
     Reserved1333 = 1333,
     /// wParam is a CapabilityQuery; answered without touching the record's engine.
@@ -56,7 +57,8 @@ enum class HostMessage : uint16_t {
 };
 
 /// wParam of HostMessage::QueryCapability. The record argument then points to a 16-bit subject
-/// value; a query outside 1..10 answers 0. Only two answers have a meaning the engine knows.
+/// value; a query outside 1..10 answers 0. Only two answers have a meaning the engine knows: what
+/// the host means by the others is not told, so their names keep the number.
 enum class CapabilityQuery : uint32_t {
     /// Answers 128.
     Query1 = 1,
@@ -103,7 +105,8 @@ enum class OptionId : uint32_t {
     /// 4 bytes: non-zero enables the draw-to-rectangle page setup: PageSetupMode is read, and a
     /// page can be drawn at its own size.
     PageSetupEnabled = 0x52782,
-    // Font options: a change flushes the font cache and redraws the page.
+    // Font options: a change flushes the font cache and redraws the page. Nothing tells what these
+    // and the redraw options mean beyond that, so their names keep a number.
     FontOption1 = 0x52774,
     FontOption2 = 0x52777,
     FontOption3 = 0x52784,

@@ -20,7 +20,25 @@ constexpr int32_t kGotoMargin = 5;
 /// A change item whose first field is this ends a page of items.
 constexpr uint32_t kPageEndItem = 1;
 
-enum class PositionKind : uint32_t { Start1 = 1, ItemBeforePageEnd = 2, Start3 = 3, PageEnd = 4 };
+/// PositionRequest::kind of a position query. What the host means by a kind is not told; each
+/// name says what the engine answers for it.
+enum class PositionKind : uint32_t {
+    StartItem = 1,
+    /// The item before the first item that ends a page.
+    ItemBeforePageEnd = 2,
+    /// The start item, but no position when the start item is 0.
+    NonZeroStartItem = 3,
+    /// The first item that ends a page.
+    PageEndItem = 4,
+    /// Kinds 5 to 8 answer as StartItem; nothing tells them apart.
+    FirstOtherStartItem = 5,
+    LastOtherStartItem = 8,
+};
+
+bool answersStartItem(PositionKind kind) {
+    return kind == PositionKind::StartItem ||
+           (kind >= PositionKind::FirstOtherStartItem && kind <= PositionKind::LastOtherStartItem);
+}
 
 }  // namespace
 
@@ -67,7 +85,7 @@ void VectorDisplayController::runSteps(int count) {
 }
 
 void VectorDisplayController::updateRect(const RECT* rect) {
-    if (busy_ || engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
+    if (busy_ || engine_.pipeline().startItem() == ItemId::none) return;
     PaintScope paint(view_);
     {
         const SuspendedOverlays hidden(*this);
@@ -83,7 +101,7 @@ void VectorDisplayController::updateRect(const RECT* rect) {
 }
 
 void VectorDisplayController::backgroundStep() {
-    if (engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
+    if (engine_.pipeline().startItem() == ItemId::none) return;
     if (active_ && (hasSelection_ || dragging_)) view_.animateSelection();
     if (horizontalOverride_ != 0 || verticalOverride_ != 0) {
         const SuspendedOverlays hidden(*this);
@@ -247,7 +265,7 @@ void VectorDisplayController::applyFullScreenOption() {
     enterFullScreen();
 }
 
-uint32_t VectorDisplayController::walkToPageItem(uint32_t kind, uint32_t& item) const {
+uint32_t VectorDisplayController::walkToPageItem(bool pageEnd, uint32_t& item) const {
     uint32_t id = engine_.pipeline().startItem();
     uint32_t before = id;
     for (;;) {
@@ -255,7 +273,7 @@ uint32_t VectorDisplayController::walkToPageItem(uint32_t kind, uint32_t& item) 
         uint32_t next = CH_NO_ID;
         if (CHGetChangeItem(record_.chunkStore, id, &change, &next) != CH_OK) return kNoPosition;
         if (change.type == kPageEndItem) {
-            item = PositionKind(kind) == PositionKind::PageEnd ? id : before;
+            item = pageEnd ? id : before;
             return 0;
         }
         if (next == CH_NO_ID || next == id) return kNoPosition;
@@ -269,26 +287,24 @@ uint32_t VectorDisplayController::getPositionInfo(PositionRequest* request) {
     const uint32_t start = engine_.pipeline().startItem();
     auto write = [&](uint32_t item) {
         request->position[0] = item;
-        request->position[1] = request->position[2] = request->position[3] = 0xFFFFFFFF;
+        request->position[1] = request->position[2] = request->position[3] = ItemId::none;
     };
-    switch (request->kind) {
-        case 1:
-        case 3:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
+    const auto kind = PositionKind(request->kind);
+    switch (kind) {
+        case PositionKind::NonZeroStartItem:
             write(start);
-            return request->kind == uint32_t(PositionKind::Start3) && start == 0 ? kNoPosition : 0;
-        case 2:
-        case 4: {
+            return start == 0 ? kNoPosition : 0;
+        case PositionKind::ItemBeforePageEnd:
+        case PositionKind::PageEndItem: {
             uint32_t item = 0;
-            const uint32_t result = walkToPageItem(request->kind, item);
+            const uint32_t result = walkToPageItem(kind == PositionKind::PageEndItem, item);
             if (result == 0) write(item);
             return result;
         }
         default:
-            return kNoPosition;
+            if (!answersStartItem(kind)) return kNoPosition;
+            write(start);
+            return 0;
     }
 }
 

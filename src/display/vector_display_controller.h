@@ -140,7 +140,8 @@ class VectorDisplayController final : public DisplayController {
     /// Scrolls by an override or a line; the override leaves sections alone.
     void autoScroll();
     void scrollVerticallyBy(uint16_t code, uint32_t position, bool& couldCross);
-    uint32_t walkToPageItem(uint32_t kind, uint32_t& item) const;
+    /// Finds the first item that ends a page (pageEnd) or the one before it.
+    uint32_t walkToPageItem(bool pageEnd, uint32_t& item) const;
     void scrollIntoView(const RECT& target, uint32_t align);
     void renderUntilFound(const uint32_t position[2], RECT& found, bool& ok);
 

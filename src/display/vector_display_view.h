@@ -38,9 +38,9 @@ class VectorDisplayView {
     void endPaint();
 
     /// Starts the page: a first rendering step when the page must be rendered, the mapping and
-    /// the surround. 452 without touching the pipeline when the bitmap is current.
+    /// the surround. RESULT_DOCUMENT_FINISHED without touching the pipeline when the bitmap is current.
     StepStatus renderRect(const RECT* update);
-    /// One more rendering step; 452 once the page is complete or a step has failed.
+    /// One more rendering step; RESULT_DOCUMENT_FINISHED once the page is complete or a step has failed.
     StepStatus step();
     /// Copies the off-screen bitmap (with the hover highlights) to the window.
     void copyToWindow(const RECT& rect);

@@ -10,6 +10,7 @@
 #include "figeng/display_record.h"
 #include "figeng/requests.h"
 #include "foundation/component/pipeline.h"
+#include "foundation/io/item_id.h"
 #include "win32/win32.h"
 
 namespace kes {
@@ -50,17 +51,14 @@ inline constexpr uint32_t kDraftDetail = 25;
 /// again from its start item.
 class VectorPipeline {
   public:
-    /// The start item that means there is nothing to show.
-    static constexpr uint32_t kNothingToShow = 0xFFFFFFFF;
-
     VectorPipeline(DisplayRecord* record, uint32_t startItem);
     virtual ~VectorPipeline();
     VectorPipeline(const VectorPipeline&) = delete;
     VectorPipeline& operator=(const VectorPipeline&) = delete;
 
     /// Starts a new rendering on layer, limited to the visible rectangle in page units (null:
-    /// everything). Returns the first step's status: 0 more to do, 452 finished, else the code of
-    /// the error that stopped it.
+    /// everything). Returns the first step's status: RESULT_MORE_TO_DO, RESULT_DOCUMENT_FINISHED,
+    /// or that of the error that stopped it.
     StepStatus render(GdiLayer* layer, const RECT* visible);
     /// The next step on layer. Before the first render: ERROR_CONNECTION.
     StepStatus nextStep(GdiLayer* layer);

@@ -1,6 +1,7 @@
 // The engine's one entry: creates and destroys the engines kept in the host's records, answers
 // the capability query, and hands every other message to the record's engine.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -15,33 +16,39 @@ namespace {
 
 using kes::VectorDisplayEngine;
 
+/// The answer to one capability query. A query bound to the subject answers value + step x
+/// subject for subjects 0..2 and 0 for any other; the others answer value whatever the subject.
+struct CapabilityAnswer {
+    CapabilityQuery query;
+    int64_t value;
+    bool subjectBound = false;
+    int64_t step = 0;
+};
+
+constexpr CapabilityAnswer kCapabilityAnswers[] = {
+    {CapabilityQuery::Query1, 128},
+    {CapabilityQuery::EngineOffset, int64_t(offsetof(DisplayRecord, engine))},
+    {CapabilityQuery::RecordSize, int64_t(sizeof(DisplayRecord))},
+    {CapabilityQuery::Query4, 0x10006, true, 1},
+    {CapabilityQuery::Query5, 0},
+    {CapabilityQuery::Query6, 15, true},
+    {CapabilityQuery::Query7, 11, true},
+    {CapabilityQuery::Query8, 0x10007, true},
+    {CapabilityQuery::Query9, 3},
+    {CapabilityQuery::Query10, 1},
+};
+
+constexpr uint16_t kLastKnownSubject = 2;
+
 int64_t answerCapability(uint64_t query, const void* subjectPointer) {
     const uint16_t subject = subjectPointer ? *static_cast<const uint16_t*>(subjectPointer) : 0;
-    const bool knownSubject = subject <= 2;
-    switch (CapabilityQuery(query)) {
-        case CapabilityQuery::Query1:
-            return 128;
-        case CapabilityQuery::EngineOffset:
-            return int64_t(offsetof(DisplayRecord, engine));
-        case CapabilityQuery::RecordSize:
-            return int64_t(sizeof(DisplayRecord));
-        case CapabilityQuery::Query4:
-            return knownSubject ? 0x10006 + subject : 0;
-        case CapabilityQuery::Query5:
-            return 0;
-        case CapabilityQuery::Query6:
-            return knownSubject ? 15 : 0;
-        case CapabilityQuery::Query7:
-            return knownSubject ? 11 : 0;
-        case CapabilityQuery::Query8:
-            return knownSubject ? 0x10007 : 0;
-        case CapabilityQuery::Query9:
-            return 3;
-        case CapabilityQuery::Query10:
-            return 1;
-        default:
-            return 0;
+    const auto asked = CapabilityQuery(query);
+    for (const CapabilityAnswer& answer : kCapabilityAnswers) {
+        if (answer.query != asked) continue;
+        if (!answer.subjectBound) return answer.value;
+        return subject <= kLastKnownSubject ? answer.value + answer.step * subject : 0;
     }
+    return 0;
 }
 
 /// The entry's calls under way on each living engine. The full-screen loop re-enters the entry,

@@ -60,12 +60,13 @@ class Pipeline final : public Log {
     /// Stops every component and forgets the neighbours; nothing when not connected.
     void disconnect();
 
-    /// Starts a rendering: empties the log, then runs the driver's first step. Returns 0 while there
-    /// is more to do, 452 at the end, or the code of the Exception that stopped the step (logged).
+    /// Starts a rendering: empties the log, then runs the driver's first step. Returns RESULT_MORE_TO_DO
+    /// while there is more to do, RESULT_DOCUMENT_FINISHED at the end, or the status of the Exception
+    /// that stopped the step (logged).
     /// Any other exception is logged and passed on. Not connected: ERROR_INVALID_STATE.
     StepStatus executeFirst();
     /// The next step, as executeFirst. Before executeFirst: ERROR_INVALID_STATE; once a step has
-    /// returned 452 it returns 452 without calling any component.
+    /// returned RESULT_DOCUMENT_FINISHED it returns that without calling any component.
     StepStatus executeNext();
 
     /// The first component's answer in the first, last, then middle stages, or null.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/io/item_id.h"
+
 namespace kes {
 
 /// A change item: the type selects its meaning, a, b and c address its data in other lists.
@@ -27,14 +29,11 @@ enum class ChunkList : uint32_t {
     TagTrack = 16,         ///< {u32 item id, u32 tag, u32 value}
 };
 
-/// The id after the last item of the document.
-constexpr uint32_t kNoItemId = 0xFFFFFFFF;
-
 /// Every call answers the store's own result: 0 on success, anything else a failure.
 class ChunkStoreAccess {
   public:
     virtual ~ChunkStoreAccess() = default;
-    /// The change item of this id; next (when given) receives the id after it, kNoItemId after the last.
+    /// The change item of this id; next (when given) receives the id after it, ItemId::none after the last.
     virtual uint32_t getChangeItem(uint32_t id, ChangeItem& out, uint32_t* next) = 0;
     /// The id of the list's entry at this index; index 0 is the first.
     virtual uint32_t getItemId(ChunkList list, uint32_t index, uint32_t& id) = 0;

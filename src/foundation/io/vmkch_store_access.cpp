@@ -10,7 +10,7 @@ static_assert(static_cast<uint32_t>(ChunkList::Vector) == CH_LIST_VECTOR);
 static_assert(static_cast<uint32_t>(ChunkList::PropertyText) == CH_LIST_PROPERTYTEXT);
 static_assert(static_cast<uint32_t>(ChunkList::FrameAttributes) == CH_LIST_FRAMEATTR);
 static_assert(static_cast<uint32_t>(ChunkList::TagTrack) == CH_LIST_TAGTRACK);
-static_assert(kNoItemId == CH_NO_ID);
+static_assert(ItemId::none == CH_NO_ID);
 
 constexpr uint32_t number(ChunkList list) { return static_cast<uint32_t>(list); }
 

@@ -4,6 +4,7 @@
 
 #include "figeng/items.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/run_data.h"
 
@@ -21,7 +22,7 @@ bool isEndCode(StepStatus r) { return r == RESULT_SECTION_FINISHED || r == RESUL
 
 bool closesRange(const CHChangeItem& item, uint32_t tag, uint32_t value) {
     return item.type == itemCode(ItemType::EndTag) && item.a == tag &&
-           (item.b == value || item.b == ChunkerReader::NoId);
+           (item.b == value || item.b == ItemId::none);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ ChunkerDispatcher::ChunkerDispatcher(CHSTORE store, const ItemTypeTable& table,
 ChunkerDispatcher::~ChunkerDispatcher() = default;
 
 void ChunkerDispatcher::resetForDocument() {
-    tags_.fill({ChunkerReader::NoId, ChunkerReader::NoId});
+    tags_.fill({ItemId::none, ItemId::none});
     tagCount_ = 0;
     pendingEndCode_ = RESULT_MORE_TO_DO;
 }
@@ -113,7 +114,7 @@ StepStatus ChunkerDispatcher::handle(ChunkerReader& reader, const CHChangeItem& 
 
 StepStatus ChunkerDispatcher::handleEndTag(ChunkerReader& reader, const CHChangeItem& item) {
     CHChangeItem resolved = item;
-    if (item.b == ChunkerReader::NoId) resolved.b = findTagId(item.a);
+    if (item.b == ItemId::none) resolved.b = findTagId(item.a);
     callValueHandler(reader, resolved);
     const bool removed = popTag(resolved.a, resolved.b);
     return !removed && (item.a & RangeTag::SkippedBit) != 0 ? RESULT_UNMATCHED_END : RESULT_MORE_TO_DO;
@@ -156,9 +157,9 @@ StepStatus ChunkerDispatcher::runToEndOfRun(bool stopOn460, bool* movedOn) {
         }
     }
     const uint32_t last = reader_.slot(ChunkerReader::ChangeSlot).lastId;
-    if (last != ChunkerReader::NoId) {
+    if (last != ItemId::none) {
         const uint32_t next = reader_.nextChangeItemId(last);
-        if (next != ChunkerReader::NoId) {
+        if (next != ItemId::none) {
             reader_.setIdCurChange(next);
             if (movedOn) *movedOn = true;
         }
@@ -195,11 +196,11 @@ bool ChunkerDispatcher::runTaggedRange(uint32_t tag, uint32_t value, bool skipBe
     const LoopDepth depth(*this);
     ChunkerReader& reader = choose(secondReader);
     uint32_t begin = reader.getTagChangeId(tag, value);
-    if (begin == ChunkerReader::NoId) return false;
+    if (begin == ItemId::none) return false;
     if (skipBegin) begin = reader.nextChangeItemId(begin);
     const uint32_t resume = reader.currentId();
     bool found = false;
-    if (begin != ChunkerReader::NoId) {
+    if (begin != ItemId::none) {
         reader.setIdCurChange(begin);
         while (const CHChangeItem* item = reader.currentItem()) {
             if (closesRange(*item, tag, value)) {
@@ -216,23 +217,23 @@ bool ChunkerDispatcher::runTaggedRange(uint32_t tag, uint32_t value, bool skipBe
 }
 
 StepStatus ChunkerDispatcher::runSection(uint32_t section) {
-    uint32_t first = ChunkerReader::NoId;
+    uint32_t first = ItemId::none;
     try {
         reader_.getSectionInfo(section, &first, nullptr);
     } catch (const Exception& e) {
         return failedStep(e.getCode());
     }
-    if (first == ChunkerReader::NoId) return RESULT_MORE_TO_DO;
+    if (first == ItemId::none) return RESULT_MORE_TO_DO;
     reader_.setIdCurChange(first);
     return runToEndOfRun(false);
 }
 
 bool ChunkerDispatcher::popTag(uint32_t tag, uint32_t value) {
     for (uint32_t i = tagCount_; i-- > 0;) {
-        if (tags_[i].tag != tag || (value != ChunkerReader::NoId && tags_[i].value != value)) continue;
+        if (tags_[i].tag != tag || (value != ItemId::none && tags_[i].value != value)) continue;
         std::copy(tags_.begin() + i + 1, tags_.begin() + tagCount_, tags_.begin() + i);
         --tagCount_;
-        tags_[tagCount_] = {ChunkerReader::NoId, ChunkerReader::NoId};
+        tags_[tagCount_] = {ItemId::none, ItemId::none};
         return true;
     }
     return false;
@@ -245,11 +246,11 @@ void ChunkerDispatcher::pushTag(uint32_t tag, uint32_t value) {
 uint32_t ChunkerDispatcher::findTagId(uint32_t tag) const {
     for (uint32_t i = tagCount_; i-- > 0;)
         if (tags_[i].tag == tag) return tags_[i].value;
-    return ChunkerReader::NoId;
+    return ItemId::none;
 }
 
 PropertyString* ChunkerDispatcher::loadPropertyString(uint32_t textPosition, uint32_t flags, uint32_t count) {
-    if (textPosition == ChunkerReader::NoId || count == 0) return nullptr;
+    if (textPosition == ItemId::none || count == 0) return nullptr;
     requireListRange(reader_.store(), CH_LIST_PROPERTYTEXT, textPosition, count, "LIST_PROPERTYTEXT");
     std::vector<uint16_t> buffer(size_t{count} + 1, 0);
     reader_.readPropertyText(textPosition, count, buffer.data());

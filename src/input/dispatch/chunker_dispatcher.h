@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/component/active_component.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/wstring.h"
 #include "input/dispatch/item_table.h"
 #include "input/reader/chunker_reader.h"
@@ -65,7 +66,7 @@ class ChunkerDispatcher {
 
     bool popTag(uint32_t tag, uint32_t value);
     void pushTag(uint32_t tag, uint32_t value);
-    /// The value of the innermost open range of the tag, or NoId.
+    /// The value of the innermost open range of the tag, or ItemId::none.
     uint32_t findTagId(uint32_t tag) const;
     uint32_t tagCount() const { return tagCount_; }
 

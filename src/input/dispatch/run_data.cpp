@@ -1,6 +1,7 @@
 #include "input/dispatch/run_data.h"
 
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/string.h"
 
 namespace kes {
@@ -10,8 +11,7 @@ std::span<const std::byte> runListData(ChunkerReader& reader, ChunkerReader::Slo
     if (count == 0) return {};
     const ChunkerReader::ListSlot& list = reader.slot(slot);
     const uint64_t last = uint64_t{id} + count - 1;
-    if (list.entries == nullptr || list.firstId == ChunkerReader::NoId || id < list.firstId ||
-        last > list.lastId) {
+    if (list.entries == nullptr || list.firstId == ItemId::none || id < list.firstId || last > list.lastId) {
         reader.throwDataOutOfRange(kind, id, count, list.firstId, list.lastId);
     }
     const auto* base = static_cast<const std::byte*>(list.entries);

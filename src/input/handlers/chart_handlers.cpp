@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "figeng/items.h"
+#include "foundation/io/item_id.h"
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/run_data.h"
@@ -419,7 +420,7 @@ template <void (KSChart::*Message)(uint32_t)>
 void passFormatByTag(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const uint32_t format = reader.getTagChangeId(RangeTag::NumberFormat, record.u32(0));
-    if (format == kNoId) return;
+    if (format == kes::ItemId::none) return;
     if (KSChart* chart = chartOutput(s)) (chart->*Message)(format);
 }
 
@@ -452,7 +453,7 @@ void onAxisDisplayUnits(ChunkerReader&, uint32_t, const RecordReader& record, Ch
     FMTDataValFromUnion(&units.divisor, 0, units.divisor.valueType, &divisor);
     const kes::RectBorderStyle border = frameBorder(s, record, offsetof(records::DisplayUnitsRecord, frame));
     const kes::BasicStyle* labelStyle =
-        units.labelStyle == kNoId ? nullptr : s.getNamedStyle(units.labelStyle);
+        units.labelStyle == kes::ItemId::none ? nullptr : s.getNamedStyle(units.labelStyle);
     if (KSChart* chart = chartOutput(s))
         chart->axisDisplayUnits(divisor, (units.unitsFlags & 1) == 0, units.showLabel, &border,
                                 (units.switches & 1) != 0, (units.switches & 2) != 0, units.value140 == 1,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figeng/items.h"
+#include "foundation/io/item_id.h"
 #include "input/handlers/chart_support.h"
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
@@ -45,7 +46,8 @@ constexpr uint32_t kBeginTag = itemCode(ItemType::BeginTag);
 constexpr uint32_t kEndTag = itemCode(ItemType::EndTag);
 
 bool closes(const CHChangeItem& item, uint32_t tag, uint32_t value) {
-    return item.type == kEndTag && item.a == tag && (item.b == value || item.b == kNoId || value == kNoId);
+    return item.type == kEndTag && item.a == tag &&
+           (item.b == value || item.b == kes::ItemId::none || value == kes::ItemId::none);
 }
 
 /// Reads the change items from id on, one by one, through the store itself.
@@ -55,7 +57,7 @@ class ItemWalk {
 
     /// The next item; false on a failing read or after the last item.
     bool next(CHChangeItem& item) {
-        if (next_ == kNoId) return false;
+        if (next_ == kes::ItemId::none) return false;
         id_ = next_;
         return CHGetChangeItem(store_, id_, &item, &next_) == CH_OK;
     }
@@ -66,7 +68,7 @@ class ItemWalk {
   private:
     CHSTORE store_;
     uint32_t next_;
-    uint32_t id_ = kNoId;
+    uint32_t id_ = kes::ItemId::none;
 };
 
 struct OpenRange {
@@ -95,7 +97,7 @@ bool skipRange(ItemWalk& walk, uint32_t tag, uint32_t value) {
 
 uint32_t findEndTagItem(CHSTORE store, uint32_t id, uint32_t tag, uint32_t value) {
     ItemWalk walk(store, id);
-    return skipRange(walk, tag, value) ? walk.following() : kNoId;
+    return skipRange(walk, tag, value) ? walk.following() : kes::ItemId::none;
 }
 
 uint32_t findValueItem(CHSTORE store, uint32_t id) {
@@ -107,7 +109,7 @@ uint32_t findValueItem(CHSTORE store, uint32_t id) {
         if (item.type == kBeginTag)
             walk = ItemWalk(store, findEndTagItem(store, walk.following(), item.a, item.b));
     }
-    return kNoId;
+    return kes::ItemId::none;
 }
 
 uint32_t findFormatBegin(CHSTORE store, uint32_t id) {
@@ -117,9 +119,9 @@ uint32_t findFormatBegin(CHSTORE store, uint32_t id) {
         if (item.type == kBeginTag && item.a == RangeTag::FormatReference) return walk.id();
         if (!first && std::find(kFormatSearchStops.begin(), kFormatSearchStops.end(), item.type) !=
                           kFormatSearchStops.end())
-            return kNoId;
+            return kes::ItemId::none;
     }
-    return kNoId;
+    return kes::ItemId::none;
 }
 
 namespace {
@@ -128,7 +130,7 @@ namespace {
 class CellFormatUse {
   public:
     explicit CellFormatUse(ChunkerState& s) : s_(s) {}
-    ~CellFormatUse() { s_.setCellFormat(kNoId, kNoId, kNoId); }
+    ~CellFormatUse() { s_.setCellFormat(kes::ItemId::none, kes::ItemId::none, kes::ItemId::none); }
     CellFormatUse(const CellFormatUse&) = delete;
     CellFormatUse& operator=(const CellFormatUse&) = delete;
 
@@ -231,7 +233,7 @@ void onDataCell(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, Chunk
     if (s.has(Context::Label)) s.set(Context::LabelHasText, true);
     if (!s.hasAny(kCellContexts)) return;
 
-    uint32_t cellItem = kNoId;
+    uint32_t cellItem = kes::ItemId::none;
     DUCellRecord cell{};
     // The display utilities take the cell's position column first.
     const int32_t result = DUGetSSCell(s.displayRecord(), a, c, b, &cellItem, &cell);
@@ -244,8 +246,8 @@ void onDataCell(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, Chunk
 
     const std::array<uint32_t, 3> format = s.cellFormat;
     const kes::BasicStyle& style = cellStyle(s, format, cell);
-    ChunkerState::NumberFormatting how{kNoId, 0, 0, 0, false};
-    uint32_t formatReference = kNoId;
+    ChunkerState::NumberFormatting how{kes::ItemId::none, 0, 0, 0, false};
+    uint32_t formatReference = kes::ItemId::none;
     if ((format[2] & UseOverrideFormat) != 0) {
         how.format = format[1];
         how.extra = format[2];
@@ -260,7 +262,8 @@ void onDataCell(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, Chunk
         sendCellText(s, how.format, valueItem, how.extra, style);
         return;
     }
-    if (how.format != kNoId) formatReference = reader.getTagChangeId(RangeTag::NumberFormat, how.format);
+    if (how.format != kes::ItemId::none)
+        formatReference = reader.getTagChangeId(RangeTag::NumberFormat, how.format);
     how.format = formatReference;
     sendCellNumber(s, a, how, valueItem, style);
 }
@@ -275,7 +278,7 @@ void onNumberValue(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, Ch
     if (FMTDataValFromUnion(&entry, b, c, &value) == 0) return;
     KSChart* chart = chartOutput(s);
     const auto format = static_cast<uint32_t>(s.labelRunFormat);
-    if (format == kNoId) {
+    if (format == kes::ItemId::none) {
         if (chart) chart->pointValue(value, nullptr, 0, nullptr);
         return;
     }

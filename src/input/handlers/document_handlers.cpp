@@ -4,6 +4,7 @@
 #include "figeng/display_record.h"
 #include "figeng/items.h"
 #include "figeng/records/document.h"
+#include "foundation/io/item_id.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/dispatch/run_data.h"
 #include "input/handlers/handler_support.h"
@@ -83,7 +84,7 @@ void onTextRun(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t, ChunkerS
         const std::u16string text = units.chars16(0, b);
         s.collectedText.append(text.data(), 0, static_cast<int>(text.size()));
     }
-    s.setCellFormat(kNoId, kNoId, kNoId);
+    s.setCellFormat(kes::ItemId::none, kes::ItemId::none, kes::ItemId::none);
 }
 
 enum class CharAttributeCode : uint32_t {
@@ -213,15 +214,15 @@ void onTextFrame(ChunkerReader& reader, uint32_t, uint32_t b, uint32_t c, Chunke
     if (kes::RecordReader(frame).u32(0) != figeng::records::kTextFrameHasText) return;
     uint32_t id = reader.getTagChangeId(RangeTag::TextFrame, b);
     CHChangeItem item{};
-    while (id != kNoId) {
-        uint32_t next = kNoId;
+    while (id != kes::ItemId::none) {
+        uint32_t next = kes::ItemId::none;
         if (const uint32_t result = CHGetChangeItem(reader.store(), id, &item, &next); result != CH_OK)
             kes::throwError(kes::storeFailure(result));
         if (item.type == itemCode(ItemType::FrameAttributes)) break;
         if (item.type == itemCode(ItemType::EndTag)) return;
         id = next;
     }
-    if (id == kNoId) return;
+    if (id == kes::ItemId::none) return;
     std::array<std::byte, figeng::records::kFrameAttributesRecordSize> attributes{};
     if (const uint32_t result =
             CHGetItem(reader.store(), CH_LIST_FRAMEATTR, item.a, attributes.data(), nullptr);

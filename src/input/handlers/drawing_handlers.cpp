@@ -7,6 +7,7 @@
 #include "figeng/items.h"
 #include "figeng/records/diagram.h"
 #include "figeng/records/drawing.h"
+#include "foundation/io/item_id.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
 #include "input/dispatch/run_data.h"
@@ -136,7 +137,7 @@ std::optional<POINT> nextPixel(ChunkerReader& reader) {
     }
     CHChangeItem next{};
     const uint32_t id = reader.currentId();
-    if (id == kNoId || CHGetChangeItem(reader.store(), id + 1, &next, nullptr) != CH_OK ||
+    if (id == kes::ItemId::none || CHGetChangeItem(reader.store(), id + 1, &next, nullptr) != CH_OK ||
         next.type != itemCode(ItemType::Pixel) || next.b < sizeof(POINT))
         return std::nullopt;
     std::array<std::byte, sizeof(POINT)> bytes{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "input/source/chunker_to_mixed.h"
 #include "input/state/chunker_state.h"
 
@@ -14,8 +15,6 @@ inline ChunkerState& stateOf(ChunkerState* state) {
     if (state == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     return *state;
 }
-
-inline constexpr uint32_t kNoId = 0xFFFFFFFF;
 
 /// The drawing output after the held-back rectangle has been drawn, so that it stays under what
 /// follows; null when the next stage draws no vectors.

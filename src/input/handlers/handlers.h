@@ -33,11 +33,11 @@ void registerTextAtPointHandlers(kes::ItemTypeTable& table);
 /// The transforms that follow a count at countOffset; a record too short for them is refused with
 /// ERROR_INVALID_STATE.
 /// The id after the end item that closes (tag, value), reading the store from id and skipping the
-/// nested ranges whose tag has bit 29; 0xFFFFFFFF on a failing read or at the end of the items.
+/// nested ranges whose tag has bit 29; ItemId::none on a failing read or at the end of the items.
 uint32_t findEndTagItem(CHSTORE store, uint32_t id, uint32_t tag, uint32_t value);
 /// From id on, the first text run or number value, skipping tagged ranges whole.
 uint32_t findValueItem(CHSTORE store, uint32_t id);
-/// From id on, the begin item of the cell's format reference, or 0xFFFFFFFF when a boundary item
+/// From id on, the begin item of the cell's format reference, or ItemId::none when a boundary item
 /// comes first.
 uint32_t findFormatBegin(CHSTORE store, uint32_t id);
 

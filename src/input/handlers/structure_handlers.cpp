@@ -3,6 +3,7 @@
 
 #include "figeng/items.h"
 #include "figeng/records/drawing.h"
+#include "foundation/io/item_id.h"
 #include "foundation/math/numeric.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/dispatch/run_data.h"
@@ -146,7 +147,7 @@ void onTextLabel(ChunkerReader& reader, uint32_t, const RecordReader& record, Ch
     s.labelTextId = s.getCurrentItemId();
     if ((label.flags & Flag::TextInRange) != 0)
         s.labelTextId = reader.getTagChangeId(RangeTag::TextLabelText, label.textKey);
-    if (s.labelTextId == kNoId) return;
+    if (s.labelTextId == kes::ItemId::none) return;
     s.flushPendingRectangle();
 
     const int32_t directions = s.getXDirection() * s.getYDirection();

@@ -1,5 +1,6 @@
 #include "figeng/items.h"
 #include "figeng/records/diagram.h"
+#include "foundation/io/item_id.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/dispatch/run_data.h"
 #include "input/handlers/handler_support.h"
@@ -236,7 +237,7 @@ void endIf(ChunkerState& s) {
 
 void endNamedStyleDefinition(ChunkerState& s, uint32_t value) {
     std::vector<uint32_t>& skipped = s.skippedStyleDefinitions;
-    if (!skipped.empty() && (skipped.back() == value || value == kNoId)) {
+    if (!skipped.empty() && (skipped.back() == value || value == kes::ItemId::none)) {
         skipped.pop_back();
         return;
     }

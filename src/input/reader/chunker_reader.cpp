@@ -8,6 +8,7 @@
 
 #include "figeng/items.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/text/string.h"
 #include "foundation/text/wstring.h"
@@ -55,7 +56,7 @@ uint64_t tagKey(uint32_t tag, uint32_t value) { return (uint64_t{tag} << 32) | v
 
 bool isEndOf(const CHChangeItem& item, uint32_t tag, uint32_t value) {
     return item.type == uint32_t(ItemType::EndTag) && item.a == tag &&
-           (item.b == value || item.b == ChunkerReader::NoId || value == ChunkerReader::NoId);
+           (item.b == value || item.b == ItemId::none || value == ItemId::none);
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void ChunkerReader::loadRun(uint32_t run) {
     uint32_t section = 0;
     CHSectionInfo info{};
     uint32_t result = CH_ERROR_NO_SECTION;
-    if (sectionHint_ != NoId && CHGetSectionInfo(store_, sectionHint_, &info) == CH_OK &&
+    if (sectionHint_ != CH_NO_ID && CHGetSectionInfo(store_, sectionHint_, &info) == CH_OK &&
         currentId_ >= info.startItemId) {
         section = sectionHint_;
         result = CH_OK;
@@ -136,7 +137,7 @@ void ChunkerReader::loadRun(uint32_t run) {
     section_ = section;
     sectionHint_ = section;
     sectionInfo_ = info;
-    uint32_t first = NoId;
+    uint32_t first = ItemId::none;
     getSectionInfo(section, &first, nullptr);
     sectionInfo_.startItemId = first;
 }
@@ -147,10 +148,10 @@ void ChunkerReader::unloadRun() {
     uint32_t failure = CH_OK;
     String text;
     for (ListSlot& slot : slots_) {
-        if (slot.firstId == NoId || !slot.entries) continue;
+        if (slot.firstId == ItemId::none || !slot.entries) continue;
         const uint32_t first = slot.firstId;
         const uint32_t count = slot.lastId - slot.firstId + 1;
-        slot.firstId = slot.lastId = NoId;
+        slot.firstId = slot.lastId = ItemId::none;
         slot.entries = nullptr;
         const uint32_t result = CHUnlockItemRange(store_, slot.list, first, count);
         if (result != CH_OK && failure == CH_OK) {
@@ -158,16 +159,16 @@ void ChunkerReader::unloadRun() {
             text << "CHUnlockItemRange( " << slot.list << ", " << first << ", " << count << " )";
         }
     }
-    sectionInfo_ = {0, NoId, NoId};
-    currentId_ = NoId;
+    sectionInfo_ = {0, ItemId::none, ItemId::none};
+    currentId_ = ItemId::none;
     currentItem_ = nullptr;
-    section_ = NoId;
-    run_ = NoId;
+    section_ = CH_NO_ID;
+    run_ = CH_NO_ID;
     if (failure != CH_OK) throwError(storeFailure(failure), text);
 }
 
 void ChunkerReader::step() {
-    if (currentId_ == NoId) return;
+    if (currentId_ == ItemId::none) return;
     const ListSlot& changes = slots_[ChangeSlot];
     if (currentId_ < changes.lastId) {
         ++currentId_;
@@ -198,16 +199,16 @@ const CHChangeItem* ChunkerReader::peekNextItem() const {
 }
 
 void ChunkerReader::setIdCurChange(uint32_t id) {
-    if (id == NoId) {
+    if (id == ItemId::none) {
         unloadRun();
         return;
     }
     const ListSlot& changes = slots_[ChangeSlot];
     const auto inRun = [&] {
-        return loaded() && changes.firstId != NoId && id >= changes.firstId && id <= changes.lastId;
+        return loaded() && changes.firstId != ItemId::none && id >= changes.firstId && id <= changes.lastId;
     };
     if (!inRun()) {
-        uint32_t run = NoId;
+        uint32_t run = CH_NO_ID;
         const uint32_t result = CHGetRunFromItemId(store_, id, &run);
         if (result != CH_OK) {
             String text;
@@ -229,7 +230,7 @@ void ChunkerReader::setIdCurChange(uint32_t id) {
 }
 
 uint32_t ChunkerReader::nextChangeItemId(uint32_t id) {
-    uint32_t next = NoId;
+    uint32_t next = ItemId::none;
     const uint32_t result = CHNextItemId(store_, CH_LIST_CHANGE, id, &next);
     if (result == CH_NO_ITEM) return next;
     if (result != CH_OK) {
@@ -250,7 +251,7 @@ bool ChunkerReader::getSectionInfo(uint32_t section, uint32_t* firstItemId, uint
                    text << "Error in ChunkerReader::getSectionInfo when calling CHGetSectionInfo for section "
                         << section);
     }
-    uint32_t run = NoId;
+    uint32_t run = CH_NO_ID;
     result = CHGetRunFromItemId(store_, info.startItemId, &run);
     if (result != CH_OK) {
         String text;
@@ -273,8 +274,8 @@ bool ChunkerReader::getSectionInfo(uint32_t section, uint32_t* firstItemId, uint
 }
 
 bool ChunkerReader::locateTagTrack() {
-    if (tagListFirstId_ != NoId) return true;
-    uint32_t first = NoId;
+    if (tagListFirstId_ != ItemId::none) return true;
+    uint32_t first = ItemId::none;
     const uint32_t result = CHGetItemId(store_, CH_LIST_TAGTRACK, 0, &first);
     if (result == CH_NO_ITEM) return false;  // an empty tag track has no first entry yet
     if (result != CH_OK) throwError(storeFailure(result));
@@ -318,11 +319,11 @@ int64_t ChunkerReader::nearestTagPosition(uint64_t key, uint32_t count) const {
 }
 
 uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
-    if (!locateTagTrack()) return NoId;
+    if (!locateTagTrack()) return ItemId::none;
     uint32_t count = 0;
     if (const uint32_t result = CHGetItemCount(store_, CH_LIST_TAGTRACK, &count); result != CH_OK)
         throwError(storeFailure(result));
-    if (count == 0) return NoId;
+    if (count == 0) return ItemId::none;
 
     const LockedRange locked(access_, ChunkList::TagTrack, tagListFirstId_, count);
     if (!locked.locked()) {
@@ -336,7 +337,7 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
     const RecordReader entries(locked.bytes());
     indexTagTrack(entries, count);
     const int64_t best = nearestTagPosition(tagKey(tag, value), count);
-    if (best < 0) return NoId;
+    if (best < 0) return ItemId::none;
     tagSearchHint_ = int32_t(best);
     return tagEntryAt(entries, best).changeId;
 }
@@ -436,7 +437,7 @@ void ChunkerReader::throwDataOutOfRange(const char* kind, uint32_t id, uint32_t 
 }
 
 uint32_t ChunkerReader::firstItemId() {
-    uint32_t id = NoId;
+    uint32_t id = ItemId::none;
     if (const uint32_t result = CHGetItemId(store_, CH_LIST_CHANGE, 0, &id); result != CH_OK)
         throwError(storeFailure(result));
     return id;
@@ -447,7 +448,7 @@ bool ChunkerReader::findListEntry(uint32_t key, void* entry32) {
     CHGetItemCount(store_, CH_LIST_KEYED, &count);
     std::byte entry[32];
     for (uint32_t index = 0; index < count; ++index) {
-        uint32_t id = NoId;
+        uint32_t id = ItemId::none;
         CHGetItemId(store_, CH_LIST_KEYED, index, &id);
         if (CHGetItem(store_, CH_LIST_KEYED, id, entry, nullptr) != CH_OK) return false;
         if (RecordReader(entry).u32(0) == key) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/io/item_id.h"
 #include "foundation/io/vmkch_store_access.h"
 #include "vmkch/vmkch.h"
 
@@ -21,13 +22,11 @@ class WString;
 
 class ChunkerReader {
   public:
-    static constexpr uint32_t NoId = 0xFFFFFFFF;
-
     /// One of the run's locked lists: its id range within the run and the locked entries.
     struct ListSlot {
         uint32_t list;
-        uint32_t firstId = NoId;
-        uint32_t lastId = NoId;
+        uint32_t firstId = ItemId::none;
+        uint32_t lastId = ItemId::none;
         const void* entries = nullptr;
     };
 
@@ -49,18 +48,18 @@ class ChunkerReader {
     const CHSectionInfo& sectionInfo() const { return sectionInfo_; }
     const ListSlot& slot(Slot which) const { return slots_[which]; }
 
-    /// Steps to the next item, into the next run at the end of a run; NoId at the end of the data.
+    /// Steps to the next item, into the next run at the end of a run; ItemId::none at the end of the data.
     uint32_t nextItem();
     /// The item after the current one within the loaded run; null at the run's last item.
     const CHChangeItem* peekNextItem() const;
-    /// Stands on the item with this id, loading its run when needed; NoId unloads.
+    /// Stands on the item with this id, loading its run when needed; ItemId::none unloads.
     void setIdCurChange(uint32_t id);
-    /// The id of the change item after id, across runs; NoId when there is none.
+    /// The id of the change item after id, across runs; ItemId::none when there is none.
     uint32_t nextChangeItemId(uint32_t id);
     /// The first id of the run that holds the section's start item and the section's last item id
     /// (either pointer may be null); true when the whole section is in the store.
     bool getSectionInfo(uint32_t section, uint32_t* firstItemId, uint32_t* lastItemId);
-    /// The id of the begin item of the tagged range (tag, value), or NoId.
+    /// The id of the begin item of the tagged range (tag, value), or ItemId::none.
     uint32_t getTagChangeId(uint32_t tag, uint32_t value);
     /// Moves to just before the end item of the tagged range; false when the data runs out.
     bool skipToEndTag(uint32_t tag, uint32_t value);
@@ -83,7 +82,7 @@ class ChunkerReader {
     bool readBinary(uint32_t firstId, uint32_t count, void* out);
 
   private:
-    bool loaded() const { return run_ != NoId; }
+    bool loaded() const { return run_ != CH_NO_ID; }
     void loadRun(uint32_t run);
     void unloadRun();
     void lockSlot(ListSlot& slot);
@@ -102,15 +101,15 @@ class ChunkerReader {
     CHSTORE store_;
     /// The same store, for the ranges locked for one read.
     VmkchStoreAccess access_;
-    uint32_t section_ = NoId;
-    uint32_t run_ = NoId;
-    uint32_t currentId_ = NoId;
+    uint32_t section_ = CH_NO_ID;
+    uint32_t run_ = CH_NO_ID;
+    uint32_t currentId_ = ItemId::none;
     const CHChangeItem* currentItem_ = nullptr;
-    CHSectionInfo sectionInfo_{0, NoId, NoId};
+    CHSectionInfo sectionInfo_{0, ItemId::none, ItemId::none};
     std::array<ListSlot, 5> slots_;
     /// The section of the run loaded last; it survives unloading.
-    uint32_t sectionHint_ = NoId;
-    uint32_t tagListFirstId_ = NoId;
+    uint32_t sectionHint_ = CH_NO_ID;
+    uint32_t tagListFirstId_ = ItemId::none;
     int32_t tagSearchHint_ = 0;
     /// The positions in the tag track of each (tag, value), ascending, for the entries read so
     /// far: a look-up costs the same however long the track, found or not.

@@ -4,6 +4,7 @@
 #include "figeng/items.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/state/chunker_state.h"
 #include "interfaces/ks_document.h"
@@ -11,8 +12,6 @@
 namespace chunkertomixed {
 
 namespace {
-
-constexpr uint32_t kNoId = 0xFFFFFFFF;
 
 bool endsDocument(kes::StepStatus r) {
     return r == kes::RESULT_SECTION_FINISHED || r == kes::RESULT_DOCUMENT_FINISHED ||
@@ -77,7 +76,7 @@ void* ChunkerToMixed::getExportedInterface(uint32_t id, uint32_t version) {
 void ChunkerToMixed::setProperty(uint32_t id, uint64_t value) {
     if (id == kes::kStartItemProperty.id) {
         const uint32_t* start = kes::kStartItemProperty.decode(value);
-        startItemId_ = start != nullptr ? *start : kNoId;
+        startItemId_ = start != nullptr ? *start : kes::ItemId::none;
     } else if (id == kes::kChunkContextProperty.id) {
         record_ = kes::kChunkContextProperty.decode(value);
         store_ = record_ != nullptr ? record_->chunkStore : nullptr;
@@ -129,10 +128,10 @@ kes::StepStatus ChunkerToMixed::executeNext() {
 bool ChunkerToMixed::readAhead() {
     kes::ChunkerReader& reader = dispatcher_->reader();
     const uint32_t last = reader.slot(kes::ChunkerReader::ChangeSlot).lastId;
-    if (last == kNoId || (reader.sectionInfo().flags & CH_SECTION_COMPLETE) != 0) return false;
+    if (last == kes::ItemId::none || (reader.sectionInfo().flags & CH_SECTION_COMPLETE) != 0) return false;
     CHReadAhead(store_);
     const uint32_t next = reader.nextChangeItemId(last);
-    if (next == kNoId) return false;
+    if (next == kes::ItemId::none) return false;
     reader.setIdCurChange(next);
     return true;
 }
@@ -144,7 +143,7 @@ kes::StepStatus ChunkerToMixed::finish() {
         document_->endDocument();
     }
     finished_ = true;
-    resumeItemId_ = kNoId;
+    resumeItemId_ = kes::ItemId::none;
     return kes::RESULT_DOCUMENT_FINISHED;
 }
 

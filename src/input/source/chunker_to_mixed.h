@@ -9,6 +9,7 @@
 #include "foundation/component/component.h"
 #include "foundation/component/component_info.h"
 #include "foundation/component/identifier.h"
+#include "foundation/io/item_id.h"
 #include "vmkch/vmkch.h"
 
 struct DisplayRecord;
@@ -86,8 +87,8 @@ class ChunkerToMixed final : public kes::Component, public kes::KSActiveComponen
     CHSTORE store_ = nullptr;
     std::unique_ptr<kes::ChunkerDispatcher> dispatcher_;
     std::unique_ptr<ChunkerState> state_;
-    uint32_t startItemId_ = 0xFFFFFFFF;
-    uint32_t resumeItemId_ = 0xFFFFFFFF;
+    uint32_t startItemId_ = kes::ItemId::none;
+    uint32_t resumeItemId_ = kes::ItemId::none;
     bool finished_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "figeng/display_record.h"
 #include "foundation/component/log.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/io/vmkch_store_access.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/chunker_dispatcher.h"
@@ -15,7 +16,6 @@ namespace chunkertomixed {
 
 namespace {
 
-constexpr uint32_t kNoId = 0xFFFFFFFF;
 constexpr uint32_t kHatchStyleForRectangles = 5;
 
 }  // namespace
@@ -56,7 +56,7 @@ void ChunkerState::reset() {
     flippedX_ = flippedY_ = false;
     clipCombineMode = keepClip = 0;
     pathDepth_ = -1;
-    labelTextId = labelItemId = kNoId;
+    labelTextId = labelItemId = kes::ItemId::none;
     labelRunFormat = -1;
     labelRunExtra = 0;
     chart = ChartContext{};
@@ -68,7 +68,7 @@ void ChunkerState::reset() {
     pendingPoint_ = {};
     pendingFloatPoint_ = {};
     pendingCurrentPoint_ = {};
-    cellFormat = {kNoId, kNoId, kNoId};
+    cellFormat = {kes::ItemId::none, kes::ItemId::none, kes::ItemId::none};
     collectedText.setLength(0);
     sectionParams_.clear();
 
@@ -114,7 +114,7 @@ void ChunkerState::linkStyleSets() {
 
 uint32_t ChunkerState::getCurrentItemId() const {
     const kes::ChunkerDispatcher* dispatcher = owner_.dispatcher();
-    return dispatcher ? dispatcher->reader().currentId() : kNoId;
+    return dispatcher ? dispatcher->reader().currentId() : kes::ItemId::none;
 }
 
 void ChunkerState::appendCurrentItem(kes::String& text) const {

@@ -11,6 +11,7 @@
 
 #include "figeng/records/chart.h"
 #include "figeng/records/drawing.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/wstring.h"
 #include "input/state/context_flags.h"
 #include "input/state/number_format_cache.h"
@@ -205,15 +206,15 @@ class ChunkerState final : public kes::KSChunkerInfo {
     // Labels and collected text.
     int32_t labelRunFormat = -1;
     uint32_t labelRunExtra = 0;
-    uint32_t labelTextId = 0xFFFFFFFF;
-    uint32_t labelItemId = 0xFFFFFFFF;
+    uint32_t labelTextId = kes::ItemId::none;
+    uint32_t labelItemId = kes::ItemId::none;
     kes::WString collectedText;
     kes::Pen labelPen;
     kes::Brush labelBrush;
 
-    // Data-cell format overrides: 0xFFFFFFFF when none.
+    // Data-cell format overrides: ItemId::none when none.
     void setCellFormat(uint32_t style, uint32_t format, uint32_t flags);
-    std::array<uint32_t, 3> cellFormat{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    std::array<uint32_t, 3> cellFormat{kes::ItemId::none, kes::ItemId::none, kes::ItemId::none};
 
     // Numbers.
     /// The number-format parameters of a spreadsheet section, read from the display utilities

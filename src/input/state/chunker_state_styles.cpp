@@ -2,17 +2,12 @@
 
 #include "figeng/items.h"
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/chunker_dispatcher.h"
 #include "input/source/chunker_to_mixed.h"
 
 namespace chunkertomixed {
-
-namespace {
-
-constexpr uint32_t kNoId = 0xFFFFFFFF;
-
-}  // namespace
 
 void ChunkerState::updateCurrentStyle() {
     if (overrideStyle_ != nullptr) {
@@ -61,7 +56,7 @@ class StyleInProgress {
 kes::InheritingStyle* ChunkerState::beginStyleOverride(uint32_t key, uint32_t parentKey) {
     if (overrideStyle_ != nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     const kes::StyledObject* parent = nullptr;
-    if (parentKey != kNoId) {
+    if (parentKey != kes::ItemId::none) {
         const StyleInProgress opening(stylesInProgress_, key);
         parent = getNamedStyle(parentKey);
         if (parent == nullptr) parent = &defaultStyle_;

@@ -86,8 +86,8 @@ const Brush* StyledPoly::getPartBrush(int32_t index) const {
 
 void Symbol::reset() {
     StyledPoly::reset();
-    beginItemId_ = kNoItem;
-    endItemId_ = kNoItem;
+    beginItemId_ = ItemId::none;
+    endItemId_ = ItemId::none;
     bounds_ = RECT{0, 0, 0, 0};
 }
 

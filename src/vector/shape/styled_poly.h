@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/io/item_id.h"
 #include "vector/shape/vpoly.h"
 
 namespace kes {
@@ -65,9 +66,6 @@ class StyledPoly : public VPoly {
 /// later at an offset.
 class Symbol : public StyledPoly {
   public:
-    /// The item id that no symbol has.
-    static constexpr uint32_t kNoItem = 0xFFFFFFFF;
-
     Symbol() = default;
     Symbol(const Symbol& other) = default;
     ~Symbol() override = default;
@@ -91,8 +89,8 @@ class Symbol : public StyledPoly {
     void drawAt(int32_t dx, int32_t dy, const TransformStack* xf, KSSimpleVect& sink) const;
 
   private:
-    uint32_t beginItemId_ = kNoItem;
-    uint32_t endItemId_ = kNoItem;
+    uint32_t beginItemId_ = ItemId::none;
+    uint32_t endItemId_ = ItemId::none;
     RECT bounds_{0, 0, 0, 0};
 };
 

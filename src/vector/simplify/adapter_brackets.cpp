@@ -54,13 +54,13 @@ void VectToSimpleAdapter::beginClipPath(uint32_t combineMode, uint32_t fillMode,
 
 void VectToSimpleAdapter::beginSymbol(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                                       const Brush* brush) {
-    const uint32_t id = chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::Symbol::kNoItem;
+    const uint32_t id = chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::ItemId::none;
     kes::Symbol& symbol = pushPathContext(PathKind::Symbol).symbol();
     symbol.setBounds(x1, y1, x2, y2);
     symbol.usePen(pen);
     symbol.useBrush(brush);
     symbol.setBeginItemId(id);
-    symbol.setEndItemId(kes::Symbol::kNoItem);
+    symbol.setEndItemId(kes::ItemId::none);
 }
 
 void VectToSimpleAdapter::endFigure() { requireBracket().symbol().endFigure(false); }
@@ -117,7 +117,7 @@ void VectToSimpleAdapter::clipWithFigures(const kes::Symbol& figures, uint32_t c
 
 void VectToSimpleAdapter::endSymbol(const Pen* /*pen*/, const Brush* /*brush*/) {
     PathContext& definition = requireBracket();
-    const uint32_t id = chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::Symbol::kNoItem;
+    const uint32_t id = chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::ItemId::none;
     if (definition.kind != PathKind::Symbol) kes::throwError(kes::ERROR_CONNECTION);
     definition.symbol().setEndItemId(id);
     definition.kind = PathKind::Closed;

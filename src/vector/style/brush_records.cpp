@@ -112,7 +112,7 @@ void Brush::readPattern(uint32_t itemId, uint32_t foreground, uint32_t backgroun
 void Brush::readGradient(uint32_t itemId, uint32_t foreground, uint32_t background, uint32_t flagWord,
                          const Palette* palette, ChunkStoreAccess& store) {
     ChangeItem item;
-    uint32_t next = kNoItemId;
+    uint32_t next = ItemId::none;
     if (store.getChangeItem(itemId, item, &next) != 0) return;
     const LockedRange paramBytes(store, ChunkList::Binary, item.a, kGradientParamsSize);
     if (!paramBytes.locked() || paramBytes.bytes().size() < kGradientParamsSize) return;
@@ -128,7 +128,7 @@ void Brush::readGradient(uint32_t itemId, uint32_t foreground, uint32_t backgrou
         setGradient(params, stops);
     } else if (isType(item, BrushItemType::GradientStops)) {
         std::vector<GradientStop> stops;
-        for (uint32_t id = next; id != kNoItemId; id = next) {
+        for (uint32_t id = next; id != ItemId::none; id = next) {
             ChangeItem stop;
             if (store.getChangeItem(id, stop, &next) != 0) return;
             if (isType(stop, BrushItemType::GradientEnd)) {
@@ -146,38 +146,38 @@ void Brush::readGradient(uint32_t itemId, uint32_t foreground, uint32_t backgrou
 void Brush::readPicture(uint32_t pictureId, uint8_t colorFlag, ChunkStoreAccess& store,
                         const DisplayRecord* source) {
     // Find the tracking entry that names this picture.
-    uint32_t entryId = kNoItemId;
+    uint32_t entryId = ItemId::none;
     if (store.getItemId(ChunkList::TagTrack, 0, entryId) != 0) return;
-    uint32_t firstItem = kNoItemId;
+    uint32_t firstItem = ItemId::none;
     while (true) {
         std::array<std::byte, kTagTrackEntrySize> entry{};
-        uint32_t nextEntry = kNoItemId;
+        uint32_t nextEntry = ItemId::none;
         if (store.getItem(ChunkList::TagTrack, entryId, entry, &nextEntry) != 0) return;
         const RecordReader reader(entry);
         if (reader.u32(4) == kPictureFillTag && reader.u32(8) == pictureId) {
             firstItem = reader.u32(0);
             break;
         }
-        if (nextEntry == kNoItemId) return;
+        if (nextEntry == ItemId::none) return;
         entryId = nextEntry;
     }
 
     // Walk its items to the picture frame and its tile.
     PictureRecord record{};
     Tile tile{15, 0, 0, 0, 0};
-    uint32_t pictureItemId = kNoItemId;
+    uint32_t pictureItemId = ItemId::none;
     bool inGroup = false;
     bool tileFound = false;
-    for (uint32_t id = firstItem; id != kNoItemId;) {
+    for (uint32_t id = firstItem; id != ItemId::none;) {
         ChangeItem item;
-        uint32_t next = kNoItemId;
+        uint32_t next = ItemId::none;
         if (store.getChangeItem(id, item, &next) != 0) break;
         if (inGroup && !isType(item, BrushItemType::PictureTile)) break;
         if (isType(item, BrushItemType::PictureFrame)) {
             if (store.getItem(ChunkList::FrameAttributes, item.a, record, nullptr) != 0) break;
             pictureItemId = id;
         } else if (isType(item, BrushItemType::TagGroup)) {
-            if (item.a == kPictureFillTag && (item.b == pictureId || item.b == kNoItemId)) inGroup = true;
+            if (item.a == kPictureFillTag && (item.b == pictureId || item.b == ItemId::none)) inGroup = true;
         } else if (isType(item, BrushItemType::PictureTile)) {
             const LockedRange tileBytes(store, ChunkList::Vector, item.a, item.b);
             // A short tile item is read as a failed lock: the tile keeps what it had.
@@ -189,10 +189,10 @@ void Brush::readPicture(uint32_t pictureId, uint8_t colorFlag, ChunkStoreAccess&
             if ((tile[0] & kTileNoThirdValue) != 0) tile[3] = 0;
             if ((tile[0] & kTileNoFourthValue) != 0) tile[4] = 0;
         }
-        if (tileFound && pictureItemId != kNoItemId) break;
+        if (tileFound && pictureItemId != ItemId::none) break;
         id = next;
     }
-    if (pictureItemId != kNoItemId) setPicture(source, record, tile, pictureItemId, colorFlag);
+    if (pictureItemId != ItemId::none) setPicture(source, record, tile, pictureItemId, colorFlag);
 }
 
 }  // namespace kes

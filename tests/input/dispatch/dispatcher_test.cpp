@@ -17,7 +17,7 @@ using kes::ChunkerDispatcher;
 using kes::ChunkerReader;
 using kes::ItemTypeTable;
 
-constexpr uint32_t NoId = ChunkerReader::NoId;
+constexpr uint32_t NoId = kes::ItemId::none;
 
 /// What the test handlers saw, one entry per call.
 struct Call {

@@ -14,7 +14,7 @@ namespace {
 using figeng::host::DocumentBuilder;
 using kes::ChunkerReader;
 
-constexpr uint32_t NoId = ChunkerReader::NoId;
+constexpr uint32_t NoId = kes::ItemId::none;
 
 uint32_t openLocks(CHSTORE store) {
     uint32_t count = 0;

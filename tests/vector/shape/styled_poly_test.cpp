@@ -155,8 +155,8 @@ TEST_F(SymbolDrawingTest, ResetForgetsItemsAndBounds) {
     EXPECT_EQ(copy.beginItemId(), 7u);
     EXPECT_EQ(copy.symbolBounds().bottom, 4);
     symbol.reset();
-    EXPECT_EQ(symbol.beginItemId(), Symbol::kNoItem);
-    EXPECT_EQ(symbol.endItemId(), Symbol::kNoItem);
+    EXPECT_EQ(symbol.beginItemId(), ItemId::none);
+    EXPECT_EQ(symbol.endItemId(), ItemId::none);
     EXPECT_EQ(symbol.symbolBounds().right, 0);
 }
 

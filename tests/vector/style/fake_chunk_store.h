@@ -52,7 +52,7 @@ class FakeChunkStore final : public ChunkStoreAccess {
         const auto it = items.find(id);
         if (it == items.end() || failing.contains(id)) return 37;
         out = it->second;
-        if (next != nullptr) *next = std::next(it) == items.end() ? kNoItemId : std::next(it)->first;
+        if (next != nullptr) *next = std::next(it) == items.end() ? ItemId::none : std::next(it)->first;
         return 0;
     }
 
@@ -66,7 +66,7 @@ class FakeChunkStore final : public ChunkStoreAccess {
         const size_t size = entrySize(list);
         if (id >= entryCount(list) || out.size() < size) return 37;
         std::memcpy(out.data(), lists[list].data() + id * size, size);
-        if (next != nullptr) *next = id + 1 < entryCount(list) ? id + 1 : kNoItemId;
+        if (next != nullptr) *next = id + 1 < entryCount(list) ? id + 1 : ItemId::none;
         return 0;
     }
 
