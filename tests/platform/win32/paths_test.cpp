@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "metafile_support.h"
 
 namespace figeng_test {
 namespace {
@@ -820,6 +821,83 @@ TEST(Paths, ATurnedFigureKeepsItsShapeOnTheDevice) {
     ModifyWorldTransform(c.dc(), nullptr, MWT_IDENTITY);
     EXPECT_EQ(pathText(c.dc()), "37,12/6 20,2/2 14,12/2 31,22/3");
 }
+
+TEST(Paths, TextAddsTheOutlinesOfItsGlyphs) {
+    // Filled, the outlines cover what the same text draws: the same box within a pixel or two.
+    auto write = [](HDC dc) {
+        const HFONT font = CreateFontW(24, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, wide(u"Arial"));
+        const HGDIOBJ previous = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, 4, 2, wide(u"HO"), 2);
+        DeleteObject(SelectObject(dc, previous));
+    };
+    Canvas direct(kWidth, kHeight), filled(kWidth, kHeight);
+    write(direct.dc());
+    BeginPath(filled.dc());
+    write(filled.dc());
+    EndPath(filled.dc());
+    const int n = GetPath(filled.dc(), nullptr, nullptr, 0);
+    // Two glyphs, the O of two closed contours and the H of one.
+    std::vector<POINT> points(static_cast<size_t>(n));
+    std::vector<BYTE> kinds(static_cast<size_t>(n));
+    ASSERT_GT(n, 8);
+    GetPath(filled.dc(), points.data(), kinds.data(), n);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), PT_MOVETO), 3);
+    const HGDIOBJ brush = SelectObject(filled.dc(), GetStockObject(BLACK_BRUSH));
+    ASSERT_TRUE(FillPath(filled.dc()));
+    SelectObject(filled.dc(), brush);
+    const RECT a = direct.inkBox(), b = filled.inkBox();
+    EXPECT_NEAR(a.left, b.left, 2);
+    EXPECT_NEAR(a.top, b.top, 2);
+    EXPECT_NEAR(a.right, b.right, 2);
+    EXPECT_NEAR(a.bottom, b.bottom, 2);
+}
+
+#if !defined(FIGENG_WIN32_NATIVE)
+TEST(Paths, AWindowsMetafileKeepsAPathAsTheShapesItStandsFor) {
+    // A Windows metafile has no path records: the conversion of an enhanced one gives the filled
+    // and outlined path as a poly-polygon, and the lines that built it draw nothing of their own.
+    auto scene = [](HDC dc) {
+        const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        const HGDIOBJ brush = SelectObject(dc, red);
+        BeginPath(dc);
+        MoveToEx(dc, 4, 4, nullptr);
+        LineTo(dc, 30, 6);
+        LineTo(dc, 18, 26);
+        CloseFigure(dc);
+        Ellipse(dc, 20, 4, 38, 26);
+        EndPath(dc);
+        StrokeAndFillPath(dc);
+        DeleteObject(SelectObject(dc, brush));
+    };
+    const RECT frame = frameOfPixels(kWidth, kHeight);
+    const HENHMETAFILE enhanced = record(scene, &frame);
+    ASSERT_NE(enhanced, nullptr);
+    std::vector<uint8_t> bits(GetWinMetaFileBits(enhanced, 0, nullptr, MM_ANISOTROPIC, nullptr));
+    ASSERT_GT(bits.size(), 18U);
+    GetWinMetaFileBits(enhanced, UINT(bits.size()), bits.data(), MM_ANISOTROPIC, nullptr);
+    DeleteEnhMetaFile(enhanced);
+    int polyPolygons = 0, lines = 0;
+    for (size_t at = 18; at + 6 <= bits.size();) {
+        const uint32_t words = u32At(bits, at);
+        const uint16_t function = uint16_t(u32At(bits, at + 4) & 0xFFFF);
+        polyPolygons += function == 0x0538;
+        lines += function == 0x0213 || function == 0x0325;
+        if (words < 3) break;
+        at += size_t(words) * 2;
+    }
+    EXPECT_EQ(polyPolygons, 1);
+    EXPECT_EQ(lines, 0);
+    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+    Canvas direct(kWidth, kHeight), played(kWidth, kHeight);
+    scene(direct.dc());
+    SetMapMode(played.dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(played.dc(), kWidth, kHeight, nullptr);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), metafile));
+    DeleteMetaFile(metafile);
+    EXPECT_LE(misplaced(direct, played, 1), 10) << played.art();
+}
+#endif
 
 }  // namespace
 }  // namespace figeng_test

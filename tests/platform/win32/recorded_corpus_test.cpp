@@ -79,8 +79,12 @@ const std::set<std::string>& wineDepartures() {
         "emf-meta-region", "wmf-meta-region", "emf-monochrome-pattern", "wmf-monochrome-pattern",
         "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
         "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
-        // Its recorder keeps an extended pen as a plain one, without its user style.
-        "emf-ext-pens", "wmf-ext-pens"};
+        // Its recorder keeps an extended pen as a plain one, without its user style, and its player
+        // leaves the extended pens of our recordings unselected, drawing their lines one pixel wide
+        // and black.
+        "emf-ext-pens", "wmf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads",
+        // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners.
+        "emf-paths-under-world"};
     return names;
 }
 
