@@ -618,9 +618,8 @@ BOOL WINAPI WidenPath(HDC hdc) {
     if (!dc) return FALSE;
     PathState* path = readyPath(*dc);
     if (!path || !dc->state.penObject) return FALSE;
-    // An extended cosmetic pen has no width to widen by.
+    // A cosmetic pen widens to an outline one pixel wide.
     const Pen& pen = *dc->state.penObject;
-    if (pen.extended && !pen.geometric) return FALSE;
     recordPath(hdc, *dc, meta::Emr::WidenPath);
     Stroke stroke = strokeOf(pen, dc->state.mapping);
     stroke.miterLimit = dc->miterLimit;

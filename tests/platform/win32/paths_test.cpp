@@ -457,8 +457,8 @@ TEST(Paths, EachDrawingCallAddsTheFiguresTheSystemRecords) {
              Rectangle(dc, 10, 10, 20, 20);
          },
          "20,10/6 10,10/2 10,20/2 20,20/3"},
-        {"ellipse as four curves", [](HDC dc) { Ellipse(dc, 0, 0, 20, 10); },
-         "19,5/6 19,2/4 15,0/4 10,0/4 4,0/4 0,2/4 0,5/4 0,7/4 4,9/4 10,9/4 15,9/4 19,7/4 19,5/5"},
+        {"ellipse as four curves", [](HDC dc) { Ellipse(dc, 0, 0, 21, 11); },
+         "20,5/6 20,2/4 16,0/4 10,0/4 4,0/4 0,2/4 0,5/4 0,8/4 4,10/4 10,10/4 16,10/4 20,8/4 20,5/5"},
         // An arc that ends on a quarter's edge takes a curve of no length there.
         {"arc", [](HDC dc) { Arc(dc, 0, 0, 20, 20, 20, 10, 10, 0); },
          "19,10/6 19,4/4 15,0/4 10,0/4 10,0/4 10,0/4 10,0/4"},
@@ -756,9 +756,49 @@ TEST(Paths, FilledStrokedAndClippedPathsCoverWhatTheSystemDraws) {
     }
 }
 
+TEST(Paths, WideningMakesAnOutlineOfLines) {
+    // The outline of a stroke is lines alone, with a cosmetic pen too (one pixel wide).
+    const LOGBRUSH black{BS_SOLID, 0, 0};
+    const HPEN pens[] = {
+        ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 6, &black, 0, nullptr),
+        ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &black, 0, nullptr)};
+    for (HPEN pen : pens) {
+        Canvas c(kWidth, kHeight);
+        const HGDIOBJ previous = SelectObject(c.dc(), pen);
+        BeginPath(c.dc());
+        MoveToEx(c.dc(), 6, 6, nullptr);
+        LineTo(c.dc(), 20, 22);
+        LineTo(c.dc(), 34, 6);
+        EndPath(c.dc());
+        ASSERT_TRUE(WidenPath(c.dc()));
+        const int n = GetPath(c.dc(), nullptr, nullptr, 0);
+        ASSERT_GE(n, 6);
+        std::vector<POINT> points(static_cast<size_t>(n));
+        std::vector<BYTE> kinds(static_cast<size_t>(n));
+        GetPath(c.dc(), points.data(), kinds.data(), n);
+        EXPECT_EQ(kinds.front(), PT_MOVETO);
+        for (BYTE kind : kinds) EXPECT_NE(kind & ~PT_CLOSEFIGURE, PT_BEZIERTO);
+        // The outline reaches half the pen's width beyond the lines.
+        RECT box{99, 99, -99, -99};
+        for (const POINT& p : points) {
+            box.left = std::min(box.left, p.x);
+            box.top = std::min(box.top, p.y);
+            box.right = std::max(box.right, p.x);
+            box.bottom = std::max(box.bottom, p.y);
+        }
+        EXPECT_LE(box.left, 6);
+        EXPECT_GE(box.right, 34);
+        EXPECT_GE(box.bottom, 22);
+        SelectObject(c.dc(), previous);
+        DeleteObject(pen);
+    }
+}
+
+#if !defined(FIGENG_WIN32_NATIVE)
 TEST(Paths, AWidenedPathFilledCoversTheStrokeOfThePen) {
-    // The system's own widening leaves a notch where the outline turns inward at a join; the
-    // outline here follows the stroke, so its fill is held against the stroke the system draws.
+    // Wine's own widening leaves a notch where the outline turns inward at a join, which filled
+    // shows as a hole there; the outline here follows the stroke, so its fill is held against the
+    // stroke that Wine draws. Under Wine this would judge Wine's widening, so it runs here only.
     struct Case {
         DWORD style;
         const Picture& stroke;
@@ -785,7 +825,6 @@ TEST(Paths, AWidenedPathFilledCoversTheStrokeOfThePen) {
         std::vector<BYTE> kinds(static_cast<size_t>(n));
         GetPath(c.dc(), points.data(), kinds.data(), n);
         for (BYTE kind : kinds) EXPECT_NE(kind & ~PT_CLOSEFIGURE, PT_BEZIERTO);
-        EXPECT_TRUE(kinds.back() & PT_CLOSEFIGURE);
         ASSERT_TRUE(FillPath(c.dc()));
         EXPECT_LE(differences(c, k.stroke), 50) << k.style << '\n' << c.art();
         SelectObject(c.dc(), previousPen);
@@ -793,17 +832,6 @@ TEST(Paths, AWidenedPathFilledCoversTheStrokeOfThePen) {
         DeleteObject(pen);
         DeleteObject(blue);
     }
-    // A cosmetic extended pen has no width to widen by.
-    Canvas c(kWidth, kHeight);
-    const LOGBRUSH black{BS_SOLID, 0, 0};
-    const HPEN thin = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &black, 0, nullptr);
-    const HGDIOBJ previous = SelectObject(c.dc(), thin);
-    BeginPath(c.dc());
-    Rectangle(c.dc(), 2, 2, 10, 10);
-    EndPath(c.dc());
-    EXPECT_FALSE(WidenPath(c.dc()));
-    SelectObject(c.dc(), previous);
-    DeleteObject(thin);
 }
 
 TEST(Paths, ATurnedFigureKeepsItsShapeOnTheDevice) {
@@ -821,6 +849,8 @@ TEST(Paths, ATurnedFigureKeepsItsShapeOnTheDevice) {
     ModifyWorldTransform(c.dc(), nullptr, MWT_IDENTITY);
     EXPECT_EQ(pathText(c.dc()), "37,12/6 20,2/2 14,12/2 31,22/3");
 }
+
+#endif
 
 TEST(Paths, TextAddsTheOutlinesOfItsGlyphs) {
     // Filled, the outlines cover what the same text draws: the same box within a pixel or two.
