@@ -56,6 +56,15 @@ int differences(const Canvas& c, const Picture& expected) {
     return n;
 }
 
+/// A path of two lines in a V, for stroking and widening.
+void buildV(HDC dc) {
+    BeginPath(dc);
+    MoveToEx(dc, 6, 6, nullptr);
+    LineTo(dc, 20, 22);
+    LineTo(dc, 34, 6);
+    EndPath(dc);
+}
+
 // ---- Pictures the system drew ----------------------------------------------------------------------
 
 // clang-format off
@@ -647,11 +656,7 @@ TEST(Paths, FilledStrokedAndClippedPathsCoverWhatTheSystemDraws) {
             const LOGBRUSH blue{BS_SOLID, RGB(0, 0, 255), 0};
             DeleteObject(
                 SelectObject(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | style, 6, &blue, 0, nullptr)));
-            BeginPath(dc);
-            MoveToEx(dc, 6, 6, nullptr);
-            LineTo(dc, 20, 22);
-            LineTo(dc, 34, 6);
-            EndPath(dc);
+            buildV(dc);
             StrokePath(dc);
         };
     };
@@ -765,11 +770,7 @@ TEST(Paths, WideningMakesAnOutlineOfLines) {
     for (HPEN pen : pens) {
         Canvas c(kWidth, kHeight);
         const HGDIOBJ previous = SelectObject(c.dc(), pen);
-        BeginPath(c.dc());
-        MoveToEx(c.dc(), 6, 6, nullptr);
-        LineTo(c.dc(), 20, 22);
-        LineTo(c.dc(), 34, 6);
-        EndPath(c.dc());
+        buildV(c.dc());
         ASSERT_TRUE(WidenPath(c.dc()));
         const int n = GetPath(c.dc(), nullptr, nullptr, 0);
         ASSERT_GE(n, 6);
@@ -813,11 +814,7 @@ TEST(Paths, AWidenedPathFilledCoversTheStrokeOfThePen) {
         const HGDIOBJ previousPen = SelectObject(c.dc(), pen);
         const HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
         const HGDIOBJ previousBrush = SelectObject(c.dc(), blue);
-        BeginPath(c.dc());
-        MoveToEx(c.dc(), 6, 6, nullptr);
-        LineTo(c.dc(), 20, 22);
-        LineTo(c.dc(), 34, 6);
-        EndPath(c.dc());
+        buildV(c.dc());
         ASSERT_TRUE(WidenPath(c.dc()));
         // The outline is made of lines alone, closed.
         const int n = GetPath(c.dc(), nullptr, nullptr, 0);
