@@ -69,8 +69,8 @@ const std::set<std::string>& wineDepartures() {
         "wmf-polyline-to", "wmf-poly-polyline", "wmf-bezier", "wmf-bezier-to", "wmf-angle-arc", "wmf-arc-to",
         "wmf-poly-draw", "wmf-arc-shapes", "wmf-clip-and", "wmf-clip-or", "wmf-clip-xor", "wmf-clip-diff",
         "wmf-bit-blits", "wmf-blit-operations", "wmf-stretch-modes", "wmf-dib-blits",
-        // The converted metafile keeps the scene's own mapping records, which then take the
-        // place of the mapping that the player gives it; the picture lands elsewhere.
+        // The converted metafile holds the scene's logical coordinates without the mapping they
+        // were drawn in, so that the picture lands elsewhere.
         "wmf-map-lometric", "wmf-map-himetric", "wmf-map-loenglish", "wmf-map-hienglish", "wmf-map-twips",
         "wmf-map-isotropic", "wmf-map-anisotropic", "wmf-map-scaled-extents",
         // Its player ignores the meta region, starts patterns at the frame's corner instead of
