@@ -920,12 +920,12 @@ const std::vector<CorpusScene>& corpusScenes() {
         {"dib-pattern", dibPattern, F::Straight},
         {"brush-origin", brushOrigin, F::Straight},
         {"stock-objects", stockObjects, F::Straight},
-        // The conversion to a Windows metafile turns paths into the system's own choice of
-        // shapes, so path scenes are kept to enhanced metafiles.
-        {"path-fills", pathFills, F::Curved, Kinds::EnhancedOnly},
+        // A Windows metafile holds no path: its conversion writes a used path as the shapes it
+        // stands for. A few scenes check that; the rest are kept to enhanced metafiles.
+        {"path-fills", pathFills, F::Curved},
         {"path-strokes", pathStrokes, F::Curved, Kinds::EnhancedOnly},
-        {"path-shapes", pathShapes, F::Curved, Kinds::EnhancedOnly},
-        {"path-clip-and", pathClip<RGN_AND>, F::Curved, Kinds::EnhancedOnly},
+        {"path-shapes", pathShapes, F::Curved},
+        {"path-clip-and", pathClip<RGN_AND>, F::Curved},
         {"path-clip-or", pathClip<RGN_OR>, F::Curved, Kinds::EnhancedOnly},
         {"path-clip-xor", pathClip<RGN_XOR>, F::Curved, Kinds::EnhancedOnly},
         {"path-clip-diff", pathClip<RGN_DIFF>, F::Curved, Kinds::EnhancedOnly},

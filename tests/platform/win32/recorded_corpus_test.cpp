@@ -83,8 +83,10 @@ const std::set<std::string>& wineDepartures() {
         // leaves the extended pens of our recordings unselected, drawing their lines one pixel wide
         // and black.
         "emf-ext-pens", "wmf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads",
-        // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners.
-        "emf-paths-under-world"};
+        // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners,
+        // and its conversion to a Windows metafile loses the figures of a path (though it plays
+        // the polygons that our conversion writes for them as they should be).
+        "emf-paths-under-world", "wmf-path-fills", "wmf-path-shapes", "wmf-path-clip-and"};
     return names;
 }
 
