@@ -150,6 +150,9 @@ struct Flat {
 
 Flat flattened(const PathState& path) {
     Flat flat;
+    // However many curves a path holds, its lines stay within the path's own limit: past it,
+    // curves are taken as the line to their end.
+    size_t total = 0;
     for (size_t i = 0; i < path.points.size(); ++i) {
         const BYTE kind = path.kinds[i] & ~PT_CLOSEFIGURE;
         const DPoint p{double(path.points[i].x), double(path.points[i].y)};
@@ -159,7 +162,9 @@ Flat flattened(const PathState& path) {
         } else if (kind == PT_BEZIERTO && i + 2 < path.points.size()) {
             auto at = [&](size_t k) { return DPoint{double(path.points[k].x), double(path.points[k].y)}; };
             Ring& figure = flat.figures.back();
-            flattenCurve(figure, figure.back(), p, at(i + 1), at(i + 2), 0);
+            const size_t before = figure.size();
+            flattenCurve(figure, figure.back(), p, at(i + 1), at(i + 2), total < kMostPathPoints ? 0 : 8);
+            total += figure.size() - before;
             i += 2;
         } else {
             flat.figures.back().push_back(p);
@@ -375,16 +380,18 @@ std::vector<Ring> widened(Ring figure, bool closed, const Stroke& pen) {
         for (size_t i = 0; i + 1 < n; ++i) d.push_back(unit(figure[i + 1] - figure[i]));
         Ring out;
         out.push_back(figure[0] + normal(d[0], half));
-        for (size_t i = 1; i + 1 < n; ++i) addJoin(out, figure[i], d[i - 1], d[i], half, pen, 1);
+        for (size_t i = 1; i + 1 < n && out.size() < kMostPathPoints; ++i)
+            addJoin(out, figure[i], d[i - 1], d[i], half, pen, 1);
         addCap(out, figure[n - 1], d.back(), half, pen);
-        for (size_t i = n - 2; i >= 1; --i) addJoin(out, figure[i], d[i] * -1, d[i - 1] * -1, half, pen, 1);
+        for (size_t i = n - 2; i >= 1 && out.size() < 2 * kMostPathPoints; --i)
+            addJoin(out, figure[i], d[i] * -1, d[i - 1] * -1, half, pen, 1);
         addCap(out, figure[0], d[0] * -1, half, pen);
         return {out};
     }
     std::vector<DPoint> d;
     for (size_t i = 0; i < n; ++i) d.push_back(unit(figure[(i + 1) % n] - figure[i]));
     Ring left, right;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && left.size() + right.size() < kMostPathPoints; ++i) {
         const DPoint in = d[(i + n - 1) % n], out = d[i];
         addJoin(left, figure[i], in, out, half, pen, 1);
         addJoin(right, figure[i], in, out, half, pen, -1);
@@ -627,7 +634,10 @@ BOOL WINAPI WidenPath(HDC hdc) {
     const Flat flat = flattened(*path);
     PathState outline;
     outline.phase = PathState::Phase::Ready;
-    for (size_t i = 0; i < flat.figures.size(); ++i)
+    // Round joins take many points each; an outline that would pass the path's limit is cut
+    // short rather than grown without end.
+    stroke.width = std::min(stroke.width, 4096.0);
+    for (size_t i = 0; i < flat.figures.size() && outline.points.size() < kMostPathPoints; ++i)
         for (const Ring& ring : widened(flat.figures[i], flat.closed[i], stroke)) {
             for (size_t k = 0; k < ring.size(); ++k)
                 add(outline, meta::rounded(ring[k]), k == 0 ? PT_MOVETO : PT_LINETO);
