@@ -80,8 +80,8 @@ const std::set<std::string>& wineDepartures() {
         "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
         "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
         // Its recorder keeps an extended pen as a plain one, without its user style, and its player
-        // leaves the extended pens of our recordings unselected, drawing their lines one pixel wide
-        // and black.
+        // makes no pen of an extended-pen record shorter than 64 bytes (one with no style entries
+        // takes 52) and the wrong pen of a longer one, so that its lines come out thin and black.
         "emf-ext-pens", "wmf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads",
         // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners,
         // and its conversion to a Windows metafile loses the figures of a path (though it plays
