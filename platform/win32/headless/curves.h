@@ -37,6 +37,10 @@ POINT ellipsePoint(const EllipseShape& e, double angle);
 
 /// Draws paths of device pixels, each open or closed, with the context's pen as one drawing.
 void strokeDevicePaths(Dc& dc, const std::vector<Ring>& paths, const std::vector<bool>& closed);
+/// Fills areas of device pixels with the brush in a fill mode and strokes paths with the pen, as
+/// one drawing; either may be empty.
+void paintDevicePaths(Dc& dc, const std::vector<Ring>& fill, int fillMode, const std::vector<Ring>& outline,
+                      const std::vector<bool>& closed);
 /// A logical point, in fractions of a unit, in device pixels.
 DPoint deviceDPointOf(const Dc& dc, DPoint logical);
 

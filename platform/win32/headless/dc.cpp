@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "metafile_recorder.h"
+#include "paths.h"
 #include "saturate.h"
 #include "window.h"
 
@@ -696,6 +697,7 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT out) { return getPoint(hdc, &DcState::brushOrg, out); }
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
     if (auto* m = meta::recorderOf(hdc)) m->point(meta::Emr::MoveToEx, POINT{x, y});
+    if (auto dc = findDc(hdc); dc && buildingPath(*dc)) pathMoved(*dc, POINT{x, y});
     return setPoint(hdc, &DcState::position, x, y, previous);
 }
 BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT out) { return getPoint(hdc, &DcState::position, out); }

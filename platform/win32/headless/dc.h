@@ -69,6 +69,22 @@ struct Dc;
 void deviceCorners(const Dc& dc, int x, int y, int w, int h, int64_t& x0, int64_t& y0, int64_t& x1,
                    int64_t& y1);
 
+/// A path in device units, as the mapping of each call placed it. Each point has its kind:
+/// PT_MOVETO starts a figure, PT_LINETO and PT_BEZIERTO continue it (curves by three points), and
+/// PT_CLOSEFIGURE on a figure's last point closes it.
+struct PathState {
+    /// Building takes drawing calls between BeginPath and EndPath; a ready path waits to be used.
+    enum class Phase { None, Building, Ready };
+    Phase phase = Phase::None;
+    std::vector<POINT> points;
+    std::vector<BYTE> kinds;
+    /// Whether the next line starts a figure of its own at the current position.
+    bool newFigure = true;
+    /// The current position in device units, where it was placed: a line goes on from the last
+    /// point only when that is still here, whatever the mapping has become since.
+    POINT at{0, 0};
+};
+
 /// Everything SaveDC keeps.
 struct DcState {
     HGDIOBJ pen = nullptr;
@@ -105,6 +121,7 @@ struct DcState {
     /// Extra pixels that SetTextJustification spreads over the next text's break characters.
     int justifyExtra = 0;
     int justifyBreaks = 0;
+    PathState path;
 };
 
 struct Dc : Object {
@@ -132,6 +149,10 @@ struct Dc : Object {
 std::shared_ptr<Dc> findDc(HDC hdc);
 /// A new context of the given kind, registered; null when the table refuses.
 HDC addDc(std::shared_ptr<Dc> dc);
+
+/// Combines the context's clip with a region of device pixels, as ExtSelectClipRgn does, without
+/// recording it; the kind of the new clip, or ERROR.
+int combineClip(Dc& dc, HRGN region, int mode);
 
 /// The colour that a colour value stands for in a context: a palette index (high byte 1) names an
 /// entry of the selected palette (the first one when the palette has no such entry); any other

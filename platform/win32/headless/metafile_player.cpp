@@ -8,6 +8,7 @@
 #include "bitmap_formats.h"
 #include "dc.h"
 #include "metafile_recorder.h"
+#include "paths.h"
 #include "saturate.h"
 
 namespace headless::meta {
@@ -179,54 +180,24 @@ void EnhPlayer::restrictClip() {
 
 // ---- Paths ---------------------------------------------------------------------------------------
 
-void EnhPlayer::addFigure(Ring points, bool closed) { path_.push_back(Figure{std::move(points), closed}); }
-
-void EnhPlayer::extendFigure(const Ring& points) {
-    if (path_.empty() || path_.back().closed) path_.push_back(Figure{Ring{map(position_)}, false});
-    path_.back().points.insert(path_.back().points.end(), points.begin(), points.end());
-}
-
 void EnhPlayer::drawPolyline(const std::vector<POINT>& points) {
     if (points.size() >= 2) Polyline(hdc_, points.data(), int(points.size()));
 }
 
-void EnhPlayer::usePath(Emr type, int mode) {
-    std::vector<POINT> points;
-    std::vector<INT> counts;
-    for (const Figure& f : path_) {
-        if (f.points.empty()) continue;
-        for (const DPoint& p : f.points) points.push_back(rounded(p));
-        counts.push_back(INT(f.points.size()));
-    }
-    const bool fill = type == Emr::FillPath || type == Emr::StrokeAndFillPath;
-    const bool stroke = type == Emr::StrokePath || type == Emr::StrokeAndFillPath;
-    std::vector<std::vector<POINT>> lines;
-    for (const Figure& f : path_) {
-        std::vector<POINT> line;
-        for (const DPoint& p : f.points) line.push_back(rounded(p));
-        if (f.closed && !line.empty()) line.push_back(line.front());
-        lines.push_back(std::move(line));
-    }
-    if (fill && widened_) {
-        fillWidened(lines);
-    } else if (fill && !counts.empty()) {
-        const HGDIOBJ pen = SelectObject(hdc_, GetStockObject(NULL_PEN));
-        PolyPolygon(hdc_, points.data(), counts.data(), int(counts.size()));
-        SelectObject(hdc_, pen);
-    }
-    if (stroke)
-        for (const std::vector<POINT>& line : lines) drawPolyline(line);
-    if (type == Emr::SelectClipPath && !counts.empty()) {
-        LPtoDP(hdc_, points.data(), int(points.size()));
-        const HRGN region =
-            CreatePolyPolygonRgn(points.data(), counts.data(), int(counts.size()), GetPolyFillMode(hdc_));
-        ExtSelectClipRgn(hdc_, region, mode);
-        DeleteObject(region);
-        restrictClip();
-    }
-    path_.clear();
-    inPath_ = false;
-    widened_ = false;
+bool EnhPlayer::targetBuildsPath() const {
+    auto dc = findDc(hdc_);
+    return dc && buildingPath(*dc);
+}
+
+void EnhPlayer::moveTarget(POINT to) {
+    // Inside a path a move starts a figure of its own, so the target moves only when it must.
+    POINT now{};
+    GetCurrentPositionEx(hdc_, &now);
+    if (now.x != to.x || now.y != to.y || !targetBuildsPath()) MoveToEx(hdc_, to.x, to.y, nullptr);
+}
+
+void EnhPlayer::selectClipPath(int mode) {
+    if (SelectClipPath(hdc_, mode)) restrictClip();
 }
 
 EnhPlayer::Step EnhPlayer::playClipRegion(Reader& r, uint32_t size) {
@@ -273,22 +244,14 @@ EnhPlayer::Step EnhPlayer::playMapping(Emr type, Reader& r, uint32_t size) {
 
 void EnhPlayer::moveTo(POINT to) {
     position_ = to;
-    if (inPath_) {
-        addFigure(Ring{map(position_)}, false);
-    } else {
-        const POINT p = mapRounded(position_);
-        MoveToEx(hdc_, p.x, p.y, nullptr);
-    }
+    const POINT p = mapRounded(position_);
+    MoveToEx(hdc_, p.x, p.y, nullptr);
 }
 
 void EnhPlayer::lineTo(POINT to) {
-    if (inPath_) {
-        extendFigure(Ring{map(to)});
-    } else {
-        const POINT from = mapRounded(position_), p = mapRounded(to);
-        MoveToEx(hdc_, from.x, from.y, nullptr);
-        LineTo(hdc_, p.x, p.y);
-    }
+    const POINT from = mapRounded(position_), p = mapRounded(to);
+    moveTarget(from);
+    LineTo(hdc_, p.x, p.y);
     position_ = to;
 }
 
@@ -332,9 +295,6 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         auto clip = t == Emr::IntersectClipRect ? IntersectClipRect : ExcludeClipRect;
         clip(p.hdc_, c.left, c.top, c.right, c.bottom);
         return Step::Next;
-    };
-    constexpr auto usePath = [](P& p, Emr t, Reader&, uint32_t) {
-        return p.usePath(t, RGN_COPY), Step::Next;
     };
     constexpr auto bitmap = [](P& p, Emr t, Reader& r, uint32_t n) { return p.playBitmap(t, r, n); };
     constexpr auto world = [](P& p, Emr t, Reader& r, uint32_t) {
@@ -447,30 +407,16 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::Arc, 40, box},
         {Emr::Chord, 40, box},
         {Emr::Pie, 40, box},
-        {Emr::BeginPath, 8,
-         [](P& p, Emr, Reader&, uint32_t) {
-             p.path_.clear();
-             p.inPath_ = true;
-             p.widened_ = false;
-             return Step::Next;
-         }},
-        {Emr::EndPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.inPath_ = false, Step::Next; }},
-        {Emr::CloseFigure, 8,
-         [](P& p, Emr, Reader&, uint32_t) {
-             if (!p.path_.empty()) p.path_.back().closed = true;
-             return Step::Next;
-         }},
-        {Emr::AbortPath, 8,
-         [](P& p, Emr, Reader&, uint32_t) {
-             p.path_.clear();
-             p.inPath_ = false;
-             return Step::Next;
-         }},
-        {Emr::FillPath, 12, usePath},
-        {Emr::StrokeAndFillPath, 12, usePath},
-        {Emr::StrokePath, 12, usePath},
+        {Emr::BeginPath, 8, [](P& p, Emr, Reader&, uint32_t) { return BeginPath(p.hdc_), Step::Next; }},
+        {Emr::EndPath, 8, [](P& p, Emr, Reader&, uint32_t) { return EndPath(p.hdc_), Step::Next; }},
+        {Emr::CloseFigure, 8, [](P& p, Emr, Reader&, uint32_t) { return CloseFigure(p.hdc_), Step::Next; }},
+        {Emr::AbortPath, 8, [](P& p, Emr, Reader&, uint32_t) { return AbortPath(p.hdc_), Step::Next; }},
+        {Emr::FillPath, 12, [](P& p, Emr, Reader&, uint32_t) { return FillPath(p.hdc_), Step::Next; }},
+        {Emr::StrokeAndFillPath, 12,
+         [](P& p, Emr, Reader&, uint32_t) { return StrokeAndFillPath(p.hdc_), Step::Next; }},
+        {Emr::StrokePath, 12, [](P& p, Emr, Reader&, uint32_t) { return StrokePath(p.hdc_), Step::Next; }},
         {Emr::SelectClipPath, 12,
-         [](P& p, Emr t, Reader& r, uint32_t) { return p.usePath(t, int(value(r))), Step::Next; }},
+         [](P& p, Emr, Reader& r, uint32_t) { return p.selectClipPath(int(value(r))), Step::Next; }},
         {Emr::BitBlt, 12, bitmap},
         {Emr::StretchBlt, 12, bitmap},
         {Emr::AlphaBlend, 12, bitmap},
@@ -502,8 +448,8 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
         {Emr::SetArcDirection, 12,
          [](P& p, Emr, Reader& r,
             uint32_t) { return p.selection_.clockwise = value(r) == kClockwise, Step::Next; }},
-        {Emr::FlattenPath, 8, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
-        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return p.widenPath(), Step::Next; }},
+        {Emr::FlattenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return FlattenPath(p.hdc_), Step::Next; }},
+        {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return WidenPath(p.hdc_), Step::Next; }},
         // States that change nothing this device draws: the miter limit (joins here are
         // mitred in full or not at all), colour matching, the font mapper's preferences, and
         // text justification, whose spacing the text records already hold in their advances.

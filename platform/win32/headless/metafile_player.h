@@ -51,10 +51,6 @@ class EnhPlayer {
 
   private:
     enum class Step { Next, Stop, End };
-    struct Figure {
-        Ring points;
-        bool closed = false;
-    };
     /// The state that SaveDC keeps for the player alone.
     struct Selection {
         /// Arcs, chords and pies run clockwise from their start.
@@ -98,10 +94,6 @@ class EnhPlayer {
     /// Draws a run of figures (a line from the current position first) as one line, or adds
     /// it to the path; the current position moves to `end`.
     void strokeRun(std::vector<Ring> figures, std::vector<bool> closed, POINT end);
-    /// Takes the pen that the path's outline is widened with.
-    void widenPath();
-    /// Fills the outline that WidenPath made of these lines.
-    void fillWidened(const std::vector<std::vector<POINT>>& lines);
     Step makeObject(Emr type, Reader& r, uint32_t size);
     Step makePen(uint32_t index, Reader& r, uint32_t size);
     Step makeExtPen(uint32_t index, Reader& r, uint32_t size);
@@ -116,7 +108,6 @@ class EnhPlayer {
     void saveDc();
     void restoreDc(int relative);
     void deleteObject(uint32_t index);
-    void usePath(Emr type, int mode);
 
     /// A point of the metafile as the target is given it: the target's world transform maps it.
     DPoint map(POINT p) const;
@@ -142,8 +133,11 @@ class EnhPlayer {
     void keep(uint32_t index, HGDIOBJ object);
     void restrictClip();
     void drawPolyline(const std::vector<POINT>& points);
-    void addFigure(Ring points, bool closed);
-    void extendFigure(const Ring& points);
+    /// Whether the target is building a path, which the drawing records then add to.
+    bool targetBuildsPath() const;
+    /// Moves the target's current position, unless it is there already while a path is built.
+    void moveTarget(POINT to);
+    void selectClipPath(int mode);
 
     HDC hdc_;
     Reader file_;
@@ -161,12 +155,6 @@ class EnhPlayer {
     XFORM targetWorld_{1, 0, 0, 1, 0, 0};
     HRGN outerClip_ = nullptr;
     POINT position_{0, 0};
-    bool inPath_ = false;
-    std::vector<Figure> path_;
-    /// Whether the path is the outline of a stroke, to be filled in the pen's width.
-    bool widened_ = false;
-    DWORD widenStyle_ = PS_GEOMETRIC | PS_SOLID;
-    DWORD widenWidth_ = 1;
 };
 
 /// A point rounded to whole units, held to the range of LONG.

@@ -100,15 +100,8 @@ EnhPlayer::Step EnhPlayer::playPoly(Emr type, Reader& r, uint32_t size) {
         if (to) points.erase(points.begin());
     }
     const POINT from = mapRounded(position_);
-    if (inPath_) {
-        if (to)
-            extendFigure(points);
-        else
-            addFigure(points, kind.base == Emr::Polygon);
-    }
     if (to && !source.empty()) position_ = source.back();
-    if (inPath_) return Step::Next;
-    if (to) MoveToEx(hdc_, from.x, from.y, nullptr);
+    if (to) moveTarget(from);
     std::vector<POINT> device;
     for (const DPoint& p : points) device.push_back(rounded(p));
     switch (kind.base) {
@@ -151,16 +144,13 @@ EnhPlayer::Step EnhPlayer::playPolyPoly(Emr type, Reader& r, uint32_t size) {
     const bool polygon = kind.base == Emr::PolyPolygon;
     size_t first = 0;
     for (INT n : counts) {
-        if (inPath_) {
-            addFigure(Ring(all.begin() + long(first), all.begin() + long(first + size_t(n))), polygon);
-        } else if (!polygon) {
+        if (!polygon) {
             drawPolyline(
                 std::vector<POINT>(device.begin() + long(first), device.begin() + long(first + size_t(n))));
         }
         first += size_t(n);
     }
-    if (polygon && !inPath_ && !counts.empty())
-        PolyPolygon(hdc_, device.data(), counts.data(), int(counts.size()));
+    if (polygon && !counts.empty()) PolyPolygon(hdc_, device.data(), counts.data(), int(counts.size()));
     return Step::Next;
 }
 
@@ -170,22 +160,6 @@ EnhPlayer::Step EnhPlayer::playBox(Emr type, Reader& r) {
     source.right = LONG(std::min<int64_t>(int64_t{source.right} + 1, INT32_MAX));
     source.bottom = LONG(std::min<int64_t>(int64_t{source.bottom} + 1, INT32_MAX));
     const RECT box = mapRect(source);
-    if (inPath_ && (type == Emr::Rectangle || type == Emr::Ellipse)) {
-        const DPoint a = map(POINT{source.left, source.top}), b = map(POINT{source.right, source.bottom});
-        if (type == Emr::Rectangle) {
-            addFigure(Ring{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, true);
-        } else {
-            Ring ring;
-            const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = std::fabs(b.x - a.x) / 2,
-                         ry = std::fabs(b.y - a.y) / 2;
-            for (int i = 0; i < 64; ++i) {
-                const double t = i * 2 * 3.14159265358979323846 / 64;
-                ring.push_back(DPoint{cx + rx * std::cos(t), cy - ry * std::sin(t)});
-            }
-            addFigure(std::move(ring), true);
-        }
-        return Step::Next;
-    }
     switch (type) {
         case Emr::Rectangle:
             Rectangle(hdc_, box.left, box.top, box.right, box.bottom);
@@ -378,15 +352,16 @@ EnhPlayer::Step EnhPlayer::playTextAt(bool wide, Reader& r, size_t emrText) {
 // ---- Runs of lines and curves --------------------------------------------------------------------
 
 void EnhPlayer::strokeRun(std::vector<Ring> figures, std::vector<bool> closed, POINT end) {
-    if (inPath_) {
+    if (targetBuildsPath()) {
+        // Inside a path the first figure goes on from the current position, and closed figures
+        // close where they began.
         for (size_t i = 0; i < figures.size(); ++i) {
-            if (i == 0 && !figures[0].empty()) {
-                // The first figure goes on from the current position.
-                extendFigure(Ring(figures[0].begin() + 1, figures[0].end()));
-                if (closed[0] && !path_.empty()) path_.back().closed = true;
-            } else {
-                addFigure(std::move(figures[i]), closed[i]);
-            }
+            std::vector<POINT> line;
+            for (const DPoint& p : figures[i]) line.push_back(rounded(p));
+            if (line.empty()) continue;
+            moveTarget(line.front());
+            if (line.size() > 1) PolylineTo(hdc_, line.data() + 1, DWORD(line.size() - 1));
+            if (closed[i]) CloseFigure(hdc_);
         }
     } else {
         for (size_t i = 0; i < figures.size(); ++i) {
@@ -397,8 +372,7 @@ void EnhPlayer::strokeRun(std::vector<Ring> figures, std::vector<bool> closed, P
         }
     }
     position_ = end;
-    const POINT at = mapRounded(end);
-    if (!inPath_) MoveToEx(hdc_, at.x, at.y, nullptr);
+    moveTarget(mapRounded(end));
 }
 
 EnhPlayer::Step EnhPlayer::playPolyDraw(Emr type, Reader& r, uint32_t size) {

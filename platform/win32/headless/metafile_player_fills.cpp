@@ -112,33 +112,4 @@ EnhPlayer::Step EnhPlayer::playGradient(Reader& r, uint32_t size) {
     return Step::Next;
 }
 
-void EnhPlayer::widenPath() {
-    // The outline takes the width, caps and joins of the pen selected now, whatever follows.
-    EXTLOGPEN pen{};
-    LOGPEN plain{};
-    widenStyle_ = PS_GEOMETRIC | PS_SOLID;
-    widenWidth_ = 1;
-    const HGDIOBJ current = GetCurrentObject(hdc_, OBJ_PEN);
-    if (GetObjectType(current) == OBJ_EXTPEN && GetObjectW(current, sizeof pen, &pen)) {
-        widenStyle_ |= pen.elpPenStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
-        widenWidth_ = pen.elpWidth;
-    } else if (GetObjectW(current, sizeof plain, &plain)) {
-        widenWidth_ = DWORD(std::max<LONG>(plain.lopnWidth.x, 1));
-    }
-    widened_ = true;
-}
-
-void EnhPlayer::fillWidened(const std::vector<std::vector<POINT>>& lines) {
-    // The outline of a stroke, filled, is the stroke itself drawn with the brush.
-    LOGBRUSH brush{};
-    if (!GetObjectW(GetCurrentObject(hdc_, OBJ_BRUSH), sizeof brush, &brush) || brush.lbStyle == BS_NULL)
-        return;
-    const HPEN outline = ExtCreatePen(widenStyle_, widenWidth_, &brush, 0, nullptr);
-    if (!outline) return;
-    const HGDIOBJ previous = SelectObject(hdc_, outline);
-    for (const std::vector<POINT>& line : lines) drawPolyline(line);
-    SelectObject(hdc_, previous);
-    DeleteObject(outline);
-}
-
 }  // namespace headless::meta

@@ -6,6 +6,7 @@
 
 #include "bitmap_formats.h"
 #include "dc.h"
+#include "paths.h"
 #include "saturate.h"
 
 namespace headless::meta {
@@ -817,7 +818,12 @@ Recorder* recorderOf(HDC hdc) {
     auto& all = recorders();
     if (all.empty()) return nullptr;
     auto found = all.find(hdc);
-    return found == all.end() ? nullptr : found->second.get();
+    if (found == all.end()) return nullptr;
+    // A Windows metafile holds no path: while one is built its calls record nothing, and the
+    // path is recorded as the shapes that it stands for when it is used.
+    if (!found->second->enhanced())
+        if (auto dc = findDc(hdc); dc && buildingPath(*dc)) return nullptr;
+    return found->second.get();
 }
 
 void noteDeleted(HGDIOBJ object) {

@@ -168,6 +168,9 @@ struct Paint {
     std::shared_ptr<Surface> pattern;
     /// A 1-bit pattern without colours of its own takes the text and background colours.
     bool patternUsesDcColours = false;
+    /// The palette indices of a two-colour pattern's clear and set bits, looked up where it is
+    /// drawn; the pattern itself holds black and white.
+    std::vector<WORD> patternIndices;
 };
 
 struct Brush : Object {

@@ -13,6 +13,29 @@ using namespace headless;
 namespace {
 
 /// A brush's paint from its description; false when the description is unusable.
+/// A two-colour pattern whose colour table holds palette indices: its bits, with the two indices
+/// that the context's palette turns into colours where it is drawn. Null for other depths.
+std::shared_ptr<Surface> paletteIndexedPattern(const void* packed, std::vector<WORD>& indices) {
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, packed, sizeof header);
+    if (header.biSize < sizeof header || header.biBitCount != 1 || header.biCompression != BI_RGB)
+        return nullptr;
+    const auto* table = reinterpret_cast<const WORD*>(static_cast<const uint8_t*>(packed) + header.biSize);
+    indices = {table[0], table[1]};
+    // The same bits behind a table of two colours, which the indices then stand in for.
+    const int rows = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    const size_t stride = (size_t(std::max<LONG>(header.biWidth, 0)) + 31) / 32 * 4;
+    if (rows <= 0 || stride == 0 || stride * size_t(rows) > (size_t(1) << 26)) return nullptr;
+    std::vector<uint8_t> copy(sizeof header + 2 * sizeof(RGBQUAD) + stride * size_t(rows));
+    header.biSize = sizeof header;
+    header.biClrUsed = 2;
+    std::memcpy(copy.data(), &header, sizeof header);
+    const RGBQUAD colours[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    std::memcpy(copy.data() + sizeof header, colours, sizeof colours);
+    std::memcpy(copy.data() + sizeof header + sizeof colours, table + 2, stride * size_t(rows));
+    return surfaceFromPackedDib(copy.data());
+}
+
 bool paintFromLogBrush(const LOGBRUSH& log, Paint& paint) {
     switch (log.lbStyle) {
         case BS_SOLID:
@@ -44,7 +67,11 @@ bool paintFromLogBrush(const LOGBRUSH& log, Paint& paint) {
                                      : GlobalLock(reinterpret_cast<HGLOBAL>(log.lbHatch));
             if (!packed) return false;
             paint.type = Paint::Type::Pattern;
-            paint.pattern = surfaceFromPackedDib(packed);
+            if (log.lbColor == DIB_PAL_COLORS) {
+                paint.pattern = paletteIndexedPattern(packed, paint.patternIndices);
+            } else {
+                paint.pattern = surfaceFromPackedDib(packed);
+            }
             if (log.lbStyle == BS_DIBPATTERN) GlobalUnlock(reinterpret_cast<HGLOBAL>(log.lbHatch));
             return paint.pattern != nullptr;
         }
@@ -127,7 +154,7 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
 }
 
 HBRUSH WINAPI CreateDIBPatternBrushPt(LPCVOID packedDib, UINT usage) {
-    if (!packedDib || usage != DIB_RGB_COLORS) return nullptr;
+    if (!packedDib || (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS)) return nullptr;
     return addBrush(LOGBRUSH{BS_DIBPATTERNPT, usage, reinterpret_cast<ULONG_PTR>(packedDib)});
 }
 

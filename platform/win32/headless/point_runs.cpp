@@ -10,6 +10,7 @@
 #include "curves.h"
 #include "metafile_player.h"
 #include "metafile_recorder.h"
+#include "paths.h"
 #include "saturate.h"
 
 using namespace headless;
@@ -88,6 +89,7 @@ BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count) {
     if (!dc || !points || count < 4 || count % 3 != 1 || count > kMostPoints) return FALSE;
     if (auto* m = meta::recorderOf(hdc); m && m->enhanced())
         m->poly(meta::Emr::PolyBezier, points, int(count));
+    if (buildingPath(*dc)) return pathFigure(*dc, points, int(count), PT_BEZIERTO, false), TRUE;
     const Ring run = bezierRun(*dc, points[0], points + 1, count - 1);
     recordAsPolyline(hdc, *dc, run);
     strokeDevicePaths(*dc, {run}, {false});
@@ -99,6 +101,7 @@ BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* points, DWORD count) {
     if (!dc || !points || count == 0 || count % 3 != 0 || count > kMostPoints) return FALSE;
     if (auto* m = meta::recorderOf(hdc); m && m->enhanced())
         m->poly(meta::Emr::PolyBezierTo, points, int(count));
+    if (buildingPath(*dc)) return pathFrom(*dc, points, int(count), PT_BEZIERTO), TRUE;
     const Ring run = bezierRun(*dc, dc->state.position, points, count);
     recordAsPolyline(hdc, *dc, run);
     return strokeRun(hdc, *dc, {run}, {false}, points[count - 1]);
@@ -119,8 +122,13 @@ BOOL WINAPI PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWOR
     for (DWORD i = 0; i < lines; ++i) params.u32(counts[i]);
     for (uint64_t i = 0; i < total; ++i) params.point(points[i]);
     recordEnhanced(hdc, meta::Emr::PolyPolyline, std::span<const POINT>(points, size_t(total)), params);
-    std::vector<Ring> figures;
     const POINT* p = points;
+    if (buildingPath(*dc)) {
+        for (DWORD i = 0; i < lines; p += counts[i], ++i)
+            pathFigure(*dc, p, int(counts[i]), PT_LINETO, false);
+        return TRUE;
+    }
+    std::vector<Ring> figures;
     for (DWORD i = 0; i < lines; ++i) {
         Ring line;
         for (DWORD k = 0; k < counts[i]; ++k) line.push_back(devicePoint(*dc, p[k]));
@@ -154,6 +162,21 @@ BOOL WINAPI PolyDraw(HDC hdc, const POINT* points, const BYTE* kinds, int count)
     std::vector<POINT> reach(points, points + count);
     reach.push_back(dc->state.position);
     recordEnhanced(hdc, meta::Emr::PolyDraw, reach, params);
+    if (buildingPath(*dc)) {
+        for (int i = 0; i < count; ++i) {
+            const BYTE kind = kinds[i] & ~PT_CLOSEFIGURE;
+            if (kind == PT_MOVETO) {
+                dc->state.position = points[i];
+                pathMoved(*dc, points[i]);
+            } else {
+                const int n = kind == PT_BEZIERTO ? 3 : 1;
+                pathFrom(*dc, points + i, n, kind);
+                i += n - 1;
+            }
+            if (kinds[i] & PT_CLOSEFIGURE) pathClose(*dc);
+        }
+        return TRUE;
+    }
     std::vector<Ring> figures{Ring{devicePoint(*dc, dc->state.position)}};
     std::vector<bool> closed{false};
     POINT start = dc->state.position, last = start;
@@ -200,6 +223,7 @@ BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT swe
                            {saturate(int64_t{x} + r), saturate(int64_t{y} + r)},
                            dc->state.position};
     recordEnhanced(hdc, meta::Emr::AngleArc, reach, params, false);
+    if (buildingPath(*dc)) return pathAngleArc(*dc, x, y, double(r), start, sweep), TRUE;
     // Degrees counter-clockwise on the screen, in logical units.
     const int steps = std::clamp(int(std::fabs(sweep) / 3) + 2, 2, 720);
     Ring run{devicePoint(*dc, dc->state.position)};
@@ -219,6 +243,11 @@ BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xStart,
     if (!dc) return FALSE;
     if (auto* m = meta::recorderOf(hdc); m && m->enhanced())
         m->arc(meta::Emr::ArcTo, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd});
+    if (buildingPath(*dc)) {
+        pathArc(*dc, left, top, right, bottom, DPoint{double(xStart), double(yStart)},
+                DPoint{double(xEnd), double(yEnd)}, PathArc::FromPosition);
+        return TRUE;
+    }
     // A clockwise arc is the counter-clockwise one from its end, walked backwards.
     const bool clockwise = dc->state.arcDirection == AD_CLOCKWISE;
     const POINT from{xStart, yStart}, to{xEnd, yEnd};

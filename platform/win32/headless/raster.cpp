@@ -547,6 +547,10 @@ bool paintColourAt(const Dc& dc, const Paint& paint, int x, int y, COLORREF& col
             const int py = wrap(int64_t{y} - dc.state.brushOrg.y, p.height());
             if (paint.patternUsesDcColours && p.bitsPerPixel() == 1)
                 colour = deviceColour(dc, p.raw(px, py) ? dc.state.bkColour : dc.state.textColour);
+            else if (paint.patternIndices.size() == 2)
+                // The pattern holds white where its bits are set.
+                colour = deviceColour(
+                    dc, PALETTEINDEX(paint.patternIndices[p.colour(px, py) == RGB(255, 255, 255)]));
             else
                 colour = p.colour(px, py);
             return true;

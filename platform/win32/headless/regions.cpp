@@ -361,19 +361,31 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN region, int mode) {
     auto dc = findDc(hdc);
     if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
     if (auto* m = meta::recorderOf(hdc)) m->clipRegion(region, mode);
+    return headless::combineClip(*dc, region, mode);
+}
+
+}  // extern "C"
+
+namespace headless {
+
+int combineClip(Dc& dc, HRGN region, int mode) {
     auto r = find<Region>(region);
     if (!region) {
         if (mode != RGN_COPY) return ERROR;
-        dc->state.clip.reset();
+        dc.state.clip.reset();
         return SIMPLEREGION;
     }
     if (!r) return ERROR;
     if (mode == RGN_COPY)
-        dc->state.clip = r->pixels;
+        dc.state.clip = r->pixels;
     else
-        dc->state.clip = PixelSet::combine(dc->state.clip.value_or(everything()), r->pixels, mode);
-    return clipResult(*dc);
+        dc.state.clip = PixelSet::combine(dc.state.clip.value_or(everything()), r->pixels, mode);
+    return clipResult(dc);
 }
+
+}  // namespace headless
+
+extern "C" {
 
 int WINAPI GetClipRgn(HDC hdc, HRGN region) {
     auto dc = findDc(hdc);

@@ -13,6 +13,7 @@
 
 #include "curves.h"
 #include "metafile_recorder.h"
+#include "paths.h"
 #include "raster.h"
 #include "saturate.h"
 
@@ -369,6 +370,14 @@ BOOL arcShape(HDC hdc, int left, int top, int right, int bottom, int xs, int ys,
               ArcKind kind) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (buildingPath(*dc)) {
+        const PathArc lines = kind == ArcKind::Pie     ? PathArc::Pie
+                              : kind == ArcKind::Chord ? PathArc::Chord
+                                                       : PathArc::Open;
+        pathArc(*dc, left, top, right, bottom, DPoint{double(xs), double(ys)}, DPoint{double(xe), double(ye)},
+                lines);
+        return TRUE;
+    }
     if (turned(*dc)) {
         drawTurnedArc(*dc, logicalBox(left, top, right, bottom), DPoint{double(xs), double(ys)},
                       DPoint{double(xe), double(ye)}, kind);
@@ -443,6 +452,16 @@ void strokeDevicePaths(Dc& dc, const std::vector<Ring>& paths, const std::vector
     render(dc, f);
 }
 
+void paintDevicePaths(Dc& dc, const std::vector<Ring>& fill, int fillMode, const std::vector<Ring>& outline,
+                      const std::vector<bool>& closed) {
+    Figure f;
+    f.fill = fill;
+    f.fillMode = fillMode;
+    f.outline = outline;
+    f.closed = closed;
+    render(dc, f);
+}
+
 DPoint deviceDPointOf(const Dc& dc, DPoint logical) { return dc.state.mapping.toDevice(logical); }
 
 }  // namespace headless
@@ -453,6 +472,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->lineTo(POINT{x, y});
+    if (buildingPath(*dc)) return pathLineTo(*dc, POINT{x, y}), TRUE;
     render(*dc, openFigure(Ring{deviceDPoint(*dc, dc->state.position), deviceDPoint(*dc, POINT{x, y})}));
     dc->state.position = POINT{x, y};
     return TRUE;
@@ -462,6 +482,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::Polyline, points, count);
+    if (buildingPath(*dc)) return pathFigure(*dc, points, count, PT_LINETO, false), TRUE;
     render(*dc, openFigure(deviceRing(*dc, points, count)));
     return TRUE;
 }
@@ -470,6 +491,7 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     auto dc = findDc(hdc);
     if (!dc || count == 0 || !points || count > (1U << 28)) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::PolylineTo, points, int(count));
+    if (buildingPath(*dc)) return pathFrom(*dc, points, int(count), PT_LINETO), TRUE;
     Ring ring{deviceDPoint(*dc, dc->state.position)};
     Ring rest = deviceRing(*dc, points, int(count));
     ring.insert(ring.end(), rest.begin(), rest.end());
@@ -482,6 +504,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
     auto dc = findDc(hdc);
     if (!dc || count < 2 || !points) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->poly(meta::Emr::Polygon, points, count);
+    if (buildingPath(*dc)) return pathFigure(*dc, points, count, PT_LINETO, true), TRUE;
     render(*dc, closedFigure(deviceRing(*dc, points, count), dc->state.polyFillMode));
     return TRUE;
 }
@@ -491,7 +514,17 @@ BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int pol
     if (!dc || polygons < 0) return FALSE;
     if (polygons == 0) return TRUE;
     if (!points || !counts) return FALSE;
+    for (int i = 0; i < polygons; ++i)
+        if (counts[i] < 0) return FALSE;
     if (auto* m = meta::recorderOf(hdc)) m->polyPolygon(points, counts, polygons);
+    if (buildingPath(*dc)) {
+        const POINT* at = points;
+        for (int i = 0; i < polygons; ++i) {
+            if (counts[i] >= 2) pathFigure(*dc, at, counts[i], PT_LINETO, true);
+            at += counts[i];
+        }
+        return TRUE;
+    }
     Figure f;
     f.fillMode = dc->state.polyFillMode;
     const POINT* p = points;
@@ -512,6 +545,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Rectangle, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (buildingPath(*dc)) return pathRectangle(*dc, left, top, right, bottom), TRUE;
     if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, false), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom)) return TRUE;
     ShapeBox b = shapeBox(*dc, left, top, right, bottom);
@@ -529,6 +563,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (auto* m = meta::recorderOf(hdc)) m->roundRect(RECT{left, top, right, bottom}, SIZE{width, height});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (buildingPath(*dc)) return pathRoundRect(*dc, left, top, right, bottom, width, height), TRUE;
     if (turned(*dc))
         return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), width, height, false), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
@@ -542,6 +577,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (auto* m = meta::recorderOf(hdc)) m->box(meta::Emr::Ellipse, RECT{left, top, right, bottom});
     auto dc = findDc(hdc);
     if (!dc) return FALSE;
+    if (buildingPath(*dc))
+        return pathArc(*dc, left, top, right, bottom, DPoint{}, DPoint{}, PathArc::Whole), TRUE;
     if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, true), TRUE;
     if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
         return TRUE;

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 
 #include "dc.h"
 #include "metafile_recorder.h"
+#include "paths.h"
 #include "raster.h"
 #include "saturate.h"
 
@@ -391,8 +393,79 @@ void blendGlyph(Surface& s, const FT_Bitmap& bm, int left, int top, const PixelS
 
 /// Draws text with its baseline starting at a device point, clipped to the context and, when
 /// given, to a device rectangle.
+/// The outline of a loaded glyph as path points in device units, its origin at (x, y).
+struct GlyphOutline {
+    double x, y;
+    std::vector<DPoint> points;
+    std::vector<BYTE> kinds;
+    DPoint at(const FT_Vector* v) const { return DPoint{x + v->x / 64.0, y - v->y / 64.0}; }
+};
+
+void addGlyphOutline(FT_Outline& outline, GlyphOutline& out) {
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = [](const FT_Vector* to, void* user) {
+        auto& o = *static_cast<GlyphOutline*>(user);
+        // Each contour closes where it began.
+        if (!o.kinds.empty()) o.kinds.back() |= PT_CLOSEFIGURE;
+        o.points.push_back(o.at(to));
+        o.kinds.push_back(PT_MOVETO);
+        return 0;
+    };
+    funcs.line_to = [](const FT_Vector* to, void* user) {
+        auto& o = *static_cast<GlyphOutline*>(user);
+        o.points.push_back(o.at(to));
+        o.kinds.push_back(PT_LINETO);
+        return 0;
+    };
+    funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
+        // A quadratic curve is the cubic whose controls lie two thirds of the way to its own.
+        auto& o = *static_cast<GlyphOutline*>(user);
+        const DPoint from = o.points.back(), c = o.at(control), end = o.at(to);
+        o.points.push_back(DPoint{from.x + (c.x - from.x) * 2 / 3, from.y + (c.y - from.y) * 2 / 3});
+        o.points.push_back(DPoint{end.x + (c.x - end.x) * 2 / 3, end.y + (c.y - end.y) * 2 / 3});
+        o.points.push_back(end);
+        o.kinds.insert(o.kinds.end(), 3, PT_BEZIERTO);
+        return 0;
+    };
+    funcs.cubic_to = [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+        auto& o = *static_cast<GlyphOutline*>(user);
+        for (const FT_Vector* v : {c1, c2, to}) o.points.push_back(o.at(v));
+        o.kinds.insert(o.kinds.end(), 3, PT_BEZIERTO);
+        return 0;
+    };
+    const size_t first = out.kinds.size();
+    FT_Outline_Decompose(&outline, &funcs, &out);
+    if (out.kinds.size() > first) out.kinds.back() |= PT_CLOSEFIGURE;
+}
+
+/// Text drawn while a path is built adds its glyphs' outlines to the path, placed and turned as
+/// they would be drawn; the background and decorations add nothing.
+void addRunToPath(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>& text,
+                  const std::vector<int>& steps) {
+    if (!r.face) return;
+    const Baseline line = baselineOf(r);
+    FT_Matrix matrix;
+    matrix.xx = FT_Fixed(roundToLong(line.glyph[0] * 65536));
+    matrix.xy = FT_Fixed(roundToLong(line.glyph[1] * 65536));
+    matrix.yx = FT_Fixed(roundToLong(line.glyph[2] * 65536));
+    matrix.yy = FT_Fixed(roundToLong(line.glyph[3] * 65536));
+    double travelled = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        GlyphOutline glyph{origin.x + line.along.x * travelled, origin.y + line.along.y * travelled, {}, {}};
+        travelled += steps[i];
+        FT_Set_Transform(r.face, &matrix, nullptr);
+        if (FT_Load_Char(r.face, text[i], FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
+            r.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+            continue;
+        addGlyphOutline(r.face->glyph->outline, glyph);
+        pathDevicePoints(dc, glyph.points, glyph.kinds);
+    }
+    FT_Set_Transform(r.face, nullptr, nullptr);
+}
+
 void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>& text,
              const std::vector<int>& steps, const RECT* clipRect) {
+    if (buildingPath(dc)) return addRunToPath(dc, r, origin, text, steps);
     Surface* s = dc.surface();
     if (!s) return;
     PixelSet visible = dc.drawable();

@@ -85,6 +85,50 @@ TEST(Brushes, ColourPatternKeepsItsOwnColours) {
     DeleteObject(brush);
 }
 
+TEST(Brushes, APatternOfPaletteIndicesTakesItsColoursFromTheContextsPalette) {
+    // A two-colour DIB pattern whose table holds palette indices 0 and 1: the default palette
+    // gives black and dark red, a palette selected into the context its own two entries. The
+    // colours are the system's for the same calls.
+    struct Packed {
+        BITMAPINFOHEADER header;
+        WORD indices[2];
+        DWORD rows[8];
+    } packed{};
+    packed.header.biSize = sizeof(BITMAPINFOHEADER);
+    packed.header.biWidth = 8;
+    packed.header.biHeight = 8;
+    packed.header.biPlanes = 1;
+    packed.header.biBitCount = 1;
+    packed.header.biClrUsed = 2;
+    packed.indices[1] = 1;
+    for (DWORD& row : packed.rows) row = 0xF0;  // four pixels of index 1, then four of index 0
+    struct Case {
+        bool ownPalette;
+        COLORREF set;
+        COLORREF clear;
+    };
+    const Case cases[] = {{false, RGB(128, 0, 0), RGB(0, 0, 0)}, {true, RGB(0, 255, 255), RGB(255, 0, 255)}};
+    for (const Case& k : cases) {
+        Canvas c(8, 2);
+        struct {
+            WORD version, count;
+            PALETTEENTRY entries[2];
+        } log{0x300, 2, {{255, 0, 255, 0}, {0, 255, 255, 0}}};
+        const HPALETTE palette = CreatePalette(reinterpret_cast<const LOGPALETTE*>(&log));
+        const HPALETTE previous = k.ownPalette ? SelectPalette(c.dc(), palette, FALSE) : nullptr;
+        if (k.ownPalette) RealizePalette(c.dc());
+        const HBRUSH brush = CreateDIBPatternBrushPt(&packed, DIB_PAL_COLORS);
+        ASSERT_NE(brush, nullptr);
+        const RECT all{0, 0, 8, 2};
+        FillRect(c.dc(), &all, brush);
+        EXPECT_EQ(c.at(0, 0), k.set) << k.ownPalette;
+        EXPECT_EQ(c.at(7, 1), k.clear) << k.ownPalette;
+        DeleteObject(brush);
+        if (previous) SelectPalette(c.dc(), previous, FALSE);
+        DeleteObject(palette);
+    }
+}
+
 TEST(Brushes, FloodFillStopsAtTheBorderColour) {
     Canvas c(10, 8);
     SelectObject(c.dc(), GetStockObject(NULL_BRUSH));

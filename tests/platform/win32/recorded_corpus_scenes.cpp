@@ -698,6 +698,155 @@ void parallelogramBlit(HDC dc) {
     PlgBlt(dc, corners, s.dc(), 0, 0, 8, 4, nullptr, 0, 0);
 }
 
+// ---- Paths ---------------------------------------------------------------------------------------
+
+void pathFills(HDC dc) {
+    const Selected b(dc, solid(kBlue));
+    BeginPath(dc);
+    MoveToEx(dc, 4, 4, nullptr);
+    LineTo(dc, 40, 6);
+    LineTo(dc, 30, 40);
+    CloseFigure(dc);
+    const POINT star[] = {{70, 2}, {82, 60}, {48, 22}, {94, 22}, {58, 60}};
+    Polygon(dc, star, 5);
+    EndPath(dc);
+    SetPolyFillMode(dc, WINDING);
+    FillPath(dc);
+    SetPolyFillMode(dc, ALTERNATE);
+    // A path left unused is aborted, and the shape after it drawn as ever.
+    BeginPath(dc);
+    Rectangle(dc, 4, 44, 40, 60);
+    AbortPath(dc);
+    Ellipse(dc, 10, 46, 34, 60);
+}
+
+void pathStrokes(HDC dc) {
+    const LOGBRUSH brush{BS_SOLID, kRed, 0};
+    const Selected p(
+        dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 5, &brush, 0, nullptr));
+    BeginPath(dc);
+    MoveToEx(dc, 6, 10, nullptr);
+    LineTo(dc, 30, 50);
+    const POINT curve[] = {{40, 0}, {60, 60}, {70, 10}};
+    PolyBezierTo(dc, curve, 3);
+    ArcTo(dc, 60, 20, 92, 58, 92, 40, 76, 58);
+    EndPath(dc);
+    StrokePath(dc);
+}
+
+void pathShapes(HDC dc) {
+    const Selected b(dc, solid(kYellow));
+    const Selected p(dc, pen(PS_SOLID, 3, kBlue));
+    BeginPath(dc);
+    Rectangle(dc, 4, 4, 28, 28);
+    RoundRect(dc, 34, 4, 62, 28, 12, 10);
+    Ellipse(dc, 68, 4, 92, 28);
+    Pie(dc, 4, 34, 30, 60, 30, 34, 4, 34);
+    Chord(dc, 36, 34, 62, 60, 62, 40, 36, 54);
+    MoveToEx(dc, 70, 36, nullptr);
+    AngleArc(dc, 80, 48, 10, 30, 240);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+}
+
+template <int Mode>
+void pathClip(HDC dc) {
+    IntersectClipRect(dc, 0, 0, 56, 64);
+    BeginPath(dc);
+    Ellipse(dc, 20, 6, 84, 58);
+    EndPath(dc);
+    SelectClipPath(dc, Mode);
+    const Selected b(dc, solid(kGreen));
+    const Selected p(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, kCorpusWidth + 1, kCorpusHeight + 1);
+    SelectClipRgn(dc, nullptr);
+}
+
+void pathFlattenAndWiden(HDC dc) {
+    const Selected b(dc, solid(kBlue));
+    const LOGBRUSH brush{BS_SOLID, kRed, 0};
+    const Selected p(
+        dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_BEVEL, 7, &brush, 0, nullptr));
+    BeginPath(dc);
+    Ellipse(dc, 4, 4, 44, 60);
+    EndPath(dc);
+    FlattenPath(dc);
+    StrokePath(dc);
+    BeginPath(dc);
+    MoveToEx(dc, 54, 10, nullptr);
+    LineTo(dc, 70, 54);
+    LineTo(dc, 88, 10);
+    EndPath(dc);
+    WidenPath(dc);
+    FillPath(dc);
+}
+
+void pathsUnderWorld(HDC dc) {
+    // Markers of a chart as a plotting program writes them: each a small filled path or
+    // poly-polygon in units of a sixteenth, under a world transform inside SaveDC.
+    const int mode = SetGraphicsMode(dc, GM_ADVANCED);
+    const Selected b(dc, solid(kRed));
+    const Selected p(dc, GetStockObject(NULL_PEN));
+    const float sixteenth = 1.0F / 16;
+    for (int i = 0; i < 4; ++i) {
+        SaveDC(dc);
+        const XFORM place{sixteenth, 0, 0, sixteenth, float(10 + 24 * i), float(12 + 6 * i)};
+        ModifyWorldTransform(dc, &place, MWT_LEFTMULTIPLY);
+        BeginPath(dc);
+        const POINT diamond[] = {{0, -64}, {64, 0}, {0, 64}, {-64, 0}};
+        Polygon(dc, diamond, 4);
+        EndPath(dc);
+        FillPath(dc);
+        const POINT squares[] = {{-40, 90},  {40, 90},  {40, 170}, {-40, 170},
+                                 {-24, 106}, {24, 106}, {24, 154}, {-24, 154}};
+        const INT counts[] = {4, 4};
+        PolyPolygon(dc, squares, counts, 2);
+        RestoreDC(dc, -1);
+    }
+    // A turned and sheared path, filled and clipped to.
+    SaveDC(dc);
+    const XFORM turn{0.8F, 0.6F, -0.6F, 0.8F, 60, 30};
+    SetWorldTransform(dc, &turn);
+    const XFORM shear{1, 0, 0.3F, 1, 0, 0};
+    ModifyWorldTransform(dc, &shear, MWT_RIGHTMULTIPLY);
+    BeginPath(dc);
+    Rectangle(dc, -10, -10, 20, 14);
+    Ellipse(dc, -4, 16, 18, 30);
+    EndPath(dc);
+    const Selected g(dc, solid(kGreen));
+    FillPath(dc);
+    RestoreDC(dc, -1);
+    SetGraphicsMode(dc, mode);
+}
+
+void arrowHeads(HDC dc) {
+    // Clip-art arrows: a shaft drawn with a wide flat-ended pen, and a head and feathers filled as
+    // paths at its ends.
+    const LOGBRUSH brush{BS_SOLID, kBlue, 0};
+    const Selected b(dc, solid(kBlue));
+    for (int i = 0; i < 3; ++i) {
+        const int y = 12 + 20 * i;
+        {
+            const Selected p(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 3 + i,
+                                              &brush, 0, nullptr));
+            MoveToEx(dc, 14, y, nullptr);
+            LineTo(dc, 76, y);
+        }
+        const Selected p(dc, GetStockObject(NULL_PEN));
+        BeginPath(dc);
+        MoveToEx(dc, 90, y, nullptr);
+        LineTo(dc, 74, y - 7);
+        LineTo(dc, 78, y);
+        LineTo(dc, 74, y + 7);
+        CloseFigure(dc);
+        const POINT feather[] = {{4, y - 6}, {12, y - 6}, {20, y}, {12, y + 6}, {4, y + 6}, {10, y}};
+        Polygon(dc, feather, 6);
+        EndPath(dc);
+        FillPath(dc);
+    }
+}
+
 // ---- States that the records carry ----------------------------------------------------------------
 
 void carriedStates(HDC dc) {
@@ -771,6 +920,19 @@ const std::vector<CorpusScene>& corpusScenes() {
         {"dib-pattern", dibPattern, F::Straight},
         {"brush-origin", brushOrigin, F::Straight},
         {"stock-objects", stockObjects, F::Straight},
+        // A Windows metafile holds no path: its conversion writes a used path as the shapes it
+        // stands for. A few scenes check that; the rest are kept to enhanced metafiles.
+        {"path-fills", pathFills, F::Curved},
+        {"path-strokes", pathStrokes, F::Curved, Kinds::EnhancedOnly},
+        {"path-shapes", pathShapes, F::Curved},
+        {"path-clip-and", pathClip<RGN_AND>, F::Curved},
+        {"path-clip-or", pathClip<RGN_OR>, F::Curved, Kinds::EnhancedOnly},
+        {"path-clip-xor", pathClip<RGN_XOR>, F::Curved, Kinds::EnhancedOnly},
+        {"path-clip-diff", pathClip<RGN_DIFF>, F::Curved, Kinds::EnhancedOnly},
+        {"path-clip-copy", pathClip<RGN_COPY>, F::Curved, Kinds::EnhancedOnly},
+        {"path-flatten-and-widen", pathFlattenAndWiden, F::Curved, Kinds::EnhancedOnly},
+        {"paths-under-world", pathsUnderWorld, F::Curved, Kinds::EnhancedOnly},
+        {"arrow-heads", arrowHeads, F::Curved, Kinds::EnhancedOnly},
         {"text-left-top", aligned<TA_LEFT, TA_TOP>, F::Text},
         {"text-left-baseline", aligned<TA_LEFT, TA_BASELINE>, F::Text},
         {"text-left-bottom", aligned<TA_LEFT, TA_BOTTOM>, F::Text},

@@ -69,8 +69,8 @@ const std::set<std::string>& wineDepartures() {
         "wmf-polyline-to", "wmf-poly-polyline", "wmf-bezier", "wmf-bezier-to", "wmf-angle-arc", "wmf-arc-to",
         "wmf-poly-draw", "wmf-arc-shapes", "wmf-clip-and", "wmf-clip-or", "wmf-clip-xor", "wmf-clip-diff",
         "wmf-bit-blits", "wmf-blit-operations", "wmf-stretch-modes", "wmf-dib-blits",
-        // The converted metafile keeps the scene's own mapping records, which then take the
-        // place of the mapping that the player gives it; the picture lands elsewhere.
+        // The converted metafile holds the scene's logical coordinates without the mapping they
+        // were drawn in, so that the picture lands elsewhere.
         "wmf-map-lometric", "wmf-map-himetric", "wmf-map-loenglish", "wmf-map-hienglish", "wmf-map-twips",
         "wmf-map-isotropic", "wmf-map-anisotropic", "wmf-map-scaled-extents",
         // Its player ignores the meta region, starts patterns at the frame's corner instead of
@@ -79,8 +79,14 @@ const std::set<std::string>& wineDepartures() {
         "emf-meta-region", "wmf-meta-region", "emf-monochrome-pattern", "wmf-monochrome-pattern",
         "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
         "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
-        // Its recorder keeps an extended pen as a plain one, without its user style.
-        "emf-ext-pens", "wmf-ext-pens"};
+        // Its recorder keeps an extended pen as a plain one, without its user style, and its player
+        // makes no pen of an extended-pen record shorter than 64 bytes (one with no style entries
+        // takes 52) and the wrong pen of a longer one, so that its lines come out thin and black.
+        "emf-ext-pens", "wmf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads",
+        // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners,
+        // and its conversion to a Windows metafile loses the figures of a path (though it plays
+        // the polygons that our conversion writes for them as they should be).
+        "emf-paths-under-world", "wmf-path-fills", "wmf-path-shapes", "wmf-path-clip-and"};
     return names;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Headless declarations of the further gdi32 drawing entries that metafiles record: curves and
-// point runs, arcs from the current position, region painting, the meta region, gradients,
+// point runs, paths, arcs from the current position, region painting, the meta region, gradients,
 // transparent blits, runs of text, and the states that only
 // metafiles carry (layout, colour matching, font mapper flags).
 
@@ -93,6 +93,23 @@ BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xStart,
                   int yEnd);
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color);
 BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT kind);
+
+// ---- Paths ---------------------------------------------------------------------------------------
+
+BOOL WINAPI BeginPath(HDC hdc);
+BOOL WINAPI EndPath(HDC hdc);
+BOOL WINAPI AbortPath(HDC hdc);
+BOOL WINAPI CloseFigure(HDC hdc);
+BOOL WINAPI FillPath(HDC hdc);
+BOOL WINAPI StrokePath(HDC hdc);
+BOOL WINAPI StrokeAndFillPath(HDC hdc);
+BOOL WINAPI SelectClipPath(HDC hdc, int mode);
+BOOL WINAPI FlattenPath(HDC hdc);
+/// Makes the path the outline of its stroke with the selected pen.
+BOOL WINAPI WidenPath(HDC hdc);
+HRGN WINAPI PathToRegion(HDC hdc);
+/// The finished path's points in logical units with their kinds; a size of 0 asks for the count.
+int WINAPI GetPath(HDC hdc, LPPOINT points, LPBYTE kinds, int size);
 
 // ---- Regions -------------------------------------------------------------------------------------
 
