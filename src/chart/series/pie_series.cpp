@@ -140,11 +140,6 @@ bool PieSeries::addSeries(DataSeries* series) {
     }
 }
 
-bool PieSeries::isSplitPoint(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < splitMarks_.size() &&
-           splitMarks_[static_cast<size_t>(index)] != 0;
-}
-
 int32_t PieSeries::direction() const { return (chart()->pieFormat.flags & kCounterClockwise) != 0 ? -1 : 1; }
 
 // Flat drawing.
