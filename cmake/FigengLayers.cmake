@@ -25,7 +25,15 @@ function(figeng_layer name folder)
   endif()
 endfunction()
 
-# One GoogleTest program for each test folder, registered under the folder's name as its label.
+# One GoogleTest program for each test folder, labelled with the folder's name. Natively each test
+# is a ctest test of its own, named folder.Suite.Test, so that ctest -R and a failure name one
+# behaviour; the list is read from the program when ctest starts (and again only once the program
+# has been rebuilt, allowing a minute on a loaded machine or under the sanitizers), so the build
+# runs no test program. Under Wine each start of a program costs over half a second, some 1,700
+# of them in all, so the Windows build runs each folder's program once, as one test named after the
+# folder.
+include(GoogleTest)
+
 function(figeng_test_folder folder)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
@@ -39,6 +47,12 @@ function(figeng_test_folder folder)
                                                   FIGENG_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Beside the engine and the toolkit libraries, where the host finds them.
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-  add_test(NAME ${name} COMMAND test_${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES LABELS "${folder}" TIMEOUT 900)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND test_${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES LABELS "${folder}" TIMEOUT 900)
+  else()
+    gtest_discover_tests(test_${name} TEST_PREFIX "${name}." EXTRA_ARGS --gtest_color=no
+                         NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS "${folder}" TIMEOUT 900)
+  endif()
 endfunction()

@@ -105,7 +105,7 @@ class Chart : public kes::MultiGlyph, public AxisChart {
 
     void setPlotOrigin(int32_t x, int32_t y);
     void setPlotSize(int32_t width, int32_t height);
-    /// A second legend is error 15. Placement starts as right and centred vertically.
+    /// A second legend is ERROR_INVALID_STATE. Placement starts as right and centred vertically.
     Legend* createLegend();
     /// Completes the flags: no horizontal bit gives centre for top or bottom, else right; then
     /// no vertical bit gives middle for left or right, else bottom. Without a legend, 15.
@@ -115,7 +115,7 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     void setPieSplit(uint32_t type, double value, uint32_t a, uint32_t b);
     void addPieSplitPoint(uint32_t index);
     Title* addTitle();
-    /// Class 0 value, 1 and 8 category, 2 series, 4 numeric X; any other class is error 15.
+    /// Class 0 value, 1 and 8 category, 2 series, 4 numeric X; any other class is ERROR_INVALID_STATE.
     Axis* createAxis(uint32_t axisClass);
     /// The first axis of the type, or none.
     Axis* findAxisByType(uint32_t type) const;
@@ -123,9 +123,9 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     /// creates an axis.
     Axis* getAxisByType(uint32_t type) const;
     Axis* findAxisByClass(uint32_t axisClass) const;
-    /// The first axis of the type, if any, gets the title; a second title for an axis is 15.
+    /// The first axis of the type, if any, gets the title; a second title for an axis is ERROR_INVALID_STATE.
     void setAxisTitle(uint32_t type, Title* title);
-    /// A second data table is error 15.
+    /// A second data table is ERROR_INVALID_STATE.
     DataTable* createDataTable();
 
     /// Runs once, before the first layout.

@@ -175,7 +175,7 @@ void KSChartToKSVect::chartBorder(const kes::RectBorderStyle* border) {
 
 void KSChartToKSVect::endChart() {
     Chart& chart = openChart();
-    if (buildFailure_) throw kes::Exception(*buildFailure_);
+    if (buildFailure_) throw *buildFailure_;
     if (!laidOut_) {
         try {
             chart.build();

@@ -143,21 +143,21 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     static constexpr int32_t LastPresetCode = 1006;
     static constexpr int32_t RectangleCode = 777;
 
-    /// The cached shape of the code, made on first use; a code without a class is error 15 and
+    /// The cached shape of the code, made on first use; a code without a class is ERROR_INVALID_STATE and
     /// leaves the entry empty for the next call to try again.
     SmartArtShape& cachedShape(int32_t code);
     void drawSingleShape(int32_t code, const kes::ShapeRecord& record, const kes::Style* style,
                          kes::TransformStack* parentTransforms);
-    /// The open diagram's model; kes::Exception 15 without one.
+    /// The open diagram's model; ERROR_INVALID_STATE without one.
     DataDiagram& openDiagram();
     /// The chunk item current in the source, or none without a source.
     uint32_t currentItemId() const;
-    /// The open element when it is a layout node, if, else or forEach; kes::Exception 15 otherwise.
+    /// The open element when it is a layout node, if, else or forEach; ERROR_INVALID_STATE otherwise.
     LayoutComplexObject& openComplex() const;
     /// The selection lists that the list messages fill: the open presOf's, else the open if's or
-    /// forEach's; kes::Exception 18 when there are none.
+    /// forEach's; ERROR_CONNECTION when there are none.
     SelectionLists& openLists() const;
-    /// The open constraint, else the open rule, one of which must be open (kes::Exception 18).
+    /// The open constraint, else the open rule, one of which must be open (ERROR_CONNECTION).
     void requireConstraintOrRule() const;
     /// Forgets both models and every open element.
     void dropDiagram();

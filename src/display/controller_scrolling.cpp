@@ -87,13 +87,12 @@ void VectorDisplayController::scrollToPosition() {
     DUSetVScrollPos(&record_, vertical_.getPosition());
     if (horizontal_.getOffset() == deviceOffsetX() && vertical_.getOffset() == deviceOffsetY()) return;
     PaintScope paint(view_);
-    suspendOverlays();
+    const SuspendedOverlays hidden(*this);
     hideFrameAndPageTrack();
     const PageMapping& m = view_.mapping();
     const int32_t x = addSaturated(m.pageBounds.left, view_.toLogicalX(horizontal_.getOffset()));
     const int32_t y = addSaturated(m.pageBounds.top, view_.toLogicalY(vertical_.getOffset()));
     view_.scrollTo(x, y);
-    resumeOverlays();
 }
 
 void VectorDisplayController::horizontalScroll(uint16_t code, uint32_t position) {

@@ -69,15 +69,16 @@ void VectorDisplayController::runSteps(int count) {
 void VectorDisplayController::updateRect(const RECT* rect) {
     if (busy_ || engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
     PaintScope paint(view_);
-    suspendOverlays();
-    view_.renderRect(rect);
-    renderingInProgress_ = true;
-    runStart_ = GetTickCount();
-    runSteps(kUpdateSteps);
-    view_.copyToWindow(rect ? *rect : view_.mapping().client);
-    // A page-track mark carried over from the engine before shows the section of this one.
-    if (scrollBarsDirty_ && !view_.geometryPending()) computeScrollRanges();
-    resumeOverlays();
+    {
+        const SuspendedOverlays hidden(*this);
+        view_.renderRect(rect);
+        renderingInProgress_ = true;
+        runStart_ = GetTickCount();
+        runSteps(kUpdateSteps);
+        view_.copyToWindow(rect ? *rect : view_.mapping().client);
+        // A page-track mark carried over from the engine before shows the section of this one.
+        if (scrollBarsDirty_ && !view_.geometryPending()) computeScrollRanges();
+    }
     firstPaintPending_ = false;
 }
 
@@ -85,9 +86,8 @@ void VectorDisplayController::backgroundStep() {
     if (engine_.pipeline().startItem() == VectorPipeline::kNothingToShow) return;
     if (active_ && (hasSelection_ || dragging_)) view_.animateSelection();
     if (horizontalOverride_ != 0 || verticalOverride_ != 0) {
-        suspendOverlays();
+        const SuspendedOverlays hidden(*this);
         autoScroll();
-        resumeOverlays();
         return;
     }
     if (!renderingInProgress_ || busy_) {
@@ -97,11 +97,10 @@ void VectorDisplayController::backgroundStep() {
         }
         return;
     }
-    suspendOverlays();
+    const SuspendedOverlays hidden(*this);
     runStart_ = GetTickCount();
     runSteps(kBackgroundSteps);
     view_.copyToWindow(view_.mapping().client);
-    resumeOverlays();
 }
 
 void VectorDisplayController::restartUnfinishedPage() {
@@ -294,11 +293,7 @@ uint32_t VectorDisplayController::getPositionInfo(PositionRequest* request) {
 }
 
 void VectorDisplayController::renderUntilFound(const uint32_t position[2], RECT& found, bool& ok) {
-    suspendOverlays();
-    struct Resume {
-        VectorDisplayController& controller;
-        ~Resume() { controller.resumeOverlays(); }
-    } resume{*this};
+    const SuspendedOverlays hidden(*this);
     PaintScope paint(view_);
     if (firstPaintPending_) {
         view_.renderRect(nullptr);

@@ -3,6 +3,7 @@
 // scrolling, zooming, mouse selection, hotspots and positions.
 
 #include <cstdint>
+#include <exception>
 
 #include "display/display_controller.h"
 #include "display/scroll_position.h"
@@ -85,6 +86,33 @@ class VectorDisplayController final : public DisplayController {
     WString getSectionName(uint16_t section) const;
 
   private:
+    /// Hides the selection frame and the page-track mark while the page is drawn or scrolled, and
+    /// shows them again on every way out. A failure while showing them reaches the caller, unless
+    /// another one is already on its way out.
+    class SuspendedOverlays {
+      public:
+        explicit SuspendedOverlays(VectorDisplayController& controller)
+            : controller_(controller), failuresBefore_(std::uncaught_exceptions()) {
+            controller_.suspendOverlays();
+        }
+        ~SuspendedOverlays() noexcept(false) {
+            if (std::uncaught_exceptions() == failuresBefore_) {
+                controller_.resumeOverlays();
+                return;
+            }
+            try {
+                controller_.resumeOverlays();
+            } catch (...) {  // the failure already leaving is the one the caller hears of
+            }
+        }
+        SuspendedOverlays(const SuspendedOverlays&) = delete;
+        SuspendedOverlays& operator=(const SuspendedOverlays&) = delete;
+
+      private:
+        VectorDisplayController& controller_;
+        int failuresBefore_;
+    };
+
     /// Runs view steps until the page is complete, the count is reached or the budget is spent.
     void runSteps(int count);
     void suspendOverlays();

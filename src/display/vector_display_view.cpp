@@ -13,6 +13,7 @@
 #include "gdi/gdi_image.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/gdi_region.h"
+#include "gdi/scoped_state.h"
 #include "gdi/selection_rect.h"
 #include "gdi/tool_tip.h"
 #include "gdi/win32v_factory.h"
@@ -20,6 +21,7 @@
 #include "rxcore/rxcore.h"
 #include "vector/style/brush.h"
 #include "vmkut/vmkut.h"
+#include "win32/win32.h"
 
 namespace kes {
 
@@ -35,28 +37,8 @@ constexpr uint16_t kStoredMetafileOutput = 4;
 constexpr unsigned kPageTrackWord = 75741;
 constexpr int kPageTrackWordLength = 32;
 
-// Device capabilities read at every paint.
-constexpr int kBitsPixel = 12;
-constexpr int kLogPixelsX = 88;
-constexpr int kLogPixelsY = 90;
 /// The resolution assumed when the device gives none, dots per inch.
 constexpr float kDefaultDpi = 96.0f;
-
-/// Puts a layer's mapping back on every way out.
-class MappingScope {
-  public:
-    MappingScope(GdiLayer& layer, const MappingMode& during, const MappingMode& after)
-        : layer_(layer), after_(after) {
-        layer_.setMappingMode(during);
-    }
-    ~MappingScope() { layer_.setMappingMode(after_); }
-    MappingScope(const MappingScope&) = delete;
-    MappingScope& operator=(const MappingScope&) = delete;
-
-  private:
-    GdiLayer& layer_;
-    const MappingMode& after_;
-};
 
 int32_t width(const RECT& r) { return saturateToInt32(int64_t(r.right) - r.left); }
 int32_t height(const RECT& r) { return saturateToInt32(int64_t(r.bottom) - r.top); }
@@ -121,11 +103,11 @@ void VectorDisplayView::beginPaint() {
             outputContext_ = RXCall<RXWindow::GetDC>(window_);
             contextFromWindow_ = outputContext_ != nullptr;
         }
-        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsY));
-        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, kLogPixelsX));
+        mapping_.dpiY = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSY));
+        mapping_.dpiX = float(RXCall<RXDc::GetDeviceCaps>(outputContext_, LOGPIXELSX));
         if (mapping_.dpiX <= 0.0f) mapping_.dpiX = kDefaultDpi;
         if (mapping_.dpiY <= 0.0f) mapping_.dpiY = kDefaultDpi;
-        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, kBitsPixel));
+        bitsPerPixel_ = uint32_t(RXCall<RXDc::GetDeviceCaps>(outputContext_, BITSPIXEL));
         savedState_ = RXCall<RXDc::SaveDC>(outputContext_);
         windowLayer_ = engine_.factory().createLayer(outputContext_);
         windowLayer_->setViewRect(mapping_.client);
@@ -227,7 +209,7 @@ bool VectorDisplayView::loadStoredMetafile() {
     return loaded;
 }
 
-uint32_t VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
+StepStatus VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
     const ScopedLayerHandle handle(layer);
     const ScopedOutputContext output(record_.duContext, handle.get());
     const ScopedSavedState state(handle.get());
@@ -271,17 +253,18 @@ bool VectorDisplayView::readPageGeometry() {
     return true;
 }
 
-uint32_t VectorDisplayView::renderRect(const RECT* update) {
+StepStatus VectorDisplayView::renderRect(const RECT* update) {
     if (!mustRender_) return RESULT_DOCUMENT_FINISHED;
     if (hotspots_) hotspots_->reset();
     PaintScope paint(*this);
     stepFailed_ = false;
     // A stored metafile is played by the steps; the pipeline has nothing to read.
-    const uint32_t status = loadStoredMetafile() ? 0 : engine_.pipeline().render(current_, nullptr);
+    const StepStatus status =
+        loadStoredMetafile() ? RESULT_MORE_TO_DO : engine_.pipeline().render(current_, nullptr);
     stepClip_.reset();
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     if (geometryPending_) readPageGeometry();
     refreshMapping();
@@ -298,15 +281,9 @@ uint32_t VectorDisplayView::renderRect(const RECT* update) {
 
 void VectorDisplayView::drawBackground() {
     GdiLayer& layer = *current_;
-    const MappingScope deviceUnits(layer, deviceMapping_, deviceMapping_);
+    const ScopedMapping deviceUnits(layer, deviceMapping_, deviceMapping_);
     Brush surround(kSurroundColour, 0);
-    std::unique_ptr<GdiRegion> saved = engine_.factory().createRegion(layer);
-    layer.getClipRegion(*saved);
-    struct RestoreClip {
-        GdiLayer& layer;
-        GdiRegion& saved;
-        ~RestoreClip() { layer.setClipRegion(saved, CombineMode::Copy); }
-    } restore{layer, *saved};
+    const ScopedClip savedClip(layer);
     layer.setClipRegion(*backgroundRegion_, CombineMode::Copy);
     const RECT& c = mapping_.client;
     layer.drawRectangle(c.left, c.top, c.right, c.bottom, nullptr, &surround);
@@ -320,13 +297,13 @@ void VectorDisplayView::drawBackground() {
     layer.drawRectangle(p.left, p.top, p.right, p.bottom, nullptr, pageBrush ? pageBrush : &white);
 }
 
-uint32_t VectorDisplayView::step() {
+StepStatus VectorDisplayView::step() {
     if (!mustRender_ || stepFailed_) return RESULT_DOCUMENT_FINISHED;
     PaintScope paint(*this);
     GdiLayer& layer = *current_;
-    uint32_t status = 0;
+    StepStatus status = RESULT_MORE_TO_DO;
     {
-        const MappingScope pageUnits(layer, mapping_, deviceMapping_);
+        const ScopedMapping pageUnits(layer, mapping_, deviceMapping_);
         layer.setClipRegion(stepClip_ ? *stepClip_ : *pageRegion_, CombineMode::Copy);
         status = player_ ? playStoredMetafile(layer) : engine_.pipeline().nextStep(&layer);
         if (!stepClip_) stepClip_ = engine_.factory().createRegion(layer);
@@ -334,7 +311,7 @@ uint32_t VectorDisplayView::step() {
     }
     if (status == RESULT_DOCUMENT_FINISHED)
         mustRender_ = false;
-    else if (status != 0)
+    else if (status != RESULT_MORE_TO_DO)
         stepFailed_ = true;
     return status;
 }
@@ -376,14 +353,11 @@ void VectorDisplayView::scrollTo(int32_t x, int32_t y) {
     invalidateWindow(false);
 }
 
-void VectorDisplayView::zoomIn() {
-    const float zoom = zoomStepIn(mapping_.zoomX);
-    if (mapping_.viewMode == ViewMode::ActualSize && zoom == mapping_.zoomX && zoom == mapping_.zoomY) return;
-    setZoom(zoom, zoom);
-}
+void VectorDisplayView::zoomIn() { zoomToStep(zoomStepIn(mapping_.zoomX)); }
 
-void VectorDisplayView::zoomOut() {
-    const float zoom = zoomStepOut(mapping_.zoomX);
+void VectorDisplayView::zoomOut() { zoomToStep(zoomStepOut(mapping_.zoomX)); }
+
+void VectorDisplayView::zoomToStep(float zoom) {
     if (mapping_.viewMode == ViewMode::ActualSize && zoom == mapping_.zoomX && zoom == mapping_.zoomY) return;
     setZoom(zoom, zoom);
 }
@@ -502,13 +476,11 @@ void VectorDisplayView::drawPageTrack(int32_t y, int32_t number, const WString& 
     PaintScope paint(*this);
     const WString label = pageTrackLabel(pageTrackLabel_, number, name);
     GdiLayer& layer = *windowLayer_;
-    std::unique_ptr<GdiRegion> saved = engine_.factory().createRegion(layer);
-    layer.getClipRegion(*saved);
+    const ScopedClip savedClip(layer);
     layer.setClipRegion(*clientRegion_, CombineMode::Copy);
     pageTrackTip_->setText(label.data());
     pageTrackTip_->draw(layer, subtractSaturated(mapping_.client.right, 4), y, TextHAlign::Right,
                         TextVAlign::Top, &pageTrackRect_);
-    layer.setClipRegion(*saved, CombineMode::Copy);
 }
 
 void VectorDisplayView::erasePageTrack() {

@@ -8,6 +8,7 @@
 
 #include "display/page_mapping.h"
 #include "figeng/display_record.h"
+#include "foundation/component/active_component.h"
 #include "foundation/text/wstring.h"
 #include "gdi/mapping_mode.h"
 #include "rxcore/rxcore.h"
@@ -38,9 +39,9 @@ class VectorDisplayView {
 
     /// Starts the page: a first rendering step when the page must be rendered, the mapping and
     /// the surround. 452 without touching the pipeline when the bitmap is current.
-    uint32_t renderRect(const RECT* update);
+    StepStatus renderRect(const RECT* update);
     /// One more rendering step; 452 once the page is complete or a step has failed.
-    uint32_t step();
+    StepStatus step();
     /// Copies the off-screen bitmap (with the hover highlights) to the window.
     void copyToWindow(const RECT& rect);
 
@@ -101,6 +102,8 @@ class VectorDisplayView {
   private:
     void requireWindow() const;
     void refreshMapping();
+    /// Both axes to one zoom step; nothing when an actual-size view is already there.
+    void zoomToStep(float zoom);
     void readClientRect(RECT& out) const;
     void deleteOffscreen();
     void deleteRegions();
@@ -112,7 +115,7 @@ class VectorDisplayView {
     bool limitToPage(POINT& p) const;
 
     bool loadStoredMetafile();
-    uint32_t playStoredMetafile(GdiLayer& layer);
+    StepStatus playStoredMetafile(GdiLayer& layer);
 
     VectorDisplayEngine& engine_;
     DisplayRecord& record_;

@@ -13,18 +13,11 @@
 #include "interfaces/ks_vector_hotspots.h"
 #include "rxcore/rxcore.h"
 #include "vector/simplify/ks_vect_to_ks_simple_vect.h"
+#include "win32/win32.h"
 
 namespace kes {
 
 namespace {
-
-// Stock objects and device-context settings that every rendering starts from.
-constexpr int kBlackPen = 7;
-constexpr int kWhiteBrush = 0;
-constexpr int kAlternateFill = 1;
-constexpr int kCopyPen = 13;
-constexpr int kTransparent = 1;
-constexpr UINT kBaselineAlign = 24;
 
 // The converters relay what they do not turn into vector drawing; the simplification relays text,
 // document brackets and the source's facts.
@@ -36,15 +29,15 @@ constexpr uint32_t kSimplificationPassthroughs[] = {KSTEXT_INTERFACE_ID, KSDOCUM
 /// Puts the layer's context into the state every rendering starts from.
 void prepareContext(GdiLayer& layer, RXDEVICE device) {
     const RXHANDLE dc = layer.getHandle();
-    RXCall<RXDc::SelectObject>(dc, RXCallOutput<RXOutput::GetStockObject>(device, kBlackPen));
-    RXCall<RXDc::SelectObject>(dc, RXCallOutput<RXOutput::GetStockObject>(device, kWhiteBrush));
-    RXCall<RXDc::SetPolyFillMode>(dc, kAlternateFill);
+    RXCall<RXDc::SelectObject>(dc, RXCallOutput<RXOutput::GetStockObject>(device, BLACK_PEN));
+    RXCall<RXDc::SelectObject>(dc, RXCallOutput<RXOutput::GetStockObject>(device, WHITE_BRUSH));
+    RXCall<RXDc::SetPolyFillMode>(dc, ALTERNATE);
     RXCall<RXDc::SetTextCharacterExtra>(dc, 0);
-    RXCall<RXDc::SetROP2>(dc, kCopyPen);
+    RXCall<RXDc::SetROP2>(dc, R2_COPYPEN);
     RXCall<RXDc::SetTextColor>(dc, COLORREF(0x000000));
-    RXCall<RXDc::SetBkMode>(dc, kTransparent);
+    RXCall<RXDc::SetBkMode>(dc, TRANSPARENT);
     RXCall<RXDc::SetBkColor>(dc, COLORREF(0xFFFFFF));
-    RXCall<RXDc::SetTextAlign>(dc, kBaselineAlign);
+    RXCall<RXDc::SetTextAlign>(dc, UINT{TA_BASELINE});
     layer.releaseHandle(dc);
 }
 
@@ -99,7 +92,7 @@ void VectorPipeline::buildStages() {
     built_ = true;
 }
 
-uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
+StepStatus VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     if (!built_) buildStages();
     LayerProperty layerProperty(pipeline_, layer);
     pipeline_.setProperty(kDetailLevelProperty, deliveredLevel_.place(int32_t(detailLevel_)));
@@ -115,7 +108,7 @@ uint32_t VectorPipeline::render(GdiLayer* layer, const RECT* visible) {
     return pipeline_.executeFirst();
 }
 
-uint32_t VectorPipeline::nextStep(GdiLayer* layer) {
+StepStatus VectorPipeline::nextStep(GdiLayer* layer) {
     if (!pipelineConnected_) throwError(ERROR_CONNECTION);
     LayerProperty layerProperty(pipeline_, layer);
     return pipeline_.executeNext();

@@ -61,9 +61,9 @@ class VectorPipeline {
     /// Starts a new rendering on layer, limited to the visible rectangle in page units (null:
     /// everything). Returns the first step's status: 0 more to do, 452 finished, else the code of
     /// the error that stopped it.
-    uint32_t render(GdiLayer* layer, const RECT* visible);
+    StepStatus render(GdiLayer* layer, const RECT* visible);
     /// The next step on layer. Before the first render: ERROR_CONNECTION.
-    uint32_t nextStep(GdiLayer* layer);
+    StepStatus nextStep(GdiLayer* layer);
     void setRect(const RECT* visible);
     /// Disconnects the pipeline and forgets the interfaces found on it.
     void reset();

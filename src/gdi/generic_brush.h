@@ -53,6 +53,11 @@ class GenericBrush : public StyleObjectSysData, public GdiBrush {
     void fillRegion(GdiLayer& layer, std::unique_ptr<GdiRegion> region, const RECT& bounds);
     /// Fills a pie or a chord as the polygon that flatten makes of it.
     void fillFlattened(GdiLayer& layer, const VArc& arc, void (VPoly::*flatten)(const VArc&, int32_t));
+    /// Fills the figures whose points these are: a shape small enough for one colour is drawn by
+    /// drawSolid(handle) with that colour's brush selected, any other through makeRegion().
+    template <class DrawSolid, class MakeRegion>
+    void fillFigures(GdiLayer& layer, std::span<const POINT> points, DrawSolid drawSolid,
+                     MakeRegion makeRegion);
 
     RXDEVICE device_;
     uint32_t fillMode_;
@@ -73,14 +78,14 @@ class GenericGradientBrush : public GenericBrush {
 
     using GenericBrush::GenericBrush;
 
-    /// Adds a stop after those at its position or before; above 1000 raises 15.
+    /// Adds a stop after those at its position or before; above 1000 raises ERROR_INVALID_STATE.
     void addStop(int32_t position, uint32_t color);
     [[nodiscard]] const std::vector<GenericGradientStop>& stops() const { return stops_; }
 
-    /// Raises 15 with fewer than two stops.
+    /// Raises ERROR_INVALID_STATE with fewer than two stops.
     void paint(GdiLayer& layer, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     /// True below 2 device pixels in either direction, with the mean of the first and last stop;
-    /// raises 137 without stops.
+    /// raises ERROR_INDEX_OUT_OF_RANGE without stops.
     bool useSolidFill(GdiLayer& layer, const RECT& bounds, uint32_t& color) override;
 
     /// Tenths of a degree.
@@ -194,7 +199,7 @@ class GenericPlayTagBrush : public GenericBrush {
 };
 
 /// The generic brush for a gradient or picture brush; null for other kinds and unknown gradients.
-/// Raises 15 for a stop above 100 percent.
+/// Raises ERROR_INVALID_STATE for a stop above 100 percent.
 std::unique_ptr<GenericBrush> createGenericBrush(RXDEVICE device, const Brush& brush, bool maskMode);
 
 }  // namespace kes

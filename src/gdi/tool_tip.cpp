@@ -4,6 +4,7 @@
 #include "gdi/angles.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/mapping_mode.h"
+#include "gdi/scoped_state.h"
 
 namespace kes {
 namespace {
@@ -39,21 +40,6 @@ Pen defaultBorder() {
     pen.set(kBorderGrey, 0, 0, 0, static_cast<uint32_t>(PenStyle::Solid), 0, 0);
     return pen;
 }
-
-/// Sets the identity mapping on a layer for a while and puts the layer's own back on every way out.
-class DeviceUnits {
-  public:
-    explicit DeviceUnits(GdiLayer& layer) : layer_(layer), saved_(layer.getMappingMode()) {
-        layer_.setMappingMode(MappingMode(MappingMode::kTextMode));
-    }
-    DeviceUnits(const DeviceUnits&) = delete;
-    DeviceUnits& operator=(const DeviceUnits&) = delete;
-    ~DeviceUnits() { layer_.setMappingMode(saved_); }
-
-  private:
-    GdiLayer& layer_;
-    MappingMode saved_;
-};
 
 }  // namespace
 
@@ -102,7 +88,7 @@ RECT ToolTip::measureBox(GdiLayer& layer, int32_t x, int32_t y, TextHAlign hAlig
 }
 
 void ToolTip::layout(GdiLayer& layer, int32_t x, int32_t y, TextHAlign hAlign, TextVAlign vAlign, RECT* out) {
-    const DeviceUnits units(layer);
+    const ScopedMapping deviceUnits(layer, MappingMode(MappingMode::kTextMode));
     RECT box = measureBox(layer, x, y, hAlign, vAlign);
     const int32_t grow = (showShadow ? kShadowOffset : 0) + 1;
     box.right = addSaturated(box.right, grow);
@@ -119,7 +105,7 @@ void ToolTip::drawBox(GdiLayer& layer, const RECT& box, const Pen* pen, const Br
 }
 
 void ToolTip::draw(GdiLayer& layer, int32_t x, int32_t y, TextHAlign hAlign, TextVAlign vAlign, RECT* out) {
-    const DeviceUnits units(layer);
+    const ScopedMapping deviceUnits(layer, MappingMode(MappingMode::kTextMode));
     const RECT box = measureBox(layer, x, y, hAlign, vAlign);
     const RECT shadow{box.left, box.top, addSaturated(box.right, kShadowOffset),
                       addSaturated(box.bottom, kShadowOffset)};

@@ -64,7 +64,7 @@ class Win32VFactory : public GdiFactory {
 /// one image layer draws into it at a time; that layer must die before the bitmap.
 class Win32VBitmap : public GdiBitmap {
   public:
-    /// Raises 18 when the device cannot make the bitmap.
+    /// Raises ERROR_CONNECTION when the device cannot make the bitmap.
     Win32VBitmap(Win32VLayer& layer, int32_t width, int32_t height);
     ~Win32VBitmap() override;
     Win32VBitmap(const Win32VBitmap&) = delete;

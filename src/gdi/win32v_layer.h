@@ -29,7 +29,7 @@ class Win32VLayer : public GdiLayer {
     /// A layer on a host handle; its mapping is read from the handle.
     Win32VLayer(Win32VFactory& factory, RXHANDLE handle);
     /// A layer drawing into the image, which must have no layer yet (15); the image's factory is
-    /// that of the layer it was made from. Raises 18 when no memory device context can be made.
+    /// that of the layer it was made from. Raises ERROR_CONNECTION when no memory device context can be made.
     explicit Win32VLayer(Win32VBitmap& image);
     ~Win32VLayer() override;
 
@@ -74,6 +74,7 @@ class Win32VLayer : public GdiLayer {
                   const Font* font, const Brush* brush) override;
 
     /// Deletes the blend buffers; the next transparent shape makes them again at the view's size.
+    /// Kept as part of the layer's contract, although nothing in the engine frees them early yet.
     void releaseBlendBuffers();
 
     /// Selects a brush handle on the drawing handle for the shape being drawn; the first brush it
@@ -84,7 +85,6 @@ class Win32VLayer : public GdiLayer {
     /// The factory the layer was made by.
     Win32VFactory& factory() const { return *factory_; }
     [[nodiscard]] bool isMaskMode() const { return maskMode_; }
-    [[nodiscard]] const RECT& viewRect() const { return viewRect_; }
 
   private:
     class ShapeScope;

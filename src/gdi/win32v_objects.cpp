@@ -22,8 +22,6 @@ namespace {
 constexpr uint32_t lowRgb(uint32_t color) { return color & 0xFFFFFF; }
 constexpr uint32_t grey(uint8_t level) { return level | (uint32_t{level} << 8) | (uint32_t{level} << 16); }
 
-enum class BkMode : int { Transparent = 1, Opaque = 2 };
-
 /// Pen styles that reach the device as they are; any other becomes the null style.
 bool isDevicePenStyle(uint32_t style) {
     switch (static_cast<PenStyle>(style)) {
@@ -221,9 +219,9 @@ void Win32VBrush::selectInto(GdiLayer& layer) {
     if (textColor_) RXCall<RXDc::SetTextColor>(handle.get(), COLORREF{lowRgb(*textColor_)});
     if (backColor_) {
         RXCall<RXDc::SetBkColor>(handle.get(), COLORREF{lowRgb(*backColor_)});
-        RXCall<RXDc::SetBkMode>(handle.get(), static_cast<int>(BkMode::Opaque));
+        RXCall<RXDc::SetBkMode>(handle.get(), OPAQUE);
     } else {
-        RXCall<RXDc::SetBkMode>(handle.get(), static_cast<int>(BkMode::Transparent));
+        RXCall<RXDc::SetBkMode>(handle.get(), TRANSPARENT);
     }
     RXCall<RXDc::SetPolyFillMode>(handle.get(), static_cast<int>(fillMode_));
     if (!this->handle()) return;

@@ -47,7 +47,7 @@ class Win32VStyleObject : public StyleObjectSysData {
 class Win32VPen : public Win32VStyleObject {
   public:
     Win32VPen(RXDEVICE device, uint32_t stockIndex, bool maskMode);
-    /// Makes the device pen of the pen; raises 18 in normal mode when its paint is not solid.
+    /// Makes the device pen of the pen; raises ERROR_CONNECTION in normal mode when its paint is not solid.
     Win32VPen(RXDEVICE device, const Pen& pen, bool maskMode);
 
     [[nodiscard]] bool isMaskMode() const { return maskMode_; }

@@ -149,7 +149,7 @@ inline constexpr uint32_t Default = Right | CentredVertically;
 ///
 /// Messages open and close scopes: a chart (beginChart to endChart) holds at most one open legend,
 /// axis definition, series, category, pie split and multi-value point at a time. A message whose
-/// scope is not open raises kes::Exception 15 without text and changes nothing, except where its
+/// scope is not open raises ERROR_INVALID_STATE without text and changes nothing, except where its
 /// comment says otherwise. Pens, brushes, border styles and styles are lent and may be null; of a
 /// style only the character attributes are read. A text is UTF-16 characters and a length in
 /// 16-bit units. Coordinates are logical units of the section.
@@ -171,7 +171,7 @@ class KSChart {
     virtual void chartForm(uint32_t form) = 0;
     /// Where endChart draws the chart.
     virtual void chartOrigin(int32_t x, int32_t y) = 0;
-    /// Width or height below 1 is refused with 15.
+    /// Width or height below 1 is refused with ERROR_INVALID_STATE.
     virtual void chartSize(int32_t width, int32_t height) = 0;
     virtual void chartBorder(const RectBorderStyle* border) = 0;
     /// Builds and lays out the chart the first time; draws it every time.
@@ -182,7 +182,7 @@ class KSChart {
 
     // Legend scope.
 
-    /// Refused with 15 when the chart has a legend already.
+    /// Refused with ERROR_INVALID_STATE when the chart has a legend already.
     virtual void beginLegend() = 0;
     virtual void legendOrigin(int32_t x, int32_t y) = 0;
     virtual void legendSize(int32_t width, int32_t height) = 0;
@@ -224,7 +224,7 @@ class KSChart {
     virtual void axisDisplayUnits(double divisor, bool automatic, int32_t showLabel,
                                   const RectBorderStyle* border, bool switch1, bool switch2, bool switch3,
                                   uint32_t value, const BasicStyle* labelStyle) = 0;
-    /// Creates the chart's axis from the definition; refused with 15 without a class.
+    /// Creates the chart's axis from the definition; refused with ERROR_INVALID_STATE without a class.
     virtual void endAxis() = 0;
     /// The gridline pen of the open axis definition of this type, else of the chart's first axis
     /// of this type; with neither, 15. Needs only a chart.
@@ -239,7 +239,7 @@ class KSChart {
 
     // Series scope.
 
-    /// Refused with 15 while a series is open.
+    /// Refused with ERROR_INVALID_STATE while a series is open.
     virtual void beginSeries(uint32_t seriesNumber) = 0;
     virtual void seriesName(const char16_t* text, uint32_t length) = 0;
     virtual void seriesType(KSSeriesTypetag type) = 0;
@@ -314,7 +314,7 @@ class KSChart {
 
     // Point messages.
 
-    /// Refused with 15 inside a multi-value point.
+    /// Refused with ERROR_INVALID_STATE inside a multi-value point.
     virtual void beginDataPoint() = 0;
     /// The current point's text is that of change item textId. Not in the bubble-size scope.
     virtual void pointTextId(uint32_t textId, const BasicStyle* style) = 0;

@@ -59,7 +59,7 @@ inline constexpr uint32_t BackgroundFromRecord = 0x10000000;
 /// The facts of the section being read and of the current item (interface id
 /// KSCHUNKERINFO_INTERFACE_ID, version INTERFACE_VERSION), provided by the chunk source.
 ///
-/// The section facts, from getSectionBounds to getSectionBrush, raise kes::Exception 18 until a
+/// The section facts, from getSectionBounds to getSectionBrush, raise ERROR_CONNECTION until a
 /// section header has been read since the source last started a rendering.
 class KSChunkerInfo {
   public:

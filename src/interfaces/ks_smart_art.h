@@ -113,9 +113,9 @@ static_assert(sizeof(PresentationCustomRecord) == 48);
 /// interleaving. Nothing is drawn before endDiagram. Outside a diagram, shape draws one preset
 /// shape at once.
 ///
-/// A refused call raises kes::Exception 15 (wrong state) or 18 (missing element) without text and
-/// changes nothing. Texts are UTF-16 characters and a count; a null pointer or a count below 1 is
-/// the empty text. Styles, brushes, palettes, transforms and records are lent.
+/// A refused call raises ERROR_INVALID_STATE (wrong state) or ERROR_CONNECTION (missing element) without text
+/// and changes nothing. Texts are UTF-16 characters and a count; a null pointer or a count below 1 is the
+/// empty text. Styles, brushes, palettes, transforms and records are lent.
 class KSSmartArt {
   public:
     virtual ~KSSmartArt() = default;

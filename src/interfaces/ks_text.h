@@ -79,7 +79,7 @@ static_assert(sizeof(TextFrameRecord) == 808);
 /// Every text is placed by a VRect used as an anchored, rotated box: its anchor point, anchor
 /// code, size, baseline offset and angle (radians); text is drawn from the box's top-left
 /// corner. Styles are lent; their font, text brushes and character attribute are read. A handle
-/// or frame whose marker is wrong raises kes::Exception 15.
+/// or frame whose marker is wrong raises ERROR_INVALID_STATE.
 class KSText {
   public:
     virtual ~KSText() = default;
@@ -92,7 +92,7 @@ class KSText {
     virtual void releaseText(TextHandle* text) = 0;
     /// Lays out the chunk-store text that begins at item textId in box; result receives a copy of
     /// box sized to the laid-out text. Units 0 mean the section's; a scale of 0 or 1 keeps the
-    /// units. A negative scale or units below 1 raise kes::Exception 15. Null when the library
+    /// units. A negative scale or units below 1 raise ERROR_INVALID_STATE. Null when the library
     /// refuses the frame.
     virtual TextFrameRecord* createFrame(uint32_t textId, uint32_t frameFlags, float scaleX, float scaleY,
                                          uint32_t unitsX, uint32_t unitsY, float lineScale, const VRect* box,

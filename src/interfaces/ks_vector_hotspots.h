@@ -16,7 +16,7 @@ class KSVectorHotspots {
 
     /// The hotspots collected since the last section began.
     virtual int32_t getHotspotCount() const = 0;
-    /// Owned by the sink; an index outside 0..count-1 raises kes::Exception 137.
+    /// Owned by the sink; an index outside 0..count-1 raises ERROR_INDEX_OUT_OF_RANGE.
     virtual VectorHotspot* getHotspot(int32_t index) const = 0;
     /// How many times the sink has dropped its hotspots; a hotspot read before the last drop is
     /// gone.

@@ -107,7 +107,7 @@ void BorderGlyph::draw(int32_t x, int32_t y, uint32_t anchor) {
 }
 
 void BorderGlyph::checkIndex(int32_t index) const {
-    if (child_ == nullptr || index >= 1) throw Exception(ERROR_INVALID_STATE);
+    if (child_ == nullptr || index >= 1) throwError(ERROR_INVALID_STATE);
 }
 
 Glyph* BorderGlyph::getChild(int32_t index) const {

@@ -36,7 +36,7 @@ class BorderGlyph : public CompoundGlyph {
     void draw(int32_t x, int32_t y, uint32_t anchor) override;
 
     int32_t getChildCount() const override { return child_ != nullptr ? 1 : 0; }
-    /// Index errors (no child, or an index other than 0) raise 15.
+    /// Index errors (no child, or an index other than 0) raise ERROR_INVALID_STATE.
     Glyph* getChild(int32_t index) const override;
     const POINT* getChildPosition(int32_t index) const override;
     uint32_t getChildAnchor(int32_t index) const override;

@@ -16,7 +16,7 @@ class RectBorderStyle;
 
 /// Keeps its children as entries (owned; the glyphs are lent) in drawing order, an optional
 /// explicit size and an optional border, and lays out again after every size or child change
-/// unless updates are suspended. Index errors raise 137.
+/// unless updates are suspended. Index errors raise ERROR_INDEX_OUT_OF_RANGE.
 ///
 /// A requested size is raised to the minimum, and lowered to the maximum only when the maximum
 /// is above the minimum; a size equal to the stored one (0 when never set) changes nothing.

@@ -40,7 +40,7 @@ FlowComposition::FlowComposition(int32_t xDirection, int32_t yDirection, int32_t
 }
 
 void FlowComposition::setFlowMode(int32_t mode) {
-    if (mode < 0 || mode >= static_cast<int32_t>(kFlowModes.size())) throw Exception(ERROR_INVALID_STATE);
+    if (mode < 0 || mode >= static_cast<int32_t>(kFlowModes.size())) throwError(ERROR_INVALID_STATE);
     flowMode_ = mode;
     primaryDirection_ = kFlowModes[static_cast<size_t>(mode)].primary;
     secondaryDirection_ = kFlowModes[static_cast<size_t>(mode)].secondary;

@@ -31,7 +31,7 @@ class FlowComposition : public Composition {
     bool heightDependsOnWidth() const override;
     void layout() override;
 
-    /// Modes 0 to 7 choose the primary and secondary direction; any other raises 15.
+    /// Modes 0 to 7 choose the primary and secondary direction; any other raises ERROR_INVALID_STATE.
     void setFlowMode(int32_t mode);
     int32_t flowMode() const noexcept { return flowMode_; }
     void setMaxWidth(int32_t width) { maxWidth_.set(width); }

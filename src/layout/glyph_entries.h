@@ -25,7 +25,7 @@ int32_t bottomInset(const RectBorderStyle* border) noexcept;
 /// size less the border's horizontal (or vertical) insets, or size without a border.
 int32_t withoutInsets(const RectBorderStyle* border, int32_t size, bool horizontal);
 
-/// Entries in drawing order; index errors raise 137. The glyphs are lent.
+/// Entries in drawing order; index errors raise ERROR_INDEX_OUT_OF_RANGE. The glyphs are lent.
 class GlyphEntries {
   public:
     int32_t count() const noexcept { return entries_.count(); }

@@ -48,11 +48,11 @@ void StaticGlyph::draw(int32_t x, int32_t y, uint32_t anchor) {
     drawForeground(rect);
 }
 
-Glyph* StaticGlyph::getChild(int32_t /*index*/) const { throw Exception(ERROR_INVALID_STATE); }
+Glyph* StaticGlyph::getChild(int32_t /*index*/) const { throwError(ERROR_INVALID_STATE); }
 
-const POINT* StaticGlyph::getChildPosition(int32_t /*index*/) const { throw Exception(ERROR_INVALID_STATE); }
+const POINT* StaticGlyph::getChildPosition(int32_t /*index*/) const { throwError(ERROR_INVALID_STATE); }
 
-uint32_t StaticGlyph::getChildAnchor(int32_t /*index*/) const { throw Exception(ERROR_INVALID_STATE); }
+uint32_t StaticGlyph::getChildAnchor(int32_t /*index*/) const { throwError(ERROR_INVALID_STATE); }
 
 int32_t StaticGlyph::getContentLeft() const { return leftInset(borderStyle_.get()); }
 

@@ -100,7 +100,7 @@ class StaticGlyph : public CompoundGlyph {
     int32_t updateCount_ = 0;
 };
 
-/// A static glyph with children at positions its owner gives; index errors raise 137.
+/// A static glyph with children at positions its owner gives; index errors raise ERROR_INDEX_OUT_OF_RANGE.
 class MultiGlyph : public StaticGlyph {
   public:
     using StaticGlyph::StaticGlyph;

@@ -130,13 +130,13 @@ void TextLabel::setStyle(const Style* parent) {
 }
 
 void TextLabel::bindScaleX(DynamicValue<float>& shared) {
-    if (!(shared.get() > 0.0f)) throw Exception(ERROR_INVALID_STATE);
+    if (!(shared.get() > 0.0f)) throwError(ERROR_INVALID_STATE);
     scaleX_.setReference(&shared, 1.0f, false, false);
     dirty_ = true;
 }
 
 void TextLabel::bindScaleY(DynamicValue<float>& shared) {
-    if (!(shared.get() > 0.0f)) throw Exception(ERROR_INVALID_STATE);
+    if (!(shared.get() > 0.0f)) throwError(ERROR_INVALID_STATE);
     scaleY_.setReference(&shared, 1.0f, false, false);
     dirty_ = true;
 }

@@ -74,7 +74,7 @@ class TextLabel {
     void setCode(uint32_t code) noexcept { code_ = code; }
     uint32_t code() const noexcept { return code_; }
 
-    /// Follows shared (whose value must be above 0, else 15) with factor 1.
+    /// Follows shared (whose value must be above 0, else ERROR_INVALID_STATE) with factor 1.
     void bindScaleX(DynamicValue<float>& shared);
     void bindScaleY(DynamicValue<float>& shared);
     /// Both scales, each the label's own (or passed to what it follows).

@@ -13,7 +13,7 @@ namespace {
 
 template <size_t N>
 Point3D* vertexOf(const std::array<Point3D*, N>& points, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(N)) throw Exception(ERROR_INVALID_STATE);
+    if (index < 0 || index >= static_cast<int32_t>(N)) throwError(ERROR_INVALID_STATE);
     return points[static_cast<size_t>(index)];
 }
 

@@ -17,7 +17,7 @@ class Line3D : public Figure3D {
   public:
     Line3D(Scene3D* scene, Point3D* p0, Point3D* p1, Style3D* style);
     int32_t getVertexCount() const override { return 2; }
-    /// Indices other than 0 and 1 raise 15.
+    /// Indices other than 0 and 1 raise ERROR_INVALID_STATE.
     Point3D* getVertex(int32_t index) override;
     const Point3D* getVertex(int32_t index) const override;
     void draw(const TransformStack* stack, KSVect* out, const TransformStack* xf) override;
@@ -35,7 +35,7 @@ class Polygon3D : public Figure3D {
     /// n consecutive pool points from first.
     void addVertices(Point3D* first, int32_t n);
     int32_t getVertexCount() const override { return vertices_.count(); }
-    /// Indices outside the vertices raise 137.
+    /// Indices outside the vertices raise ERROR_INDEX_OUT_OF_RANGE.
     Point3D* getVertex(int32_t index) override { return vertices_.get(index); }
     const Point3D* getVertex(int32_t index) const override { return vertices_.get(index); }
     void draw(const TransformStack* stack, KSVect* out, const TransformStack* xf) override;

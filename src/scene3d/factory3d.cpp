@@ -66,7 +66,7 @@ AnchorParts partsOf(uint32_t anchorCode) noexcept {
 }
 
 void requireNonZero(float value) {
-    if (value == 0.0f) throw Exception(ERROR_INVALID_STATE);
+    if (value == 0.0f) throwError(ERROR_INVALID_STATE);
 }
 
 /// A coordinate moved away from an anchor by a label's extent: the whole extent when the anchor
@@ -232,7 +232,7 @@ Polygon3D* Factory3D::createSector(AxisPlane plane, const Vector3D& centre, floa
 
 Element3D* Factory3D::createBox(const Vector3D& origin, float dx, float dy, float dz, Style3D* style) {
     const int zeros = (dx == 0.0f ? 1 : 0) + (dy == 0.0f ? 1 : 0) + (dz == 0.0f ? 1 : 0);
-    if (zeros >= 2) throw Exception(ERROR_INVALID_STATE);
+    if (zeros >= 2) throwError(ERROR_INVALID_STATE);
     const float x0 = std::min(origin.x, origin.x + dx);
     const float x1 = std::max(origin.x, origin.x + dx);
     const float y0 = std::min(origin.y, origin.y + dy);
@@ -408,7 +408,7 @@ void Factory3D::createSideQuadrangles(Element3D& element, Figure3D& bottom, Figu
 // Poles first, then the rings from north to south, all in one run of the pool.
 Element3D* Factory3D::createSphere(const Vector3D& centre, float r, Style3D* style, int32_t n) {
     requireNonZero(r);
-    if (n < 4) throw Exception(ERROR_INVALID_STATE);
+    if (n < 4) throwError(ERROR_INVALID_STATE);
     const int32_t half = n / 2;
     const int32_t rings = half - 1;
     Point3D* points = pool_.reserve(rings * n + 2);

@@ -30,7 +30,8 @@ enum class SolidAxis { X, Y, Z };
 /// Every object it makes is appended to the scene's root group and returned; putting it into
 /// another container moves it there. Solids come back as an element that holds their faces.
 /// Lengths and coordinates are world floats, angles radians, n a segment count for a full turn,
-/// and a null style means the table's default style. Size errors raise 15 before anything is made.
+/// and a null style means the table's default style. Size errors raise ERROR_INVALID_STATE before anything is
+/// made.
 class Factory3D {
   public:
     explicit Factory3D(Scene3D* scene);
@@ -125,7 +126,7 @@ class Factory3D {
         return createSector(AxisPlane::YZ, c, r1, r2, start, sweep, normal, style, n);
     }
 
-    /// Two or more zero extents raise 15; one zero extent gives a flat box of two faces.
+    /// Two or more zero extents raise ERROR_INVALID_STATE; one zero extent gives a flat box of two faces.
     Element3D* createBox(const Vector3D& origin, float dx, float dy, float dz, Style3D* style);
     Element3D* createEllipticCylinder(SolidAxis axis, const Vector3D& centre, float r1, float r2,
                                       float length, Style3D* style, int32_t n);

@@ -54,7 +54,7 @@ void Figure3D::collectPoints(PointerSet& out) {
 }
 
 Element3D* Figure3D::extrude(const Vector3D& /*v*/, bool /*sidesWithoutOutline*/) {
-    throw Exception(ERROR_CONNECTION);
+    throwError(ERROR_CONNECTION);
 }
 
 bool Figure3D::triangulate(FigureList* /*pieces*/) { return false; }
@@ -73,7 +73,7 @@ int32_t Figure3D::classify() const {
                 ++counts.on;
                 break;
             default:
-                throw Exception(ERROR_CONNECTION);
+                throwError(ERROR_CONNECTION);
         }
     }
     return sideOf(counts);
@@ -96,12 +96,12 @@ int32_t Figure3D::classifyAgainst(const Plane3D& against) const {
 }
 
 void Figure3D::setPlane(Point3D* p0, Point3D* p1, Point3D* p2) {
-    if (plane_ != nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (plane_ != nullptr) throwError(ERROR_INVALID_STATE);
     plane_ = std::make_unique<Plane3D>(p0, p1, p2);
 }
 
 ComplexObject3D& Figure3D::container() const {
-    if (parent() == nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (parent() == nullptr) throwError(ERROR_INVALID_STATE);
     return *parent();
 }
 

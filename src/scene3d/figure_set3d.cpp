@@ -52,7 +52,7 @@ void FigureSet3D::compact() {
         if (figure != nullptr) figures_[moved++] = figure;
     }
     for (size_t i = moved; i < figures_.size(); ++i) figures_[i] = nullptr;
-    if (moved != static_cast<size_t>(count_)) throw Exception(ERROR_CONNECTION);
+    if (moved != static_cast<size_t>(count_)) throwError(ERROR_CONNECTION);
 }
 
 void FigureSet3D::drawFrame(const BoundingBox3D& box, const TransformStack* xf, KSVect* out) const {
@@ -102,7 +102,7 @@ bool FigureIterator::hasNext() const noexcept { return nextSlot() < set_.figures
 
 Figure3D* FigureIterator::next() {
     const size_t slot = nextSlot();
-    if (slot >= set_.figures_.size()) throw Exception(ERROR_CONNECTION);
+    if (slot >= set_.figures_.size()) throwError(ERROR_CONNECTION);
     current_ = slot;
     position_ = slot + 1;
     return set_.figures_[slot];

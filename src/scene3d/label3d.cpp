@@ -23,7 +23,7 @@ Label3D::Label3D(Scene3D* scene, Point3D* anchor, uint32_t anchorCode, TextLabel
 Point3D* Label3D::getVertex(int32_t index) {
     if (index == 0) return anchor_;
     if (index == 1) return upPoint_;
-    throw Exception(ERROR_INVALID_STATE);
+    throwError(ERROR_INVALID_STATE);
 }
 
 const Point3D* Label3D::getVertex(int32_t index) const {

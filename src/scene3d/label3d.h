@@ -22,7 +22,7 @@ class Label3D : public Figure3D {
     /// The anchor alone moves with the scene.
     void collectPoints(PointerSet& out) override { out.insert(anchor_); }
     int32_t getVertexCount() const override { return 2; }
-    /// 0 the anchor, 1 the upper point; other indices raise 15.
+    /// 0 the anchor, 1 the upper point; other indices raise ERROR_INVALID_STATE.
     Point3D* getVertex(int32_t index) override;
     const Point3D* getVertex(int32_t index) const override;
     int32_t classify() const override { return static_cast<int32_t>(PlaneSide::Above); }

@@ -54,7 +54,7 @@ ComplexObject3D::~ComplexObject3D() {
 
 void ComplexObject3D::checkNotAncestor(const Object3D& child) const {
     for (const Object3D* level = this; level != nullptr; level = level->parent()) {
-        if (level == &child) throw Exception(ERROR_INVALID_STATE);
+        if (level == &child) throwError(ERROR_INVALID_STATE);
     }
 }
 
@@ -104,14 +104,14 @@ Object3D& ComplexObject3D::add(std::unique_ptr<Object3D> child) {
 }
 
 void ComplexObject3D::add(Object3D& child) {
-    if (child.parent_ == nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (child.parent_ == nullptr) throwError(ERROR_INVALID_STATE);
     checkNotAncestor(child);
     linkBefore(nullptr, detach(child));
 }
 
 void ComplexObject3D::insert(int32_t index, Object3D& child) {
     if (childCount_ == 1 && first_ == &child) return;
-    if (child.parent_ == nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (child.parent_ == nullptr) throwError(ERROR_INVALID_STATE);
     checkNotAncestor(child);
     detach(child);
     Object3D* position = first_;
@@ -120,7 +120,7 @@ void ComplexObject3D::insert(int32_t index, Object3D& child) {
 }
 
 void ComplexObject3D::insertAfter(Object3D& reference, Object3D& child) {
-    if (reference.parent_ != this || child.parent_ == nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (reference.parent_ != this || child.parent_ == nullptr) throwError(ERROR_INVALID_STATE);
     if (&reference == &child) return;
     checkNotAncestor(child);
     detach(child);
@@ -128,13 +128,13 @@ void ComplexObject3D::insertAfter(Object3D& reference, Object3D& child) {
 }
 
 void ComplexObject3D::insertAfter(Object3D& reference, std::unique_ptr<Object3D> child) {
-    if (reference.parent_ != this) throw Exception(ERROR_INVALID_STATE);
+    if (reference.parent_ != this) throwError(ERROR_INVALID_STATE);
     checkNotAncestor(*child);
     linkBefore(reference.next_, detach(*child.release()));
 }
 
 std::unique_ptr<Object3D> ComplexObject3D::remove(Object3D& child) {
-    if (child.parent_ != this) throw Exception(ERROR_INVALID_STATE);
+    if (child.parent_ != this) throwError(ERROR_INVALID_STATE);
     return std::unique_ptr<Object3D>(detach(child));
 }
 

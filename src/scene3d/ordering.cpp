@@ -173,7 +173,7 @@ bool BspNode::partition() {
                 break;
             }
             default:
-                throw Exception(ERROR_CONNECTION);
+                throwError(ERROR_CONNECTION);
         }
     }
     figures = FigureList();

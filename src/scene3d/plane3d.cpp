@@ -9,7 +9,7 @@ namespace kes {
 Plane3D::Plane3D(Point3D* p0, Point3D* p1, Point3D* p2) : p0(p0), p1(p1), p2(p2) {
     if (!Vector3D::planeNormal(p0->world, p1->world, p2->world, normal) &&
         !Vector3D::planeNormal(p1->world, p2->world, p0->world, normal)) {
-        throw Exception(ERROR_INVALID_STATE);
+        throwError(ERROR_INVALID_STATE);
     }
     d = Vector3D::dot(normal, p0->world);
 }

@@ -8,7 +8,7 @@ namespace kes {
 
 /// The points are lent by the pool; the plane belongs to the figure that made it.
 struct Plane3D {
-    /// Raises 15 when neither (p0, p1, p2) nor (p1, p2, p0) gives a normal.
+    /// Raises ERROR_INVALID_STATE when neither (p0, p1, p2) nor (p1, p2, p0) gives a normal.
     Plane3D(Point3D* p0, Point3D* p1, Point3D* p2);
     Plane3D(const Plane3D&) = default;
     Plane3D& operator=(const Plane3D&) = default;

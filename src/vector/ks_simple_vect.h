@@ -87,7 +87,7 @@ class KSSimpleVect {
     virtual void drawMarker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour) = 0;
 
     // Hotspots of the current section. Each copies what it is given; a polygon of fewer than 3
-    // points raises kes::Exception 15.
+    // points raises ERROR_INVALID_STATE.
 
     /// The text is UTF-16, length in 16-bit units.
     virtual void addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length) = 0;

@@ -31,7 +31,7 @@ class VArc;
 /// Paths, clip paths and symbols are brackets that collect what is drawn inside them instead of
 /// drawing it; they nest, and the innermost open one receives the outlines. Hotspots, clipping,
 /// pixels, images, markers, text frames and text labels always go straight through. A misused
-/// bracket raises `kes::Exception` 18; `border` inside a bracket raises 15.
+/// bracket raises ERROR_CONNECTION; `border` inside a bracket raises ERROR_INVALID_STATE.
 class KSVect {
   public:
     virtual ~KSVect() = default;

@@ -18,13 +18,13 @@ void fill(DataSet& set, std::initializer_list<double> values) {
     for (double v : values) set.getDataPoint(i++)->setValue(v);
 }
 
-int32_t codeOf(const auto& call) {
+kes::ErrorCode codeOf(const auto& call) {
     try {
         call();
     } catch (const kes::Exception& e) {
-        return static_cast<int32_t>(e.getCode());
+        return e.getCode();
     }
-    return 0;
+    return kes::ErrorCode{};
 }
 
 }  // namespace
@@ -46,10 +46,10 @@ TEST(DataSet, AddressingARowMakesEveryRowUpToIt) {
 TEST(DataSet, BadIndicesAreOutOfRange) {
     DataSet set;
     fill(set, {1, 2});
-    EXPECT_EQ(codeOf([&] { set.getDataPoint(-1); }), 137);
-    EXPECT_EQ(codeOf([&] { set.getPointLabel(2); }), 137);
-    EXPECT_EQ(codeOf([&] { set.getPointLabel(-1); }), 137);
-    EXPECT_EQ(codeOf([&] { set.getPercentage(2, false); }), 137);
+    EXPECT_EQ(codeOf([&] { set.getDataPoint(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { set.getPointLabel(2); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { set.getPointLabel(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { set.getPercentage(2, false); }), kes::ERROR_INDEX_OUT_OF_RANGE);
     EXPECT_EQ(set.count(), 2);
 }
 

@@ -153,7 +153,7 @@ TEST(DataModel, ATreeDeeperThanAllowedIsRefused) {
     Model fine;
     fine.root(0);
     for (uint32_t i = 1; i <= 200; ++i) fine.node(i, i - 1, 0);
-    EXPECT_EQ(errorOf([&] { fine.diagram.resolve(); }), 0u);
+    EXPECT_EQ(errorOf([&] { fine.diagram.resolve(); }), kes::ErrorCode{});
 }
 
 TEST(DataModel, EndPointGivesAFreshStyleToNodesAndPresentations) {

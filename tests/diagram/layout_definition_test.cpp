@@ -102,7 +102,7 @@ TEST(LayoutTree, ChildrenMoveAndAreCounted) {
 
     LayoutObject* deep = &root;
     int32_t made = 1;
-    const uint32_t code = errorOf([&] {
+    const kes::ErrorCode code = errorOf([&] {
         for (; made < 400; ++made) deep = &deep->addLayoutNode(nullptr);
     });
     EXPECT_EQ(code, kes::ERROR_INVALID_STATE);

@@ -58,7 +58,8 @@ TEST(SingleShape, OnlyPresetCodesAndTheRectangleDraw) {
     const kes::ShapeRecord record = recordAt(10, 20, 110, 70);
     for (int32_t code : {819, 1006, 777}) {
         stage.vect.log.clear();
-        EXPECT_EQ(errorOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }), 0u)
+        EXPECT_EQ(errorOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }),
+                  kes::ErrorCode{})
             << code;
         EXPECT_FALSE(stage.vect.log.lines.empty()) << code;
     }
@@ -122,12 +123,12 @@ TEST(SingleShape, DiagramsAreRefusedWhileNoneIsOpen) {
     EXPECT_EQ(errorOf([&] { d.setValue(1.0f); }), kes::ERROR_CONNECTION);
     EXPECT_EQ(errorOf([&] { d.setPresentationAssocId(3); }), kes::ERROR_INVALID_STATE);
     // The shape attributes wait for a shape element and are never refused.
-    EXPECT_EQ(errorOf([&] { d.setShapeRotation(900); }), 0u);
-    EXPECT_EQ(errorOf([&] { d.setShapeHideGeometry(true); }), 0u);
-    EXPECT_EQ(errorOf([&] { d.setShapeIntAttribute(7); }), 0u);
+    EXPECT_EQ(errorOf([&] { d.setShapeRotation(900); }), kes::ErrorCode{});
+    EXPECT_EQ(errorOf([&] { d.setShapeHideGeometry(true); }), kes::ErrorCode{});
+    EXPECT_EQ(errorOf([&] { d.setShapeIntAttribute(7); }), kes::ErrorCode{});
     // A single shape still draws afterwards.
     const kes::ShapeRecord record = recordAt(0, 0, 50, 50);
-    EXPECT_EQ(errorOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), 0u);
+    EXPECT_EQ(errorOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), kes::ErrorCode{});
 }
 
 TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {

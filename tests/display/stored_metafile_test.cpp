@@ -38,7 +38,7 @@ void showFitted(TestDisplay& display, DocumentType type, MemoryStream& stream) {
     showPage(display);
 }
 
-[[maybe_unused]] std::optional<uint32_t> showCatching(TestDisplay& display) {
+[[maybe_unused]] std::optional<kes::ErrorCode> showCatching(TestDisplay& display) {
     try {
         showPage(display);
     } catch (const kes::Throwable& e) {
@@ -321,9 +321,9 @@ TEST(StoredMetafile, HostileStreamsGiveCode15AFailedLoadOrAPartialPicture) {
         TestDisplay display;
         MemoryStream stream(c.bytes);
         storeMetafile(display, c.type, stream);
-        const std::optional<uint32_t> code = showCatching(display);
+        const std::optional<kes::ErrorCode> code = showCatching(display);
         if (c.outcome == Outcome::Malformed) {
-            EXPECT_EQ(code, std::optional<uint32_t>(kes::ERROR_INVALID_STATE)) << c.name;
+            EXPECT_EQ(code, std::optional<kes::ErrorCode>(kes::ERROR_INVALID_STATE)) << c.name;
         } else {
             EXPECT_EQ(code, std::nullopt) << c.name;
         }

@@ -136,9 +136,15 @@ struct Outcome {
     std::string output;
 };
 
+/// A path in the build folder of the running test's own, since the tests may run side by side.
+std::string ownPath(const std::string& what) {
+    return std::string(FIGENG_BINARY_DIR) + "/figview-test-" + what + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 /// Runs figview with the arguments; the standard output is kept apart from the error lines.
 Outcome figview(const std::string& arguments) {
-    const std::string errors = std::string(FIGENG_BINARY_DIR) + "/figview-test-errors.txt";
+    const std::string errors = ownPath("errors") + ".txt";
     const std::string command = std::string(FIGENG_BINARY_DIR) + "/bin/figview " + arguments + " 2>" + errors;
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -178,7 +184,7 @@ TEST(Figview, HelpNamesTheCommands) {
 
 /// Files and folders that the command lines below name, made once in the build folder.
 struct Fixtures {
-    std::string folder = std::string(FIGENG_BINARY_DIR) + "/figview-test-files";
+    std::string folder = ownPath("files");
     std::string folderLikeMetafile = folder + "/x.emf";
     std::string capitalised = folder + "/Good.Emf";
     std::string blank = folder + "/blank.emf";

@@ -54,8 +54,8 @@ TEST_P(EverySample, ReadsToTheEndOfEachSectionWithoutAWarning) {
     for (uint16_t section = 0; section < sections; ++section) {
         SourcePipeline run;
         sample.write(run.doc);
-        const std::vector<uint32_t> results = run.render(sectionStart(run.doc.store(), section));
-        EXPECT_EQ(results.back(), 452u) << sample.id() << " section " << section;
+        const std::vector<kes::StepStatus> results = run.render(sectionStart(run.doc.store(), section));
+        EXPECT_EQ(results.back(), kes::RESULT_DOCUMENT_FINISHED) << sample.id() << " section " << section;
         EXPECT_EQ(run.logText(), "") << sample.id() << " section " << section;
         EXPECT_GT(run.recorders.log.lines.size(), 8u) << sample.id() << " draws next to nothing";
         run.pipeline.disconnect();

@@ -737,8 +737,13 @@ TEST(PresetConformance, EveryPresetMatchesThePublishedDefinition) {
     GTEST_SKIP() << "built without an XML reader";
 #else
     pugi::xml_document doc;
-    if (!doc.load_file(FIGENG_PRESET_DEFINITIONS))
+    if (!doc.load_file(FIGENG_PRESET_DEFINITIONS)) {
+#if defined(FIGENG_REQUIRE_PRESET_DEFINITIONS)
+        FAIL() << "no preset definitions at " << FIGENG_PRESET_DEFINITIONS;
+#else
         GTEST_SKIP() << "no preset definitions at " << FIGENG_PRESET_DEFINITIONS;
+#endif
+    }
     const pugi::xml_node all = doc.first_child();
     const kes::DetailLevel detail = shapetest::curveDetail(kArcSegments, 16);
     std::vector<std::string> notBuilt;

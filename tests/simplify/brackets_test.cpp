@@ -209,7 +209,7 @@ struct Misuse {
     const char* name;
     std::function<void(kes::KSVect&)> open;
     std::function<void(kes::KSVect&)> misuse;
-    uint32_t code;
+    kes::ErrorCode code;
     std::function<void(kes::KSVect&)> close;
 };
 

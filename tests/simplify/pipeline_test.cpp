@@ -20,7 +20,6 @@ namespace figeng::testing {
 namespace {
 
 using kes::INTERFACE_VERSION;
-constexpr uint32_t kDocumentFinished = 452;
 
 /// What the source draws in each step; false ends the document.
 using Drawing = std::function<bool(kes::KSVect& vect, bool first)>;
@@ -49,11 +48,13 @@ class DrawingSource final : public kes::Component, public kes::KSActiveComponent
         if (id == kes::KSVECT_INTERFACE_ID && version == INTERFACE_VERSION)
             vect_ = static_cast<kes::KSVect*>(iface);
     }
-    uint32_t executeFirst() override { return step(true); }
-    uint32_t executeNext() override { return step(false); }
+    kes::StepStatus executeFirst() override { return step(true); }
+    kes::StepStatus executeNext() override { return step(false); }
 
   private:
-    uint32_t step(bool first) { return drawing_(*vect_, first) ? 0 : kDocumentFinished; }
+    kes::StepStatus step(bool first) {
+        return drawing_(*vect_, first) ? kes::RESULT_MORE_TO_DO : kes::RESULT_DOCUMENT_FINISHED;
+    }
 
     const Drawing& drawing_;
     FakeChunkerInfo& facts_;
@@ -167,8 +168,8 @@ TEST_F(VectToSimplePipeline, DrawsEachStepAtTheDetailLevelAndStartsEachDocumentC
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         sink.clear();
-        EXPECT_EQ(pipeline.executeFirst(), 0u);
-        EXPECT_EQ(pipeline.executeNext(), kDocumentFinished);
+        EXPECT_EQ(pipeline.executeFirst(), kes::RESULT_MORE_TO_DO);
+        EXPECT_EQ(pipeline.executeNext(), kes::RESULT_DOCUMENT_FINISHED);
         // Each run starts at (0, 0); the draft level flattens the circle into eight segments.
         ASSERT_EQ(sink.operations(), (std::vector<std::string>{"drawLine", "drawPolygon", "drawLine"}));
         EXPECT_EQ(sink.call(0).line, "drawLine 0 0 5 5 -");

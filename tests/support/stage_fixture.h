@@ -36,13 +36,13 @@ class SectionFacts : public kes::KSChunkerInfo {
 
 /// The code of the kes::Exception that body throws, or 0.
 template <typename Body>
-uint32_t errorOf(Body&& body) {
+kes::ErrorCode errorOf(Body&& body) {
     try {
         body();
     } catch (const kes::Exception& e) {
         return e.getCode();
     }
-    return 0;
+    return kes::ErrorCode{};
 }
 
 }  // namespace figeng::testing

@@ -25,22 +25,6 @@ constexpr size_t kMaxDisplayFonts = 64;
 constexpr int32_t kMaxDisplayHeight = 1 << 20;
 constexpr uint32_t kFontMagic = 0x44554654;
 
-LOGFONTW logFor(const FontKey& key, int32_t height, int32_t escapement) {
-    LOGFONTW log{};
-    log.lfHeight = -height;
-    log.lfEscapement = escapement;
-    log.lfOrientation = escapement;
-    log.lfWeight = key.bold ? FW_BOLD : FW_NORMAL;
-    log.lfItalic = key.italic;
-    log.lfUnderline = key.underline;
-    log.lfStrikeOut = key.strikeout;
-    log.lfCharSet = DEFAULT_CHARSET;
-    log.lfQuality = ANTIALIASED_QUALITY;
-    const size_t n = std::min<size_t>(key.face.size(), LF_FACESIZE - 1);
-    for (size_t i = 0; i < n; ++i) log.lfFaceName[i] = static_cast<WCHAR>(key.face[i]);
-    return log;
-}
-
 /// One measuring font: its reference metrics and the advances met so far.
 struct Measured {
     FontKey key;
@@ -135,6 +119,22 @@ std::mutex& fontMutex() {
 }
 
 }  // namespace
+
+LOGFONTW logFor(const FontKey& key, int32_t height, int32_t escapement) {
+    LOGFONTW log{};
+    log.lfHeight = -height;
+    log.lfEscapement = escapement;
+    log.lfOrientation = escapement;
+    log.lfWeight = key.bold ? FW_BOLD : FW_NORMAL;
+    log.lfItalic = key.italic;
+    log.lfUnderline = key.underline;
+    log.lfStrikeOut = key.strikeout;
+    log.lfCharSet = DEFAULT_CHARSET;
+    log.lfQuality = ANTIALIASED_QUALITY;
+    const size_t n = std::min<size_t>(key.face.size(), LF_FACESIZE - 1);
+    for (size_t i = 0; i < n; ++i) log.lfFaceName[i] = static_cast<WCHAR>(key.face[i]);
+    return log;
+}
 
 double emFor(int32_t twentieths, uint32_t unitsPerInch) {
     return std::fabs(double(twentieths)) * double(unitsPerInch ? unitsPerInch : 1440) / 1440.0;
@@ -293,10 +293,17 @@ int32_t DUTextOut(DisplayRecord* record, const DUFont* font, int32_t x, int32_t 
     const double em = emFor(object->twentieths, context->unitsPerInchY);
     HFONT system = displayFont(object->key, roundToInt32(em), object->escapement);
     if (!system) return DU_ERROR_SYSTEM;
-    const uint32_t colour = loadLocal(*context).textColour;
-    return drawText(context->outputContext, system, x, y, text, count, deviceColour(context, colour), false)
-               ? DU_OK
-               : DU_ERROR_SYSTEM;
+    const COLORREF colour = deviceColour(context, loadLocal(*context).textColour);
+    // The characters stand where the measurement put them.
+    std::vector<double> offsets{0};
+    offsets.reserve(size_t(count) + 1);
+    for (uint16_t i = 0; i < count; ++i)
+        offsets.push_back(offsets.back() + advanceOf(object->key, text[i], em));
+    if (drawPlacedRun(context->outputContext, object->key, em, object->escapement, POINT{x, y}, false,
+                      std::u16string_view(text, count), offsets, colour))
+        return DU_OK;
+    return drawText(context->outputContext, system, x, y, text, count, colour, false) ? DU_OK
+                                                                                      : DU_ERROR_SYSTEM;
 }
 
 int32_t DUFreeFontOSHandles(DUContext* context, uint16_t) {

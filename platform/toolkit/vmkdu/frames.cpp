@@ -7,6 +7,9 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "vmkdu/fonts.h"
 #include "vmkdu/internal.h"
@@ -382,22 +385,46 @@ int32_t DUDisplayFrame(DUFrameData* frame, int32_t x, int32_t y, int32_t escapem
     };
     const DUContext* block = contextOf(layout->record);
     int32_t result = DU_OK;
+    const auto emOf = [&](const TextStyle& style) {
+        return emFor(style.twentieths, layout->unitsY) * layout->scaleY;
+    };
+    const auto colourOf = [&](const TextStyle& style) {
+        return deviceColour(block, block && block->plainOutput ? 0 : style.colour);
+    };
     const auto show = [&](const TextStyle& style, POINT at, const char16_t* characters, uint32_t count) {
-        const double em = emFor(style.twentieths, layout->unitsY) * layout->scaleY;
-        HFONT font = displayFont(style.font, roundToInt32(em), escapement);
-        const uint32_t colour = block && block->plainOutput ? 0 : style.colour;
-        if (!drawText(outputOf(layout->record), font, at.x, at.y, characters, count,
-                      deviceColour(block, colour), true))
+        HFONT font = displayFont(style.font, roundToInt32(emOf(style)), escapement);
+        if (!drawText(outputOf(layout->record), font, at.x, at.y, characters, count, colourOf(style), true))
             result = DU_ERROR_SYSTEM;
+    };
+    // A run of one style's characters of a line at their laid-out places: in one go where the
+    // library places the glyphs itself, else character by character.
+    const auto showRun = [&](const TextStyle& style, const DULineInfo& line, const LineChars& chars,
+                             std::span<const Piece> run) {
+        std::u16string characters;
+        std::vector<double> offsets;
+        for (const Piece& piece : run) {
+            const char16_t character = layout->text.atoms[piece.first].character;
+            characters += character == u'\t' ? u' ' : character;
+            offsets.push_back(piece.x - run.front().x);
+        }
+        const size_t last = run.back().first - line.firstChar;
+        offsets.push_back(chars.positions[last + 1] - run.front().x);
+        if (drawPlacedRun(outputOf(layout->record), style.font, emOf(style), escapement,
+                          place(addSaturated(line.left, run.front().x), line.baseline), true, characters,
+                          offsets, colourOf(style)))
+            return;
+        for (size_t k = 0; k < run.size(); ++k)
+            show(style, place(addSaturated(line.left, run[k].x), line.baseline), &characters[k], 1);
     };
     for (size_t i = 0; i < layout->lines.size(); ++i) {
         const DULineInfo& line = layout->lines[i];
         if (const LineMark& mark = layout->chars[i].mark; mark.shown)
             show(layout->text.styles[mark.style], place(mark.x, line.baseline), &kBulletMark, 1);
-        for (const Piece& piece : layout->chars[i].pieces) {
-            const Atom& atom = layout->text.atoms[piece.first];
-            const int32_t dx = addSaturated(line.left, piece.x);
+        const std::vector<Piece>& pieces = layout->chars[i].pieces;
+        for (size_t p = 0; p < pieces.size();) {
+            const Atom& atom = layout->text.atoms[pieces[p].first];
             if (atom.kind == Atom::Kind::Object) {
+                const int32_t dx = addSaturated(line.left, pieces[p++].x);
                 if (!layout->callback) continue;
                 std::array<uint32_t, DU_OBJECT_WORDS> in{atom.objectId};
                 in[8] = uint32_t(dx);
@@ -407,12 +434,14 @@ int32_t DUDisplayFrame(DUFrameData* frame, int32_t x, int32_t y, int32_t escapem
                                  layout->context);
                 continue;
             }
-            std::u16string characters;
-            for (size_t k = piece.first; k < piece.first + piece.count; ++k)
-                characters +=
-                    layout->text.atoms[k].character == u'\t' ? u' ' : layout->text.atoms[k].character;
-            show(layout->text.styles[atom.style], place(dx, line.baseline), characters.data(),
-                 uint32_t(characters.size()));
+            size_t end = p + 1;
+            while (end < pieces.size() &&
+                   layout->text.atoms[pieces[end].first].kind == Atom::Kind::Character &&
+                   layout->text.atoms[pieces[end].first].style == atom.style)
+                ++end;
+            showRun(layout->text.styles[atom.style], line, layout->chars[i],
+                    std::span<const Piece>(pieces).subspan(p, end - p));
+            p = end;
         }
     }
     return result;

@@ -97,7 +97,7 @@ void Axis::setDisplayUnits(double divisor, bool automatic, bool showLabel) {
 }
 
 void Axis::setTitle(kes::BorderGlyph* title) {
-    if (title_ != nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (title_ != nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     // Adding lays the axis out, which must find the title complete.
     const bool wasSuspended = isUpdateSuspended();
     beginUpdate();

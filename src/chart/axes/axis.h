@@ -103,7 +103,7 @@ class Axis : public kes::Composition {
     kes::BasicStyle& axisStyle() noexcept { return labelPoints_.style(); }
     kes::BasicStyle& unitLabelStyle() noexcept { return unitLabelStyle_; }
 
-    /// Adds the title as a composition child; a second title is error 15 and the first stays.
+    /// Adds the title as a composition child; a second title is ERROR_INVALID_STATE and the first stays.
     /// The title is a border glyph around a kes::TextGlyph, lent by the chart.
     void setTitle(kes::BorderGlyph* title);
     /// Appends a drawable that plots on this axis (lent).
@@ -280,7 +280,7 @@ class Axis : public kes::Composition {
     bool hasVisibleLabel() const;
     /// The type's side, or the stored position for types without one.
     kes::KSAxisPositiontag defaultPosition() const;
-    /// The largest point count of the first drawable; error 137 without drawables.
+    /// The largest point count of the first drawable; ERROR_INDEX_OUT_OF_RANGE without drawables.
     int32_t radarCategoryCount() const;
     void drawRadarCategoryLabels(int32_t x, int32_t y);
     void drawRadarSpokes(int32_t x, int32_t y);

@@ -130,7 +130,7 @@ void Axis::drawRadarCategoryLabels(int32_t x, int32_t y) {
 }
 
 int32_t Axis::radarCategoryCount() const {
-    if (drawables_.empty()) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    if (drawables_.empty()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     return drawables_.get(0)->computeMaxPointCount();
 }
 

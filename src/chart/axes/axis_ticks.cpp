@@ -273,7 +273,7 @@ void Axis::createCategoryLabels() {
             const DataPoint* sub = subPointAt(labelPoints_.point(i), level);
             if (sub == nullptr || sub->isEmpty()) continue;
             usable = true;
-            if (!isDiscrete() && !sub->value().isSet()) throw kes::Exception(kes::ERROR_INVALID_STATE);
+            if (!isDiscrete() && !sub->value().isSet()) kes::throwError(kes::ERROR_INVALID_STATE);
             double position = positionOf(i, *sub, 0.0);
             if (level > 0) {
                 // A group label spans the continuation points that follow it.
@@ -310,7 +310,7 @@ void Axis::mergeCategoryTicks(std::vector<CategoryLabelPosition>& pending, int32
         std::erase_if(pending, [&](const CategoryLabelPosition& label) {
             const auto found = firstAtOrAbove(label.position);
             if (found == ticks_.items().end() || (*found)->value != label.position) return false;
-            if ((*found)->point != nullptr) throw kes::Exception(kes::ERROR_CONNECTION);
+            if ((*found)->point != nullptr) kes::throwError(kes::ERROR_CONNECTION);
             (*found)->point = label.point;
             (*found)->value = label.position;
             return true;
@@ -326,7 +326,7 @@ void Axis::mergeCategoryTicks(std::vector<CategoryLabelPosition>& pending, int32
                                [](const CategoryLabelPosition& a, const CategoryLabelPosition& b) {
                                    return a.position == b.position;
                                });
-        if (twin != pending.end()) throw kes::Exception(kes::ERROR_CONNECTION);
+        if (twin != pending.end()) kes::throwError(kes::ERROR_CONNECTION);
     }
 
     // Each new tick goes before the first tick whose value exceeds its position.

@@ -210,7 +210,7 @@ void NumericAxis::validateScale() {
     const bool finite = std::isfinite(minimum()) && std::isfinite(maximum()) &&
                         std::isfinite(majorInterval()) && std::isfinite(minorInterval());
     if (!finite || minimum() > maximum() || majorInterval() <= 0 || minorInterval() <= 0) {
-        throw kes::Exception(kes::ERROR_CONNECTION);
+        kes::throwError(kes::ERROR_CONNECTION);
     }
 }
 
@@ -221,7 +221,7 @@ void NumericAxis::createIntervalTicks(DynamicArray<std::unique_ptr<AxisTick>>& t
     }
     const double end = majorInterval() / 10 + maximum();
     for (double x = logBase_ * firstTick(); x < end; x *= logBase_) {
-        if (x == 0) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (x == 0) kes::throwError(kes::ERROR_INVALID_STATE);
         ticks.append(std::make_unique<AxisTick>(this, &majorTickStyle(), x, true));
         // A base of 1 or less never reaches the end.
         if (ticks.count() > kMaxLogTicks || !(x * logBase_ > x)) {

@@ -22,7 +22,7 @@ void UnitAxis::restoreGivenBounds() {
 }
 
 void UnitAxis::createTicks() {
-    if (minimum() > maximum()) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (minimum() > maximum()) kes::throwError(kes::ERROR_CONNECTION);
     if (betweenTicks() || minimum() == maximum()) {
         givenMinimum_ = minimum();
         givenMaximum_ = maximum();
@@ -69,7 +69,7 @@ void CategoryAxis::decideBetweenTicks() {
 void CategoryAxis::createTicks() {
     restoreGivenBounds();
     if (isBetweenTicksAutomatic()) decideBetweenTicks();
-    if (drawables().empty()) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    if (drawables().empty()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     int32_t n = 0;
     for (AxisDrawable* drawable : drawables()) n = std::max(n, drawable->computeMaxPointCount());
     if (n == 0) n = labelPoints().count();

@@ -112,8 +112,8 @@ void Legend::createContourEntries() {
     if (axis == nullptr || axis->ticks().count() == 0) return;
     SeriesList& list = *chart_->seriesList();
     DataSeries* colours = list.findSeries(SeriesType::ContourColours);
-    if (colours == nullptr) kes::throwError(18);
-    if (list.seriesCount() == 0) kes::throwError(137);
+    if (colours == nullptr) kes::throwError(kes::ERROR_CONNECTION);
+    if (list.seriesCount() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     DataSeries* shown = list.series().get(0);
 
     // Bands from the top down, each between two ticks in the value axis's format.
@@ -159,9 +159,9 @@ void Legend::createContourEntries() {
 
 void Legend::createPieEntries() {
     SeriesList& list = *chart_->seriesList();
-    if (list.drawableCount() == 0) kes::throwError(137);
+    if (list.drawableCount() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     const auto* pie = dynamic_cast<const PieSeries*>(list.drawables().get(0));
-    if (pie == nullptr || pie->pieSeries().count() == 0) kes::throwError(137);
+    if (pie == nullptr || pie->pieSeries().count() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     int32_t n = pie->pieSeries().get(0)->data().count();
     if (entryLimit_.isSet()) n = std::min(n, entryLimit_.get());
     entryLimit_.set(n);
@@ -170,7 +170,7 @@ void Legend::createPieEntries() {
     for (int32_t i = 0; i < n; ++i) {
         const DataPoint* chosen = i < dataSet_.count() ? &dataSet_.point(i) : nullptr;
         if (chosen == nullptr || !(chosen->isEmpty() || chosen->value().isSet() || hasOwnText(*chosen))) {
-            if (list.categoryCount() == 0) kes::throwError(137);
+            if (list.categoryCount() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
             const DataSet& names = list.categories().get(0)->data();
             if (i < names.count()) chosen = &names.point(i);
         }

@@ -204,7 +204,7 @@ void DataSet::clear() {
 }
 
 void DataSet::reorderPoints(std::span<const int32_t> order) {
-    if (order.size() > size_t(points_.count())) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    if (order.size() > size_t(points_.count())) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     std::vector<std::unique_ptr<DataPoint>> moved(order.size());
     for (size_t i = 0; i < order.size(); ++i) moved[i] = std::move(points_.get(order[i]));
     for (size_t i = 0; i < order.size(); ++i) points_.get(int32_t(i)) = std::move(moved[i]);

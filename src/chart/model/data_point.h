@@ -109,11 +109,11 @@ class DataSet {
     virtual ~DataSet();
 
     int32_t count() const noexcept { return points_.count(); }
-    /// Appends points until index exists, then answers it. A negative index is error 137.
+    /// Appends points until index exists, then answers it. A negative index is ERROR_INDEX_OUT_OF_RANGE.
     DataPoint* getDataPoint(int32_t index);
-    /// Point index, which must exist (error 137 otherwise).
+    /// Point index, which must exist (ERROR_INDEX_OUT_OF_RANGE otherwise).
     const DataPoint& point(int32_t index) const { return *points_.get(index); }
-    /// The label text of an existing point (error 137 otherwise), or none when it is empty.
+    /// The label text of an existing point (ERROR_INDEX_OUT_OF_RANGE otherwise), or none when it is empty.
     const char16_t* getPointLabel(int32_t index) const;
 
     /// The default text style, pen and fill of the points.
@@ -123,8 +123,8 @@ class DataSet {
     /// Sum of every point's value, or of its magnitude; a point never valued adds what its value
     /// field holds.
     double getTotal(bool absolute);
-    /// |value of point index| / getTotal(absolute), 0 when that total is 0; error 137 outside the
-    /// set.
+    /// |value of point index| / getTotal(absolute), 0 when that total is 0; ERROR_INDEX_OUT_OF_RANGE outside
+    /// the set.
     double getPercentage(int32_t index, bool absolute);
 
     double getMinValue() { return extremes().minValue; }
@@ -142,8 +142,8 @@ class DataSet {
     void copy(const DataSet& other);
 
     /// Puts the points in the given order: new point i is old point order[i]. The order must
-    /// name each of the first order.size() points once; a longer order is error 137 and changes
-    /// nothing.
+    /// name each of the first order.size() points once; a longer order is ERROR_INDEX_OUT_OF_RANGE and
+    /// changes nothing.
     void reorderPoints(std::span<const int32_t> order);
 
     /// Sum of the values of the first min(n, count) points, not cached.

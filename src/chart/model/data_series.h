@@ -57,9 +57,9 @@ class DataSeries {
     void setMarker(uint32_t kind, uint32_t size, uint32_t seriesPosition, const kes::Pen* pen,
                    const kes::Brush* fill);
 
-    /// The axis that carries the values; none is error 18.
+    /// The axis that carries the values; none is ERROR_CONNECTION.
     Axis* getPlotAxis() const;
-    /// The axis that carries the categories; none is error 18.
+    /// The axis that carries the categories; none is ERROR_CONNECTION.
     Axis* getCategoryAxis() const;
     Axis* plotAxis() const noexcept { return plotAxis_; }
     Axis* categoryAxis() const noexcept { return categoryAxis_; }
@@ -70,7 +70,7 @@ class DataSeries {
     /// percentage and point text as the label contents ask, one to a line. None when the contents
     /// are 0.
     const char16_t* formatPointLabel(DataPoint* point, int32_t index, Chart* chart);
-    /// None when the label contents are 0; an index outside the data is error 137.
+    /// None when the label contents are 0; an index outside the data is ERROR_INDEX_OUT_OF_RANGE.
     const char16_t* getPointLabel(int32_t index, Chart* chart);
 
     /// True for the vertical axis types: Y1, Y2, both Z and the radar value axis.
@@ -133,7 +133,7 @@ class Category : public DataSeries {
 
     /// Sorts the category's points ascending by value, stably, and moves the points of every
     /// series in others the same way. Nothing when a point has no value; a series shorter than
-    /// the category is error 137.
+    /// the category is ERROR_INDEX_OUT_OF_RANGE.
     void sortByValue(const DynamicArray<DataSeries*>& others);
 
     kes::BasicStyle categoryLabelStyle;

@@ -46,7 +46,7 @@ class SeriesList {
     /// Hands the series to its drawable, creating and placing one when there is none; none when
     /// nothing draws the series.
     DrawableSeries* buildDrawables(DataSeries* series);
-    /// Runs once at build. Axis pairs that cannot work are error 15, with a text naming the
+    /// Runs once at build. Axis pairs that cannot work are ERROR_INVALID_STATE, with a text naming the
     /// series.
     void validate();
 

@@ -84,7 +84,7 @@ template <typename ByIndex, typename ByValue>
 int32_t pointOffset(const Axis& axis, const DataSeries* series, int32_t i, ByIndex byIndex, ByValue byValue) {
     if (axis.isDiscrete()) return byIndex(i);
     const DataSet& data = series->data();
-    if (i < 0 || i >= data.count()) throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    if (i < 0 || i >= data.count()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     const DataPoint& point = data.point(i);
     if (point.isEmpty()) return kNoPosition;
     return byValue(point.value().isSet() ? point.value().get() : 0.0);

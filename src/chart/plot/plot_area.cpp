@@ -273,7 +273,7 @@ bool placeAxisAroundAutomaticPlot(kes::GlyphPos* entry, AutomaticPlot& plot) {
         case Position::RadarValue:
             return placeRadarAxis(entry, axis, plot);
         default:
-            throw kes::Exception(kes::ERROR_CONNECTION);
+            kes::throwError(kes::ERROR_CONNECTION);
     }
 }
 
@@ -373,11 +373,11 @@ void PlotArea::layoutDepthAxes(int32_t width, int32_t /*height*/) {
     for (kes::GlyphPos* entry : axisEntries_) {
         Axis& axis = axisOf(entry);
         if (!isDepthType(axis.type())) continue;
-        if (!axis.isDiscrete()) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (!axis.isDiscrete()) kes::throwError(kes::ERROR_INVALID_STATE);
         const Axis* category = chart_->findAxisByClass(static_cast<uint32_t>(kes::KSAxisClasstag::Category));
         if (category == nullptr)
             category = chart_->findAxisByClass(static_cast<uint32_t>(kes::KSAxisClasstag::CategoryAlternate));
-        if (category == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (category == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
         const double categoryRange = category->maximum() - category->minimum();
         const double depthRange = axis.maximum() - axis.minimum();
         const double perCategory = kes::truncToInt32(static_cast<double>(width) / categoryRange);

@@ -73,7 +73,7 @@ void CandlestickSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out,
     DataSeries* open = roleSeries(SeriesType::StockOpen);
     DataSeries* close = roleSeries(SeriesType::StockClose);
     Axis* category = categoryAxis();
-    if (category == nullptr) kes::throwError(18);
+    if (category == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     const int32_t half = std::abs(category->getUnitLength()) / 5;
 
     std::optional<kes::Marker> tick;

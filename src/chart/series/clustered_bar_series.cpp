@@ -77,7 +77,7 @@ bool standsAsColumns(const DrawableSeries& bars) {
     const Type plot = bars.plotAxisType().get();
     const Type category = bars.categoryAxisType().get();
     const bool fits = columns ? isYType(plot) && isXType(category) : isXType(plot) && isYType(category);
-    if (!fits) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (!fits) kes::throwError(kes::ERROR_INVALID_STATE);
     return columns;
 }
 
@@ -388,7 +388,7 @@ void ClusteredBarSeries::draw3D(Plot* plot) {
         unit};
     if (owner.subtype == ChartSubtype::SeriesInDepth) {
         const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(Type::Z1));
-        if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (depthAxis == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
         if (!columns) return;
         drawSeriesInDepth(*this, *plot, bars, static_cast<float>(std::abs(depthAxis->getUnitLength())));
         return;

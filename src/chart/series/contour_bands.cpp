@@ -56,7 +56,7 @@ void ContourSeries::assignBandStyles(kes::Object3D& object, std::span<const Band
         return;
     }
     auto* figure = dynamic_cast<kes::Figure3D*>(&object);
-    if (figure == nullptr) kes::throwError(18);
+    if (figure == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     styleFigure(*figure, bands);
 }
 

@@ -55,10 +55,10 @@ void ContourSeries::draw(Plot* /*plot*/, int32_t /*x*/, int32_t /*y*/, kes::KSVe
                          kes::KSText* /*text*/) {}
 
 void ContourSeries::draw3D(Plot* plot) {
-    if (colourSeries_ == nullptr) kes::throwError(18);
+    if (colourSeries_ == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     // A chart need not have a depth axis; without one the rows have no place.
     Axis* depth = chart()->getAxisByType(static_cast<uint32_t>(kes::KSAxisTypetag::Z1));
-    if (depth == nullptr) kes::throwError(15);
+    if (depth == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     const float ux = static_cast<float>(std::abs(requireCategoryAxis().getUnitLength()));
     const float uz = static_cast<float>(std::abs(depth->getUnitLength()));
 
@@ -117,7 +117,7 @@ void ContourSeries::buildCells(kes::Factory3D& factory, kes::Group3D& surface,
 }
 
 void ContourSeries::cutIntoBands(Plot& plot, kes::Group3D& surface) {
-    if (contourSeries_.count() == 0) kes::throwError(137);
+    if (contourSeries_.count() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     DataSeries* first = contourSeries_.get(0);
     Axis* axis = first->getPlotAxis();
     const float y0 = plot.sceneMin().y;
@@ -160,7 +160,7 @@ void ContourSeries::cutIntoBands(Plot& plot, kes::Group3D& surface) {
 
 kes::Style3D* ContourSeries::bandStyle(kes::Style3DTable& styles, int32_t band) const {
     const DataSet& colours = colourSeries_->data();
-    if (colours.count() == 0) kes::throwError(137);
+    if (colours.count() == 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     const kes::Style* style = colours.point(band % colours.count()).getTextStyle();
     if (style == nullptr) return styles.defaultStyle();
     const kes::Pen* pen = style->getPen();

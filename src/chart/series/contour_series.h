@@ -40,7 +40,7 @@ class ContourSeries : public DrawableSeries {
     void draw3D(Plot* plot) override;
 
     /// Gives every figure under object the style of the band its height range matches best, and
-    /// hides figures whose band style neither outlines nor fills. Error 18 for an object that is
+    /// hides figures whose band style neither outlines nor fills. ERROR_CONNECTION for an object that is
     /// neither a container nor a figure.
     static void assignBandStyles(kes::Object3D& object, std::span<const Band> bands);
 

@@ -16,7 +16,7 @@ namespace {
 /// The fewest segments of a round solid, however small.
 constexpr uint32_t kFewestSolidSegments = 8;
 
-[[noreturn]] void throwConnection() { throw kes::Exception(kes::ERROR_CONNECTION); }
+[[noreturn]] void throwConnection() { kes::throwError(kes::ERROR_CONNECTION); }
 
 /// The stored number of point i, set or not, when the series has that point.
 bool pointValue(const DataSeries* series, int32_t i, double& value) {

@@ -51,15 +51,15 @@ class DrawableSeries : public AxisDrawable {
     ~DrawableSeries() override;
 
     /// 2-D drawing; (x, y) is the device position of the plot's top-left corner. Kinds without a
-    /// flat form keep the base, which raises 18.
+    /// flat form keep the base, which raises ERROR_CONNECTION.
     virtual void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text);
-    /// Adds the kind's objects to the plot's 3-D scene; the base raises 18.
+    /// Adds the kind's objects to the plot's 3-D scene; the base raises ERROR_CONNECTION.
     virtual void draw3D(Plot* plot);
     /// Whether the drawable takes the series; the base takes every one.
     virtual bool addSeries(DataSeries* series);
 
     /// Takes the series when addSeries agrees. A category or an undrawn series (type 265) is
-    /// refused with 18. Forgets the largest point count and both ranges.
+    /// refused with ERROR_CONNECTION. Forgets the largest point count and both ranges.
     void append(DataSeries* series);
     /// Stores the axis here and as the plot (or category) axis of every series.
     void setPlotAxis(Axis* axis);

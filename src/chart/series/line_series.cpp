@@ -164,7 +164,7 @@ void addRibbon(const DrawableSeries& drawable, const Plot& plot, std::span<const
 void LineSeries::draw3D(Plot* plot) {
     const Chart& owner = *chart();
     const Axis* depthAxis = owner.getAxisByType(static_cast<uint32_t>(kes::KSAxisTypetag::Z1));
-    if (depthAxis == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (depthAxis == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     const bool area = isAreaForm(owner.form);
     const int32_t rotation =
         kes::normalizeAngleTenths(static_cast<int32_t>(plot->wallValue(Plot::RotationY)), 0);

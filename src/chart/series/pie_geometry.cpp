@@ -128,7 +128,7 @@ std::vector<int32_t> orderPieSolids(std::span<const float> mids) {
     std::vector<float> distance(mids.size());
     for (size_t i = 0; i < mids.size(); ++i) {
         distance[i] = angleDistance(mids[i], kes::kHalfPi);
-        if (std::isnan(distance[i])) kes::throwError(18);
+        if (std::isnan(distance[i])) kes::throwError(kes::ERROR_CONNECTION);
     }
     std::vector<int32_t> order(mids.size());
     std::iota(order.begin(), order.end(), 0);

@@ -63,7 +63,7 @@ int32_t explodedRadius(int32_t radius, double largestExplosion);
 Anchor pieLabelAnchor(float mid);
 
 /// The order in which the solids of a 3-D pie go into their group: nearest the direction pi/2
-/// first, ties in slice order. mids are normalised into [0, 2 pi). Error 18 when some direction
+/// first, ties in slice order. mids are normalised into [0, 2 pi). ERROR_CONNECTION when some direction
 /// cannot be compared.
 std::vector<int32_t> orderPieSolids(std::span<const float> mids);
 

@@ -100,11 +100,11 @@ std::vector<double> valuesOf(const DataSet& set) {
     return values;
 }
 
-/// The largest value of the first n points of the set; 137 when it has fewer.
+/// The largest value of the first n points of the set; ERROR_INDEX_OUT_OF_RANGE when it has fewer.
 double largestOf(const DataSet& set, int32_t n) {
     double m = 0;
     for (int32_t i = 0; i < n; ++i) {
-        if (i >= set.count()) kes::throwError(137);
+        if (i >= set.count()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
         m = i == 0 ? set.point(i).value().get() : std::max(m, set.point(i).value().get());
     }
     return m;
@@ -145,7 +145,7 @@ int32_t PieSeries::direction() const { return (chart()->pieFormat.flags & kCount
 // Flat drawing.
 
 void PieSeries::draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* /*text*/) {
-    if (pieSeries_.count() == 0) kes::throwError(15);
+    if (pieSeries_.count() == 0) kes::throwError(kes::ERROR_INVALID_STATE);
     const PieFormat& format = chart()->pieFormat;
     DataSeries& first = *pieSeries_.get(0);
     const int32_t width = plot->getWidth();
@@ -220,7 +220,7 @@ const kes::Brush* PieSeries::sliceFill(const DataPoint& point, int32_t index) co
 const kes::Brush* PieSeries::styleFill(int32_t index) const {
     if (styleSeries_ == nullptr) return &greyFill();
     const DataSet& styles = styleSeries_->data();
-    if (index < 0 || index >= styles.count()) kes::throwError(137);
+    if (index < 0 || index >= styles.count()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     const kes::Style* style = styles.point(index).getTextStyle();
     const kes::Brush* brush = style != nullptr ? style->getBrush() : nullptr;
     return brush != nullptr ? brush : &greyFill();
@@ -295,7 +295,7 @@ void PieSeries::drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& 
             RECT sliceInner = inner;
             RECT sliceOuter = outer;
             if (explodedRing) {
-                if (j >= explosions->count()) kes::throwError(137);
+                if (j >= explosions->count()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
                 const POINT moved =
                     along(centre.x, centre.y, slice.mid,
                           static_cast<double>(disc.radius) * explosions->point(j).value().get() / 100.0);
@@ -343,7 +343,7 @@ void PieSeries::drawGrid(int32_t width, int32_t height, POINT centre, kes::KSVec
 // Three dimensions.
 
 void PieSeries::draw3D(Plot* plot) {
-    if (pieSeries_.count() == 0) kes::throwError(15);
+    if (pieSeries_.count() == 0) kes::throwError(kes::ERROR_INVALID_STATE);
     const PieFormat& format = chart()->pieFormat;
     const int32_t width = plot->getWidth();
     const int32_t height = plot->getHeight();

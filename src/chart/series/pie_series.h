@@ -33,9 +33,9 @@ class PieSeries : public DrawableSeries {
     /// A pie series joins the pie list and is kept by the base too; the first explosion, style
     /// and held series are kept in their role and not by the base.
     bool addSeries(DataSeries* series) override;
-    /// Draws at the plot's top-left (x, y); error 15 without pie series.
+    /// Draws at the plot's top-left (x, y); ERROR_INVALID_STATE without pie series.
     void draw(Plot* plot, int32_t x, int32_t y, kes::KSVect* out, kes::KSText* text) override;
-    /// Adds sector solids to the plot's scene; error 15 without pie series.
+    /// Adds sector solids to the plot's scene; ERROR_INVALID_STATE without pie series.
     void draw3D(Plot* plot) override;
 
     const DynamicArray<DataSeries*>& pieSeries() const noexcept { return pieSeries_; }

@@ -23,7 +23,7 @@ RadarSeries::RadarSeries(Chart* chart, DrawingType drawingType)
 
 void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* out, kes::KSText* /*text*/) {
     Axis* axis = plotAxis();
-    if (axis == nullptr) kes::throwError(18);
+    if (axis == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     radius_ = std::min(axis->getWidth(), axis->getHeight()) / 2;
     // The axis gives its line's start in the chart's own coordinates; the spokes, rings and labels
     // stand where the chart is drawn.
@@ -53,7 +53,7 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
                 } else {
                     // A point's share of its spoke's whole, which a percent axis puts at 1, as the
                     // stacked lines and columns place theirs.
-                    if (data->getPlotAxis() == nullptr) kes::throwError(18);
+                    if (data->getPlotAxis() == nullptr) kes::throwError(kes::ERROR_CONNECTION);
                     const double total = getStackTotal(i);
                     v = total == 0 ? 0.0 : (pos - neg + v) / total;
                 }

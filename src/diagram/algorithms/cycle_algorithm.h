@@ -16,7 +16,7 @@ class CycleAlgorithm final : public ArrangingAlgorithm {
 
     void layout(float scale, bool recurse) override;
     /// 0.5 when neighbours overlap, 1.5 when they leave a gap, 1.0 when they touch or fewer than
-    /// two count. A centre child without any child is kes::Exception 137.
+    /// two count. A centre child without any child is ERROR_INDEX_OUT_OF_RANGE.
     float fitRatio(kes::KSVect* out, kes::KSText* text) override;
 
     /// The angle of the first ring child; 90 is the top of the circle.

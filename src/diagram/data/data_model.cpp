@@ -10,8 +10,6 @@ namespace smartarttovect {
 
 namespace {
 
-[[noreturn]] void refuse(uint32_t code) { kes::throwError(code); }
-
 /// Fills a point's own style afresh from the bracket's style, leaving nothing of an earlier one.
 void takeStyle(std::unique_ptr<kes::BasicStyle>& own, const kes::Style* style) {
     if (own)
@@ -47,7 +45,7 @@ SmartArtNode* DataObject::parent() const { return parent_; }
 SmartArtNode* DataObject::child(int32_t index) const { return childObject(index); }
 
 DataObject* DataObject::childObject(int32_t index) const {
-    if (index < 0 || index >= childCount()) refuse(kes::ERROR_INDEX_OUT_OF_RANGE);
+    if (index < 0 || index >= childCount()) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);
     return children_[static_cast<size_t>(index)];
 }
 
@@ -74,7 +72,7 @@ void DataObject::addChild(DataObject& child) {
 int32_t DataObject::depth() const {
     int32_t depth = 0;
     for (const DataObject* up = parent_; up != nullptr; up = up->parent_) {
-        if (++depth > kMaxTreeDepth + 1) refuse(kes::ERROR_INVALID_STATE);
+        if (++depth > kMaxTreeDepth + 1) kes::throwError(kes::ERROR_INVALID_STATE);
     }
     return depth;
 }
@@ -128,7 +126,7 @@ DataNode* DataDiagram::root() const {
 }
 
 void DataDiagram::beginPoint(uint32_t modelId, const kes::DataPointRecord& record, uint32_t itemId) {
-    if (openPoint_ != nullptr) refuse(kes::ERROR_INVALID_STATE);
+    if (openPoint_ != nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     DataObject* point = nullptr;
     switch (static_cast<kes::DataPointKind>(record.kind)) {
         case kes::DataPointKind::Node: {
@@ -146,7 +144,7 @@ void DataDiagram::beginPoint(uint32_t modelId, const kes::DataPointRecord& recor
             siblingTransitions_.push_back(static_cast<SiblingTransition*>(point));
             break;
         case kes::DataPointKind::DocumentRoot: {
-            if (childCount() != 0) refuse(kes::ERROR_INVALID_STATE);
+            if (childCount() != 0) kes::throwError(kes::ERROR_INVALID_STATE);
             DataNode& root = make<DataNode>(modelId, record);
             addChild(root);
             allPoints_.push_back(&root);
@@ -161,7 +159,7 @@ void DataDiagram::beginPoint(uint32_t modelId, const kes::DataPointRecord& recor
             return;
         }
         default:
-            refuse(kes::ERROR_INVALID_STATE);
+            kes::throwError(kes::ERROR_INVALID_STATE);
     }
     allPoints_.push_back(point);
     point->setBeginItemId(itemId);
@@ -169,7 +167,7 @@ void DataDiagram::beginPoint(uint32_t modelId, const kes::DataPointRecord& recor
 }
 
 DataObject& DataDiagram::endPoint(const kes::Style* style, uint32_t itemId) {
-    if (openPoint_ == nullptr) refuse(kes::ERROR_INVALID_STATE);
+    if (openPoint_ == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     DataObject& point = *openPoint_;
     if (auto* node = dynamic_cast<DataNode*>(&point)) takeStyle(node->ownStyle(), style);
     if (auto* p = dynamic_cast<PresentationNode*>(&point)) takeStyle(p->style, style);
@@ -180,13 +178,13 @@ DataObject& DataDiagram::endPoint(const kes::Style* style, uint32_t itemId) {
 
 PresentationNode& DataDiagram::openPresentation() {
     auto* p = dynamic_cast<PresentationNode*>(openPoint_);
-    if (p == nullptr) refuse(kes::ERROR_INVALID_STATE);
+    if (p == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     return *p;
 }
 
 void DataDiagram::setPresentationShape(int32_t shapeType, const kes::ShapeRecord& record) {
     PresentationNode& p = openPresentation();
-    if (p.hasShape) refuse(kes::ERROR_CONNECTION);
+    if (p.hasShape) kes::throwError(kes::ERROR_CONNECTION);
     p.shapeType = shapeType;
     p.shapeRecord = record;
     p.hasShape = true;
@@ -203,7 +201,7 @@ void DataDiagram::setPresentationCustomValues(const kes::PresentationCustomRecor
 
 void DataDiagram::resolve() {
     DataNode* top = root();
-    if (top == nullptr) refuse(kes::ERROR_CONNECTION);
+    if (top == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     // Sorted once here rather than at each arrival, which costs a pass per node when keys fall.
     std::stable_sort(nodes_.begin(), nodes_.end(),
                      [](const DataNode* a, const DataNode* b) { return a->orderKey() < b->orderKey(); });
@@ -221,11 +219,11 @@ void DataDiagram::resolve() {
         } else if (const auto found = firstNode.find(node->parentId()); found != firstNode.end()) {
             parent = found->second;
         } else {
-            refuse(kes::ERROR_INVALID_STATE);
+            kes::throwError(kes::ERROR_INVALID_STATE);
         }
         ParentTransition* before = parentTransitions.take(node->parentTransitionId());
         SiblingTransition* after = siblingTransitions.take(node->siblingTransitionId());
-        if (before == nullptr || after == nullptr) refuse(kes::ERROR_CONNECTION);
+        if (before == nullptr || after == nullptr) kes::throwError(kes::ERROR_CONNECTION);
         parent->addChild(*before);
         parent->addChild(*node);
         parent->addChild(*after);
@@ -235,7 +233,7 @@ void DataDiagram::resolve() {
     for (DataObject* point : allPoints_) firstPoint.try_emplace(point->modelId(), point);
     for (PresentationNode* p : presentationPoints_) {
         const auto found = firstPoint.find(p->presentedId);
-        if (found == firstPoint.end()) refuse(kes::ERROR_CONNECTION);
+        if (found == firstPoint.end()) kes::throwError(kes::ERROR_CONNECTION);
         found->second->addPresentation(*p);
     }
     checkDepths();
@@ -252,7 +250,7 @@ void DataDiagram::checkDepths() const {
     while (!open.empty()) {
         const Open top = open.back();
         open.pop_back();
-        if (top.depth > kMaxTreeDepth) refuse(kes::ERROR_INVALID_STATE);
+        if (top.depth > kMaxTreeDepth) kes::throwError(kes::ERROR_INVALID_STATE);
         for (int32_t i = 0; i < top.point->childCount(); ++i)
             open.push_back({top.point->childObject(i), top.depth + 1});
     }

@@ -27,7 +27,7 @@ class DataObject : public SmartArtNode, public SmartArtNodeSet {
 
     SmartArtNode* parent() const override;
     int32_t childCount() const override { return static_cast<int32_t>(children_.size()); }
-    /// An index out of range is kes::Exception 137.
+    /// An index out of range is ERROR_INDEX_OUT_OF_RANGE.
     SmartArtNode* child(int32_t index) const override;
     int32_t indexOfChild(const SmartArtNode* node) const override;
     /// Data points have no name.
@@ -44,7 +44,7 @@ class DataObject : public SmartArtNode, public SmartArtNodeSet {
     /// Takes child out of its present parent's children and appends it to this point's.
     void addChild(DataObject& child);
     /// Parent links up to the top: 0 for the diagram, 1 for the document root. A chain longer than
-    /// the deepest tree allowed is kes::Exception 15.
+    /// the deepest tree allowed is ERROR_INVALID_STATE.
     int32_t depth() const;
 
     /// The chunk items current at the point's begin and end; its text lies strictly between.
@@ -165,22 +165,22 @@ class DataDiagram final : public DataObject {
     int32_t type() const override { return static_cast<int32_t>(PointType::Diagram); }
 
     /// Opens a point of the record's kind; a point already open, a second document root or an
-    /// unknown kind is kes::Exception 15.
+    /// unknown kind is ERROR_INVALID_STATE.
     void beginPoint(uint32_t modelId, const kes::DataPointRecord& record, uint32_t itemId);
     /// Closes the open point (15 when none): a node or presentation point takes a fresh copy of
     /// style; every point takes itemId as its end item.
     DataObject& endPoint(const kes::Style* style, uint32_t itemId);
 
-    /// The open point as a presentation point; kes::Exception 15 when none is open or it is of
+    /// The open point as a presentation point; ERROR_INVALID_STATE when none is open or it is of
     /// another kind.
     PresentationNode& openPresentation();
-    /// A second shape for one presentation point is kes::Exception 18.
+    /// A second shape for one presentation point is ERROR_CONNECTION.
     void setPresentationShape(int32_t shapeType, const kes::ShapeRecord& record);
     /// Takes the angle and scales that the record marks present.
     void setPresentationCustomValues(const kes::PresentationCustomRecord& record);
 
     /// Links nodes and transitions under the document root and presentation points to what they
-    /// present. kes::Exception 18 without a document root or for a missing transition or presented
+    /// present. ERROR_CONNECTION without a document root or for a missing transition or presented
     /// point, 15 for a missing parent or a tree deeper than allowed.
     void resolve();
 

@@ -42,7 +42,7 @@ class SmartArtNodeSetImpl final : public SmartArtNodeSet {
     SmartArtNodeSetImpl(SmartArtNode* start, int32_t axis, int32_t pointType, const char16_t* name);
 
     int32_t size() const override { return static_cast<int32_t>(nodes_.size()); }
-    /// An index outside the set is kes::Exception 15.
+    /// An index outside the set is ERROR_INVALID_STATE.
     SmartArtNode* at(int32_t index) const override;
     int32_t indexOf(const SmartArtNode* node) const override;
 

@@ -73,7 +73,7 @@ class SmartArtNodeSet {
 
 namespace smartarttovect {
 
-/// Data and layout trees nest at most this deep; a deeper document is kes::Exception 15.
+/// Data and layout trees nest at most this deep; a deeper document is ERROR_INVALID_STATE.
 inline constexpr int32_t kMaxTreeDepth = 256;
 
 }  // namespace smartarttovect

@@ -87,19 +87,19 @@ class LayoutObject {
     void setName(std::u16string name) { name_ = std::move(name); }
     LayoutObject* parent() const { return parent_; }
     int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
-    /// An index out of range is kes::Exception 137.
+    /// An index out of range is ERROR_INDEX_OUT_OF_RANGE.
     LayoutObject& child(int32_t index) const;
 
     /// Appends a new element. One that would stand deeper than the deepest tree allowed is
-    /// kes::Exception 15.
+    /// ERROR_INVALID_STATE.
     LayoutObject& addChild(std::unique_ptr<LayoutObject> child);
-    /// The same at index 0..count; any other index is kes::Exception 137.
+    /// The same at index 0..count; any other index is ERROR_INDEX_OUT_OF_RANGE.
     LayoutObject& insertChild(int32_t index, std::unique_ptr<LayoutObject> child);
     /// Moves an element of a tree here from its parent, to the end or to index 0..count (counted
     /// after it has left).
     LayoutObject& addChild(LayoutObject& child);
     LayoutObject& insertChild(int32_t index, LayoutObject& child);
-    /// Hands the child at index to the caller; out of range is kes::Exception 137.
+    /// Hands the child at index to the caller; out of range is ERROR_INDEX_OUT_OF_RANGE.
     std::unique_ptr<LayoutObject> removeChildAt(int32_t index);
     void deleteChildren();
 
@@ -156,7 +156,7 @@ class LayoutShape {
     LayoutShape(const LayoutShape&) = default;
     LayoutShape& operator=(const LayoutShape&) = default;
 
-    /// An index outside 0..7 is kes::Exception 15.
+    /// An index outside 0..7 is ERROR_INVALID_STATE.
     void setAdjust(int32_t index, float value);
 
     struct Adjust {
@@ -229,7 +229,7 @@ class LayoutComplexObject : public LayoutObject {
   public:
     using LayoutObject::LayoutObject;
 
-    /// A second one of each is kes::Exception 15, and the first stays.
+    /// A second one of each is ERROR_INVALID_STATE, and the first stays.
     LayoutAlgorithm& createAlgorithm(int32_t type);
     LayoutShape& createShape(int32_t shapeType);
     LayoutPresOf& createPresOf();
@@ -323,7 +323,7 @@ class LayoutDiagram final : public LayoutObject {
                   uint32_t defaultStyleLabelId, const kes::Brush* brush);
     const char* tagName() const override { return "layoutDef"; }
 
-    /// The only child; a second is kes::Exception 15.
+    /// The only child; a second is ERROR_INVALID_STATE.
     LayoutNode& createRootNode(const char16_t* name);
     LayoutNode* rootNode() const;
     LayoutColorStyle& addColorStyle(uint32_t styleLabelId);

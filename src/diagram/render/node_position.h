@@ -37,7 +37,7 @@ class ChildNodePosition {
 
     /// Takes the node's current rectangle.
     virtual void capture();
-    /// Gives the node the planned rectangle; one never captured nor written is kes::Exception 18.
+    /// Gives the node the planned rectangle; one never captured nor written is ERROR_CONNECTION.
     virtual void apply();
     EdgeRect currentRect() const;
 
@@ -68,7 +68,7 @@ class GroupPosition {
     void add(const ChildNodePosition* child);
     /// Removes the first member with child's index.
     void remove(const ChildNodePosition* child);
-    /// Member i's position; i or its index out of range is kes::Exception 137.
+    /// Member i's position; i or its index out of range is ERROR_INDEX_OUT_OF_RANGE.
     ChildNodePosition* at(int32_t i) const;
     /// Empties the members; allSpace stays.
     void clear() { members_.clear(); }
@@ -108,7 +108,7 @@ class ParentNodePosition {
     /// Every child takes its node's rectangle; the parent's own, the children's bounds, whether they
     /// overflow the box and the scale at which they would just fit it are recorded.
     void capture();
-    /// Before capture these are kes::Exception 18.
+    /// Before capture these are ERROR_CONNECTION.
     bool isOverflowing() const;
     float fitRatio() const;
     const EdgeRect& childBounds() const;
@@ -122,7 +122,7 @@ class ParentNodePosition {
     void unionOfChildren(EdgeRect& out) const;
 
     GroupPosition* addGroup();
-    /// Creates empty groups until group i exists; a negative i is kes::Exception 137.
+    /// Creates empty groups until group i exists; a negative i is ERROR_INDEX_OUT_OF_RANGE.
     GroupPosition* group(int32_t i);
     int32_t groupCount() const { return static_cast<int32_t>(groups_.size()); }
     void deleteGroups() { groups_.clear(); }
@@ -144,7 +144,7 @@ class ParentNodePosition {
 
     RenderNode* node() const { return node_; }
     int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
-    /// An index out of range is kes::Exception 137.
+    /// An index out of range is ERROR_INDEX_OUT_OF_RANGE.
     ChildNodePosition* child(int32_t i) const;
     /// -1 when child is not one of these positions.
     int32_t indexOf(const ChildNodePosition* child) const;

@@ -35,7 +35,7 @@ class RenderColorStyle {
 
     /// Gives the nodes, in this order, the definition's fill colours as their brushes and its line
     /// colours as the colour of their pens, each list by its own method. A span over an empty list
-    /// that falls between two entries is kes::Exception 15; the nodes coloured before keep their
+    /// that falls between two entries is ERROR_INVALID_STATE; the nodes coloured before keep their
     /// colours.
     void apply(std::span<GenericNode* const> nodes) const;
 

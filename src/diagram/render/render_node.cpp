@@ -31,7 +31,8 @@ std::u16string widen(const char* text) {
 
 const char16_t* emptyIfNull(const char16_t* text) { return text == nullptr ? u"" : text; }
 
-/// Moves entry i of list n places, one swap at a time; an absent entry (i < 0) moved later is 137.
+/// Moves entry i of list n places, one swap at a time; an absent entry (i < 0) moved later is
+/// ERROR_INDEX_OUT_OF_RANGE.
 template <typename List>
 void moveEntry(List& list, int32_t i, int32_t n) {
     if (n > 0 && i < 0) kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE);

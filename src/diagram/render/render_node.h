@@ -53,18 +53,18 @@ class RenderNode : public GenericNode, public SmartArtNode {
     float layoutAt(float s, kes::KSVect* out, kes::KSText* text);
 
     // Tree building.
-    /// A child that has a parent already is kes::Exception 15.
+    /// A child that has a parent already is ERROR_INVALID_STATE.
     void addChild(std::unique_ptr<GenericNode> child);
     /// Inserts into the child order at index (0 when negative, appended at or past the end); the
     /// child is always drawn last.
     void addChild(int32_t index, std::unique_ptr<GenericNode> child);
     /// The node's shape from the shape factory, as child 0 sized with the node; null for a code
-    /// without a class. A node that has a shape is kes::Exception 18.
+    /// without a class. A node that has a shape is ERROR_CONNECTION.
     SmartArtShape* createShape(int32_t shapeType);
     /// The algorithm for the definition; null for a type without a class. A node that has an
-    /// algorithm is kes::Exception 18.
+    /// algorithm is ERROR_CONNECTION.
     Algorithm* createAlgorithm(const LayoutAlgorithm* definition);
-    /// The node owns algorithm from now on; a node that has an algorithm is kes::Exception 18.
+    /// The node owns algorithm from now on; a node that has an algorithm is ERROR_CONNECTION.
     Algorithm* setAlgorithm(std::unique_ptr<Algorithm> algorithm);
     /// Made on the first call as child 0, sized with the node; every call returns it.
     ConnectorShape* createConnector();
@@ -75,7 +75,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     /// the node keeps its angle.
     int32_t turn() const { return turn_; }
     /// Moves child n places later (earlier when negative) in the drawing order; moving an absent
-    /// child later is kes::Exception 137.
+    /// child later is ERROR_INDEX_OUT_OF_RANGE.
     void moveInDrawOrder(const GenericNode* child, int32_t n);
     void moveInChildOrder(const GenericNode* child, int32_t n);
 
@@ -94,7 +94,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     // Navigation.
     SmartArtNode* parent() const override;
     int32_t childCount() const override { return static_cast<int32_t>(renderChildren_.size()); }
-    /// Render-node children only; an index past them is kes::Exception 18.
+    /// Render-node children only; an index past them is ERROR_CONNECTION.
     SmartArtNode* child(int32_t index) const override;
     int32_t indexOfChild(const SmartArtNode* node) const override;
     const char16_t* name() const override { return GenericNode::name().c_str(); }
@@ -112,7 +112,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
     const std::vector<GenericNode*>& drawOrder() const { return drawOrder_; }
 
     // The slots and what the builder and the algorithms set.
-    /// A type outside 0 to 63 is kes::Exception 137.
+    /// A type outside 0 to 63 is ERROR_INDEX_OUT_OF_RANGE.
     Dimension& dimension(int32_t type);
     const Dimension& dimension(int32_t type) const;
     Dimension& dimension(ConstraintType type) { return dimension(static_cast<int32_t>(type)); }

@@ -33,7 +33,7 @@ class RenderTreeBuilder {
     RenderTreeBuilder& operator=(const RenderTreeBuilder&) = delete;
 
     /// The render tree of the resolved data model, owned by the caller. A layout definition with a
-    /// root node over a model without a document root is kes::Exception 137; whatever fails, the
+    /// root node over a model without a document root is ERROR_INDEX_OUT_OF_RANGE; whatever fails, the
     /// tree made so far is deleted before the exception passes on.
     std::unique_ptr<RenderDiagram> build(const kes::DetailLevel* detail);
 

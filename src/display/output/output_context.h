@@ -8,63 +8,10 @@
 #include "figeng/display_record.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/mapping_mode.h"
+#include "gdi/scoped_state.h"
 #include "rxcore/rxcore.h"
 
 namespace kes {
-
-/// Puts a context into the display-utilities block's output context and raises its nesting
-/// counter; the old context comes back and the counter goes down (never below 0) at the end.
-class ScopedOutputContext {
-  public:
-    ScopedOutputContext(DUContext* context, RXHANDLE output) : context_(context) {
-        if (!context_) return;
-        previous_ = context_->outputContext;
-        context_->outputContext = output;
-        ++context_->outputNesting;
-    }
-    ~ScopedOutputContext() {
-        if (!context_) return;
-        context_->outputContext = previous_;
-        if (context_->outputNesting > 0) --context_->outputNesting;
-    }
-    ScopedOutputContext(const ScopedOutputContext&) = delete;
-    ScopedOutputContext& operator=(const ScopedOutputContext&) = delete;
-
-  private:
-    DUContext* context_;
-    HostHandle previous_ = nullptr;
-};
-
-/// Saves a device context's state and restores it at the end.
-class ScopedSavedState {
-  public:
-    explicit ScopedSavedState(RXHANDLE dc) : dc_(dc), saved_(RXCall<RXDc::SaveDC>(dc)) {}
-    ~ScopedSavedState() {
-        if (saved_ != 0) RXCall<RXDc::RestoreDC>(dc_, saved_);
-    }
-    ScopedSavedState(const ScopedSavedState&) = delete;
-    ScopedSavedState& operator=(const ScopedSavedState&) = delete;
-
-  private:
-    RXHANDLE dc_;
-    int saved_;
-};
-
-/// Selects an object into a device context and selects the previous one back at the end.
-class ScopedSelectedObject {
-  public:
-    ScopedSelectedObject(RXHANDLE dc, HGDIOBJ object)
-        : dc_(dc), previous_(RXCall<RXDc::SelectObject>(dc, object)) {}
-    ~ScopedSelectedObject() {
-        if (previous_) RXCall<RXDc::SelectObject>(dc_, previous_);
-    }
-    ScopedSelectedObject(const ScopedSelectedObject&) = delete;
-    ScopedSelectedObject& operator=(const ScopedSelectedObject&) = delete;
-
-  private:
-    RXHANDLE dc_;
-    HGDIOBJ previous_;
-};
 
 /// A device context of a window, released at the end unless released before.
 class ScopedWindowContext {

@@ -93,9 +93,9 @@ class OwnedBitmap {
 
 /// Runs the pipeline to the end of the section; true when it got there.
 bool runToEnd(VectorPipeline& pipeline, GdiLayer& layer) {
-    uint32_t status = 0;
+    StepStatus status = RESULT_MORE_TO_DO;
     do status = pipeline.nextStep(&layer);
-    while (status == 0);
+    while (status == RESULT_MORE_TO_DO);
     return status == RESULT_DOCUMENT_FINISHED;
 }
 
@@ -136,7 +136,8 @@ bool VectorClipboardController::startPage(GdiLayer& layer, PageFacts& page) {
         return true;
     }
     VectorPipeline& pipeline = engine_.pipeline();
-    return pipeline.render(&layer, nullptr) == 0 && readPageFacts(pipeline.chunkerInfo(), page);
+    return pipeline.render(&layer, nullptr) == RESULT_MORE_TO_DO &&
+           readPageFacts(pipeline.chunkerInfo(), page);
 }
 
 bool VectorClipboardController::drawContent(GdiLayer& layer, RXHANDLE context) {

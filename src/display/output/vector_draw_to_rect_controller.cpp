@@ -96,7 +96,7 @@ bool VectorDrawToRectController::begin(DrawRequest* request) {
         // A stored metafile has no section for the pipeline to start: the page is the metafile's.
         player_ = std::make_unique<Win32NativeRender>(&record);
         if (!player_->loadMetafile()) return false;
-    } else if (pipeline_.render(layer.get(), nullptr) != 0) {
+    } else if (pipeline_.render(layer.get(), nullptr) != RESULT_MORE_TO_DO) {
         return false;
     }
     PageFacts page;
@@ -183,7 +183,7 @@ bool VectorDrawToRectController::draw(DrawRequest* request) {
         return false;
     }
     du->outputKind = uint16_t(OutputKind::Pipeline);
-    if (pipeline_.render(layer.get(), nullptr) != 0) return false;
+    if (pipeline_.render(layer.get(), nullptr) != RESULT_MORE_TO_DO) return false;
     PageFacts page;
     const bool known = readPageFacts(pipeline_.chunkerInfo(), page);
     const bool background = known && page.brush && du->plainOutput == 0 &&
@@ -195,7 +195,7 @@ bool VectorDrawToRectController::draw(DrawRequest* request) {
         layer->drawRectangle(b.left, b.top, b.right, b.bottom, nullptr, page.brush);
         if (page.brush->colorFlag() == 0) du->outputKind = uint16_t(OutputKind::Plain);
     }
-    while (pipeline_.nextStep(layer.get()) == 0) {
+    while (pipeline_.nextStep(layer.get()) == RESULT_MORE_TO_DO) {
     }
     return false;
 }

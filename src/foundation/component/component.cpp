@@ -6,13 +6,13 @@
 namespace kes {
 
 void Component::connect(PipelineStage* previous, PipelineStage* next) {
-    if (previous_ != nullptr || next_ != nullptr) throw Exception(ERROR_CONNECTION);
+    if (previous_ != nullptr || next_ != nullptr) throwError(ERROR_CONNECTION);
     if (previous != nullptr) {
-        if (!info_->hasInputs()) throw Exception(ERROR_CONNECTION);
+        if (!info_->hasInputs()) throwError(ERROR_CONNECTION);
         previous_ = previous;
     }
     if (next != nullptr) {
-        if (!info_->hasOutputs()) throw Exception(ERROR_CONNECTION);
+        if (!info_->hasOutputs()) throwError(ERROR_CONNECTION);
         next_ = next;
     }
 }
@@ -27,7 +27,7 @@ void Component::beginExecute(bool) {}
 void Component::endExecute() {}
 
 void Component::setInfo(const ComponentInfo* info) {
-    if (info_ != nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (info_ != nullptr) throwError(ERROR_INVALID_STATE);
     info_ = info;
 }
 

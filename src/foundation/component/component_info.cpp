@@ -8,11 +8,11 @@ namespace {
 
 template <typename Descriptor>
 const Descriptor* checkedAt(const std::deque<Descriptor>& entries, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= entries.size()) throw Exception(ERROR_INDEX_OUT_OF_RANGE);
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) throwError(ERROR_INDEX_OUT_OF_RANGE);
     return &entries[static_cast<size_t>(index)];
 }
 
-[[noreturn]] void refuseMissingList() { throw Exception(ERROR_INVALID_STATE); }
+[[noreturn]] void refuseMissingList() { throwError(ERROR_INVALID_STATE); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ PassthroughComponent::PassthroughComponent(Log* owner, uint32_t id, uint32_t ver
       hasInputs_(hasInputs) {}
 
 const InterfaceDescriptor* PassthroughComponent::getImplemented(int32_t index) const {
-    if (index != 0) throw Exception(ERROR_INVALID_STATE);
+    if (index != 0) throwError(ERROR_INVALID_STATE);
     return &descriptor_;
 }
 
@@ -32,12 +32,10 @@ void* PassthroughComponent::getProvidedInterface(uint32_t id, uint32_t version) 
     return getPrevious() != nullptr ? getPrevious()->findProvided(id, version) : nullptr;
 }
 
-void PassthroughComponent::setProperty(uint32_t, uint64_t) { throw Exception(ERROR_CONNECTION); }
+void PassthroughComponent::setProperty(uint32_t, uint64_t) { throwError(ERROR_CONNECTION); }
 
-void PassthroughComponent::setRequiredInterface(uint32_t, uint32_t, void*) {
-    throw Exception(ERROR_CONNECTION);
-}
+void PassthroughComponent::setRequiredInterface(uint32_t, uint32_t, void*) { throwError(ERROR_CONNECTION); }
 
-void PassthroughComponent::setUsedInterface(uint32_t, uint32_t, void*) { throw Exception(ERROR_CONNECTION); }
+void PassthroughComponent::setUsedInterface(uint32_t, uint32_t, void*) { throwError(ERROR_CONNECTION); }
 
 }  // namespace kes

@@ -29,7 +29,7 @@ Pipeline::~Pipeline() {
 }
 
 PipelineStage* Pipeline::getStage(int index) {
-    if (index < 0 || index > kMaxMiddleStage) throw Exception(ERROR_INVALID_STATE);
+    if (index < 0 || index > kMaxMiddleStage) throwError(ERROR_INVALID_STATE);
     while (static_cast<int>(middleStages_.size()) <= index) {
         middleStages_.push_back(std::make_unique<PipelineStage>(this, true, true));
     }
@@ -82,7 +82,7 @@ void Pipeline::deliverProperties(Component& component, uint32_t id) {
         if (const PropertyDescriptor* held = tableEntry(declared.id)) {
             component.setProperty(declared.id, held->value);
         } else if (declared.required) {
-            throw Exception(ERROR_INVALID_STATE);
+            throwError(ERROR_INVALID_STATE);
         }
     };
     if (id == ALL_PROPERTIES) {
@@ -93,15 +93,15 @@ void Pipeline::deliverProperties(Component& component, uint32_t id) {
 }
 
 void Pipeline::connect() {
-    if (connected_) throw Exception(ERROR_CONNECTION);
+    if (connected_) throwError(ERROR_CONNECTION);
     const std::vector<PipelineStage*> stages = ownerOrder();
     const auto drivingStages = std::count_if(stages.begin(), stages.end(), [](const PipelineStage* stage) {
         return stage->getActiveComponent() != nullptr;
     });
-    if (drivingStages != 1) throw Exception(ERROR_CONNECTION);
+    if (drivingStages != 1) throwError(ERROR_CONNECTION);
     activeComponent_ = static_cast<KSActiveComponent*>(
         findExportedInterface(KSACTIVECOMPONENT_INTERFACE_ID, INTERFACE_VERSION));
-    if (activeComponent_ == nullptr) throw Exception(ERROR_CONNECTION);
+    if (activeComponent_ == nullptr) throwError(ERROR_CONNECTION);
 
     const std::vector<PipelineStage*> chain = chainOrder();
     const size_t last = chain.size() - 1;
@@ -138,7 +138,7 @@ void handOverInterfaces(const PipelineStage& takers, ListCount count, ListEntry 
             if (void* iface = (offerers.*lookup)(wanted.id, wanted.version)) {
                 ((*component).*handOver)(wanted.id, wanted.version, iface);
             } else if (wanted.required) {
-                throw Exception(ERROR_CONNECTION);
+                throwError(ERROR_CONNECTION);
             }
         }
     }
@@ -162,8 +162,8 @@ void Pipeline::disconnect() {
     connected_ = false;
 }
 
-uint32_t Pipeline::executeFirst() {
-    if (!connected_) throw Exception(ERROR_INVALID_STATE);
+StepStatus Pipeline::executeFirst() {
+    if (!connected_) throwError(ERROR_INVALID_STATE);
     started_ = true;
     finished_ = false;
     logText_.setLength(0);
@@ -172,22 +172,22 @@ uint32_t Pipeline::executeFirst() {
     return runStep(true, "Unknown exception in Pipeline::executeFirst()");
 }
 
-uint32_t Pipeline::executeNext() {
-    if (!started_) throw Exception(ERROR_INVALID_STATE);
+StepStatus Pipeline::executeNext() {
+    if (!started_) throwError(ERROR_INVALID_STATE);
     if (finished_) return RESULT_DOCUMENT_FINISHED;
     return runStep(false, "Unknown exception in Pipeline::executeNext()");
 }
 
-uint32_t Pipeline::runStep(bool first, const char* unknownFailure) {
+StepStatus Pipeline::runStep(bool first, const char* unknownFailure) {
     const std::vector<PipelineStage*> stages = chainOrder();
-    uint32_t result = 0;
+    StepStatus result = RESULT_MORE_TO_DO;
     try {
         for (PipelineStage* stage : stages) stage->beginAll(first);
         result = first ? activeComponent_->executeFirst() : activeComponent_->executeNext();
         for (PipelineStage* stage : stages) stage->endAll();
     } catch (const Exception& e) {
         error(e);
-        result = e.getCode();
+        result = failedStep(e.getCode());
     } catch (...) {
         error(unknownFailure);
         throw;

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/component/active_component.h"
 #include "foundation/component/component_info.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/component/log.h"
@@ -62,10 +63,10 @@ class Pipeline final : public Log {
     /// Starts a rendering: empties the log, then runs the driver's first step. Returns 0 while there
     /// is more to do, 452 at the end, or the code of the Exception that stopped the step (logged).
     /// Any other exception is logged and passed on. Not connected: ERROR_INVALID_STATE.
-    uint32_t executeFirst();
+    StepStatus executeFirst();
     /// The next step, as executeFirst. Before executeFirst: ERROR_INVALID_STATE; once a step has
     /// returned 452 it returns 452 without calling any component.
-    uint32_t executeNext();
+    StepStatus executeNext();
 
     /// The first component's answer in the first, last, then middle stages, or null.
     void* findExportedInterface(uint32_t id, uint32_t version) const;
@@ -101,7 +102,7 @@ class Pipeline final : public Log {
     /// One declared property (or ALL_PROPERTIES) from the table to one component.
     void deliverProperties(Component& component, uint32_t id);
     PropertyDescriptor* tableEntry(uint32_t id);
-    uint32_t runStep(bool first, const char* unknownFailure);
+    StepStatus runStep(bool first, const char* unknownFailure);
 
     /// Starts a log entry: a line feed unless the log is empty.
     void beginEntry();

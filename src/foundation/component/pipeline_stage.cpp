@@ -25,29 +25,27 @@ void* firstAnswer(const std::vector<std::unique_ptr<Component>>& components, Loo
 
 PipelineStage::PipelineStage(Log* owner, bool hasOutputs, bool hasInputs)
     : owner_(owner), hasOutputs_(hasOutputs), hasInputs_(hasInputs) {
-    if (!hasOutputs && !hasInputs) throw Exception(ERROR_INVALID_STATE);
+    if (!hasOutputs && !hasInputs) throwError(ERROR_INVALID_STATE);
 }
 
 PipelineStage::~PipelineStage() = default;
 
 void PipelineStage::addComponent(const ComponentInfo& info) {
-    if (running_) throw Exception(ERROR_INVALID_STATE);
-    if (info.isActive() ? !components_.empty() : activeComponent_ != nullptr)
-        throw Exception(ERROR_INVALID_STATE);
-    if (info.hasOutputs() != hasOutputs_ || info.hasInputs() != hasInputs_)
-        throw Exception(ERROR_INVALID_STATE);
+    if (running_) throwError(ERROR_INVALID_STATE);
+    if (info.isActive() ? !components_.empty() : activeComponent_ != nullptr) throwError(ERROR_INVALID_STATE);
+    if (info.hasOutputs() != hasOutputs_ || info.hasInputs() != hasInputs_) throwError(ERROR_INVALID_STATE);
     std::unique_ptr<Component> component = info.createComponent(owner_);
-    if (component == nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (component == nullptr) throwError(ERROR_INVALID_STATE);
     Component& added = *components_.emplace_back(std::move(component));
     if (info.isActive()) {
         activeComponent_ = static_cast<KSActiveComponent*>(
             added.getExportedInterface(KSACTIVECOMPONENT_INTERFACE_ID, INTERFACE_VERSION));
-        if (activeComponent_ == nullptr) throw Exception(ERROR_INVALID_STATE);
+        if (activeComponent_ == nullptr) throwError(ERROR_INVALID_STATE);
     }
 }
 
 void PipelineStage::addPassthrough(uint32_t id, uint32_t version) {
-    if (running_ || activeComponent_ != nullptr) throw Exception(ERROR_INVALID_STATE);
+    if (running_ || activeComponent_ != nullptr) throwError(ERROR_INVALID_STATE);
     components_.push_back(
         std::make_unique<PassthroughComponent>(owner_, id, version, hasOutputs_, hasInputs_));
 }

@@ -25,7 +25,7 @@ class DwordHashMap {
     /// Stores value under key and returns the value it replaced, or null for a new key.
     /// A null value would read back as "no key": it is refused with ERROR_INVALID_STATE.
     T put(uint32_t key, T value) {
-        if (value == nullptr) throw Exception(ERROR_INVALID_STATE);
+        if (value == nullptr) throwError(ERROR_INVALID_STATE);
         auto [slot, added] = keys_.try_emplace(key, value);
         if (added) return nullptr;
         T replaced = slot->second;

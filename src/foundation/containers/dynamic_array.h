@@ -67,7 +67,7 @@ class DynamicArray {
   private:
     static constexpr int32_t kFirstCapacity = 32;
 
-    [[noreturn]] static void throwIndexOutOfRange() { throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE); }
+    [[noreturn]] static void throwIndexOutOfRange() { kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE); }
 
     size_t checked(int32_t index) const {
         if (index < 0 || index >= count()) throwIndexOutOfRange();

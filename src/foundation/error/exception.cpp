@@ -4,14 +4,14 @@
 
 namespace kes {
 
-Throwable::Throwable(uint32_t code, const char* text, const Throwable* cause, const char* sourceFile,
+Throwable::Throwable(ErrorCode code, const char* text, const Throwable* cause, const char* sourceFile,
                      uint32_t sourceLine)
     : code_(code), sourceLine_(sourceLine), cause_(cause != nullptr ? cause->clone() : nullptr) {
     if (sourceFile != nullptr) sourceFile_.assign(sourceFile);
     buildMessage(text, true);
 }
 
-Throwable::Throwable(uint32_t code, const String& text, const Throwable* cause, const char* sourceFile,
+Throwable::Throwable(ErrorCode code, const String& text, const Throwable* cause, const char* sourceFile,
                      uint32_t sourceLine)
     : Throwable(code, text.isEmpty() ? nullptr : text.c_str(), cause, sourceFile, sourceLine) {}
 
@@ -51,22 +51,22 @@ void Throwable::setMessage(const char* text) { buildMessage(text, false); }
 
 void Throwable::buildMessage(const char* text, bool askHook) {
     message_.setLength(0);
-    if (code_ != 0) {
+    if (codeNumber(code_) != 0) {
         message_.append("[0x");
-        message_.appendHex(code_);
+        message_.appendHex(codeNumber(code_));
         message_.append("] ");
     }
     if (text != nullptr && *text != '\0') {
         message_.append(text);
     } else if (askHook) {
-        appendMessageText(code_, message_, nullptr);
+        appendMessageText(codeNumber(code_), message_, nullptr);
     }
 }
 
 std::unique_ptr<Throwable> Exception::clone() const { return std::make_unique<Exception>(*this); }
 
-void throwError(uint32_t code, const char* text) { throw Exception(code, text); }
+void throwError(ErrorCode code, const char* text) { throw Exception(code, text); }
 
-void throwError(uint32_t code, const String& text) { throw Exception(code, text); }
+void throwError(ErrorCode code, const String& text) { throw Exception(code, text); }
 
 }  // namespace kes

@@ -9,21 +9,29 @@
 
 namespace kes {
 
-// Error codes carried by kes::Exception. A failed chunk-store call carries the store's own
-// result instead, so a code is any 32-bit value.
+/// The codes that kes::Exception carries, with the numbers that a host reads back from what().
+/// A failed chunk-store call carries the store's own result instead (storeFailure below), so a
+/// code may hold any 32-bit value, not only the names here.
+enum class ErrorCode : uint32_t {
+    /// A block on the process heap cannot be grown.
+    ERROR_OUT_OF_MEMORY = 13,
+    /// Not allowed in the object's present state, an argument outside what is accepted, or unsupported.
+    ERROR_INVALID_STATE = 15,
+    /// A required connection, interface, parent, neighbour or object is missing, or already present.
+    ERROR_CONNECTION = 18,
+    /// An index outside 0..count-1, or an element to remove that is not there.
+    ERROR_INDEX_OUT_OF_RANGE = 137,
+    /// A null text handed to a string's append.
+    ERROR_NULL_STRING = 261,
+};
+// The codes keep their short names in kes, as every throw site and catcher writes them.
+using enum ErrorCode;
 
-/// A block on the process heap cannot be grown.
-inline constexpr uint32_t ERROR_OUT_OF_MEMORY = 13;
-/// Not allowed in the object's present state, an argument outside what is accepted, or unsupported.
-inline constexpr uint32_t ERROR_INVALID_STATE = 15;
-/// A required connection, interface, parent, neighbour or object is missing, or already present.
-inline constexpr uint32_t ERROR_CONNECTION = 18;
-/// An index outside 0..count-1, or an element to remove that is not there.
-inline constexpr uint32_t ERROR_INDEX_OUT_OF_RANGE = 137;
-/// A null text handed to a string's append.
-inline constexpr uint32_t ERROR_NULL_STRING = 261;
-/// Not a failure: an execute step's result at the end of the document.
-inline constexpr uint32_t RESULT_DOCUMENT_FINISHED = 452;
+/// The number of a code, as the message prints it.
+constexpr uint32_t codeNumber(ErrorCode code) { return static_cast<uint32_t>(code); }
+
+/// A failed chunk-store call's own result (never 0), carried as the error's code.
+constexpr ErrorCode storeFailure(uint32_t result) { return ErrorCode{result}; }
 
 /// Base of the engine's exceptions. Holds a code, the message "[0x" + upper-case hexadecimal code
 /// + "] " + text (the text alone for code 0), a detail that handlers extend newest line first,
@@ -32,9 +40,9 @@ class Throwable : public std::exception {
   public:
     /// A null or empty text leaves the message at its code prefix; a null sourceFile stays empty;
     /// the cause, when given, is cloned.
-    explicit Throwable(uint32_t code, const char* text = nullptr, const Throwable* cause = nullptr,
+    explicit Throwable(ErrorCode code, const char* text = nullptr, const Throwable* cause = nullptr,
                        const char* sourceFile = nullptr, uint32_t sourceLine = 0);
-    Throwable(uint32_t code, const String& text, const Throwable* cause = nullptr,
+    Throwable(ErrorCode code, const String& text, const Throwable* cause = nullptr,
               const char* sourceFile = nullptr, uint32_t sourceLine = 0);
     Throwable(const Throwable& other);
     Throwable& operator=(const Throwable& other);
@@ -51,7 +59,7 @@ class Throwable : public std::exception {
     /// Rebuilds the message from the code and text.
     void setMessage(const char* text);
 
-    uint32_t getCode() const noexcept { return code_; }
+    ErrorCode getCode() const noexcept { return code_; }
     const String& getMessage() const noexcept { return message_; }
     const String& getDetail() const noexcept { return detail_; }
     const String& getSourceFile() const noexcept { return sourceFile_; }
@@ -64,7 +72,7 @@ class Throwable : public std::exception {
   private:
     void buildMessage(const char* text, bool askHook);
 
-    uint32_t code_;
+    ErrorCode code_;
     String message_;
     String sourceFile_;
     String detail_;
@@ -79,9 +87,9 @@ class Exception : public Throwable {
     std::unique_ptr<Throwable> clone() const override;
 };
 
-/// Throws kes::Exception with the code and text, and with no cause and no source, as every throw
-/// site of the engine does: the log then shows the message and the detail alone.
-[[noreturn]] void throwError(uint32_t code, const char* text = nullptr);
-[[noreturn]] void throwError(uint32_t code, const String& text);
+/// The one way the engine raises an error: throws kes::Exception by value with the code and text,
+/// no cause and no source, so that the log shows the message and the detail alone.
+[[noreturn]] void throwError(ErrorCode code, const char* text = nullptr);
+[[noreturn]] void throwError(ErrorCode code, const String& text);
 
 }  // namespace kes

@@ -28,7 +28,7 @@ class RecordReader {
         return offset <= bytes_.size() && count <= bytes_.size() - offset;
     }
 
-    /// Throws 15 unless count bytes from offset lie inside the record.
+    /// Throws ERROR_INVALID_STATE unless count bytes from offset lie inside the record.
     void require(size_t offset, size_t count) const;
 
     uint8_t u8(size_t offset) const { return read<uint8_t>(offset); }

@@ -37,12 +37,13 @@ class String {
     bool isEmpty() const noexcept { return buffer_.length() == 0; }
 
     /// count bytes of text from index from, up to the first NUL among them. A null text empties
-    /// the String; a negative from or count throws 137.
+    /// the String; a negative from or count throws ERROR_INDEX_OUT_OF_RANGE.
     String& assign(const char* text, int from, int count);
     String& assign(const char* text);
     String& assign(const char* text, int from);
     String& assign(const String& other, int from);
-    /// At most count bytes of other from index from; from not below other's length throws 137.
+    /// At most count bytes of other from index from; from not below other's length throws
+    /// ERROR_INDEX_OUT_OF_RANGE.
     String& assign(const String& other, int from, int count);
 
     String& append(char c);
@@ -62,7 +63,7 @@ class String {
     String& appendFloat(float value, int decimals = -1);
     String& appendDouble(double value, int decimals = -1);
 
-    /// A longer length is filled with spaces; a negative one throws 137.
+    /// A longer length is filled with spaces; a negative one throws ERROR_INDEX_OUT_OF_RANGE.
     void setLength(int n);
     /// Fills up to length n with fill; a length already reached changes nothing.
     void padRight(int n, char fill);

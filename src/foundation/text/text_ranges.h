@@ -18,7 +18,8 @@ inline int32_t restFrom(int32_t length, int from) {
 }
 
 /// At most count characters of a text of the given length from index from; a start not below the
-/// length throws 137. A negative from or count passes through, for the range form to refuse.
+/// length throws ERROR_INDEX_OUT_OF_RANGE. A negative from or count passes through, for the range form to
+/// refuse.
 inline int32_t rangeFrom(int32_t length, int from, int count) {
     if (from >= length) throwError(ERROR_INDEX_OUT_OF_RANGE);
     return static_cast<int32_t>(std::min<int64_t>(count, int64_t{length} - from));

@@ -57,7 +57,7 @@ class WString {
     virtual WString& append(const char16_t* text, int from, int count);
     virtual WString& append(char c);
     virtual WString& append(char16_t c);
-    /// A longer length is filled with spaces; a negative one throws 137.
+    /// A longer length is filled with spaces; a negative one throws ERROR_INDEX_OUT_OF_RANGE.
     virtual void setLength(int n);
 
     WString& assign(const char16_t* text);

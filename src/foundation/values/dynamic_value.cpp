@@ -68,8 +68,8 @@ void DynamicValue<T>::set(T v) {
 
 template <typename T>
 void DynamicValue<T>::setReference(DynamicValue* ref, float factor, bool pushOwnValue, bool breakOnSet) {
-    if (ref == nullptr) throw Exception(ERROR_INVALID_STATE);
-    if (ref->chainLeadsTo(this)) throw Exception(ERROR_INVALID_STATE, kReferenceToItself);
+    if (ref == nullptr) throwError(ERROR_INVALID_STATE);
+    if (ref->chainLeadsTo(this)) throwError(ERROR_INVALID_STATE, kReferenceToItself);
     if (reference_ != nullptr) reference_->removeListener(this);
     factor_ = factor;
     reference_ = ref;

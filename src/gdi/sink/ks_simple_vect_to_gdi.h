@@ -59,7 +59,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     ~KSSimpleVectToGdi() override;
 
     // Component.
-    /// Raises kes::Exception 15 without a layer.
+    /// Raises ERROR_INVALID_STATE without a layer.
     void start() override;
     /// Ends a run: clips, an owned palette and the device handles go; hotspots and text state stay.
     void stop() override;
@@ -138,6 +138,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     // count as visible.
     bool isPointVisible(const POINT& p) const;
     bool isRectVisible(const RECT& r) const;
+    /// A shape is tested by its box. Kept as part of the sink's contract, though no drawing asks it yet.
     bool isShapeVisible(const kes::VShape& shape) const;
 
     /// The host's record, or null before GEN_INFO_PROPERTY.

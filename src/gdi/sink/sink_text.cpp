@@ -30,8 +30,6 @@ constexpr char16_t kLineFeed = 10;
 constexpr uint32_t kScaleOne = 0x10001;
 constexpr int32_t kRatioDenominator = 10000;
 constexpr int32_t kRatioLimit = 32767;
-/// The plain copy mode that frames are drawn in.
-constexpr int kCopyPenMode = 13;
 constexpr uint32_t kMarkFrameFlag = 0x800;
 
 /// A font of the library for the length of a scope.
@@ -189,7 +187,7 @@ void KSSimpleVectToGdi::drawText(TextHandle* text, const kes::VRect* box, const 
     const int32_t escapement = kes::tenthsOfRadians(box->rotation());
     wrapper.setTextColors(style, escapement);
     DUContext* block = displayBlock();
-    RXCall<RXDc::SetTextAlign>(block != nullptr ? block->outputContext : nullptr, 0u);
+    RXCall<RXDc::SetTextAlign>(block != nullptr ? block->outputContext : nullptr, UINT{TA_LEFT | TA_TOP});
 
     const ScopedFont font(record(), wrapper.fontRequest());
     setUnits(block, text->unitsX, text->unitsY);
@@ -338,7 +336,8 @@ void KSSimpleVectToGdi::displayFrame(TextFrameRecord* frame, const kes::VRect* b
     if (!drawFrameAsLine(*frame, *box, style)) {
         const ScopedDrawing drawing(*this);
         DUContext* block = displayBlock();
-        RXCall<RXDc::SetROP2>(block != nullptr ? block->outputContext : nullptr, kCopyPenMode);
+        // Frames are drawn in the plain copy mode.
+        RXCall<RXDc::SetROP2>(block != nullptr ? block->outputContext : nullptr, int{R2_COPYPEN});
         const int32_t escapement = kes::tenthsOfRadians(box->rotation());
         wrapper.setTextColors(style, escapement);
 

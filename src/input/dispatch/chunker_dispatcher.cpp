@@ -17,7 +17,7 @@ constexpr uint32_t kEndOfSectionStream = 3;
 /// reader (and unlock the run) while it still reads its record.
 constexpr size_t kCopiedRecordSize = 512;
 
-bool isEndCode(uint32_t r) { return r == RESULT_SECTION_FINISHED || r == RESULT_DOCUMENT_FINISHED; }
+bool isEndCode(StepStatus r) { return r == RESULT_SECTION_FINISHED || r == RESULT_DOCUMENT_FINISHED; }
 
 bool closesRange(const CHChangeItem& item, uint32_t tag, uint32_t value) {
     return item.type == itemCode(ItemType::EndTag) && item.a == tag &&
@@ -45,7 +45,7 @@ class ChunkerDispatcher::LoopDepth {
 };
 
 void ChunkerDispatcher::enterLoop() {
-    if (loopDepth_ >= kMaxNestedLoops) throw Exception(ERROR_INVALID_STATE, "Run loops nested too deeply");
+    if (loopDepth_ >= kMaxNestedLoops) throwError(ERROR_INVALID_STATE, "Run loops nested too deeply");
     ++loopDepth_;
 }
 
@@ -58,14 +58,14 @@ ChunkerDispatcher::~ChunkerDispatcher() = default;
 void ChunkerDispatcher::resetForDocument() {
     tags_.fill({ChunkerReader::NoId, ChunkerReader::NoId});
     tagCount_ = 0;
-    pendingEndCode_ = 0;
+    pendingEndCode_ = RESULT_MORE_TO_DO;
 }
 
-uint32_t ChunkerDispatcher::dispatchItem(ChunkerReader& reader) {
+StepStatus ChunkerDispatcher::dispatchItem(ChunkerReader& reader) {
     const CHChangeItem* current = reader.currentItem();
-    if (current == nullptr) return 0;
+    if (current == nullptr) return RESULT_MORE_TO_DO;
     const CHChangeItem item = *current;
-    uint32_t result = 0;
+    StepStatus result = RESULT_MORE_TO_DO;
     try {
         result = handle(reader, item);
     } catch (Exception& e) {
@@ -74,32 +74,32 @@ uint32_t ChunkerDispatcher::dispatchItem(ChunkerReader& reader) {
         ChunkerReader::appendItemId(reader.currentId(), detail);
         detail.append("(change id=0x").appendHex(failing ? failing->type : item.type, 4).append(")");
         e.addDetail(detail);
-        throw Exception(e);
+        throw;
     }
-    if (pendingEndCode_ != 0) {
-        if (result == 0) result = pendingEndCode_;
-        pendingEndCode_ = 0;
+    if (pendingEndCode_ != RESULT_MORE_TO_DO) {
+        if (result == RESULT_MORE_TO_DO) result = pendingEndCode_;
+        pendingEndCode_ = RESULT_MORE_TO_DO;
     }
     return result;
 }
 
-uint32_t ChunkerDispatcher::handle(ChunkerReader& reader, const CHChangeItem& item) {
+StepStatus ChunkerDispatcher::handle(ChunkerReader& reader, const CHChangeItem& item) {
     switch (static_cast<ItemType>(item.type)) {
         case ItemType::EndMarker:
             callValueHandler(reader, item);
             if (item.a == kEndOfDocument) return RESULT_DOCUMENT_FINISHED;
             if (item.a == kEndOfSectionStream) return RESULT_SECTION_FINISHED;
-            return 0;
+            return RESULT_MORE_TO_DO;
         case ItemType::BeginTag:
             pushTag(item.a, item.b);
             callValueHandler(reader, item);
-            return 0;
+            return RESULT_MORE_TO_DO;
         case ItemType::EndTag:
             return handleEndTag(reader, item);
         case ItemType::PropertyString:
             loadPropertyString(item.a, item.b, item.c);
             callValueHandler(reader, item);
-            return 0;
+            return RESULT_MORE_TO_DO;
         default:
             break;
     }
@@ -108,15 +108,15 @@ uint32_t ChunkerDispatcher::handle(ChunkerReader& reader, const CHChangeItem& it
     } else if (RecordItemHandler handler = table_.recordHandler(item.type)) {
         callRecordHandler(reader, item, handler);
     }
-    return 0;
+    return RESULT_MORE_TO_DO;
 }
 
-uint32_t ChunkerDispatcher::handleEndTag(ChunkerReader& reader, const CHChangeItem& item) {
+StepStatus ChunkerDispatcher::handleEndTag(ChunkerReader& reader, const CHChangeItem& item) {
     CHChangeItem resolved = item;
     if (item.b == ChunkerReader::NoId) resolved.b = findTagId(item.a);
     callValueHandler(reader, resolved);
     const bool removed = popTag(resolved.a, resolved.b);
-    return !removed && (item.a & RangeTag::SkippedBit) != 0 ? RESULT_UNMATCHED_END : 0;
+    return !removed && (item.a & RangeTag::SkippedBit) != 0 ? RESULT_UNMATCHED_END : RESULT_MORE_TO_DO;
 }
 
 void ChunkerDispatcher::callValueHandler(ChunkerReader& reader, const CHChangeItem& item) {
@@ -136,18 +136,18 @@ void ChunkerDispatcher::callRecordHandler(ChunkerReader& reader, const CHChangeI
     handler(reader, item.type, RecordReader(std::span(copy.data(), inRun.size())), context_);
 }
 
-uint32_t ChunkerDispatcher::runToEndOfRun(bool stopOn460, bool* movedOn) {
+StepStatus ChunkerDispatcher::runToEndOfRun(bool stopOn460, bool* movedOn) {
     bool saw451 = false;
     bool saw452 = false;
-    uint32_t r = 0;
+    StepStatus r = RESULT_MORE_TO_DO;
     if (movedOn) *movedOn = false;
     if (reader_.currentItem() != nullptr) {
         while (true) {
             r = dispatchItem(reader_);
             if (r == RESULT_SECTION_FINISHED) saw451 = true;
             if (r == RESULT_DOCUMENT_FINISHED) saw452 = true;
-            if (isEndCode(r) || (r == RESULT_UNMATCHED_END && !stopOn460)) r = 0;
-            if (r != 0) break;
+            if (isEndCode(r) || (r == RESULT_UNMATCHED_END && !stopOn460)) r = RESULT_MORE_TO_DO;
+            if (r != RESULT_MORE_TO_DO) break;
             if (reader_.currentItem() == nullptr ||
                 reader_.currentId() >= reader_.slot(ChunkerReader::ChangeSlot).lastId)
                 break;
@@ -163,23 +163,23 @@ uint32_t ChunkerDispatcher::runToEndOfRun(bool stopOn460, bool* movedOn) {
             if (movedOn) *movedOn = true;
         }
     }
-    if (r != 0) return r;
+    if (r != RESULT_MORE_TO_DO) return r;
     if (saw452) return RESULT_DOCUMENT_FINISHED;
     if (saw451) return RESULT_SECTION_FINISHED;
-    return 0;
+    return RESULT_MORE_TO_DO;
 }
 
-uint32_t ChunkerDispatcher::runUntilItemType(uint32_t type, bool skipFirst, bool stepPastMatch,
-                                             bool secondReader) {
+StepStatus ChunkerDispatcher::runUntilItemType(uint32_t type, bool skipFirst, bool stepPastMatch,
+                                               bool secondReader) {
     const LoopDepth depth(*this);
     ChunkerReader& reader = choose(secondReader);
-    pendingEndCode_ = 0;
+    pendingEndCode_ = RESULT_MORE_TO_DO;
     if (skipFirst) reader.nextItem();
-    uint32_t r = 0;
+    StepStatus r = RESULT_MORE_TO_DO;
     while (const CHChangeItem* item = reader.currentItem()) {
         const uint32_t itemType = item->type;
         r = dispatchItem(reader);
-        if (r != 0) break;
+        if (r != RESULT_MORE_TO_DO) break;
         if (itemType == type) {
             if (stepPastMatch) reader.nextItem();
             break;
@@ -215,14 +215,14 @@ bool ChunkerDispatcher::runTaggedRange(uint32_t tag, uint32_t value, bool skipBe
     return found;
 }
 
-uint32_t ChunkerDispatcher::runSection(uint32_t section) {
+StepStatus ChunkerDispatcher::runSection(uint32_t section) {
     uint32_t first = ChunkerReader::NoId;
     try {
         reader_.getSectionInfo(section, &first, nullptr);
     } catch (const Exception& e) {
-        return e.getCode();
+        return failedStep(e.getCode());
     }
-    if (first == ChunkerReader::NoId) return 0;
+    if (first == ChunkerReader::NoId) return RESULT_MORE_TO_DO;
     reader_.setIdCurChange(first);
     return runToEndOfRun(false);
 }

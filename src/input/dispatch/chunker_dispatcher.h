@@ -9,16 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/component/active_component.h"
 #include "foundation/text/wstring.h"
 #include "input/dispatch/item_table.h"
 #include "input/reader/chunker_reader.h"
 
 namespace kes {
-
-/// A run of a section's stream ends here, but the document goes on.
-inline constexpr uint32_t RESULT_SECTION_FINISHED = 451;
-/// An end item of a tag with bit 29 closed no open range: the document ends.
-inline constexpr uint32_t RESULT_UNMATCHED_END = 460;
 
 /// A property text read from the chunk store, with the same UTF-16 units twice: as a string and as
 /// a zero-terminated buffer.
@@ -53,19 +49,19 @@ class ChunkerDispatcher {
     ChunkerReader& reader() { return reader_; }
     const ChunkerReader& reader() const { return reader_; }
 
-    /// Handles the reader's current item; 0 or an end code (451, 452, 460).
-    uint32_t dispatchItem(ChunkerReader& reader);
+    /// Handles the reader's current item; RESULT_MORE_TO_DO or an end code.
+    StepStatus dispatchItem(ChunkerReader& reader);
 
     /// The rest of the loaded run; then the reader moves to the first item of the next run. Sets
     /// movedOn (when given) to whether there was a next item to move to.
-    uint32_t runToEndOfRun(bool stopOn460, bool* movedOn = nullptr);
+    StepStatus runToEndOfRun(bool stopOn460, bool* movedOn = nullptr);
     /// Dispatches from the current item (or the one after it) through the first item of the type.
-    uint32_t runUntilItemType(uint32_t type, bool skipFirst, bool stepPastMatch, bool secondReader);
+    StepStatus runUntilItemType(uint32_t type, bool skipFirst, bool stepPastMatch, bool secondReader);
     /// Replays the range (tag, value) defined elsewhere and puts the main reader back; false when
     /// the range or its end is not found.
     bool runTaggedRange(uint32_t tag, uint32_t value, bool skipBegin, bool skipEnd, bool secondReader);
-    /// Runs a whole section from its first run; a failure's code is the result.
-    uint32_t runSection(uint32_t section);
+    /// Runs a whole section from its first run; a failure's status is the result.
+    StepStatus runSection(uint32_t section);
 
     bool popTag(uint32_t tag, uint32_t value);
     void pushTag(uint32_t tag, uint32_t value);
@@ -82,8 +78,8 @@ class ChunkerDispatcher {
 
   private:
     class LoopDepth;
-    uint32_t handle(ChunkerReader& reader, const CHChangeItem& item);
-    uint32_t handleEndTag(ChunkerReader& reader, const CHChangeItem& item);
+    StepStatus handle(ChunkerReader& reader, const CHChangeItem& item);
+    StepStatus handleEndTag(ChunkerReader& reader, const CHChangeItem& item);
     void callValueHandler(ChunkerReader& reader, const CHChangeItem& item);
     void callRecordHandler(ChunkerReader& reader, const CHChangeItem& item, RecordItemHandler handler);
     ChunkerReader& choose(bool secondReader) { return secondReader ? second_ : reader_; }
@@ -97,7 +93,7 @@ class ChunkerDispatcher {
     std::unordered_map<uint32_t, std::unique_ptr<PropertyString>> stringsByItem_;
     std::array<Tag, kTagStackSize> tags_{};
     uint32_t tagCount_ = 0;
-    uint32_t pendingEndCode_ = 0;
+    StepStatus pendingEndCode_ = RESULT_MORE_TO_DO;
     uint32_t loopDepth_ = 0;
 };
 

@@ -13,13 +13,13 @@ uint32_t ItemTypeTable::recordSlot(uint32_t type) {
 }
 
 void ItemTypeTable::setValueHandler(uint32_t type, ValueItemHandler handler) {
-    if (type >= kValueTypes) throw Exception(ERROR_INVALID_STATE);
+    if (type >= kValueTypes) throwError(ERROR_INVALID_STATE);
     slots_[type].value = handler;
 }
 
 void ItemTypeTable::setRecordHandler(uint32_t type, RecordItemHandler handler) {
     const uint32_t slot = recordSlot(type);
-    if (slot >= kSlots) throw Exception(ERROR_INVALID_STATE);
+    if (slot >= kSlots) throwError(ERROR_INVALID_STATE);
     slots_[slot].record = handler;
 }
 

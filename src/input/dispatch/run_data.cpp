@@ -29,7 +29,7 @@ void requireListRange(CHSTORE store, uint32_t list, uint32_t first, uint32_t cou
     String text("CHGetItems( ");
     text.append(listName).append(", 0x").appendHex(first, 0).append(", ").appendUnsigned(count, 0).append(
         ") failed");
-    throw Exception(result != CH_OK ? result : uint32_t{CH_ERROR_BAD_ARGUMENT}, text);
+    throwError(storeFailure(result != CH_OK ? result : uint32_t{CH_ERROR_BAD_ARGUMENT}), text);
 }
 
 }  // namespace kes

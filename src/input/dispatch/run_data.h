@@ -15,7 +15,7 @@
 namespace kes {
 
 /// count entries of entrySize bytes from id in one of the loaded run's lists; empty when count is
-/// 0. A range outside the run's part of the list raises 15 naming the list's kind.
+/// 0. A range outside the run's part of the list raises ERROR_INVALID_STATE naming the list's kind.
 std::span<const std::byte> runListData(ChunkerReader& reader, ChunkerReader::Slot slot, const char* kind,
                                        uint32_t id, uint32_t count, uint32_t entrySize);
 
@@ -34,7 +34,7 @@ inline RecordReader getTextData(ChunkerReader& reader, uint32_t id, uint32_t cou
     return RecordReader(runListData(reader, ChunkerReader::TextSlot, "text list", id, count, 2));
 }
 
-/// The record at offset as the shared layout T; raises 15 when the bytes are too short.
+/// The record at offset as the shared layout T; raises ERROR_INVALID_STATE when the bytes are too short.
 template <typename T>
 T readRecord(const RecordReader& data, size_t offset = 0) {
     static_assert(std::is_trivially_copyable_v<T>);

@@ -186,7 +186,7 @@ std::vector<kes::TransformRecord> readTransforms(const RecordReader& record, siz
     const uint32_t count = record.u32(countOffset);
     const size_t first = countOffset + sizeof(uint32_t);
     if (!record.has(first, 0) || uint64_t{count} * sizeof(kes::TransformRecord) > record.size() - first)
-        throw kes::Exception(kes::ERROR_INVALID_STATE);
+        kes::throwError(kes::ERROR_INVALID_STATE);
     std::vector<kes::TransformRecord> transforms(count);
     for (uint32_t i = 0; i < count; ++i)
         transforms[i] =

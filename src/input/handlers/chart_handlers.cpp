@@ -204,7 +204,7 @@ void endLegendItem(ChunkerState& s) {
         message.appendHex(value, 0);
     else
         message.appendUnsigned(value, 0);
-    throw kes::Exception(kes::ERROR_INVALID_STATE, message);
+    kes::throwError(kes::ERROR_INVALID_STATE, message);
 }
 
 kes::KSAxisTypetag toAxisType(uint32_t value) {
@@ -228,7 +228,7 @@ void endSeriesScope(ChunkerState& s) {
 }
 
 void closeOpenChartContext(ChunkerReader& reader, ChunkerState& s) {
-    if (!s.has(Context::Chart)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!s.has(Context::Chart)) kes::throwError(kes::ERROR_CONNECTION);
     const auto close = [&](Context bit, const char* text, auto&& action) {
         if (!s.has(bit)) return;
         s.error(text);
@@ -414,7 +414,7 @@ void onBeginPieSplit(ChunkerReader&, uint32_t, const RecordReader& record, Chunk
 
 void onAxisTextAngle(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
     const int32_t degrees = record.i32(0);
-    if (degrees < -90 || degrees > 90) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (degrees < -90 || degrees > 90) kes::throwError(kes::ERROR_INVALID_STATE);
     if (KSChart* chart = chartOutput(stateOf(state))) chart->axisTextAngle(degrees);
 }
 

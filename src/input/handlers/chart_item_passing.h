@@ -39,7 +39,8 @@ void passStyleByTag(kes::ChunkerReader&, uint32_t, const kes::RecordReader& reco
 }
 
 template <void (kes::KSChart::*Message)(uint32_t)>
-void passFormatByTag(kes::ChunkerReader& reader, uint32_t, const kes::RecordReader& record, ChunkerState* state) {
+void passFormatByTag(kes::ChunkerReader& reader, uint32_t, const kes::RecordReader& record,
+                     ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const uint32_t format = reader.getTagChangeId(RangeTag::NumberFormat, record.u32(0));
     if (format == kNoId) return;
@@ -54,7 +55,7 @@ void endInner(ChunkerState& s, Context bit) {
 }
 
 inline void refuse(kes::ChunkerReader&, uint32_t, const kes::RecordReader&, ChunkerState*) {
-    throw kes::Exception(kes::ERROR_CONNECTION);
+    kes::throwError(kes::ERROR_CONNECTION);
 }
 
 inline void ignore(kes::ChunkerReader&, uint32_t, const kes::RecordReader&, ChunkerState*) {}

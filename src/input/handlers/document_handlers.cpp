@@ -138,7 +138,7 @@ int32_t effectOf(uint32_t code) {
 }
 
 void onCharAttributeSwitch(ChunkerReader&, uint32_t a, uint32_t b, uint32_t, ChunkerState* state) {
-    if (b > 1) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (b > 1) kes::throwError(kes::ERROR_INVALID_STATE);
     ChunkerState& s = stateOf(state);
     const bool on = b == 1;
     if (a == uint32_t(CharAttributeCode::CharFlag)) {
@@ -175,7 +175,7 @@ void onFontFace(ChunkerReader& reader, uint32_t a, uint32_t, uint32_t, ChunkerSt
         std::array<std::byte, sizeof(figeng::records::FontEntry)> bytes{};
         if (const uint32_t result = CHGetItem(store, CH_LIST_KEYED, id, bytes.data(), nullptr);
             result != CH_OK)
-            throw kes::Exception(result);
+            kes::throwError(kes::storeFailure(result));
         const auto entry = kes::readRecord<figeng::records::FontEntry>(kes::RecordReader(bytes));
         if (entry.fontId == a) {
             if (entry.faceName != nullptr) s.currentStyle().editFont().setFaceName(entry.faceName);
@@ -216,7 +216,7 @@ void onTextFrame(ChunkerReader& reader, uint32_t, uint32_t b, uint32_t c, Chunke
     while (id != kNoId) {
         uint32_t next = kNoId;
         if (const uint32_t result = CHGetChangeItem(reader.store(), id, &item, &next); result != CH_OK)
-            throw kes::Exception(result);
+            kes::throwError(kes::storeFailure(result));
         if (item.type == itemCode(ItemType::FrameAttributes)) break;
         if (item.type == itemCode(ItemType::EndTag)) return;
         id = next;
@@ -226,7 +226,7 @@ void onTextFrame(ChunkerReader& reader, uint32_t, uint32_t b, uint32_t c, Chunke
     if (const uint32_t result =
             CHGetItem(reader.store(), CH_LIST_FRAMEATTR, item.a, attributes.data(), nullptr);
         result != CH_OK)
-        throw kes::Exception(result);
+        kes::throwError(kes::storeFailure(result));
     if (kes::KSVect* vect = s.owner().vect())
         vect->textFrame(frame.data(), attributes.data(), id, s.currentTransform());
 }

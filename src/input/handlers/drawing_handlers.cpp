@@ -48,7 +48,7 @@ void sendDiagramShape(ChunkerState& s, uint32_t type, const RECT& box) {
 }
 
 void refuse(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {
-    throw kes::Exception(kes::ERROR_CONNECTION);
+    kes::throwError(kes::ERROR_CONNECTION);
 }
 
 void ignore(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {}
@@ -176,7 +176,7 @@ void onTextAtCurrentPosition(ChunkerReader&, uint32_t, const RecordReader& recor
 
 float radians(int64_t tenths) { return static_cast<float>(tenths) * 3.1415927f / 1800.0f; }
 
-/// The flips of the section; both raise 18 before a section header.
+/// The flips of the section; both raise ERROR_CONNECTION before a section header.
 struct Flips {
     explicit Flips(const ChunkerState& s) : x(s.isFlippedX()), y(s.isFlippedY()) {}
     bool same() const { return x == y; }
@@ -435,7 +435,7 @@ void onBitmap(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState
         const uint64_t paletteOffset = bitsOffset + ((uint64_t{header.bitsSize} + 3) & ~uint64_t{3});
         const uint64_t paletteSize = uint64_t{header.paletteCount} * 4;
         if (paletteOffset > record.size() || paletteSize > record.size() - paletteOffset)
-            throw kes::Exception(kes::ERROR_INVALID_STATE);
+            kes::throwError(kes::ERROR_INVALID_STATE);
         palette = record.bytesAt(static_cast<size_t>(paletteOffset), static_cast<size_t>(paletteSize)).data();
     }
     const void* imageHeader =

@@ -11,7 +11,7 @@ namespace chunkertomixed {
 
 /// The drawing state a handler was given; a handler called without one has nothing to act on.
 inline ChunkerState& stateOf(ChunkerState* state) {
-    if (state == nullptr) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (state == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     return *state;
 }
 

@@ -225,7 +225,7 @@ void endIf(ChunkerState& s) {
                 if (d) d->setIfValueHierBranch(v);
                 break;
             case IfArgument::Unsupported:
-                throw kes::Exception(kes::ERROR_INVALID_STATE);
+                kes::throwError(kes::ERROR_INVALID_STATE);
             default:
                 if (d) d->setIfValueInt(v);
                 break;

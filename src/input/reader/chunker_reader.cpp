@@ -19,14 +19,6 @@ namespace {
 constexpr uint32_t kSlotLists[5] = {CH_LIST_CHANGE, CH_LIST_TEXT, CH_LIST_BINARY, CH_LIST_VECTOR,
                                     CH_LIST_RUNLOCK};
 
-[[noreturn]] void raise(uint32_t code, const String& text) {
-    throw Exception(code, text, nullptr, nullptr, 0);
-}
-
-[[noreturn]] void raise(uint32_t code) {
-    throw Exception(code, static_cast<const char*>(nullptr), nullptr, nullptr, 0);
-}
-
 String& operator<<(String& text, const char* more) { return text.append(more); }
 
 String& operator<<(String& text, uint32_t decimal) { return text.appendUnsigned(decimal, 0); }
@@ -69,7 +61,7 @@ bool isEndOf(const CHChangeItem& item, uint32_t tag, uint32_t value) {
 }  // namespace
 
 ChunkerReader::ChunkerReader(CHSTORE store) : store_(store), access_(store) {
-    if (!store) raise(ERROR_INVALID_STATE);
+    if (!store) throwError(ERROR_INVALID_STATE);
     for (size_t i = 0; i < slots_.size(); ++i) slots_[i].list = kSlotLists[i];
 }
 
@@ -94,7 +86,8 @@ void ChunkerReader::lockSlot(ListSlot& slot) {
     if (result == CH_NO_ITEM) return;
     if (result != CH_OK) {
         String text;
-        raise(result, text << "CHGetRunInfo( 0x" << hex(run_) << ", " << slot.list << " )");
+        throwError(storeFailure(result),
+                   text << "CHGetRunInfo( 0x" << hex(run_) << ", " << slot.list << " )");
     }
     const uint64_t count = uint64_t{info.lastId} - info.firstId + 1;
     if (info.lastId < info.firstId || count == 0) return;
@@ -102,8 +95,8 @@ void ChunkerReader::lockSlot(ListSlot& slot) {
     const uint32_t locked = CHLockItemRange(store_, slot.list, info.firstId, uint32_t(count), &entries);
     if (locked != CH_OK) {
         String text;
-        raise(locked, text << "CHLockItemRange( " << slot.list << ", " << info.firstId << ", "
-                           << uint32_t(count) << " )");
+        throwError(storeFailure(locked), text << "CHLockItemRange( " << slot.list << ", " << info.firstId
+                                              << ", " << uint32_t(count) << " )");
     }
     slot.firstId = info.firstId;
     slot.lastId = info.lastId;
@@ -136,8 +129,9 @@ void ChunkerReader::loadRun(uint32_t run) {
         result = CHGetSectionInfo(store_, ++section, &info);
     if (result != CH_OK) {
         String text;
-        raise(result, text << "Error in ChunkerReader::loadRun when calling CHGetSectionInfo for section "
-                           << section);
+        throwError(
+            storeFailure(result),
+            text << "Error in ChunkerReader::loadRun when calling CHGetSectionInfo for section " << section);
     }
     section_ = section;
     sectionHint_ = section;
@@ -169,7 +163,7 @@ void ChunkerReader::unloadRun() {
     currentItem_ = nullptr;
     section_ = NoId;
     run_ = NoId;
-    if (failure != CH_OK) raise(failure, text);
+    if (failure != CH_OK) throwError(storeFailure(failure), text);
 }
 
 void ChunkerReader::step() {
@@ -217,16 +211,17 @@ void ChunkerReader::setIdCurChange(uint32_t id) {
         const uint32_t result = CHGetRunFromItemId(store_, id, &run);
         if (result != CH_OK) {
             String text;
-            raise(
-                result,
+            throwError(
+                storeFailure(result),
                 text << "Error in ChunkerReader::setIdCurChange when calling CHGetRunFromItemId for item id "
                      << itemId(id));
         }
         loadRun(run);
         if (!inRun()) {
             String text;
-            raise(ERROR_CONNECTION, text << "Error in ChunkerReader::setIdCurChange: Requested change item "
-                                         << itemId(id) << "does not exist");
+            throwError(ERROR_CONNECTION,
+                       text << "Error in ChunkerReader::setIdCurChange: Requested change item " << itemId(id)
+                            << "does not exist");
         }
     }
     currentId_ = id;
@@ -239,9 +234,9 @@ uint32_t ChunkerReader::nextChangeItemId(uint32_t id) {
     if (result == CH_NO_ITEM) return next;
     if (result != CH_OK) {
         String text;
-        raise(result,
-              text << "Error in ChunkerReader::nextChangeItemId when calling CHNextItemId for item id "
-                   << itemId(id));
+        throwError(storeFailure(result),
+                   text << "Error in ChunkerReader::nextChangeItemId when calling CHNextItemId for item id "
+                        << itemId(id));
     }
     return next;
 }
@@ -251,24 +246,26 @@ bool ChunkerReader::getSectionInfo(uint32_t section, uint32_t* firstItemId, uint
     uint32_t result = CHGetSectionInfo(store_, section, &info);
     if (result != CH_OK) {
         String text;
-        raise(result,
-              text << "Error in ChunkerReader::getSectionInfo when calling CHGetSectionInfo for section "
-                   << section);
+        throwError(storeFailure(result),
+                   text << "Error in ChunkerReader::getSectionInfo when calling CHGetSectionInfo for section "
+                        << section);
     }
     uint32_t run = NoId;
     result = CHGetRunFromItemId(store_, info.startItemId, &run);
     if (result != CH_OK) {
         String text;
-        raise(result, text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunFromItemId for "
-                              "section start id "
-                           << itemId(info.startItemId));
+        throwError(storeFailure(result),
+                   text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunFromItemId for "
+                           "section start id "
+                        << itemId(info.startItemId));
     }
     CHRunInfo runInfo{};
     result = CHGetRunInfo(store_, run, CH_LIST_CHANGE, &runInfo);
     if (result != CH_OK) {
         String text;
-        raise(result,
-              text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunInfo for run " << run);
+        throwError(
+            storeFailure(result),
+            text << "Error in ChunkerReader::getSectionInfo when calling CHGetRunInfo for run " << run);
     }
     if (firstItemId) *firstItemId = runInfo.firstId;
     if (lastItemId) *lastItemId = info.lastItemId;
@@ -280,7 +277,7 @@ bool ChunkerReader::locateTagTrack() {
     uint32_t first = NoId;
     const uint32_t result = CHGetItemId(store_, CH_LIST_TAGTRACK, 0, &first);
     if (result == CH_NO_ITEM) return false;  // an empty tag track has no first entry yet
-    if (result != CH_OK) raise(result);
+    if (result != CH_OK) throwError(storeFailure(result));
     tagListFirstId_ = first;
     return true;
 }
@@ -324,16 +321,17 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
     if (!locateTagTrack()) return NoId;
     uint32_t count = 0;
     if (const uint32_t result = CHGetItemCount(store_, CH_LIST_TAGTRACK, &count); result != CH_OK)
-        raise(result);
+        throwError(storeFailure(result));
     if (count == 0) return NoId;
 
     const LockedRange locked(access_, ChunkList::TagTrack, tagListFirstId_, count);
     if (!locked.locked()) {
         String text;
-        raise(locked.result(),
-              text << "Unexpected error in ChunkerReader::getTagChangeId when calling CHLockItemRange for "
-                      "LIST_TAGTRACK id "
-                   << itemId(tagListFirstId_) << ", count " << count);
+        throwError(
+            storeFailure(locked.result()),
+            text << "Unexpected error in ChunkerReader::getTagChangeId when calling CHLockItemRange for "
+                    "LIST_TAGTRACK id "
+                 << itemId(tagListFirstId_) << ", count " << count);
     }
     const RecordReader entries(locked.bytes());
     indexTagTrack(entries, count);
@@ -346,8 +344,8 @@ uint32_t ChunkerReader::getTagChangeId(uint32_t tag, uint32_t value) {
 void ChunkerReader::standBeforeCurrent(const char* where) {
     if (atRunStart()) {
         String text;
-        raise(ERROR_CONNECTION, text << "Error in ChunkerReader::" << where << ": Selected change item "
-                                     << itemId(currentId_) << "falls at the beginning of a run");
+        throwError(ERROR_CONNECTION, text << "Error in ChunkerReader::" << where << ": Selected change item "
+                                          << itemId(currentId_) << "falls at the beginning of a run");
     }
     setIdCurChange(currentId_ - 1);
 }
@@ -377,7 +375,7 @@ bool ChunkerReader::skipToEndTag(uint32_t tag, uint32_t value) {
         if (item.type == uint32_t(ItemType::BeginTag)) open.push_back({item.a, item.b});
         step();
     }
-    if (open.size() > 1) raise(ERROR_CONNECTION);
+    if (open.size() > 1) throwError(ERROR_CONNECTION);
     return false;
 }
 
@@ -390,7 +388,7 @@ bool ChunkerReader::skipToChangeItem(uint32_t type) {
             return true;
         }
         if (item.type == uint32_t(ItemType::BeginTag)) {
-            if (!skipToEndTag(item.a, item.b)) raise(ERROR_CONNECTION);
+            if (!skipToEndTag(item.a, item.b)) throwError(ERROR_CONNECTION);
         }
         step();
     }
@@ -415,30 +413,32 @@ void ChunkerReader::readPropertyText(uint32_t firstId, uint32_t count, uint16_t*
     if (const uint32_t result = CHGetItems(store_, CH_LIST_PROPERTYTEXT, firstId, count, out);
         result != CH_OK) {
         String text;
-        raise(result,
-              text << "CHGetItems( LIST_PROPERTYTEXT, 0x" << hex(firstId) << ", " << count << ") failed");
+        throwError(storeFailure(result), text << "CHGetItems( LIST_PROPERTYTEXT, 0x" << hex(firstId) << ", "
+                                              << count << ") failed");
     }
 }
 
 void ChunkerReader::readColors(uint32_t firstId, uint32_t count, uint32_t* out) {
     if (const uint32_t result = CHGetItems(store_, CH_LIST_COLOR, firstId, count, out); result != CH_OK) {
         String text;
-        raise(result, text << "CHGetItems( LIST_COLOR, 0x" << hex(firstId) << ", " << count << ") failed");
+        throwError(storeFailure(result),
+                   text << "CHGetItems( LIST_COLOR, 0x" << hex(firstId) << ", " << count << ") failed");
     }
 }
 
 void ChunkerReader::throwDataOutOfRange(const char* kind, uint32_t id, uint32_t size, uint32_t first,
                                         uint32_t last) {
     String text;
-    raise(ERROR_INVALID_STATE, text << "Requested " << kind << " data (id=0x" << hex(id) << ", size=" << size
-                                    << ", end=0x" << hex(id + size)
-                                    << ") is out of range of current chunk (0x" << hex(first) << "..0x"
-                                    << hex(last) << ")");
+    throwError(ERROR_INVALID_STATE, text << "Requested " << kind << " data (id=0x" << hex(id)
+                                         << ", size=" << size << ", end=0x" << hex(id + size)
+                                         << ") is out of range of current chunk (0x" << hex(first) << "..0x"
+                                         << hex(last) << ")");
 }
 
 uint32_t ChunkerReader::firstItemId() {
     uint32_t id = NoId;
-    if (const uint32_t result = CHGetItemId(store_, CH_LIST_CHANGE, 0, &id); result != CH_OK) raise(result);
+    if (const uint32_t result = CHGetItemId(store_, CH_LIST_CHANGE, 0, &id); result != CH_OK)
+        throwError(storeFailure(result));
     return id;
 }
 

@@ -90,7 +90,7 @@ class ChunkerReader {
     void step();
     bool atRunStart() const { return currentId_ == slots_[ChangeSlot].firstId; }
     /// Leaves the reader on the item before the current one, which ends a skip; an end at the run's
-    /// first item is error 18 with the caller's name in the message.
+    /// first item is ERROR_CONNECTION with the caller's name in the message.
     void standBeforeCurrent(const char* where);
     /// Finds the tag track's first id once; false while the track is empty.
     bool locateTagTrack();

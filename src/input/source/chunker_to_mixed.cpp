@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kNoId = 0xFFFFFFFF;
 
-bool endsDocument(uint32_t r) {
+bool endsDocument(kes::StepStatus r) {
     return r == kes::RESULT_SECTION_FINISHED || r == kes::RESULT_DOCUMENT_FINISHED ||
            r == kes::RESULT_UNMATCHED_END;
 }
@@ -59,7 +59,7 @@ ChunkerToMixed::ChunkerToMixed(kes::Log* owner, const kes::ComponentInfo* info)
 ChunkerToMixed::~ChunkerToMixed() { dispatcher_.reset(); }
 
 void ChunkerToMixed::start() {
-    if (store_ == nullptr || dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (store_ == nullptr || dispatcher_) kes::throwError(kes::ERROR_CONNECTION);
     dispatcher_ = std::make_unique<kes::ChunkerDispatcher>(store_, kes::chunkSourceItemTable(), state_.get());
 }
 
@@ -94,34 +94,34 @@ void ChunkerToMixed::setUsedInterface(uint32_t id, uint32_t version, void* iface
     kes::takeInterface(id, version, iface, document_);
 }
 
-uint32_t ChunkerToMixed::executeFirst() {
-    if (!dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+kes::StepStatus ChunkerToMixed::executeFirst() {
+    if (!dispatcher_) kes::throwError(kes::ERROR_CONNECTION);
     finished_ = false;
     state_->reset();
     dispatcher_->resetForDocument();
     if (document_) document_->beginDocument();
     kes::ChunkerReader& reader = dispatcher_->reader();
-    uint32_t r = 0;
+    kes::StepStatus r = kes::RESULT_MORE_TO_DO;
     {
         const FirstStep first(*state_);
         reader.setIdCurChange(startItemId_);
         r = dispatcher_->runUntilItemType(itemCode(ItemType::SectionHeader), false, true, false);
     }
     // Items that run out before a section header leave nothing more to do.
-    if (endsDocument(r) || (r == 0 && reader.currentItem() == nullptr)) return finish();
+    if (endsDocument(r) || (r == kes::RESULT_MORE_TO_DO && reader.currentItem() == nullptr)) return finish();
     resumeItemId_ = reader.currentId();
     return r;
 }
 
-uint32_t ChunkerToMixed::executeNext() {
+kes::StepStatus ChunkerToMixed::executeNext() {
     if (finished_) return kes::RESULT_DOCUMENT_FINISHED;
-    if (!dispatcher_) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!dispatcher_) kes::throwError(kes::ERROR_CONNECTION);
     kes::ChunkerReader& reader = dispatcher_->reader();
     reader.setIdCurChange(resumeItemId_);
     bool movedOn = false;
-    const uint32_t r = dispatcher_->runToEndOfRun(true, &movedOn);
+    const kes::StepStatus r = dispatcher_->runToEndOfRun(true, &movedOn);
     if (endsDocument(r)) return finish();
-    if (r == 0 && !movedOn && !readAhead()) return finish();
+    if (r == kes::RESULT_MORE_TO_DO && !movedOn && !readAhead()) return finish();
     resumeItemId_ = reader.currentId();
     return r;
 }
@@ -137,7 +137,7 @@ bool ChunkerToMixed::readAhead() {
     return true;
 }
 
-uint32_t ChunkerToMixed::finish() {
+kes::StepStatus ChunkerToMixed::finish() {
     state_->flushPendingRectangle();
     if (document_) {
         document_->endSection();

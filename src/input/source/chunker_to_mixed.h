@@ -55,9 +55,9 @@ class ChunkerToMixed final : public kes::Component, public kes::KSActiveComponen
     void setUsedInterface(uint32_t id, uint32_t version, void* iface) override;
 
     /// Reads from the start item through the first section header.
-    uint32_t executeFirst() override;
+    kes::StepStatus executeFirst() override;
     /// Reads the rest of one run.
-    uint32_t executeNext() override;
+    kes::StepStatus executeNext() override;
 
     // What the handlers reach through the drawing state. Each interface is null when the next
     // stage does not offer it.
@@ -73,7 +73,7 @@ class ChunkerToMixed final : public kes::Component, public kes::KSActiveComponen
     ChunkerState& state() const { return *state_; }
 
   private:
-    uint32_t finish();
+    kes::StepStatus finish();
     /// After a run whose end had no next item: whether the store brought one in.
     bool readAhead();
 

@@ -146,7 +146,7 @@ void ChunkerState::reportException(kes::Exception& e) {
 // Section facts.
 
 const kes::SectionHeader& ChunkerState::header() const {
-    if (!headerRead_) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!headerRead_) kes::throwError(kes::ERROR_CONNECTION);
     return header_;
 }
 
@@ -251,35 +251,35 @@ void ChunkerState::beginLabel() {
 void ChunkerState::endLabel() { setContext(Context::Label, false); }
 
 void ChunkerState::beginDiagram() {
-    if (has(Context::Diagram)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (has(Context::Diagram)) kes::throwError(kes::ERROR_CONNECTION);
     styleSets_[DiagramSet].resetAll();
     setContext(Context::Diagram, true);
 }
 
 void ChunkerState::endDiagram() {
-    if (!has(Context::Diagram)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::Diagram)) kes::throwError(kes::ERROR_CONNECTION);
     setContext(Context::Diagram, false);
 }
 
 void ChunkerState::beginColorList() {
-    if (!has(Context::Diagram) || has(Context::ColourList)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::Diagram) || has(Context::ColourList)) kes::throwError(kes::ERROR_CONNECTION);
     styleSets_[ColourListSet].resetAll();
     setContext(Context::ColourList, true);
 }
 
 void ChunkerState::endColorList() {
-    if (!has(Context::ColourList)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::ColourList)) kes::throwError(kes::ERROR_CONNECTION);
     setContext(Context::ColourList, false);
 }
 
 void ChunkerState::beginDataPoint() {
-    if (!has(Context::Diagram) || has(Context::DataPoint)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::Diagram) || has(Context::DataPoint)) kes::throwError(kes::ERROR_CONNECTION);
     styleSets_[DataPointSet].resetAll();
     setContext(Context::DataPoint, true);
 }
 
 void ChunkerState::endDataPoint() {
-    if (!has(Context::DataPoint)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::DataPoint)) kes::throwError(kes::ERROR_CONNECTION);
     setContext(Context::DataPoint, false);
 }
 

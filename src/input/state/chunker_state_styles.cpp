@@ -59,7 +59,7 @@ class StyleInProgress {
 }  // namespace
 
 kes::InheritingStyle* ChunkerState::beginStyleOverride(uint32_t key, uint32_t parentKey) {
-    if (overrideStyle_ != nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (overrideStyle_ != nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     const kes::StyledObject* parent = nullptr;
     if (parentKey != kNoId) {
         const StyleInProgress opening(stylesInProgress_, key);
@@ -76,7 +76,7 @@ kes::InheritingStyle* ChunkerState::beginStyleOverride(uint32_t key, uint32_t pa
 }
 
 void ChunkerState::endStyleOverride() {
-    if (overrideStyle_ == nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (overrideStyle_ == nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     overrideStyle_ = nullptr;
     updateCurrentStyle();
 }

@@ -154,7 +154,7 @@ void ChunkerState::popPathTransform() {
 }
 
 void ChunkerState::beginSymbolTransform(const figeng::records::Box& box) {
-    if (has(Context::SymbolDefinition)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (has(Context::SymbolDefinition)) kes::throwError(kes::ERROR_CONNECTION);
     flags_ |= static_cast<uint32_t>(Context::SymbolDefinition);
     symbolStack_.clear();
     symbolStack_.setXDirection(1);
@@ -181,13 +181,13 @@ void ChunkerState::beginSymbolTransform(const figeng::records::Box& box) {
 }
 
 void ChunkerState::endSymbolTransform() {
-    if (!has(Context::SymbolDefinition)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!has(Context::SymbolDefinition)) kes::throwError(kes::ERROR_CONNECTION);
     flags_ &= ~static_cast<uint32_t>(Context::SymbolDefinition);
     refreshCurrentTransform();
 }
 
 void ChunkerState::saveSnapshot() {
-    if (snapshot_) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (snapshot_) kes::throwError(kes::ERROR_INVALID_STATE);
     auto copy = std::make_unique<ChunkerState>(owner_);
     copy->copyStateFrom(*this);
     snapshot_ = std::move(copy);

@@ -1,8 +1,49 @@
 #include "shapes/arrows/circular_arrow_base.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace smartarttovect {
+
+namespace {
+
+/// The line through the head's two base corners, in the frame where the ellipse of radii rw, rh
+/// becomes the circle of radius r.
+struct CircleChord {
+    float x1, y1, x2, y2;
+};
+
+CircleChord chordOnCircle(float sx1, float sy1, float sx2, float sy2, float r, float rw, float rh) {
+    return {sx1 * r / rw, sy1 * r / rh, sx2 * r / rw, sy2 * r / rh};
+}
+
+/// Where the chord's line crosses the circle of radius r: of the two crossings the one nearer to
+/// (nearX, nearY), put back on the ellipse of radii rw, rh as an offset from its centre. `order`
+/// (1 or -1) pairs the x of each crossing with its y.
+std::pair<float, float> crossing(const CircleChord& c, float r, float rw, float rh, float order, float nearX,
+                                 float nearY) {
+    const float dx = c.x2 - c.x1;
+    const float dy = c.y2 - c.y1;
+    const float d = mod(dx, dy, 0.0f);
+    const float det = c.x1 * c.y2 - c.x2 * c.y1;
+    const float dd = d * d;
+    const float sdel = std::sqrt(maxOf(r * r * dd - det * det, 0.0f));
+    const float xRoot = order * dx * sdel;
+    const float xBase = det * dy;
+    const float x1 = (xBase + xRoot) / dd;
+    const float x2 = (xBase - xRoot) / dd;
+    const float yRoot = std::fabs(dy) * sdel;
+    const float yBase = det * dx / (-1.0f);
+    const float y1 = (yBase + yRoot) / dd;
+    const float y2 = (yBase - yRoot) / dd;
+    const float to1 = mod(nearX - x1, nearY - y1, 0.0f);
+    const float to2 = mod(nearX - x2, nearY - y2, 0.0f);
+    const float x = ifPositive(to2 - to1, x1, x2);
+    const float y = ifPositive(to2 - to1, y1, y2);
+    return {x * rw / r, y * rh / r};
+}
+
+}  // namespace
 
 void CircularArrowBase::headGuides(const LayoutFrame& f) {
     a5 = pin(0.0f, adj(4), 25000.0f);
@@ -19,10 +60,7 @@ void CircularArrowBase::headGuides(const LayoutFrame& f) {
     rh2 = rh1 - th;
     rw3 = rw2 + th2;
     rh3 = rh2 + th2;
-    wtH = sinA(rw3, enAng);
-    htH = cosA(rh3, enAng);
-    dxH = cat2(rw3, htH, wtH);
-    dyH = sat2(rh3, htH, wtH);
+    std::tie(dxH, dyH) = ellipseOffset(rw3, rh3, enAng);
     xH = f.hc + dxH;
     yH = f.vc + dyH;
     rI = minOf(rw2, rh2);
@@ -50,103 +88,25 @@ void CircularArrowBase::headGuides(const LayoutFrame& f) {
 }
 
 void CircularArrowBase::ringGuides(const LayoutFrame& f) {
-    dxG = cosA(thh, ptAng);
-    dyG = sinA(thh, ptAng);
+    const float dxG = cosA(thh, ptAng);
+    const float dyG = sinA(thh, ptAng);
     xG = xH + dxG;
     yG = yH + dyG;
-    dxB = cosA(thh, ptAng);
-    dyB = sinA(thh, ptAng);
-    xB = xH - dxB;
-    yB = yH - dyB;
-    sx1 = xB - f.hc;
-    sy1 = yB - f.vc;
-    sx2 = xG - f.hc;
-    sy2 = yG - f.vc;
-    rO = minOf(rw1, rh1);
-    x1O = sx1 * rO / rw1;
-    y1O = sy1 * rO / rh1;
-    x2O = sx2 * rO / rw1;
-    y2O = sy2 * rO / rh1;
-    dxO = x2O - x1O;
-    dyO = y2O - y1O;
-    dO = mod(dxO, dyO, 0.0f);
-    q1 = x1O * y2O;
-    q2 = x2O * y1O;
-    DO = q1 - q2;
-    q3 = rO * rO;
-    q4 = dO * dO;
-    q5 = q3 * q4;
-    q6 = DO * DO;
-    q7 = q5 - q6;
-    q8 = maxOf(q7, 0.0f);
-    sdelO = std::sqrt(q8);
-    ndyO = dyO * (-1.0f);
-    sdyO = ifPositive(ndyO, (-1.0f), 1.0f);
-    q9 = sdyO * dxO;
-    q10 = q9 * sdelO;
-    q11 = DO * dyO;
-    dxF1 = (q11 + q10) / q4;
-    q12 = q11 - q10;
-    dxF2 = q12 / q4;
-    adyO = std::fabs(dyO);
-    q13 = adyO * sdelO;
-    q14 = DO * dxO / (-1.0f);
-    dyF1 = (q14 + q13) / q4;
-    q15 = q14 - q13;
-    dyF2 = q15 / q4;
-    q16 = x2O - dxF1;
-    q17 = x2O - dxF2;
-    q18 = y2O - dyF1;
-    q19 = y2O - dyF2;
-    q20 = mod(q16, q18, 0.0f);
-    q21 = mod(q17, q19, 0.0f);
-    q22 = q21 - q20;
-    dxF = ifPositive(q22, dxF1, dxF2);
-    dyF = ifPositive(q22, dyF1, dyF2);
-    sdxF = dxF * rw1 / rO;
-    sdyF = dyF * rh1 / rO;
+    xB = xH - dxG;
+    yB = yH - dyG;
+    const float sx1 = xB - f.hc;
+    const float sy1 = yB - f.vc;
+    const float sx2 = xG - f.hc;
+    const float sy2 = yG - f.vc;
+    const float rO = minOf(rw1, rh1);
+    const CircleChord outer = chordOnCircle(sx1, sy1, sx2, sy2, rO, rw1, rh1);
+    const CircleChord inner = chordOnCircle(sx1, sy1, sx2, sy2, rI, rw2, rh2);
+    // The outer chord's direction orders the crossings of both edges.
+    const float order = ifPositive((outer.y2 - outer.y1) * (-1.0f), (-1.0f), 1.0f);
+    std::tie(sdxF, sdyF) = crossing(outer, rO, rw1, rh1, order, outer.x2, outer.y2);
     xF = f.hc + sdxF;
     yF = f.vc + sdyF;
-    x1I = sx1 * rI / rw2;
-    y1I = sy1 * rI / rh2;
-    x2I = sx2 * rI / rw2;
-    y2I = sy2 * rI / rh2;
-    dxI = x2I - x1I;
-    dyI = y2I - y1I;
-    dI = mod(dxI, dyI, 0.0f);
-    v1 = x1I * y2I;
-    v2 = x2I * y1I;
-    DI = v1 - v2;
-    v3 = rI * rI;
-    v4 = dI * dI;
-    v5 = v3 * v4;
-    v6 = DI * DI;
-    v7 = v5 - v6;
-    v8 = maxOf(v7, 0.0f);
-    sdelI = std::sqrt(v8);
-    v9 = sdyO * dxI;
-    v10 = v9 * sdelI;
-    v11 = DI * dyI;
-    dxC1 = (v11 + v10) / v4;
-    v12 = v11 - v10;
-    dxC2 = v12 / v4;
-    adyI = std::fabs(dyI);
-    v13 = adyI * sdelI;
-    v14 = DI * dxI / (-1.0f);
-    dyC1 = (v14 + v13) / v4;
-    v15 = v14 - v13;
-    dyC2 = v15 / v4;
-    v16 = x1I - dxC1;
-    v17 = x1I - dxC2;
-    v18 = y1I - dyC1;
-    v19 = y1I - dyC2;
-    v20 = mod(v16, v18, 0.0f);
-    v21 = mod(v17, v19, 0.0f);
-    v22 = v21 - v20;
-    dxC = ifPositive(v22, dxC1, dxC2);
-    dyC = ifPositive(v22, dyC1, dyC2);
-    sdxC = dxC * rw2 / rI;
-    sdyC = dyC * rh2 / rI;
+    std::tie(sdxC, sdyC) = crossing(inner, rI, rw2, rh2, order, inner.x1, inner.y1);
     xC = f.hc + sdxC;
     yC = f.vc + sdyC;
 }

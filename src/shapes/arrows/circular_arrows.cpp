@@ -3,6 +3,7 @@
 #include "shapes/arrows/connector_arrows.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "shapes/base/preset_shape.h"
 
@@ -27,24 +28,9 @@ class LeftCircularArrowShape final : public CircularArrowBase {
         a2 = u23 * (-1.0f);
         aAng = pin(minAng, a2, 0.0f);
         ptAng = enAng + aAng;
-        wtA = sinA(rw3, ptAng);
-        htA = cosA(rh3, ptAng);
-        dxA = cat2(rw3, htA, wtA);
-        dyA = sat2(rh3, htA, wtA);
-        xA = f.hc + dxA;
-        yA = f.vc + dyA;
-        wtE = sinA(rw1, stAng);
-        htE = cosA(rh1, stAng);
-        dxE = cat2(rw1, htE, wtE);
-        dyE = sat2(rh1, htE, wtE);
-        xE = f.hc + dxE;
-        yE = f.vc + dyE;
-        wtD = sinA(rw2, stAng);
-        htD = cosA(rh2, stAng);
-        dxD = cat2(rw2, htD, wtD);
-        dyD = sat2(rh2, htD, wtD);
-        xD = f.hc + dxD;
-        yD = f.vc + dyD;
+        std::tie(xA, yA) = onEllipse(rw3, rh3, ptAng, f.hc, f.vc);
+        std::tie(xE, yE) = onEllipse(rw1, rh1, stAng, f.hc, f.vc);
+        std::tie(xD, yD) = onEllipse(rw2, rh2, stAng, f.hc, f.vc);
         ringGuides(f);
         ist0 = at2(sdxC, sdyC);
         ist1 = ist0 + 21600000.0f;
@@ -71,12 +57,7 @@ class LeftCircularArrowShape final : public CircularArrowBase {
         swAng = ifPositive(sw0, sw1, sw0);
         stAng0 = stAng + swAng;
         swAng0 = 0.0f - swAng;
-        wtI = sinA(rw3, stAng);
-        htI = cosA(rh3, stAng);
-        dxI = cat2(rw3, htI, wtI);
-        dyI = sat2(rh3, htI, wtI);
-        xI = f.hc + dxI;
-        yI = f.vc + dyI;
+        std::tie(xI, yI) = onEllipse(rw3, rh3, stAng, f.hc, f.vc);
         aI = stAng + cd4;
         aA = ptAng - cd4;
         aB = ptAng + cd2;
@@ -102,12 +83,11 @@ class LeftCircularArrowShape final : public CircularArrowBase {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float u22 = 0, minAng = 0, u23 = 0, a2 = 0, aAng = 0, wtA = 0, htA = 0, dxA = 0, dyA = 0, xA = 0, yA = 0,
-          wtE = 0, htE = 0, dxE = 0, dyE = 0, xE = 0, yE = 0, wtD = 0, htD = 0, dxD = 0, dyD = 0, xD = 0,
-          yD = 0, ist0 = 0, ist1 = 0, istAng0 = 0, isw1 = 0, isw2 = 0, iswAng0 = 0, istAng = 0, iswAng = 0,
-          p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0, yBp = 0, en0 = 0, en1 = 0,
-          en2 = 0, sw0 = 0, sw1 = 0, swAng = 0, stAng0 = 0, swAng0 = 0, wtI = 0, htI = 0, xI = 0, yI = 0,
-          aI = 0, aA = 0, aB = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float u22 = 0, minAng = 0, u23 = 0, a2 = 0, aAng = 0, xA = 0, yA = 0, xE = 0, yE = 0, xD = 0, yD = 0,
+          ist0 = 0, ist1 = 0, istAng0 = 0, isw1 = 0, isw2 = 0, iswAng0 = 0, istAng = 0, iswAng = 0, p1 = 0,
+          p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0, yBp = 0, en0 = 0, en1 = 0, en2 = 0,
+          sw0 = 0, sw1 = 0, swAng = 0, stAng0 = 0, swAng0 = 0, xI = 0, yI = 0, aI = 0, aA = 0, aB = 0,
+          idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
 }  // namespace
@@ -117,26 +97,11 @@ void LeftRightCircularArrowShape::computeGuides(const LayoutFrame& f) {
     maxAng = std::fabs(u21);
     aAng = pin(0.0f, adj(1), maxAng);
     ptAng = enAng + aAng;
-    wtA = sinA(rw3, ptAng);
-    htA = cosA(rh3, ptAng);
-    dxA = cat2(rw3, htA, wtA);
-    dyA = sat2(rh3, htA, wtA);
-    xA = f.hc + dxA;
-    yA = f.vc + dyA;
+    std::tie(xA, yA) = onEllipse(rw3, rh3, ptAng, f.hc, f.vc);
     ringGuides(f);
-    wtI = sinA(rw3, stAng);
-    htI = cosA(rh3, stAng);
-    dxI = cat2(rw3, htI, wtI);
-    dyI = sat2(rh3, htI, wtI);
-    xI = f.hc + dxI;
-    yI = f.vc + dyI;
+    std::tie(xI, yI) = onEllipse(rw3, rh3, stAng, f.hc, f.vc);
     lptAng = stAng - aAng;
-    wtL = sinA(rw3, lptAng);
-    htL = cosA(rh3, lptAng);
-    dxL = cat2(rw3, htL, wtL);
-    dyL = sat2(rh3, htL, wtL);
-    xL = f.hc + dxL;
-    yL = f.vc + dyL;
+    std::tie(xL, yL) = onEllipse(rw3, rh3, lptAng, f.hc, f.vc);
     dxK = cosA(thh, lptAng);
     dyK = sinA(thh, lptAng);
     xK = xI + dxK;
@@ -178,18 +143,8 @@ void LeftRightCircularArrowShape::computeGuides(const LayoutFrame& f) {
     isw1 = ien2 - istAng;
     isw2 = isw1 - 21600000.0f;
     iswAng = ifPositive(isw1, isw2, isw1);
-    wtE = sinA(rw1, st2);
-    htE = cosA(rh1, st2);
-    dxE = cat2(rw1, htE, wtE);
-    dyE = sat2(rh1, htE, wtE);
-    xE = f.hc + dxE;
-    yE = f.vc + dyE;
-    wtD = sinA(rw2, ien2);
-    htD = cosA(rh2, ien2);
-    dxD = cat2(rw2, htD, wtD);
-    dyD = sat2(rh2, htD, wtD);
-    xD = f.hc + dxD;
-    yD = f.vc + dyD;
+    std::tie(xE, yE) = onEllipse(rw1, rh1, st2, f.hc, f.vc);
+    std::tie(xD, yD) = onEllipse(rw2, rh2, ien2, f.hc, f.vc);
     xKp = ifPositive(p5, xE, xK);
     yKp = ifPositive(p5, yE, yK);
     xJp = ifPositive(p5, xD, xJ);

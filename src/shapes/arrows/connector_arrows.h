@@ -53,14 +53,13 @@ class LeftRightCircularArrowShape final : public CircularArrowBase {
 
     TextBox textBox(const DrawFrame& /*f*/) const override;
 
-    float maxAng = 0, aAng = 0, wtA = 0, htA = 0, dxA = 0, dyA = 0, xA = 0, yA = 0, wtI = 0, htI = 0, xI = 0,
-          yI = 0, lptAng = 0, wtL = 0, htL = 0, dxL = 0, dyL = 0, xL = 0, yL = 0, dxK = 0, dyK = 0, xK = 0,
-          yK = 0, dxJ = 0, dyJ = 0, xJ = 0, yJ = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0,
-          xBp = 0, yBp = 0, en0 = 0, en1 = 0, en2 = 0, od0 = 0, od1 = 0, od2 = 0, st0 = 0, st1 = 0, st2 = 0,
-          sw0 = 0, sw1 = 0, swAng = 0, ist0 = 0, ist1 = 0, istAng = 0, id0 = 0, id1 = 0, id2 = 0, ien0 = 0,
-          ien1 = 0, ien2 = 0, isw1 = 0, isw2 = 0, iswAng = 0, wtE = 0, htE = 0, dxE = 0, dyE = 0, xE = 0,
-          yE = 0, wtD = 0, htD = 0, dxD = 0, dyD = 0, xD = 0, yD = 0, xKp = 0, yKp = 0, xJp = 0, yJp = 0,
-          aL = 0, aA = 0, aB = 0, aJ = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float maxAng = 0, aAng = 0, xA = 0, yA = 0, xI = 0, yI = 0, lptAng = 0, xL = 0, yL = 0, dxK = 0, dyK = 0,
+          xK = 0, yK = 0, dxJ = 0, dyJ = 0, xJ = 0, yJ = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0,
+          yGp = 0, xBp = 0, yBp = 0, en0 = 0, en1 = 0, en2 = 0, od0 = 0, od1 = 0, od2 = 0, st0 = 0, st1 = 0,
+          st2 = 0, sw0 = 0, sw1 = 0, swAng = 0, ist0 = 0, ist1 = 0, istAng = 0, id0 = 0, id1 = 0, id2 = 0,
+          ien0 = 0, ien1 = 0, ien2 = 0, isw1 = 0, isw2 = 0, iswAng = 0, xE = 0, yE = 0, xD = 0, yD = 0,
+          xKp = 0, yKp = 0, xJp = 0, yJp = 0, aL = 0, aA = 0, aB = 0, aJ = 0, idx = 0, idy = 0, il = 0,
+          ir = 0, it = 0, ib = 0;
 };
 
 }  // namespace smartarttovect

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace smartarttovect {
 
@@ -44,6 +45,18 @@ inline float sinA(float x, int32_t constantAngle) {
 }
 inline float cosA(float x, int32_t constantAngle) {
     return x * static_cast<float>(std::cos(constantAngle * 3.14159265358979323846 / 10800000.0));
+}
+/// The offset from the centre of the point at `angle` on the ellipse of radii wR and hR, the way
+/// preset formulas put it: the angle is taken on a circle and moved onto the ellipse.
+inline std::pair<float, float> ellipseOffset(float wR, float hR, float angle) {
+    const float wt = sinA(wR, angle);
+    const float ht = cosA(hR, angle);
+    return {cat2(wR, ht, wt), sat2(hR, ht, wt)};
+}
+/// The same point about the centre (cx, cy).
+inline std::pair<float, float> onEllipse(float wR, float hR, float angle, float cx, float cy) {
+    const auto [dx, dy] = ellipseOffset(wR, hR, angle);
+    return {cx + dx, cy + dy};
 }
 inline float mod(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
 inline float maxOf(float x, float y) { return x > y ? x : y; }

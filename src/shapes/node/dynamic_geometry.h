@@ -105,8 +105,8 @@ class Dimension final : public kes::DynamicLong {
     void set(int32_t v) override;
 
     /// A bound that follows reference times factor; operator is the constraint's comparison code.
-    /// A second bound from the same constraint changes nothing; another operator is 15. When the
-    /// reference is destroyed first, the bound keeps the last limit it gave.
+    /// A second bound from the same constraint changes nothing; another operator is ERROR_INVALID_STATE. When
+    /// the reference is destroyed first, the bound keeps the last limit it gave.
     void addBound(const LayoutConstraint* constraint, int32_t op, float factor, kes::DynamicLong* reference);
     void addBound(const LayoutConstraint* constraint, int32_t op, int32_t value);
     bool hasBound(const LayoutConstraint* constraint) const;

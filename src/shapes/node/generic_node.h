@@ -42,7 +42,7 @@ class GenericNode : public kes::StyledObject {
     GenericNode(const GenericNode&) = delete;
     GenericNode& operator=(const GenericNode&) = delete;
 
-    /// The own style, else the parent's; a node with neither is kes::Exception 18.
+    /// The own style, else the parent's; a node with neither is ERROR_CONNECTION.
     const kes::Style* style() const override;
 
     /// The own stack, else the parent's; null when the stack found transforms nothing.
@@ -66,7 +66,7 @@ class GenericNode : public kes::StyledObject {
     NodeRoot* root();
     /// Only the diagram's own root node is given its root directly.
     void setRoot(NodeRoot* root) { root_ = root; }
-    /// The own detail, else the root's; none reachable is kes::Exception 18.
+    /// The own detail, else the root's; none reachable is ERROR_CONNECTION.
     const kes::DetailLevel& detailLevel();
     uint32_t depth() const;
     /// Where the node's coordinate origin (its parent's top left) lies on the output.

@@ -1,6 +1,7 @@
 #include "shapes/shape_families.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "shapes/arrows/circular_arrow_base.h"
 #include "shapes/base/preset_shape.h"
@@ -33,18 +34,8 @@ class ArcShape final : public PresetShape {
         sw11 = enAng - stAng;
         sw12 = sw11 + 21600000.0f;
         swAng = ifPositive(sw11, sw11, sw12);
-        wt1 = sinA(f.wd2, stAng);
-        ht1 = cosA(f.hd2, stAng);
-        dx1 = cat2(f.wd2, ht1, wt1);
-        dy1 = sat2(f.hd2, ht1, wt1);
-        wt2 = sinA(f.wd2, enAng);
-        ht2 = cosA(f.hd2, enAng);
-        dx2 = cat2(f.wd2, ht2, wt2);
-        dy2 = sat2(f.hd2, ht2, wt2);
-        x1 = f.hc + dx1;
-        y1 = f.vc + dy1;
-        x2 = f.hc + dx2;
-        y2 = f.vc + dy2;
+        std::tie(x1, y1) = onEllipse(f.wd2, f.hd2, stAng, f.hc, f.vc);
+        std::tie(x2, y2) = onEllipse(f.wd2, f.hd2, enAng, f.hc, f.vc);
         sw0 = 21600000.0f - stAng;
         da1 = swAng - sw0;
         g1 = maxOf(x1, x2);
@@ -91,10 +82,10 @@ class ArcShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, enAng = 0, sw11 = 0, sw12 = 0, swAng = 0, wt1 = 0, ht1 = 0, dx1 = 0, dy1 = 0, wt2 = 0,
-          ht2 = 0, dx2 = 0, dy2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, sw0 = 0, da1 = 0, g1 = 0, ir = 0,
-          sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, ib = 0, sw4 = 0, sw5 = 0, sw6 = 0, da3 = 0, g9 = 0,
-          il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0, g13 = 0, it = 0, cang1 = 0, cang2 = 0, cang3 = 0;
+    float stAng = 0, enAng = 0, sw11 = 0, sw12 = 0, swAng = 0, wt2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0,
+          sw0 = 0, da1 = 0, g1 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, ib = 0, sw4 = 0,
+          sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0, g13 = 0, it = 0,
+          cang1 = 0, cang2 = 0, cang3 = 0;
 };
 
 class BlockArcShape final : public PresetShape {
@@ -113,33 +104,13 @@ class BlockArcShape final : public PresetShape {
         sw12 = sw11 + 21600000.0f;
         swAng = ifPositive(sw11, sw11, sw12);
         iswAng = 0.0f - swAng;
-        wt1 = sinA(f.wd2, stAng);
-        ht1 = cosA(f.hd2, stAng);
-        wt3 = sinA(f.wd2, istAng);
-        ht3 = cosA(f.hd2, istAng);
-        dx1 = cat2(f.wd2, ht1, wt1);
-        dy1 = sat2(f.hd2, ht1, wt1);
-        dx3 = cat2(f.wd2, ht3, wt3);
-        dy3 = sat2(f.hd2, ht3, wt3);
-        x1 = f.hc + dx1;
-        y1 = f.vc + dy1;
-        x3 = f.hc + dx3;
-        y3 = f.vc + dy3;
+        std::tie(x1, y1) = onEllipse(f.wd2, f.hd2, stAng, f.hc, f.vc);
+        std::tie(x3, y3) = onEllipse(f.wd2, f.hd2, istAng, f.hc, f.vc);
         dr = f.ss * a3 / 100000.0f;
         iwd2 = f.wd2 - dr;
         ihd2 = f.hd2 - dr;
-        wt2 = sinA(iwd2, istAng);
-        ht2 = cosA(ihd2, istAng);
-        wt4 = sinA(iwd2, stAng);
-        ht4 = cosA(ihd2, stAng);
-        dx2 = cat2(iwd2, ht2, wt2);
-        dy2 = sat2(ihd2, ht2, wt2);
-        dx4 = cat2(iwd2, ht4, wt4);
-        dy4 = sat2(ihd2, ht4, wt4);
-        x2 = f.hc + dx2;
-        y2 = f.vc + dy2;
-        x4 = f.hc + dx4;
-        y4 = f.vc + dy4;
+        std::tie(x2, y2) = onEllipse(iwd2, ihd2, istAng, f.hc, f.vc);
+        std::tie(x4, y4) = onEllipse(iwd2, ihd2, stAng, f.hc, f.vc);
         sw0 = 21600000.0f - stAng;
         da1 = swAng - sw0;
         g1 = maxOf(x1, x2);
@@ -189,13 +160,12 @@ class BlockArcShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, istAng = 0, a3 = 0, sw11 = 0, sw12 = 0, swAng = 0, iswAng = 0, wt1 = 0, ht1 = 0, wt3 = 0,
-          ht3 = 0, dx1 = 0, dy1 = 0, dx3 = 0, dy3 = 0, x1 = 0, y1 = 0, x3 = 0, y3 = 0, dr = 0, iwd2 = 0,
-          ihd2 = 0, wt2 = 0, ht2 = 0, wt4 = 0, ht4 = 0, dx2 = 0, dy2 = 0, dx4 = 0, dy4 = 0, x2 = 0, y2 = 0,
-          x4 = 0, y4 = 0, sw0 = 0, da1 = 0, g1 = 0, g2 = 0, g3 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0,
-          da2 = 0, g5 = 0, g6 = 0, g7 = 0, ib = 0, sw4 = 0, sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, g10 = 0,
-          g11 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0, g13 = 0, g14 = 0, g15 = 0, it = 0, x5 = 0,
-          y5 = 0, x6 = 0, y6 = 0, cang1 = 0, cang2 = 0, cang3 = 0;
+    float stAng = 0, istAng = 0, a3 = 0, sw11 = 0, sw12 = 0, swAng = 0, iswAng = 0, wt3 = 0, x1 = 0, y1 = 0,
+          x3 = 0, y3 = 0, dr = 0, iwd2 = 0, ihd2 = 0, x2 = 0, y2 = 0, x4 = 0, y4 = 0, sw0 = 0, da1 = 0,
+          g1 = 0, g2 = 0, g3 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, g6 = 0, g7 = 0, ib = 0,
+          sw4 = 0, sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, g10 = 0, g11 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0,
+          da4 = 0, g13 = 0, g14 = 0, g15 = 0, it = 0, x5 = 0, y5 = 0, x6 = 0, y6 = 0, cang1 = 0, cang2 = 0,
+          cang3 = 0;
 };
 
 class ChordShape final : public PresetShape {
@@ -212,18 +182,8 @@ class ChordShape final : public PresetShape {
         sw1 = enAng - stAng;
         sw2 = sw1 + 21600000.0f;
         swAng = ifPositive(sw1, sw1, sw2);
-        wt1 = sinA(f.wd2, stAng);
-        ht1 = cosA(f.hd2, stAng);
-        dx1 = cat2(f.wd2, ht1, wt1);
-        dy1 = sat2(f.hd2, ht1, wt1);
-        wt2 = sinA(f.wd2, enAng);
-        ht2 = cosA(f.hd2, enAng);
-        dx2 = cat2(f.wd2, ht2, wt2);
-        dy2 = sat2(f.hd2, ht2, wt2);
-        x1 = f.hc + dx1;
-        y1 = f.vc + dy1;
-        x2 = f.hc + dx2;
-        y2 = f.vc + dy2;
+        std::tie(x1, y1) = onEllipse(f.wd2, f.hd2, stAng, f.hc, f.vc);
+        std::tie(x2, y2) = onEllipse(f.wd2, f.hd2, enAng, f.hc, f.vc);
         x3 = (x1 + x2) / 2.0f;
         y3 = (y1 + y2) / 2.0f;
         midAng0 = swAng / 2.0f;
@@ -244,9 +204,8 @@ class ChordShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, wt1 = 0, ht1 = 0, dx1 = 0, dy1 = 0, wt2 = 0,
-          ht2 = 0, dx2 = 0, dy2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, midAng0 = 0, midAng = 0,
-          idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, wt2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0,
+          y3 = 0, midAng0 = 0, midAng = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
 class CircularArrowShape final : public CircularArrowBase {
@@ -263,18 +222,8 @@ class CircularArrowShape final : public CircularArrowBase {
         maxAng = std::fabs(u21);
         aAng = pin(0.0f, adj(1), maxAng);
         ptAng = enAng + aAng;
-        wtA = sinA(rw3, ptAng);
-        htA = cosA(rh3, ptAng);
-        dxA = cat2(rw3, htA, wtA);
-        dyA = sat2(rh3, htA, wtA);
-        xA = f.hc + dxA;
-        yA = f.vc + dyA;
-        wtE = sinA(rw1, stAng);
-        htE = cosA(rh1, stAng);
-        dxE = cat2(rw1, htE, wtE);
-        dyE = sat2(rh1, htE, wtE);
-        xE = f.hc + dxE;
-        yE = f.vc + dyE;
+        std::tie(xA, yA) = onEllipse(rw3, rh3, ptAng, f.hc, f.vc);
+        std::tie(xE, yE) = onEllipse(rw1, rh1, stAng, f.hc, f.vc);
         ringGuides(f);
         ist0 = at2(sdxC, sdyC);
         ist1 = ist0 + 21600000.0f;
@@ -297,12 +246,7 @@ class CircularArrowShape final : public CircularArrowBase {
         sw0 = en2 - stAng;
         sw1 = sw0 + 21600000.0f;
         swAng = ifPositive(sw0, sw0, sw1);
-        wtI = sinA(rw3, stAng);
-        htI = cosA(rh3, stAng);
-        dxI = cat2(rw3, htI, wtI);
-        dyI = sat2(rh3, htI, wtI);
-        xI = f.hc + dxI;
-        yI = f.vc + dyI;
+        std::tie(xI, yI) = onEllipse(rw3, rh3, stAng, f.hc, f.vc);
         aI = stAng - cd4;
         aA = ptAng + cd4;
         aB = ptAng + cd2;
@@ -327,11 +271,10 @@ class CircularArrowShape final : public CircularArrowBase {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float maxAng = 0, aAng = 0, wtA = 0, htA = 0, dxA = 0, dyA = 0, xA = 0, yA = 0, wtE = 0, htE = 0, dxE = 0,
-          dyE = 0, xE = 0, yE = 0, ist0 = 0, ist1 = 0, istAng = 0, isw1 = 0, isw2 = 0, iswAng = 0, p1 = 0,
-          p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0, yBp = 0, en0 = 0, en1 = 0, en2 = 0,
-          sw0 = 0, sw1 = 0, swAng = 0, wtI = 0, htI = 0, xI = 0, yI = 0, aI = 0, aA = 0, aB = 0, idx = 0,
-          idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float maxAng = 0, aAng = 0, xA = 0, yA = 0, dxE = 0, xE = 0, yE = 0, ist0 = 0, ist1 = 0, istAng = 0,
+          isw1 = 0, isw2 = 0, iswAng = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0,
+          yBp = 0, en0 = 0, en1 = 0, en2 = 0, sw0 = 0, sw1 = 0, swAng = 0, xI = 0, yI = 0, aI = 0, aA = 0,
+          aB = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
 class DonutShape final : public PresetShape {

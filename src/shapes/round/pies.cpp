@@ -1,6 +1,7 @@
 #include "shapes/shape_families.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "shapes/base/preset_shape.h"
 
@@ -22,18 +23,8 @@ class PieShape final : public PresetShape {
         sw1 = enAng - stAng;
         sw2 = sw1 + 21600000.0f;
         swAng = ifPositive(sw1, sw1, sw2);
-        wt1 = sinA(f.wd2, stAng);
-        ht1 = cosA(f.hd2, stAng);
-        dx1 = cat2(f.wd2, ht1, wt1);
-        dy1 = sat2(f.hd2, ht1, wt1);
-        x1 = f.hc + dx1;
-        y1 = f.vc + dy1;
-        wt2 = sinA(f.wd2, enAng);
-        ht2 = cosA(f.hd2, enAng);
-        dx2 = cat2(f.wd2, ht2, wt2);
-        dy2 = sat2(f.hd2, ht2, wt2);
-        x2 = f.hc + dx2;
-        y2 = f.vc + dy2;
+        std::tie(x1, y1) = onEllipse(f.wd2, f.hd2, stAng, f.hc, f.vc);
+        std::tie(x2, y2) = onEllipse(f.wd2, f.hd2, enAng, f.hc, f.vc);
         idx = cosA(f.wd2, 2700000);
         idy = sinA(f.hd2, 2700000);
         il = f.hc - idx;
@@ -52,9 +43,8 @@ class PieShape final : public PresetShape {
     // The published rectangle exchanges t and r; the pie's is the box of its ellipse at 45 degrees.
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, wt1 = 0, ht1 = 0, dx1 = 0, dy1 = 0, x1 = 0,
-          y1 = 0, wt2 = 0, ht2 = 0, dx2 = 0, dy2 = 0, x2 = 0, y2 = 0, idx = 0, idy = 0, il = 0, ir = 0,
-          it = 0, ib = 0;
+    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, idx = 0, idy = 0,
+          il = 0, ir = 0, it = 0, ib = 0;
 };
 
 class PieWedgeShape final : public PresetShape {

@@ -32,7 +32,7 @@ class ConnectorShape final : public SmartArtShape {
     const int32_t* textRect() override;
 
     /// Makes the inner arrow on first use, turns the connector from secondPoint towards firstPoint
-    /// and lays the arrow out; always 1. A kind outside 0 to 3 is kes::Exception 18.
+    /// and lays the arrow out; always 1. A kind outside 0 to 3 is ERROR_CONNECTION.
     float layoutArrowShape(const void* unused, kes::KSVect* out, kes::KSText* text);
 
     int32_t kind = 0;

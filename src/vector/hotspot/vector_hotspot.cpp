@@ -19,7 +19,7 @@ Marker outlinedMarker(uint32_t markerKind, int32_t size, uint32_t colour) {
 }  // namespace
 
 VectorHotspot::VectorHotspot(HotspotKind kind, const POINT* points, int32_t count) : kind_(kind) {
-    if (points == nullptr || count < 3) throw Exception(ERROR_INVALID_STATE);
+    if (points == nullptr || count < 3) throwError(ERROR_INVALID_STATE);
     points_.assign(points, points + count);
     bounds_ = boundsOf(points, count);
 }

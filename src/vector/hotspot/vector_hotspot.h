@@ -17,7 +17,7 @@ enum class HotspotKind : uint32_t { Tooltip = 1, Border = 2, Marker = 3, Annotat
 /// record owns it.
 class VectorHotspot {
   public:
-    /// Fewer than 3 points, negative counts included, raise `kes::Exception` 15.
+    /// Fewer than 3 points, negative counts included, raise ERROR_INVALID_STATE.
     VectorHotspot(HotspotKind kind, const POINT* points, int32_t count);
     virtual ~VectorHotspot() = default;
 

@@ -34,7 +34,7 @@ int32_t storedIndex(std::vector<std::unique_ptr<T>>& stored, int32_t current, co
 template <typename T>
 const T* storedAt(const std::vector<std::unique_ptr<T>>& stored, int32_t index) {
     if (index == -1) return nullptr;
-    if (index < 0 || index >= static_cast<int32_t>(stored.size())) throw Exception(ERROR_INDEX_OUT_OF_RANGE);
+    if (index < 0 || index >= static_cast<int32_t>(stored.size())) throwError(ERROR_INDEX_OUT_OF_RANGE);
     return stored[static_cast<size_t>(index)].get();
 }
 
@@ -74,7 +74,7 @@ void StyledPoly::useBrush(const Brush* brush) {
 }
 
 const PolyPart& StyledPoly::part(int32_t index) const {
-    if (index < 0 || index >= partCount()) throw Exception(ERROR_INDEX_OUT_OF_RANGE);
+    if (index < 0 || index >= partCount()) throwError(ERROR_INDEX_OUT_OF_RANGE);
     return parts_[static_cast<size_t>(index)];
 }
 

@@ -42,7 +42,7 @@ class StyledPoly : public VPoly {
     PolyPart& beginPart();
 
     int32_t partCount() const { return static_cast<int32_t>(parts_.size()); }
-    /// Raises `kes::Exception` 137 for a part that does not exist.
+    /// Raises ERROR_INDEX_OUT_OF_RANGE for a part that does not exist.
     const PolyPart& part(int32_t index) const;
     /// Null for a part without pen (or brush).
     const Pen* getPartPen(int32_t part) const;

@@ -225,7 +225,7 @@ int32_t VArc::getRadiusY() const {
 }
 
 void VArc::computeGeometry(uint32_t want, uint32_t inProgress) const {
-    if ((want & inProgress) != 0 || straight_) throw Exception(ERROR_CONNECTION);
+    if ((want & inProgress) != 0 || straight_) throwError(ERROR_CONNECTION);
     for (const uint32_t item :
          {Bounds, StartPoint, EndPoint, Center, StartAngle, EndAngle, Sweep, RadiusX, RadiusY}) {
         if ((want & item) != 0 && !has(item)) deriveItem(item, inProgress);

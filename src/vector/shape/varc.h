@@ -10,7 +10,7 @@
 namespace kes {
 
 /// Keeps the items it was given, marks them valid, and derives any other item on first request
-/// from the valid ones (raising `kes::Exception` 18 when they do not determine it). Angles are
+/// from the valid ones (raising ERROR_CONNECTION when they do not determine it). Angles are
 /// radians, polar angles measured from the centre as atan2(y - cy, x - cx); a positive sweep runs
 /// towards larger angles. The bounds are the box of the full, unrotated ellipse. Derived start and
 /// end points ignore the rotation; flattening applies it.

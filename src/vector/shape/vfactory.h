@@ -13,7 +13,7 @@ class VDiagram;
 class VGroup;
 
 /// Turns drawing calls into shapes under its receiving group. Lines are the only shapes it makes,
-/// and placing them is refused (`kes::Exception` 15) as every placing of a shape is, so nothing is
+/// and placing them is refused (ERROR_INVALID_STATE) as every placing of a shape is, so nothing is
 /// recorded; the other drawing calls only keep the current position as the interface says. A
 /// refused call leaves the position where it was.
 class VFactory : public KSVect {

@@ -69,7 +69,7 @@ class VEllipse : public VShape {
 class VGroup : public VShape {
   public:
     VGroup() = default;
-    /// An empty group; copying a group with children raises `kes::Exception` 15.
+    /// An empty group; copying a group with children raises ERROR_INVALID_STATE.
     VGroup(const VGroup& other);
     ~VGroup() override;
 
@@ -83,7 +83,7 @@ class VGroup : public VShape {
     const VShape* lastChild() const override { return lastChild_; }
     VShape* lastChild() override { return lastChild_; }
 
-    /// Places the child last; refused (`kes::Exception` 15) like every placing of a shape.
+    /// Places the child last; refused (ERROR_INVALID_STATE) like every placing of a shape.
     void addChild(VShape* child);
 
   protected:

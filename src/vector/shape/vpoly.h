@@ -57,7 +57,7 @@ class VPoly : public VShape {
     /// A figure of its own: (x1, y1), (x2, y1), (x2, y2), (x1, y2), the first point not repeated.
     void addRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     /// Appends the flattened arc to the open figure, or starts a figure with it. Raises
-    /// `kes::Exception` 18 when the arc's geometry cannot be derived.
+    /// ERROR_CONNECTION when the arc's geometry cannot be derived.
     void addArc(const VArc& arc, int32_t maxSegments);
     /// A figure of the arc, its centre and its first point.
     void addPie(const VArc& arc, int32_t maxSegments);

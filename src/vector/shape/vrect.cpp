@@ -144,7 +144,7 @@ POINT VRect::offsetOf(uint32_t code, const Edges& e) const {
             vertical = e.b;
             break;
         default:
-            throw Exception(ERROR_INVALID_STATE);
+            throwError(ERROR_INVALID_STATE);
     }
     switch (horizontalHalf(code)) {
         case HorizontalAnchor::Left:
@@ -154,7 +154,7 @@ POINT VRect::offsetOf(uint32_t code, const Edges& e) const {
         case HorizontalAnchor::Centre:
             return plus(vertical, half(e.u));
         default:
-            throw Exception(ERROR_INVALID_STATE);
+            throwError(ERROR_INVALID_STATE);
     }
 }
 

@@ -18,7 +18,7 @@ class TransformStack;
 /// size, the baseline or the rotation changes. The edges follow the rotation in single precision,
 /// truncated: a positive rotation turns the width edge towards smaller y. The baseline is the
 /// distance from the top edge; until it is set, the height serves. An anchor code outside the
-/// table raises `kes::Exception` 15 wherever the corners are computed.
+/// table raises ERROR_INVALID_STATE wherever the corners are computed.
 class VRect : public VShape {
   public:
     explicit VRect(const Pen* pen = nullptr, const Brush* brush = nullptr);

@@ -76,10 +76,9 @@ void VShape::detach() {
 }
 
 void VShape::link(VShape* child, VShape* parent, VShape* after) {
-    if (parent == nullptr || (after != nullptr && after->parent_ != parent))
-        throw Exception(ERROR_INVALID_STATE);
+    if (parent == nullptr || (after != nullptr && after->parent_ != parent)) throwError(ERROR_INVALID_STATE);
     (void)child;
-    throw Exception(ERROR_INVALID_STATE);
+    throwError(ERROR_INVALID_STATE);
 }
 
 }  // namespace kes

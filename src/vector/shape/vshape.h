@@ -64,7 +64,7 @@ class VShape : public StyledObject {
     VShape* nextSibling() const { return nextSibling_; }
     /// Takes the shape out of its tree.
     void detach();
-    /// Placing a shape under a parent is not supported: always raises `kes::Exception` 15.
+    /// Placing a shape under a parent is not supported: always raises ERROR_INVALID_STATE.
     static void link(VShape* child, VShape* parent, VShape* after);
 
   protected:

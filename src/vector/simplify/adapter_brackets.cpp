@@ -32,13 +32,13 @@ PathContext& VectToSimpleAdapter::pushPathContext(PathKind kind) {
 }
 
 void VectToSimpleAdapter::popPathContext() {
-    if (depth_ < 0) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (depth_ < 0) kes::throwError(kes::ERROR_CONNECTION);
     --depth_;
     current_ = depth_ >= 0 ? contexts_[static_cast<size_t>(depth_)].get() : nullptr;
 }
 
 PathContext& VectToSimpleAdapter::requireBracket() {
-    if (current_ == nullptr) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (current_ == nullptr) kes::throwError(kes::ERROR_CONNECTION);
     return *current_;
 }
 
@@ -82,7 +82,7 @@ void VectToSimpleAdapter::endPath() {
         warn("endPath: Not currently in a path");
         return;
     }
-    if (!isPathKind(current_->kind)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!isPathKind(current_->kind)) kes::throwError(kes::ERROR_CONNECTION);
     current_->symbol().endFigure(false);
     current_->kind = PathKind::Closed;
     lastPath_ = current_;
@@ -91,7 +91,7 @@ void VectToSimpleAdapter::endPath() {
 
 void VectToSimpleAdapter::endClipPath() {
     PathContext& clip = requireBracket();
-    if (!isPathKind(clip.kind)) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (!isPathKind(clip.kind)) kes::throwError(kes::ERROR_CONNECTION);
     clip.symbol().endFigure(false);
     clip.kind = PathKind::Closed;
     if (!clip.keepClip) sink().resetClip();
@@ -118,7 +118,7 @@ void VectToSimpleAdapter::clipWithFigures(const kes::Symbol& figures, uint32_t c
 void VectToSimpleAdapter::endSymbol(const Pen* /*pen*/, const Brush* /*brush*/) {
     PathContext& definition = requireBracket();
     const uint32_t id = chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::Symbol::kNoItem;
-    if (definition.kind != PathKind::Symbol) throw kes::Exception(kes::ERROR_CONNECTION);
+    if (definition.kind != PathKind::Symbol) kes::throwError(kes::ERROR_CONNECTION);
     definition.symbol().setEndItemId(id);
     definition.kind = PathKind::Closed;
     sink().defineSymbol(definition.symbol());

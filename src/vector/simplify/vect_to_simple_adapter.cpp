@@ -204,7 +204,7 @@ void VectToSimpleAdapter::border(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
         stack->apply(x1, y1);
         stack->apply(x2, y2);
     }
-    if (current_ != nullptr) throw kes::Exception(kes::ERROR_INVALID_STATE);
+    if (current_ != nullptr) kes::throwError(kes::ERROR_INVALID_STATE);
     sink().drawBorder(x1, y1, x2, y2, style);
 }
 

@@ -75,7 +75,7 @@ struct FrameRecord {
     uint32_t backgroundColor = 0;
     int32_t backgroundMode = 0;
     static constexpr size_t kSize = 116;
-    /// Raises 15 when the bytes are too short.
+    /// Raises ERROR_INVALID_STATE when the bytes are too short.
     static FrameRecord read(std::span<const std::byte> bytes);
 };
 

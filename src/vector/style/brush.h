@@ -44,7 +44,8 @@ struct FillRecord {
     uint32_t flagWord = 0;   ///< the low byte is the colour flag
     static constexpr size_t kSize = 16;
     static constexpr size_t kColorRecordSize = 12;
-    /// Reads a 16-byte fill record, or a 12-byte colour record (flag word 0); raises 15 when short.
+    /// Reads a 16-byte fill record, or a 12-byte colour record (flag word 0); raises ERROR_INVALID_STATE when
+    /// short.
     static FillRecord read(std::span<const std::byte> bytes, bool colorRecordOnly = false);
 };
 
@@ -54,8 +55,8 @@ constexpr size_t kGradientParamCount = 5;
 constexpr size_t kMaxStoredGradientStops = 64;
 
 /// A none brush, a solid colour, a GDI hatch, a monochrome bitmap pattern, a gradient of stops or
-/// a picture that the drawing side replays from the chunk store. Getters of one kind raise 18 on
-/// a brush of another kind.
+/// a picture that the drawing side replays from the chunk store. Getters of one kind raise ERROR_CONNECTION
+/// on a brush of another kind.
 class Brush : public StyleObject {
   public:
     using PictureRecord = std::array<std::byte, kPictureRecordSize>;
@@ -131,7 +132,7 @@ class Brush : public StyleObject {
     std::span<const std::byte> getPatternBits() const;
     const GradientParams& getGradient() const;
     uint32_t getStopCount() const;
-    /// Raise 15 for an index at or beyond the stop count.
+    /// Raise ERROR_INVALID_STATE for an index at or beyond the stop count.
     uint32_t getStopPosition(uint32_t index) const;
     uint32_t getStopColor(uint32_t index) const;
     const DisplayRecord* getPictureSource() const;

@@ -31,7 +31,7 @@ struct LineEndRecord {
     uint16_t lengthNumerator = 0;
     uint32_t flags = 0;
     static constexpr size_t kSize = 20;
-    /// Raises 15 when the bytes are too short.
+    /// Raises ERROR_INVALID_STATE when the bytes are too short.
     static LineEndRecord read(std::span<const std::byte> bytes);
 };
 

@@ -27,13 +27,15 @@ constexpr uint32_t kMarkerShapeCount = 17;
 
 class Marker : public VectorShape {
   public:
-    /// Stores kind and size unmarked and builds the program; raises 15 for a shape outside 1..17.
+    /// Stores kind and size unmarked and builds the program; raises ERROR_INVALID_STATE for a shape
+    /// outside 1..17.
     Marker(uint32_t kind, int32_t size);
     Marker(const Marker& other);
     Marker& operator=(const Marker& other);
     ~Marker() override = default;
 
-    /// Raises 15 for shape 0, or for a shape above 17, which leaves the marker without program.
+    /// Raises ERROR_INVALID_STATE for shape 0, or for a shape above 17, which leaves the marker without
+    /// program.
     void setKind(uint32_t kind, int32_t size);
 
     /// Null for shape 1 and after a refused kind.

@@ -30,16 +30,16 @@ class Palette {
     void addColor(uint32_t color, uint8_t colorFlag);
     /// Appends the colours with flag 0; a negative count counts as 0.
     void addColors(const uint32_t* colors, int32_t n);
-    /// Raises 15 for an index outside the table.
+    /// Raises ERROR_INVALID_STATE for an index outside the table.
     void setFlag(int32_t index, uint8_t colorFlag);
-    /// The entry as an HSL colour, owned by the palette until the table changes; raises 15 for an
-    /// index outside the table. Made on first request, so const palettes answer it too.
+    /// The entry as an HSL colour, owned by the palette until the table changes; raises ERROR_INVALID_STATE
+    /// for an index outside the table. Made on first request, so const palettes answer it too.
     HSLColor* getEntryObject(int32_t index) const;
     void clearEntryObjects() noexcept;
 
     int32_t count() const noexcept { return static_cast<int32_t>(colors_.size()); }
     int32_t capacity() const noexcept { return capacity_; }
-    /// Raises 15 for an index outside the table.
+    /// Raises ERROR_INVALID_STATE for an index outside the table.
     uint32_t colorAt(int32_t index) const;
     uint8_t flagAt(int32_t index) const;
 

@@ -42,7 +42,7 @@ struct PenRecord {
     uint32_t colorFlag = 0;  ///< the flagged form only
     static constexpr size_t kSize = 16;
     static constexpr size_t kFlaggedSize = 20;
-    /// Raises 15 when the bytes are too short for the form.
+    /// Raises ERROR_INVALID_STATE when the bytes are too short for the form.
     static PenRecord read(std::span<const std::byte> bytes, bool flagged);
 };
 

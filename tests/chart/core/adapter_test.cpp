@@ -176,7 +176,7 @@ TEST(ChartStage, FailedBuildIsRaisedAgainWithoutBuildingTwice) {
     // A new chart replaces the failed one.
     ASSERT_TRUE(s.stage.beginChart());
     columnChart(s.stage);
-    EXPECT_EQ(errorOf([&] { s.stage.endChart(); }), 0u);
+    EXPECT_EQ(errorOf([&] { s.stage.endChart(); }), kes::ErrorCode{});
 }
 
 }  // namespace

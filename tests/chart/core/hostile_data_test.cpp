@@ -70,13 +70,13 @@ TEST(HostileChartData, EveryChartEndsInADrawingOrAnErrorCode) {
     for (const Case& test : cases) {
         ChartStage s;
         s.vect.recording = false;
-        const uint32_t code = errorOf([&] {
+        const kes::ErrorCode code = errorOf([&] {
             sendChart(s.stage, test);
             s.stage.endChart();
         });
-        EXPECT_TRUE(code == 0 || code == kes::ERROR_INVALID_STATE || code == kes::ERROR_CONNECTION ||
-                    code == kes::ERROR_INDEX_OUT_OF_RANGE)
-            << test.name << ": " << code;
+        EXPECT_TRUE(code == kes::ErrorCode{} || code == kes::ERROR_INVALID_STATE ||
+                    code == kes::ERROR_CONNECTION || code == kes::ERROR_INDEX_OUT_OF_RANGE)
+            << test.name << ": " << kes::codeNumber(code);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(HostileChartData, KindsThatNeedACategoryAxisRefuseAChartWithoutOne) {
     for (const Kind& kind : kinds) {
         ChartStage s;
         s.vect.recording = false;
-        const uint32_t code = errorOf([&] {
+        const kes::ErrorCode code = errorOf([&] {
             kes::KSChart& c = s.stage;
             c.beginChart();
             c.chartType(kind.chartType);

@@ -146,7 +146,7 @@ TEST(ChartProtocol, ClosingACategoryScopeTwiceIsAllowed) {
                   s.stage.endCategoryData();
                   s.stage.endCategoryNames();
               }),
-              0u);
+              kes::ErrorCode{});
 }
 
 TEST(ChartProtocol, OutOfScopeLabelMessagesOnlyWarn) {
@@ -241,7 +241,7 @@ TEST(ChartProtocol, ResetClosesAPieSplitAndAMultiValuePoint) {
                   s.stage.beginPieSplit(2, 0.25, 0, 0);
                   s.stage.beginDataPoint();
               }),
-              0u);
+              kes::ErrorCode{});
 }
 
 TEST(ChartProtocol, NullStylesPensAndBordersLeaveTheirAttributes) {

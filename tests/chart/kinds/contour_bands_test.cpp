@@ -84,6 +84,6 @@ TEST_F(ContourBands, ObjectThatIsNeitherContainerNorFigureIsRefused) {
         ContourSeries::assignBandStyles(scene.root(), bands);
         FAIL();
     } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), 18u);
+        EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
     }
 }

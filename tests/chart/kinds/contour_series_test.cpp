@@ -67,6 +67,6 @@ TEST(ContourSeries, ChartWithoutDepthAxisIsRefused) {
         contourOf(stage, 0x22, 12);
         FAIL();
     } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), 15u);
+        EXPECT_EQ(e.getCode(), kes::ERROR_INVALID_STATE);
     }
 }

@@ -128,7 +128,7 @@ TEST(PieSolids, AnAngleThatCannotBeComparedIsRefused) {
         orderPieSolids(mids);
         FAIL();
     } catch (const kes::Exception& e) {
-        EXPECT_EQ(e.getCode(), 18u);
+        EXPECT_EQ(e.getCode(), kes::ERROR_CONNECTION);
     }
 }
 

@@ -114,7 +114,8 @@ TEST(Lines3D, WithoutADepthAxisTheyRefuseToBuild) {
     fixture.categoriesAndValues(0, 100, 25);
     fixture.series(Series::Line, {1, 2}, Type::Y1, Type::X1);
     fixture.layOut(200, 100);
-    EXPECT_EQ(figeng::testing::errorOf([&] { fixture.drawable(0).draw3D(&fixture.plot()); }), 15u);
+    EXPECT_EQ(figeng::testing::errorOf([&] { fixture.drawable(0).draw3D(&fixture.plot()); }),
+              kes::ERROR_INVALID_STATE);
 }
 
 /// Stacked lines over two categories of a plot 200 wide (points at 50 and 150) and a value

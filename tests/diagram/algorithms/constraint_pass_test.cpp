@@ -220,7 +220,7 @@ TEST(ConstraintPass, TypesOutsideTheDimensionsAndUnknownOperatorsAreRefused) {
         int32_t refType;
         bool hasValue;
         int32_t op;
-        uint32_t code;
+        kes::ErrorCode code;
     };
     const Case cases[] = {
         {64, 0, true, 0, kes::ERROR_INDEX_OUT_OF_RANGE},

@@ -57,7 +57,7 @@ TEST(DiagramDrawing, NodesOnACircleOfParentsStayUndrawnAndTheRestDraws) {
     s.data(1);
     s.point(21, kes::DataPointKind::Node, 22, 0);
     s.point(22, kes::DataPointKind::Node, 21, 0);
-    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 0);
+    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), kes::ErrorCode{});
     EXPECT_EQ(s.polygons(), 1);
 }
 
@@ -71,7 +71,7 @@ TEST(DiagramDrawing, AFailingStepDropsTheDiagramAndTheNextOneDraws) {
     s.d.setFillColorList(3, &empty);
     s.d.endColorStyle();
     s.data(3);
-    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 15);
+    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(s.stage.dataDiagram(), nullptr);
     EXPECT_EQ(s.stage.layoutDiagram(), nullptr);
 
@@ -99,7 +99,7 @@ TEST(DiagramDrawing, AnEmptyFrameDrawsWithoutFailing) {
         s.d.beginDiagram(1, nothing, &kes::defaultStyle());
         s.rectanglePerChild(layout);
         s.data(3);
-        EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), 0) << layout;
+        EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), kes::ErrorCode{}) << layout;
         EXPECT_EQ(s.stage.dataDiagram(), nullptr) << layout;
     }
 }
@@ -129,8 +129,8 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
     struct Case {
         const char* what;
         /// Streams the case; the code of the call that was refused, 0 when none was.
-        std::function<int32_t(Stage&)> stream;
-        int32_t code;
+        std::function<kes::ErrorCode(Stage&)> stream;
+        kes::ErrorCode code;
         /// Filled paths sent; a shape without extent sends one without figures.
         int32_t shapes;
         /// Left open as it stands until the next rendering starts.
@@ -145,16 +145,17 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
     };
     const int32_t nothing[4] = {50, 50, 50, 50};
     const Case cases[] = {
-        {"end without a diagram", [](Stage& s) { return codeOf([&] { s.d.endDiagram(); }); }, 15, 0, false},
+        {"end without a diagram", [](Stage& s) { return codeOf([&] { s.d.endDiagram(); }); },
+         kes::ERROR_INVALID_STATE, 0, false},
         {"a point outside a diagram", [](Stage& s) { return codeOf([&] { s.point(11, Kind::Node, 1); }); },
-         15, 0, false},
+         kes::ERROR_INVALID_STATE, 0, false},
         {"an end before any definition",
          [](Stage& s) {
              s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
              s.data(2);
              return codeOf([&] { s.d.endDiagram(); });
          },
-         15, 0, true},
+         kes::ERROR_INVALID_STATE, 0, true},
         {"a parent that is not there",
          [&](Stage& s) {
              return whole(s, kSupportedLayout, [&] {
@@ -162,10 +163,10 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
                  s.point(21, Kind::Node, 99);
              });
          },
-         15, 0, false},
+         kes::ERROR_INVALID_STATE, 0, false},
         {"no document root",
-         [&](Stage& s) { return whole(s, kSupportedLayout, [&] { s.point(11, Kind::Node, 1); }); }, 18, 0,
-         false},
+         [&](Stage& s) { return whole(s, kSupportedLayout, [&] { s.point(11, Kind::Node, 1); }); },
+         kes::ERROR_CONNECTION, 0, false},
         {"a transition that is not there",
          [&](Stage& s) {
              return whole(s, kSupportedLayout, [&] {
@@ -175,7 +176,7 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
                  s.d.endDataPoint(&kes::defaultStyle());
              });
          },
-         18, 0, false},
+         kes::ERROR_CONNECTION, 0, false},
         {"parents deeper than allowed",
          [&](Stage& s) {
              return whole(s, kSupportedLayout, [&] {
@@ -183,7 +184,7 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
                  for (uint32_t i = 0; i < 300; ++i) s.point(11 + i, Kind::Node, i == 0 ? 1 : 10 + i);
              });
          },
-         15, 0, false},
+         kes::ERROR_INVALID_STATE, 0, false},
         {"two nodes that are each other's parent",
          [&](Stage& s) {
              return whole(s, kSupportedLayout, [&] {
@@ -192,7 +193,7 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
                  s.point(22, Kind::Node, 21);
              });
          },
-         0, 2, false},
+         kes::ErrorCode{}, 2, false},
         {"a ring of constraints",
          [](Stage& s) {
              s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
@@ -200,13 +201,13 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
              s.data(3);
              return codeOf([&] { s.d.endDiagram(); });
          },
-         0, 3, false},
+         kes::ErrorCode{}, 3, false},
         {"a frame without extent",
          [&](Stage& s) {
              return whole(
                  s, kSupportedLayout, [&] { s.data(3); }, nothing);
          },
-         0, 3, false},
+         kes::ErrorCode{}, 3, false},
         {"a diagram cut off half way",
          [](Stage& s) {
              s.d.beginDiagram(1, kFrame, &kes::defaultStyle());
@@ -214,9 +215,9 @@ TEST(DiagramDrawing, BrokenStreamsAreRefusedOrDrawnAsFarAsTheyGoAndTheNextDiagra
              s.d.beginLayoutNode(&kUnsetNode);
              s.d.beginForEach();
              s.point(1, Kind::DocumentRoot);
-             return 0;
+             return kes::ErrorCode{};
          },
-         0, 0, true},
+         kes::ErrorCode{}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -183,8 +183,8 @@ class DefinitionWriter {
 
 /// The code of the kes::Exception that call throws, or 0.
 template <typename Call>
-int32_t codeOf(const Call& call) {
-    return static_cast<int32_t>(figeng::testing::errorOf(call));
+kes::ErrorCode codeOf(const Call& call) {
+    return figeng::testing::errorOf(call);
 }
 
 }  // namespace smartarttovect::testing

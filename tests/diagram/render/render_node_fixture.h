@@ -34,10 +34,10 @@ inline RenderNode& addNode(RenderNode& parent, const char* name = nullptr) {
 
 /// call throws a kes::Exception of the code, whose message holds text when text is given.
 template <typename Call>
-void expectCode(uint32_t code, Call call, const char* text = nullptr) {
+void expectCode(kes::ErrorCode code, Call call, const char* text = nullptr) {
     try {
         call();
-        ADD_FAILURE() << "no exception, expected " << code;
+        ADD_FAILURE() << "no exception, expected " << kes::codeNumber(code);
     } catch (const kes::Exception& e) {
         EXPECT_EQ(e.getCode(), code);
         if (text != nullptr) {

@@ -88,7 +88,7 @@ TEST(ComponentInfo, EachKindKeepsOnlyItsListsInDeclarationOrder) {
         for (size_t l = 0; l < std::size(kLists); ++l) {
             EXPECT_EQ(listed(c.info, kLists[l].count, kLists[l].get), c.lists[l]) << kLists[l].name;
             const int32_t count = kLists[l].count(c.info);
-            const int64_t pastTheEnd = codeOf([&] { kLists[l].get(c.info, count); });
+            const auto pastTheEnd = codeOf([&] { kLists[l].get(c.info, count); });
             EXPECT_EQ(pastTheEnd, count == 0 ? ERROR_INVALID_STATE : ERROR_INDEX_OUT_OF_RANGE)
                 << kLists[l].name;
             if (count > 0) {

@@ -34,8 +34,8 @@ std::u16string logOf(const Pipeline& pipeline) {
 
 /// A step script: `steps` results of 0, then 452.
 figeng_test::Step finishesAfter(int steps) {
-    return [left = steps](RecordingComponent&, bool) mutable -> uint32_t {
-        return left-- > 0 ? 0 : kes::RESULT_DOCUMENT_FINISHED;
+    return [left = steps](RecordingComponent&, bool) mutable -> kes::StepStatus {
+        return left-- > 0 ? kes::RESULT_MORE_TO_DO : kes::RESULT_DOCUMENT_FINISHED;
     };
 }
 
@@ -127,11 +127,11 @@ TEST_F(PipelineTest, ConnectDeliversPropertiesWiresAcrossPassthroughsAndStarts) 
 TEST_F(PipelineTest, RunsInStepsToTheEndOfTheDocument) {
     connected();
 
-    EXPECT_EQ(pipeline.executeFirst(), 0u);
+    EXPECT_EQ(pipeline.executeFirst(), kes::RESULT_MORE_TO_DO);
     EXPECT_THAT(journal, ElementsAre("source begin first", "adapter begin first", "sink begin first",
                                      "source executeFirst", "source end", "adapter end", "sink end"));
     journal.clear();
-    EXPECT_EQ(pipeline.executeNext(), 0u);
+    EXPECT_EQ(pipeline.executeNext(), kes::RESULT_MORE_TO_DO);
     EXPECT_THAT(journal, ElementsAre("source begin next", "adapter begin next", "sink begin next",
                                      "source executeNext", "source end", "adapter end", "sink end"));
     EXPECT_EQ(pipeline.executeNext(), kes::RESULT_DOCUMENT_FINISHED);
@@ -158,7 +158,7 @@ TEST_F(PipelineTest, StepsNeedAConnectionAndAFirstStep) {
     pipeline.executeFirst();
     pipeline.disconnect();
     journal.clear();
-    EXPECT_EQ(pipeline.executeNext(), 0u);
+    EXPECT_EQ(pipeline.executeNext(), kes::RESULT_MORE_TO_DO);
     EXPECT_THAT(journal, ::testing::Contains("source executeNext"));
 }
 
@@ -396,10 +396,10 @@ class PipelineLogTest : public ::testing::Test {
 };
 
 TEST_F(PipelineLogTest, AFailedStepIsLoggedWithDetailAndOriginAndReturnsItsCode) {
-    connectWith([](RecordingComponent& self, bool first) -> uint32_t {
+    connectWith([](RecordingComponent& self, bool first) -> kes::StepStatus {
         if (first) {
             self.getOwner()->warning("a");
-            return 0;
+            return kes::RESULT_MORE_TO_DO;
         }
         kes::Exception e(kes::ERROR_CONNECTION, "b", nullptr, "reader.cpp", 42);
         e.addDetail("first");
@@ -407,9 +407,9 @@ TEST_F(PipelineLogTest, AFailedStepIsLoggedWithDetailAndOriginAndReturnsItsCode)
         throw e;
     });
 
-    EXPECT_EQ(pipeline->executeFirst(), 0u);
+    EXPECT_EQ(pipeline->executeFirst(), kes::RESULT_MORE_TO_DO);
     journal.clear();
-    EXPECT_EQ(pipeline->executeNext(), kes::ERROR_CONNECTION);
+    EXPECT_EQ(pipeline->executeNext(), kes::failedStep(kes::ERROR_CONNECTION));
     EXPECT_EQ(logOf(*pipeline),
               u"WARNING: a\n"
               u"ERROR: [0x12] b\n"
@@ -421,36 +421,38 @@ TEST_F(PipelineLogTest, AFailedStepIsLoggedWithDetailAndOriginAndReturnsItsCode)
         << "a step that throws skips the remaining end calls";
 
     journal.clear();
-    EXPECT_EQ(pipeline->executeNext(), kes::ERROR_CONNECTION) << "a failed step is not the end";
+    EXPECT_EQ(pipeline->executeNext(), kes::failedStep(kes::ERROR_CONNECTION))
+        << "a failed step is not the end";
     EXPECT_THAT(journal, ::testing::Contains("source executeNext"));
     EXPECT_EQ(pipeline->errorCount(), 2);
 
-    EXPECT_EQ(pipeline->executeFirst(), 0u);
+    EXPECT_EQ(pipeline->executeFirst(), kes::RESULT_MORE_TO_DO);
     EXPECT_EQ(logOf(*pipeline), u"WARNING: a") << "each rendering starts a new log";
     EXPECT_EQ(pipeline->warningCount(), 1);
     EXPECT_EQ(pipeline->errorCount(), 0);
 }
 
 TEST_F(PipelineLogTest, AnExceptionWithoutDetailOrOriginIsItsMessageAlone) {
-    connectWith(
-        [](RecordingComponent&, bool) -> uint32_t { throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE); });
-    EXPECT_EQ(pipeline->executeFirst(), kes::ERROR_INDEX_OUT_OF_RANGE);
+    connectWith([](RecordingComponent&, bool) -> kes::StepStatus {
+        throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
+    });
+    EXPECT_EQ(pipeline->executeFirst(), kes::failedStep(kes::ERROR_INDEX_OUT_OF_RANGE));
     EXPECT_EQ(logOf(*pipeline), u"ERROR: [0x89] ");
 }
 
 TEST_F(PipelineLogTest, AFailureRaisedInsideTheEngineLogsItsMessageAlone) {
-    connectWith([](RecordingComponent&, bool) -> uint32_t {
+    connectWith([](RecordingComponent&, bool) -> kes::StepStatus {
         kes::StringTokenizer tokens(" ");
         tokens.nextToken();
-        return 0;
+        return kes::RESULT_MORE_TO_DO;
     });
-    EXPECT_EQ(pipeline->executeFirst(), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(pipeline->executeFirst(), kes::failedStep(kes::ERROR_INVALID_STATE));
     EXPECT_EQ(logOf(*pipeline), u"ERROR: [0xF] No more tokens");
 }
 
 TEST_F(PipelineLogTest, AnExceptionWithTheEndCodeFinishesTheDocument) {
-    connectWith([](RecordingComponent&, bool) -> uint32_t {
-        throw kes::Exception(kes::RESULT_DOCUMENT_FINISHED, "done");
+    connectWith([](RecordingComponent&, bool) -> kes::StepStatus {
+        throw kes::Exception(static_cast<kes::ErrorCode>(kes::RESULT_DOCUMENT_FINISHED), "done");
     });
     EXPECT_EQ(pipeline->executeFirst(), kes::RESULT_DOCUMENT_FINISHED);
     journal.clear();
@@ -460,7 +462,7 @@ TEST_F(PipelineLogTest, AnExceptionWithTheEndCodeFinishesTheDocument) {
 }
 
 TEST_F(PipelineLogTest, OtherExceptionsAreLoggedAndPassedOn) {
-    connectWith([](RecordingComponent&, bool) -> uint32_t { throw std::runtime_error("boom"); });
+    connectWith([](RecordingComponent&, bool) -> kes::StepStatus { throw std::runtime_error("boom"); });
     EXPECT_THROW(pipeline->executeFirst(), std::runtime_error);
     EXPECT_EQ(logOf(*pipeline), u"ERROR: Unknown exception in Pipeline::executeFirst()");
     EXPECT_THROW(pipeline->executeNext(), std::runtime_error);
@@ -471,7 +473,7 @@ TEST_F(PipelineLogTest, OtherExceptionsAreLoggedAndPassedOn) {
 }
 
 TEST_F(PipelineLogTest, EntriesOfBothWidthsAndNullTexts) {
-    connectWith([](RecordingComponent& self, bool) -> uint32_t {
+    connectWith([](RecordingComponent& self, bool) -> kes::StepStatus {
         kes::Log& log = *self.getOwner();
         log.message(static_cast<const char*>(nullptr));
         log.warning(static_cast<const char16_t*>(nullptr));
@@ -480,7 +482,7 @@ TEST_F(PipelineLogTest, EntriesOfBothWidthsAndNullTexts) {
         log.warning(u"wide \u00e9");
         log.error("narrow \xE9");
         log.error(u"");
-        return 0;
+        return kes::RESULT_MORE_TO_DO;
     });
     pipeline->executeFirst();
     EXPECT_EQ(logOf(*pipeline), u"plain\nWARNING: wide \u00e9\nERROR: narrow \uFFE9\nERROR: ");
@@ -489,9 +491,9 @@ TEST_F(PipelineLogTest, EntriesOfBothWidthsAndNullTexts) {
 }
 
 TEST_F(PipelineLogTest, TheLogIsReadOnlyWhileConnected) {
-    connectWith([](RecordingComponent& self, bool) -> uint32_t {
+    connectWith([](RecordingComponent& self, bool) -> kes::StepStatus {
         self.getOwner()->warning("kept");
-        return 0;
+        return kes::RESULT_MORE_TO_DO;
     });
     EXPECT_EQ(pipeline->getLogText(), nullptr) << "empty";
     pipeline->executeFirst();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,15 @@
 
 namespace figeng_test {
 
-/// Runs `call` and gives the code of the kes::Exception it throws, or -1 when it throws none.
+/// Runs `call` and gives the code of the kes::Exception it throws, or none when it throws none.
 template <typename Call>
-int64_t codeOf(Call&& call) {
+std::optional<kes::ErrorCode> codeOf(Call&& call) {
     try {
         call();
     } catch (const kes::Exception& e) {
         return e.getCode();
     }
-    return -1;
+    return std::nullopt;
 }
 
 struct Iface {
@@ -43,7 +44,7 @@ struct FakeInterface {
 class RecordingComponent;
 
 /// One execute step of an active component; `first` is true for executeFirst.
-using Step = std::function<uint32_t(RecordingComponent& self, bool first)>;
+using Step = std::function<kes::StepStatus(RecordingComponent& self, bool first)>;
 
 struct Declaration {
     std::string name;
@@ -97,8 +98,8 @@ class RecordingComponent final : public kes::Component, public kes::KSActiveComp
     void beginExecute(bool first) override { record(first ? "begin first" : "begin next"); }
     void endExecute() override { record("end"); }
 
-    uint32_t executeFirst() override { return run(true); }
-    uint32_t executeNext() override { return run(false); }
+    kes::StepStatus executeFirst() override { return run(true); }
+    kes::StepStatus executeNext() override { return run(false); }
 
     void record(const std::string& what) { journal_.push_back(declaration_.name + " " + what); }
 
@@ -126,9 +127,9 @@ class RecordingComponent final : public kes::Component, public kes::KSActiveComp
         if (!lists(list, id, version)) return nullptr;
         return &offered_.emplace_back(FakeInterface{declaration_.name, id});
     }
-    uint32_t run(bool first) {
+    kes::StepStatus run(bool first) {
         record(first ? "executeFirst" : "executeNext");
-        return declaration_.step ? declaration_.step(*this, first) : 0;
+        return declaration_.step ? declaration_.step(*this, first) : kes::RESULT_MORE_TO_DO;
     }
 
     Declaration declaration_;

@@ -16,8 +16,8 @@ struct Padding {
 };
 class Both final : public Padding, public kes::KSActiveComponent {
   public:
-    uint32_t executeFirst() override { return 1; }
-    uint32_t executeNext() override { return 2; }
+    kes::StepStatus executeFirst() override { return kes::StepStatus{1}; }
+    kes::StepStatus executeNext() override { return kes::StepStatus{2}; }
 };
 
 TEST(TypedJoints, AnInterfaceIsOfferedAndTakenOnlyUnderItsOwnIdAndVersion) {
@@ -41,7 +41,7 @@ TEST(TypedJoints, AnInterfaceIsOfferedAndTakenOnlyUnderItsOwnIdAndVersion) {
         EXPECT_EQ(kes::takeInterface(c.id, c.version, lent, slot), c.names);
         if (c.names) {
             ASSERT_EQ(slot, static_cast<kes::KSActiveComponent*>(&both));
-            EXPECT_EQ(slot->executeNext(), 2u);
+            EXPECT_EQ(slot->executeNext(), kes::StepStatus{2});
             kes::KSActiveComponent* fromOffer = nullptr;
             kes::takeInterface(c.id, c.version, offered, fromOffer);
             EXPECT_EQ(fromOffer, slot);

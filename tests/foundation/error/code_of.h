@@ -9,13 +9,13 @@
 namespace kes::testing {
 
 /// The code of the kes::Exception that action throws; 0 when it throws nothing.
-inline uint32_t codeOf(const std::function<void()>& action) {
+inline kes::ErrorCode codeOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const kes::Exception& e) {
         return e.getCode();
     }
-    return 0;
+    return kes::ErrorCode{};
 }
 
 }  // namespace kes::testing

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/component/active_component.h"
 #include "foundation/text/message_text.h"
 
 namespace {
@@ -15,34 +16,34 @@ using kes::Exception;
 
 TEST(Exception, MessageIsHexCodePrefixThenText) {
     struct Case {
-        uint32_t code;
+        kes::ErrorCode code;
         const char* text;
         std::string_view message;
     };
     const Case cases[] = {
-        {0, "abc", "abc"},
+        {kes::ErrorCode{}, "abc", "abc"},
         {kes::ERROR_INVALID_STATE, nullptr, "[0xF] "},
         {kes::ERROR_INVALID_STATE, "", "[0xF] "},
         {kes::ERROR_CONNECTION, nullptr, "[0x12] "},
         {kes::ERROR_INDEX_OUT_OF_RANGE, nullptr, "[0x89] "},
         {kes::ERROR_NULL_STRING, nullptr, "[0x105] "},
-        {kes::RESULT_DOCUMENT_FINISHED, "x", "[0x1C4] x"},
-        {0xDEADBEEF, "store", "[0xDEADBEEF] store"},
-        {15, "DynamicValue: Can't set a reference to itself",
+        {static_cast<kes::ErrorCode>(kes::RESULT_DOCUMENT_FINISHED), "x", "[0x1C4] x"},
+        {kes::storeFailure(0xDEADBEEF), "store", "[0xDEADBEEF] store"},
+        {kes::ERROR_INVALID_STATE, "DynamicValue: Can't set a reference to itself",
          "[0xF] DynamicValue: Can't set a reference to itself"},
     };
     for (const Case& c : cases) {
         const Exception e(c.code, c.text);
-        EXPECT_EQ(e.getMessage().view(), c.message) << c.code;
+        EXPECT_EQ(e.getMessage().view(), c.message) << kes::codeNumber(c.code);
         EXPECT_EQ(e.getCode(), c.code);
         EXPECT_STREQ(e.what(), e.getMessage().c_str());
     }
-    EXPECT_EQ(Exception(18, kes::String("lost")).getMessage().view(), "[0x12] lost");
-    EXPECT_EQ(Exception(18, kes::String()).getMessage().view(), "[0x12] ");
+    EXPECT_EQ(Exception(kes::ERROR_CONNECTION, kes::String("lost")).getMessage().view(), "[0x12] lost");
+    EXPECT_EQ(Exception(kes::ERROR_CONNECTION, kes::String()).getMessage().view(), "[0x12] ");
 }
 
 TEST(Exception, DetailGrowsNewestFirst) {
-    Exception e(15);
+    Exception e(kes::ERROR_INVALID_STATE);
     EXPECT_TRUE(e.getDetail().isEmpty());
     e.addDetail("first");
     e.addDetail("second");
@@ -51,7 +52,7 @@ TEST(Exception, DetailGrowsNewestFirst) {
 }
 
 TEST(Exception, SetMessageRebuildsFromCode) {
-    Exception e(137, "old");
+    Exception e(kes::ERROR_INDEX_OUT_OF_RANGE, "old");
     e.setMessage("new");
     EXPECT_EQ(e.getMessage().view(), "[0x89] new");
     e.setMessage(nullptr);
@@ -59,19 +60,19 @@ TEST(Exception, SetMessageRebuildsFromCode) {
 }
 
 TEST(Exception, SourceIsKeptOnlyWhenGiven) {
-    const Exception plain(15);
+    const Exception plain(kes::ERROR_INVALID_STATE);
     EXPECT_TRUE(plain.getSourceFile().isEmpty());
     EXPECT_EQ(plain.getSourceLine(), 0u);
-    const Exception placed(15, nullptr, nullptr, "reader.cpp", 42);
+    const Exception placed(kes::ERROR_INVALID_STATE, nullptr, nullptr, "reader.cpp", 42);
     EXPECT_EQ(placed.getSourceFile().view(), "reader.cpp");
     EXPECT_EQ(placed.getSourceLine(), 42u);
 }
 
 TEST(Exception, CopiesOwnTheirCause) {
-    auto copy = std::make_unique<Exception>(0, "placeholder");
+    auto copy = std::make_unique<Exception>(kes::ErrorCode{}, "placeholder");
     {
-        const Exception root(137, "root");
-        Exception outer(15, "outer", &root, "a.cpp", 7);
+        const Exception root(kes::ERROR_INDEX_OUT_OF_RANGE, "root");
+        Exception outer(kes::ERROR_INVALID_STATE, "outer", &root, "a.cpp", 7);
         outer.addDetail("more");
         *copy = outer;
         const Exception second(outer);
@@ -90,8 +91,14 @@ TEST(Exception, CopiesOwnTheirCause) {
     const std::unique_ptr<kes::Throwable> cloned = copy->clone();
     copy.reset();
     ASSERT_NE(dynamic_cast<Exception*>(cloned.get()), nullptr);
-    EXPECT_EQ(cloned->getCause()->getCode(), 137u);
+    EXPECT_EQ(cloned->getCause()->getCode(), kes::ERROR_INDEX_OUT_OF_RANGE);
 }
+
+// An error is raised by its name: a bare number, or a step's status, is no code.
+template <class Code>
+concept RaisesWith = requires(Code code) { kes::throwError(code); };
+static_assert(RaisesWith<kes::ErrorCode>);
+static_assert(!RaisesWith<int> && !RaisesWith<uint32_t> && !RaisesWith<kes::StepStatus>);
 
 TEST(Exception, ThrownErrorsAreCaughtAsThrowableAndCarryNoSource) {
     const std::function<void()> raises[] = {
@@ -121,11 +128,11 @@ TEST(Exception, MessageTextHookFillsAnEmptyText) {
         return 1;
     };
     const kes::MessageTextHook previous = kes::setMessageTextHook(hook);
-    EXPECT_EQ(Exception(15).getMessage().view(), "[0xF] bad state");
-    EXPECT_EQ(Exception(15, "given").getMessage().view(), "[0xF] given");
-    EXPECT_EQ(Exception(18).getMessage().view(), "[0x12] ");
+    EXPECT_EQ(Exception(kes::ERROR_INVALID_STATE).getMessage().view(), "[0xF] bad state");
+    EXPECT_EQ(Exception(kes::ERROR_INVALID_STATE, "given").getMessage().view(), "[0xF] given");
+    EXPECT_EQ(Exception(kes::ERROR_CONNECTION).getMessage().view(), "[0x12] ");
     kes::setMessageTextHook(previous);
-    EXPECT_EQ(Exception(15).getMessage().view(), "[0xF] ");
+    EXPECT_EQ(Exception(kes::ERROR_INVALID_STATE).getMessage().view(), "[0xF] ");
 }
 
 }  // namespace

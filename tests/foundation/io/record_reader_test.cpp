@@ -51,7 +51,7 @@ TEST(RecordReader, ShortRecordsThrowInvalidState) {
     EXPECT_EQ(codeOf([&] { reader.bytesAt(2, kHuge - 1); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(codeOf([&] { reader.chars16(0, kHuge / 2 + 2); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(codeOf([&] { reader.sub(5, 2); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(codeOf([&] { reader.u16(4); }), 0u);
+    EXPECT_EQ(codeOf([&] { reader.u16(4); }), kes::ErrorCode{});
     try {
         reader.u32(4);
         ADD_FAILURE() << "read past the end";

@@ -94,7 +94,7 @@ TEST(String, BadArgumentsThrowTheirCodeAndChangeNothing) {
     struct Case {
         const char* what;
         std::function<void()> action;
-        uint32_t code;
+        kes::ErrorCode code;
     };
     const Case cases[] = {
         {"append null", [&] { s.append(static_cast<const char*>(nullptr)); }, kes::ERROR_NULL_STRING},

@@ -56,7 +56,7 @@ TEST(WString, BadRangesInAssignGiveTheEmptyText) {
     };
     for (const Case& c : cases) {
         WString s(u"old");
-        EXPECT_EQ(codeOf([&] { c.assign(s); }), 0u) << c.what;
+        EXPECT_EQ(codeOf([&] { c.assign(s); }), kes::ErrorCode{}) << c.what;
         EXPECT_TRUE(s.isEmpty()) << c.what;
     }
     EXPECT_TRUE(WString(abc, 5).isEmpty());
@@ -70,7 +70,7 @@ TEST(WString, BadAppendsThrowTheirCodeAndChangeNothing) {
     struct Case {
         const char* what;
         std::function<void()> action;
-        uint32_t code;
+        kes::ErrorCode code;
     };
     const Case cases[] = {
         {"from beyond a wide text", [&] { s.append(u"abc", 5); }, kes::ERROR_INDEX_OUT_OF_RANGE},

@@ -19,13 +19,13 @@ namespace {
 
 using kes::INTERFACE_VERSION;
 
-uint32_t errorOf(const std::function<void()>& call) {
+kes::ErrorCode errorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const kes::Exception& e) {
         return e.getCode();
     }
-    return 0;
+    return kes::ErrorCode{};
 }
 
 const std::array<POINT, 3> kTriangle{{{0, 0}, {100, 0}, {0, 100}}};

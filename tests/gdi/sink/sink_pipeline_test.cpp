@@ -80,12 +80,12 @@ class SinkPipeline : public ::testing::Test {
         pipeline.setProperty(kes::GEN_INFO_PROPERTY, reinterpret_cast<uintptr_t>(&record));
         pipeline.setProperty(kes::GDI_LAYER_PROPERTY, reinterpret_cast<uintptr_t>(layer.get()));
         pipeline.connect();
-        uint32_t result = 0;
-        for (bool first = true; result == 0; first = false) {
+        kes::StepStatus result = kes::RESULT_MORE_TO_DO;
+        for (bool first = true; result == kes::RESULT_MORE_TO_DO; first = false) {
             sink().beginDrawing();
             result = first ? pipeline.executeFirst() : pipeline.executeNext();
         }
-        EXPECT_EQ(result, 452u) << std::string(pipeline.getLogText() ? "log" : "");
+        EXPECT_EQ(result, kes::RESULT_DOCUMENT_FINISHED) << std::string(pipeline.getLogText() ? "log" : "");
         const std::string picture = std::string(FIGENG_BINARY_DIR) + "/sink_pipeline_" +
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         figeng_png::saveRect(canvas.dc(), RECT{0, 0, canvas.width(), canvas.height()}, picture.c_str());
@@ -156,7 +156,11 @@ TEST_F(SinkPipeline, ALabelWithAnAnnotationLeavesTextAndHotspotsForItsFrameAndTh
     doc.item(code(ItemType::EndTextAtPoint));
     render();
 
-    EXPECT_GT(canvas.count(RGB(0, 0, 0)), 20);
+    // Smoothed glyphs at fractional places leave few wholly black pixels, but many dark ones.
+    int dark = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) dark += GetGValue(canvas.at(x, y)) < 128;
+    EXPECT_GT(dark, 20);
     kes::KSVectorHotspots& found = hotspots();
     ASSERT_EQ(found.getHotspotCount(), 2);
     EXPECT_EQ(found.getHotspot(0)->kind(), kes::HotspotKind::TextFrame);

@@ -155,12 +155,14 @@ TEST_F(Dispatcher, EndItemsResolveTheInnermostValueOfTheirTagAndUnmatchedSkipped
     doc.endSection();
 
     auto& dispatcher = start();
-    std::vector<uint32_t> results;
+    std::vector<kes::StepStatus> results;
     for (int i = 0; i < 6; ++i) {
         results.push_back(dispatcher.dispatchItem(dispatcher.reader()));
         dispatcher.reader().nextItem();
     }
-    EXPECT_EQ(results, (std::vector<uint32_t>{0, 0, 0, 0, 0, kes::RESULT_UNMATCHED_END}));
+    constexpr kes::StepStatus kMore = kes::RESULT_MORE_TO_DO;
+    EXPECT_EQ(results,
+              (std::vector<kes::StepStatus>{kMore, kMore, kMore, kMore, kMore, kes::RESULT_UNMATCHED_END}));
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[2].b, 11u);
     EXPECT_EQ(calls[3].b, 10u);
@@ -198,7 +200,7 @@ TEST_F(Dispatcher, EndOfDocumentInTheMiddleOfARunStillDispatchesTheRestThenMoves
     EXPECT_TRUE(movedOn);
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(dispatcher.reader().currentId(), 3u);
-    EXPECT_EQ(dispatcher.runToEndOfRun(false, &movedOn), 0u);
+    EXPECT_EQ(dispatcher.runToEndOfRun(false, &movedOn), kes::RESULT_MORE_TO_DO);
     EXPECT_FALSE(movedOn);
     EXPECT_EQ(calls.back().a, 3u);
 }

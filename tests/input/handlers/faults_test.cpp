@@ -26,7 +26,7 @@ std::span<const std::byte> bytesOf(const std::vector<uint32_t>& words) {
 struct BadItem {
     const char* name;
     std::function<void(DocumentBuilder&)> write;
-    uint32_t expected;
+    kes::ErrorCode expected;
 };
 
 class BadItems : public ::testing::TestWithParam<BadItem> {};
@@ -45,7 +45,7 @@ TEST_P(BadItems, FailWithTheirCodeAfterWhatCameBeforeAndTheNextRenderingStartsCl
 
     for (int rendering = 0; rendering < 2; ++rendering) {
         run.recorders.log.clear();
-        EXPECT_EQ(run.render().back(), GetParam().expected);
+        EXPECT_EQ(run.render().back(), kes::failedStep(GetParam().expected));
         EXPECT_NE(run.logText().find(failing), std::string::npos) << run.logText();
         const Lines lines = run.recorders.log.only("line");
         ASSERT_EQ(lines.size(), 1u);
@@ -58,21 +58,24 @@ TEST_P(BadItems, FailWithTheirCodeAfterWhatCameBeforeAndTheNextRenderingStartsCl
 INSTANTIATE_TEST_SUITE_P(
     Items, BadItems,
     ::testing::Values(
-        BadItem{"ShortRecord", [](DocumentBuilder& d) { d.value(code(ItemType::Line), 1); }, 15},
-        BadItem{"MissingRecord", [](DocumentBuilder& d) { d.item(code(ItemType::Rectangle)); }, 15},
+        BadItem{"ShortRecord", [](DocumentBuilder& d) { d.value(code(ItemType::Line), 1); },
+                kes::ERROR_INVALID_STATE},
+        BadItem{"MissingRecord", [](DocumentBuilder& d) { d.item(code(ItemType::Rectangle)); },
+                kes::ERROR_INVALID_STATE},
         BadItem{"RecordOutsideItsRun",
-                [](DocumentBuilder& d) { d.item(code(ItemType::Line), 0xFFFFFFF8, 16); }, 15},
+                [](DocumentBuilder& d) { d.item(code(ItemType::Line), 0xFFFFFFF8, 16); },
+                kes::ERROR_INVALID_STATE},
         BadItem{"TextOutsideItsRun",
                 [](DocumentBuilder& d) {
                     d.item(code(ItemType::BeginSeriesData));
                     d.item(code(ItemType::TextRun), 0, 0x7FFFFFFF);
                 },
-                15},
+                kes::ERROR_INVALID_STATE},
         BadItem{"MoreTransformsThanTheRecordHolds",
                 [](DocumentBuilder& d) {
                     d.record(code(ItemType::ObjectTransform), bytesOf({5, 0, 0}));
                 },
-                15},
+                kes::ERROR_INVALID_STATE},
         BadItem{"BitmapPaletteBeyondItsRecord",
                 [](DocumentBuilder& d) {
                     std::vector<uint32_t> words(19, 0);
@@ -81,21 +84,30 @@ INSTANTIATE_TEST_SUITE_P(
                     words.push_back(0);
                     d.record(code(ItemType::Bitmap), bytesOf(words));
                 },
-                15},
+                kes::ERROR_INVALID_STATE},
         BadItem{"UnsupportedDrawingItem",
-                [](DocumentBuilder& d) { d.value(code(ItemType::Unsupported770), 0); }, 18},
+                [](DocumentBuilder& d) { d.value(code(ItemType::Unsupported770), 0); },
+                kes::ERROR_CONNECTION},
         BadItem{"ShortDataValueReference",
-                [](DocumentBuilder& d) { d.value(code(ItemType::AxisMinimum), 1); }, 15},
-        BadItem{"UnknownGraphType", [](DocumentBuilder& d) { d.value(code(ItemType::GraphType), 24); }, 15},
-        BadItem{"UnknownSeriesType", [](DocumentBuilder& d) { d.value(code(ItemType::SeriesType), 8); }, 15},
+                [](DocumentBuilder& d) { d.value(code(ItemType::AxisMinimum), 1); },
+                kes::ERROR_INVALID_STATE},
+        BadItem{"UnknownGraphType", [](DocumentBuilder& d) { d.value(code(ItemType::GraphType), 24); },
+                kes::ERROR_INVALID_STATE},
+        BadItem{"UnknownSeriesType", [](DocumentBuilder& d) { d.value(code(ItemType::SeriesType), 8); },
+                kes::ERROR_INVALID_STATE},
         BadItem{"AxisTextAngleOutsideNinetyDegrees",
-                [](DocumentBuilder& d) { d.value(code(ItemType::AxisTextAngle), 91); }, 15},
-        BadItem{"LegendOutsideAChart", [](DocumentBuilder& d) { d.item(code(ItemType::BeginLegend)); }, 18},
-        BadItem{"SymbolEndedTwice", [](DocumentBuilder& d) { d.item(code(ItemType::EndSymbol)); }, 18},
+                [](DocumentBuilder& d) { d.value(code(ItemType::AxisTextAngle), 91); },
+                kes::ERROR_INVALID_STATE},
+        BadItem{"LegendOutsideAChart", [](DocumentBuilder& d) { d.item(code(ItemType::BeginLegend)); },
+                kes::ERROR_CONNECTION},
+        BadItem{"SymbolEndedTwice", [](DocumentBuilder& d) { d.item(code(ItemType::EndSymbol)); },
+                kes::ERROR_CONNECTION},
         BadItem{"CharacterAttributeNeitherOnNorOff",
-                [](DocumentBuilder& d) { d.item(code(ItemType::CharAttributeSwitch), 2, 2); }, 15},
+                [](DocumentBuilder& d) { d.item(code(ItemType::CharAttributeSwitch), 2, 2); },
+                kes::ERROR_INVALID_STATE},
         BadItem{"PaletteLongerThanItsList",
-                [](DocumentBuilder& d) { d.item(code(ItemType::PaletteColours), 0, 0x40000000); }, 87}),
+                [](DocumentBuilder& d) { d.item(code(ItemType::PaletteColours), 0, 0x40000000); },
+                kes::storeFailure(87)}),
     [](const ::testing::TestParamInfo<BadItem>& info) { return std::string(info.param.name); });
 
 TEST(Faults, UnknownItemTypesAreIgnored) {

@@ -130,7 +130,7 @@ Lines renderAtRunLength(uint32_t runLength) {
     writeMixedDocument(run.doc);
     run.doc.endSection();
     writeSheet(run.doc);
-    const std::vector<uint32_t> results = run.render();
+    const std::vector<kes::StepStatus> results = run.render();
     EXPECT_EQ(results.back(), kes::RESULT_DOCUMENT_FINISHED) << run.logText();
     EXPECT_EQ(run.logText(), "");
     return run.recorders.log.lines;

@@ -144,7 +144,9 @@ TEST_F(StateRules, ARenderingStoppedInsideAPolyElementLeavesNoPointsToTheNextOne
     run.doc.item(code(ItemType::EndPoly));
     run.doc.endOfDocument();
     run.doc.endSection();
-    EXPECT_EQ(run.render(0, 2), (std::vector<uint32_t>{0, 0}));  // stopped after the poly's points
+    EXPECT_EQ(run.render(0, 2),
+              (std::vector<kes::StepStatus>{kes::RESULT_MORE_TO_DO,
+                                            kes::RESULT_MORE_TO_DO}));  // stopped after the poly's points
     run.recorders.log.clear();
     EXPECT_EQ(run.render().back(), kes::RESULT_DOCUMENT_FINISHED);
     EXPECT_EQ(run.recorders.log.only("line"), (Lines{"line(1, 1, 2, 2, pen 0 0x0 #0, -)"}));

@@ -31,13 +31,13 @@ std::vector<uint32_t> walk(ChunkerReader& reader) {
 
 /// The error a call raises, as code and message.
 template <class Call>
-std::pair<uint32_t, std::string> failure(Call&& call) {
+std::pair<kes::ErrorCode, std::string> failure(Call&& call) {
     try {
         call();
     } catch (const kes::Exception& e) {
         return {e.getCode(), e.getMessage().c_str()};
     }
-    return {0, "no exception"};
+    return {kes::ErrorCode{}, "no exception"};
 }
 
 TEST(ChunkerReader, WalksEveryRunOfASectionThenStandsNowhere) {
@@ -227,14 +227,14 @@ TEST(ChunkerReader, StoreFailuresCarryTheStoreResultAndMessage) {
     doc.endSection();
     ChunkerReader reader(doc.store());
     const auto [code, message] = failure([&] { reader.setIdCurChange(0x10002); });
-    EXPECT_EQ(code, uint32_t(CH_NO_ITEM));
+    EXPECT_EQ(code, kes::storeFailure(CH_NO_ITEM));
     EXPECT_EQ(message,
               "[0x25] Error in ChunkerReader::setIdCurChange when calling CHGetRunFromItemId for item id "
               "0001-0002 ");
 
     CHFailCall(doc.store(), 3, 999);  // the run lookup, the run info, then the lock of the change items
     const auto locked = failure([&] { reader.setIdCurChange(0); });
-    EXPECT_EQ(locked.first, 999u);
+    EXPECT_EQ(locked.first, kes::storeFailure(999));
     EXPECT_EQ(locked.second, "[0x3E7] CHLockItemRange( 0, 0, 1 )");
 
     uint16_t units[2];

@@ -18,7 +18,8 @@ using figeng::testing::pageHeader;
 using figeng::testing::SourcePipeline;
 using Lines = std::vector<std::string>;
 
-constexpr uint32_t kFinished = kes::RESULT_DOCUMENT_FINISHED;
+constexpr kes::StepStatus kMore = kes::RESULT_MORE_TO_DO;
+constexpr kes::StepStatus kFinished = kes::RESULT_DOCUMENT_FINISHED;
 
 uint32_t callCount(CHSTORE store) {
     uint32_t count = 0;
@@ -36,7 +37,7 @@ TEST(ChunkSource, ReadsThroughTheFirstHeaderThenOneRunPerStepInsideDocumentBrack
     run.doc.endOfDocument();
     run.doc.endSection();
 
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, 0, kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kMore, kFinished}));
     EXPECT_EQ(run.recorders.log.lines,
               (Lines{"beginDocument()", "beginSection()", "endSection()", "endDocument()"}));
     const kes::KSChunkerInfo& info = run.source().state();
@@ -77,7 +78,7 @@ TEST(ChunkSource, ADocumentThatEndsBeforeItsFirstHeaderStillClosesItsBrackets) {
     run.doc.endOfDocument();
     run.doc.sectionHeader(pageHeader(0, 0, 10, 10));
     run.doc.endSection();
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kFinished}));
     EXPECT_EQ(run.recorders.log.lines, (Lines{"beginDocument()", "endSection()", "endDocument()"}));
 }
 
@@ -88,7 +89,7 @@ TEST(ChunkSource, WithoutADocumentInterfaceTheStepsAreTheSame) {
     run.doc.item(27, 1);
     run.doc.endOfDocument();
     run.doc.endSection();
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kFinished}));
     EXPECT_TRUE(run.recorders.log.lines.empty());
 }
 
@@ -101,7 +102,7 @@ TEST(ChunkSource, ItemsThatRunOutWithoutAnEndItemEndTheDocumentOnceAndReadAheadF
     run.doc.item(27, 2);  // held back until read ahead
     run.doc.endSection(1);
 
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, 0, kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kMore, kFinished}));
     EXPECT_EQ(run.source().state().getDrawingFlags(), 2u);
     EXPECT_EQ(run.recorders.log.lines.back(), "endDocument()");
 }
@@ -115,7 +116,7 @@ TEST(ChunkSource, AnUnmatchedEndOfASkippedTagEndsTheDocument) {
     run.doc.cutRun();
     run.doc.item(27, 10);
     run.doc.endSection();
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kFinished}));
     EXPECT_EQ(run.source().state().getDrawingFlags(), 0u);  // 460 stops the run at once
 }
 
@@ -130,12 +131,13 @@ TEST(ChunkSource, AFailingStoreStopsTheStepWithItsCodeAndTheNextRenderingStartsC
     run.doc.endOfDocument();
     run.doc.endSection();
 
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, 0, kFinished}));
-    EXPECT_EQ(run.pipeline.executeFirst(), 0u);
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kMore, kFinished}));
+    EXPECT_EQ(run.pipeline.executeFirst(), kMore);
     CHFailCall(run.doc.store(), 1, 31);
-    EXPECT_EQ(run.pipeline.executeNext(), 31u);  // the palette's colours cannot be counted
+    EXPECT_EQ(run.pipeline.executeNext(),
+              kes::failedStep(kes::storeFailure(31)));  // the palette's colours cannot be counted
     EXPECT_NE(run.logText().find("During processing of change item 0000-0001"), std::string::npos);
-    EXPECT_EQ(run.render(), (std::vector<uint32_t>{0, 0, kFinished}));
+    EXPECT_EQ(run.render(), (std::vector<kes::StepStatus>{kMore, kMore, kFinished}));
     EXPECT_EQ(run.logText(), "");
     run.pipeline.disconnect();
     EXPECT_EQ(run.openLocks(), 0u);

@@ -45,10 +45,10 @@ class SourcePipeline {
 
     /// Connects on the first call, then runs one rendering to its end (at most maxSteps steps) and
     /// gives the result of every step in order.
-    std::vector<uint32_t> render(uint32_t startItem = 0, int maxSteps = 1000) {
+    std::vector<kes::StepStatus> render(uint32_t startItem = 0, int maxSteps = 1000) {
         if (!connected_) connect(startItem);
-        std::vector<uint32_t> results{pipeline.executeFirst()};
-        while (results.back() == 0 && int(results.size()) < maxSteps)
+        std::vector<kes::StepStatus> results{pipeline.executeFirst()};
+        while (results.back() == kes::RESULT_MORE_TO_DO && int(results.size()) < maxSteps)
             results.push_back(pipeline.executeNext());
         return results;
     }

@@ -38,10 +38,10 @@ inline void expectRect(const RECT& r, int32_t left, int32_t top, int32_t right, 
 
 /// The call raises kes::Exception with the code.
 template <typename Call>
-void expectErrorCode(uint32_t code, Call call) {
+void expectErrorCode(ErrorCode code, Call call) {
     try {
         call();
-        ADD_FAILURE() << "no exception, expected code " << code;
+        ADD_FAILURE() << "no exception, expected code " << codeNumber(code);
     } catch (const Exception& e) {
         EXPECT_EQ(e.getCode(), code);
     }

@@ -24,13 +24,13 @@ std::vector<std::byte> patternBlock(uint32_t width, uint32_t height, uint32_t by
 }
 
 template <typename F>
-uint32_t codeOf(F&& call) {
+ErrorCode codeOf(F&& call) {
     try {
         call();
     } catch (const Exception& e) {
         return e.getCode();
     }
-    return 0;
+    return ErrorCode{};
 }
 
 Brush pictureBrush(uint32_t itemId, const Brush::Tile& tile = {0, 100, 50, 7, 9}) {
