@@ -186,18 +186,14 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     PlotArea* plotArea() const noexcept { return plotArea_.get(); }
     kes::GlyphPos* plotAreaEntry() const noexcept { return plotAreaEntry_; }
     Legend* legend() const noexcept { return legend_.get(); }
-    kes::GlyphPos* legendEntry() const noexcept { return legendEntry_; }
     uint32_t legendPlacement() const noexcept { return legendPlacement_; }
     const DynamicArray<Title*>& titles() const noexcept { return titles_; }
     const DynamicArray<kes::GlyphPos*>& positionedTitles() const noexcept { return positionedTitles_; }
     const DynamicArray<Axis*>& axes() const noexcept { return axes_; }
     DataTable* dataTable() const noexcept { return dataTable_.get(); }
     kes::LinearComposition* titleColumn() const noexcept { return titleColumn_.get(); }
-    kes::GlyphPos* titleColumnEntry() const noexcept { return titleColumnEntry_; }
     SeriesList* seriesList() const noexcept { return seriesList_.get(); }
 
-    bool hasPlotOrigin() const noexcept { return plotOriginSet_; }
-    bool hasPlotSize() const noexcept { return plotSizeSet_; }
     POINT plotOrigin() const noexcept { return plotOrigin_; }
     SIZE plotSize() const noexcept { return plotSize_; }
 

@@ -139,7 +139,6 @@ class Axis : public kes::Composition {
     void getDeviceEndPosition(POINT& out) const;
 
     // Ticks and labels.
-    kes::TextLabel* tickLabel(int32_t index) { return ticks_.get(index)->getLabel(); }
     const DynamicArray<std::unique_ptr<AxisTick>>& ticks() const noexcept { return ticks_; }
     /// Largest rotated width (height) of the visible tick labels that exist; 0 without labels.
     int32_t getMaxLabelWidth() const;
@@ -174,9 +173,7 @@ class Axis : public kes::Composition {
     kes::KSAxisTypetag type() const noexcept { return type_; }
     std::span<AxisDrawable* const> drawables() const noexcept { return drawables_.items(); }
     bool isDirty() const noexcept { return dirty_; }
-    bool isHidden() const noexcept { return hidden_; }
     bool isReversed() const noexcept { return reversed_; }
-    bool hasCircularGridlines() const noexcept { return circularGridlines_; }
     double minimum() const noexcept { return minimum_; }
     double maximum() const noexcept { return maximum_; }
     double majorInterval() const noexcept { return majorInterval_; }
@@ -189,7 +186,6 @@ class Axis : public kes::Composition {
     bool isMinorAutomatic() const noexcept { return automaticMinor_; }
     bool isBetweenTicksAutomatic() const noexcept { return automaticBetween_; }
     int32_t labelInterval() const noexcept { return labelInterval_; }
-    bool isLabelIntervalGiven() const noexcept { return labelIntervalGiven_; }
     double displayUnitDivisor() const noexcept { return unitDivisor_; }
     bool areDisplayUnitsAutomatic() const noexcept { return unitsAutomatic_; }
     const kes::SettableValue<double>& crossingValue() const noexcept { return crossingValue_; }

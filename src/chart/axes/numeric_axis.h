@@ -25,6 +25,7 @@ class NumericAxis : public Axis {
     /// The data range, computed once from the data and cached.
     double getDataMinimum() { return dataRange().minimum; }
     double getDataMaximum() { return dataRange().maximum; }
+    // The count stays beside the range it comes with, though no axis reads it yet.
     int32_t getDataCount() { return dataRange().count; }
 
     void setPercent(bool percent) noexcept { percent_ = percent; }
@@ -44,11 +45,9 @@ class NumericAxis : public Axis {
     void setZeroInclusionThreshold(double threshold) noexcept { zeroThreshold_ = threshold; }
     void setZeroBaseline(bool on) noexcept { zeroBaseline_ = on; }
 
-    bool isCrossingZeroAllowed() const noexcept { return crossingZeroAllowed_; }
     double outerMargin() const noexcept { return outerMargin_; }
     double innerMargin() const noexcept { return innerMargin_; }
     double zeroInclusionThreshold() const noexcept { return zeroThreshold_; }
-    bool hasZeroBaseline() const noexcept { return zeroBaseline_; }
     double logMinimum() const noexcept { return logMinimum_; }
     double logMaximum() const noexcept { return logMaximum_; }
 

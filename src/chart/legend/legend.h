@@ -43,13 +43,10 @@ class Legend : public kes::FlowComposition {
     int32_t positionX() const noexcept { return positionX_; }
     int32_t positionY() const noexcept { return positionY_; }
     bool hasSize() const noexcept { return sizeSet_; }
-    int32_t sizeWidth() const noexcept { return sizeWidth_; }
-    int32_t sizeHeight() const noexcept { return sizeHeight_; }
 
     uint32_t layoutValue() const noexcept { return layoutValue_; }
     void setLayoutValue(uint32_t value) noexcept { layoutValue_ = value; }
     /// The largest number of entries; after createEntries, the number the entries were made for.
-    const kes::SettableValue<int32_t>& entryLimit() const noexcept { return entryLimit_; }
     void setEntryLimit(int32_t count) { entryLimit_.set(count); }
 
     /// Point i describes entry i: an empty point leaves the entry out; a text or text id (for pie

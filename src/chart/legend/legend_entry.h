@@ -55,7 +55,6 @@ class LegendEntry : public kes::Composition {
     int32_t symbolWidth() const noexcept { return symbolWidth_; }
     int32_t symbolHeight() const noexcept { return symbolHeight_; }
     bool hasLineSymbol() const noexcept { return lineSymbol_; }
-    bool hasMarkerSymbol() const noexcept { return markerSymbol_; }
     const kes::Brush* fill() const noexcept { return fill_.get(); }
     DataSeries* series() const noexcept { return series_; }
     kes::TextGlyph& textGlyph() noexcept { return *text_; }

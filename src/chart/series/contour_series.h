@@ -44,9 +44,6 @@ class ContourSeries : public DrawableSeries {
     /// neither a container nor a figure.
     static void assignBandStyles(kes::Object3D& object, std::span<const Band> bands);
 
-    const DynamicArray<DataSeries*>& contourSeries() const noexcept { return contourSeries_; }
-    DataSeries* colourSeries() const noexcept { return colourSeries_; }
-
   private:
     /// Two triangles for each cell of four positioned grid points, row k of the grid from index
     /// k * m on.

@@ -94,7 +94,6 @@ class DrawableSeries : public AxisDrawable {
     Chart* chart() const noexcept { return chart_; }
     DrawingType drawingType() const noexcept { return drawingType_; }
     DrawingType getDrawingType() const override { return drawingType_; }
-    bool isStacked() const noexcept { return stacked_; }
     int32_t seriesCount() const noexcept { return series_.count(); }
     /// 137 outside the list.
     DataSeries* series(int32_t index) const { return series_.get(index); }

@@ -100,7 +100,7 @@ std::vector<double> valuesOf(const DataSet& set) {
     return values;
 }
 
-/// The largest value of the first n points of the set; 137 when it has fewer.
+/// The largest value of the first n points of the set; ERROR_INDEX_OUT_OF_RANGE when it has fewer.
 double largestOf(const DataSet& set, int32_t n) {
     double m = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -138,11 +138,6 @@ bool PieSeries::addSeries(DataSeries* series) {
         default:
             return false;
     }
-}
-
-bool PieSeries::isSplitPoint(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < splitMarks_.size() &&
-           splitMarks_[static_cast<size_t>(index)] != 0;
 }
 
 int32_t PieSeries::direction() const { return (chart()->pieFormat.flags & kCounterClockwise) != 0 ? -1 : 1; }

@@ -39,17 +39,8 @@ class PieSeries : public DrawableSeries {
     void draw3D(Plot* plot) override;
 
     const DynamicArray<DataSeries*>& pieSeries() const noexcept { return pieSeries_; }
-    DataSeries* explosionSeries() const noexcept { return explosion_; }
     DataSeries* styleSeries() const noexcept { return styleSeries_; }
 
-    /// What the last split left: whether point i went to the second plot, and how many did.
-    bool isSplitPoint(int32_t index) const;
-    int32_t splitCount() const noexcept { return splitCount_; }
-    const DataSet& firstPiePoints() const noexcept { return firstPoints_; }
-    const DataSet& secondPlotPoints() const noexcept { return secondPoints_; }
-
-    const PieDisc& firstPie() const noexcept { return first_; }
-    const PieDisc& secondPlot() const noexcept { return second_; }
     const PieGrid& grid() const noexcept { return grid_; }
 
   private:

@@ -15,7 +15,7 @@ namespace charttovect::pieparts {
 inline constexpr uint32_t kCentred = anchorCode(Anchor::Centre);
 
 std::vector<double> valuesOf(const DataSet& set);
-/// The largest value of the first n points of the set; 137 when it has fewer.
+/// The largest value of the first n points of the set; ERROR_INDEX_OUT_OF_RANGE when it has fewer.
 double largestOf(const DataSet& set, int32_t n);
 /// The point at distance from (x, y) in the direction angle.
 POINT along(int32_t x, int32_t y, float angle, double distance);

@@ -18,8 +18,6 @@ class RadarSeries : public DrawableSeries {
     int32_t radius() const noexcept { return radius_; }
     int32_t centreX() const noexcept { return centreX_; }
     int32_t centreY() const noexcept { return centreY_; }
-    /// Radians between neighbouring spokes.
-    float angleStep() const noexcept { return angleStep_; }
 
   private:
     int32_t radius_ = 0;

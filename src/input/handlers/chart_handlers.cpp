@@ -1,3 +1,6 @@
+// The chart items: the chart, legend, axis and title scopes, the chart-wide records, the codes
+// the store gives a chart and the procedure that closes the scopes inside a chart. Series and
+// categories are beside it.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
 #include "input/dispatch/run_data.h"
+#include "input/handlers/chart_item_passing.h"
 #include "input/handlers/chart_support.h"
 #include "input/handlers/handlers.h"
 #include "input/reader/chunker_reader.h"
@@ -112,34 +116,6 @@ bool accepted(const std::array<uint32_t, N>& values, uint32_t value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-[[noreturn]] void refuseValue(const char* text, uint32_t value, bool hex) {
-    kes::String message(text);
-    if (hex)
-        message.appendHex(value, 0);
-    else
-        message.appendUnsigned(value, 0);
-    kes::throwError(kes::ERROR_INVALID_STATE, message);
-}
-
-constexpr uint32_t seriesCode(kes::KSSeriesTypetag type) { return static_cast<uint32_t>(type); }
-
-/// The series type that a store value stands for; refused when it stands for none. The store's
-/// values from 256 on are the series types themselves.
-uint32_t seriesTypeOf(uint32_t value) {
-    using Type = kes::KSSeriesTypetag;
-    if (value <= 1 || value == 4 || value == 5 || value == 12 || (value >= 15 && value <= 22)) return value;
-    if (value == 2 || value == 3) return seriesCode(Type::Column);
-    if (value == 6) return seriesCode(Type::Scatter22);
-    if (value == 7 || value == 9 || value == seriesCode(Type::Pie)) return seriesCode(Type::Pie);
-    if (value == 13 || value == 14) return seriesCode(Type::Contour);
-    if (value > seriesCode(Type::Pie) && value <= seriesCode(Type::ContourColours)) return value;
-    refuseValue("Invalid series type: ", value, false);
-}
-
-kes::KSAxisTypetag toAxisType(uint32_t value) {
-    return static_cast<kes::KSAxisTypetag>(value >= 1 && value <= 5 ? value : 0);
-}
-
 int32_t absoluteDifference(int32_t a, int32_t b) { return kes::saturateToInt32(std::llabs(int64_t{a} - b)); }
 
 /// The frame's top-left, mirrored against the section's right and bottom edges on a flipped page.
@@ -221,6 +197,21 @@ void endLegendItem(ChunkerState& s) {
     s.endLegend();
 }
 
+}  // namespace
+
+[[noreturn]] void refuseValue(const char* text, uint32_t value, bool hex) {
+    kes::String message(text);
+    if (hex)
+        message.appendHex(value, 0);
+    else
+        message.appendUnsigned(value, 0);
+    kes::throwError(kes::ERROR_INVALID_STATE, message);
+}
+
+kes::KSAxisTypetag toAxisType(uint32_t value) {
+    return static_cast<kes::KSAxisTypetag>(value >= 1 && value <= 5 ? value : 0);
+}
+
 void endSeriesScope(ChunkerState& s) {
     ChartContext& c = s.chart;
     if ((c.seriesFlags & 0x8) != 0) {
@@ -236,15 +227,6 @@ void endSeriesScope(ChunkerState& s) {
     }
     s.endSeries();
 }
-
-/// Sends an inner scope's end message, then clears its bit.
-template <void (KSChart::*End)()>
-void endInner(ChunkerState& s, Context bit) {
-    if (KSChart* chart = chartOutput(s)) (chart->*End)();
-    s.set(bit, false);
-}
-
-}  // namespace
 
 void closeOpenChartContext(ChunkerReader& reader, ChunkerState& s) {
     if (!s.has(Context::Chart)) kes::throwError(kes::ERROR_CONNECTION);
@@ -388,42 +370,6 @@ void onLegendFlags(ChunkerReader&, uint32_t, const RecordReader& record, Chunker
     stateOf(state).chart.legendFlags = record.u32(0);
 }
 
-/// A handler that passes the record's first word to a chart message.
-template <typename T, void (KSChart::*Message)(T)>
-void passValue(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    const uint32_t value = record.u32(0);
-    if (KSChart* chart = chartOutput(stateOf(state))) (chart->*Message)(static_cast<T>(value));
-}
-
-template <void (KSChart::*Message)()>
-void passEmpty(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
-    if (KSChart* chart = chartOutput(stateOf(state))) (chart->*Message)();
-}
-
-template <void (KSChart::*Message)(const kes::Pen*)>
-void passPen(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const kes::Pen pen = penAt(s, record, 0);
-    if (KSChart* chart = chartOutput(s)) (chart->*Message)(&pen);
-}
-
-template <void (KSChart::*Message)(const kes::BasicStyle*)>
-void passStyleByTag(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const uint32_t tag = record.u32(0);
-    const kes::BasicStyle* style = s.getNamedStyle(tag);
-    if (style == nullptr) return;
-    if (KSChart* chart = chartOutput(s)) (chart->*Message)(style);
-}
-
-template <void (KSChart::*Message)(uint32_t)>
-void passFormatByTag(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const uint32_t format = reader.getTagChangeId(RangeTag::NumberFormat, record.u32(0));
-    if (format == kes::ItemId::none) return;
-    if (KSChart* chart = chartOutput(s)) (chart->*Message)(format);
-}
-
 void onBeginAxis(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const uint32_t type = record.u32(0);
@@ -505,104 +451,6 @@ void onBeginChartTitle(ChunkerReader& reader, uint32_t, const RecordReader& reco
 
 void onEndChartTitle(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
     stateOf(state).endChartTitle();
-}
-
-void onSeriesNameBit(ChunkerReader&, uint32_t type, const RecordReader&, ChunkerState* state) {
-    stateOf(state).set(Context::SeriesName, type == itemCode(ItemType::BeginSeriesName));
-}
-
-void onBeginSeries(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const uint32_t number = record.u32(0);
-    closeOpenChartContext(reader, s);
-    s.beginSeries();
-    if (KSChart* chart = chartOutput(s)) chart->beginSeries(number);
-}
-
-void onEndSeries(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
-    endSeriesScope(stateOf(state));
-}
-
-void onSeriesType(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    const uint32_t type = seriesTypeOf(record.u32(0));
-    stateOf(state).chart.seriesType = type;
-}
-
-void onSeriesFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    stateOf(state).chart.seriesFlags = record.u32(0);
-}
-
-void refuse(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {
-    kes::throwError(kes::ERROR_CONNECTION);
-}
-
-void ignore(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState*) {}
-
-void onSeriesMarker(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const auto marker = kes::readRecord<records::MarkerRecord>(record);
-    const kes::Pen pen = penAt(s, record, offsetof(records::MarkerRecord, pen));
-    const kes::Brush fill = brushAt(s, record, offsetof(records::MarkerRecord, fill));
-    if (KSChart* chart = chartOutput(s)) chart->seriesMarker(marker.kind, marker.size, &pen, &fill);
-}
-
-void onSeriesAxis(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
-    ChartContext& c = stateOf(state).chart;
-    const auto axis = static_cast<uint32_t>(toAxisType(record.u32(0)));
-    if (type == itemCode(ItemType::SeriesPlotAxis)) {
-        c.plotAxis = axis;
-        c.plotAxisSet = true;
-    } else {
-        c.categoryAxis = axis;
-        c.categoryAxisSet = true;
-    }
-}
-
-void onSeriesFrame(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    const auto frame = kes::readRecord<records::FrameRecord>(record);
-    const kes::RectBorderStyle border = frameBorder(s, record, 0);
-    const kes::GDIRECTtag rect{frame.rect.x1, frame.rect.y1, frame.rect.x2, frame.rect.y2};
-    if (KSChart* chart = chartOutput(s)) chart->seriesFrame(&rect, &border);
-}
-
-void onSeriesLabelFlags(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    const uint32_t flags = record.u32(0);
-    if (KSChart* chart = chartOutput(stateOf(state)))
-        chart->seriesLabelFlags((flags & 1) != 0, (flags & 2) != 0);
-}
-
-void onSeriesBrush(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    if (record.size() != kes::FillRecord::kColorRecordSize && record.size() != kes::FillRecord::kSize) return;
-    const kes::Brush brush = brushAt(s, record, 0, record.size() == kes::FillRecord::kSize);
-    if (KSChart* chart = chartOutput(s)) chart->seriesBrush(&brush);
-}
-
-/// An inner scope that sets its bit, then sends its begin message.
-template <Context Bit, void (KSChart::*Begin)()>
-void beginInner(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    s.set(Bit, true);
-    if (KSChart* chart = chartOutput(s)) (chart->*Begin)();
-}
-
-template <Context Bit, void (KSChart::*End)()>
-void endInnerItem(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
-    endInner<End>(stateOf(state), Bit);
-}
-
-void onBeginCategory(ChunkerReader& reader, uint32_t, const RecordReader&, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    closeOpenChartContext(reader, s);
-    s.beginCategory();
-    if (KSChart* chart = chartOutput(s)) chart->beginCategory();
-}
-
-void onEndCategory(ChunkerReader&, uint32_t, const RecordReader&, ChunkerState* state) {
-    ChunkerState& s = stateOf(state);
-    if (KSChart* chart = chartOutput(s)) chart->endCategory();
-    s.endCategory();
 }
 
 void onPieFormat(ChunkerReader&, uint32_t, const RecordReader& record, ChunkerState* state) {
@@ -701,39 +549,6 @@ const std::pair<ItemType, kes::RecordItemHandler> kChartHandlers[] = {
     {ItemType::Gridlines, onGridlines},
     {ItemType::BeginChartTitle, onBeginChartTitle},
     {ItemType::EndChartTitle, onEndChartTitle},
-    {ItemType::BeginSeriesName, onSeriesNameBit},
-    {ItemType::EndSeriesName, onSeriesNameBit},
-    {ItemType::BeginSeries, onBeginSeries},
-    {ItemType::EndSeries, onEndSeries},
-    {ItemType::SeriesType, onSeriesType},
-    {ItemType::SeriesFlags, onSeriesFlags},
-    {ItemType::Unsupported1140, refuse},
-    {ItemType::SeriesMarker, onSeriesMarker},
-    {ItemType::SeriesPlotAxis, onSeriesAxis},
-    {ItemType::SeriesLabelContents, passValue<uint32_t, &KSChart::seriesLabelContents>},
-    {ItemType::SeriesFrame, onSeriesFrame},
-    {ItemType::SeriesLabelFlags, onSeriesLabelFlags},
-    {ItemType::SeriesPen, passPen<&KSChart::seriesPen>},
-    {ItemType::SeriesBrush, onSeriesBrush},
-    {ItemType::BeginSeriesData, beginInner<Context::SeriesData, &KSChart::beginSeriesData>},
-    {ItemType::EndSeriesData, endInnerItem<Context::SeriesData, &KSChart::endSeriesData>},
-    {ItemType::BeginSeriesLabels, beginInner<Context::SeriesLabels, &KSChart::beginSeriesLabels>},
-    {ItemType::EndSeriesLabels, endInnerItem<Context::SeriesLabels, &KSChart::endSeriesLabels>},
-    {ItemType::SeriesCategoryAxis, onSeriesAxis},
-    {ItemType::BeginCategory, onBeginCategory},
-    {ItemType::EndCategory, onEndCategory},
-    {ItemType::BeginCategoryData, beginInner<Context::CategoryData, &KSChart::beginCategoryData>},
-    {ItemType::EndCategoryData, endInnerItem<Context::CategoryData, &KSChart::endCategoryData>},
-    {ItemType::BeginCategoryNames, beginInner<Context::CategoryNames, &KSChart::beginCategoryNames>},
-    {ItemType::EndCategoryNames, endInnerItem<Context::CategoryNames, &KSChart::endCategoryNames>},
-    {ItemType::Ignored1159, ignore},
-    {ItemType::Ignored1160, ignore},
-    {ItemType::SeriesLabelOption, passValue<uint32_t, &KSChart::seriesLabelOption>},
-    {ItemType::SeriesLabelStyle, passStyleByTag<&KSChart::seriesLabelStyle>},
-    {ItemType::CategoryLabelStyle, passStyleByTag<&KSChart::categoryLabelStyle>},
-    {ItemType::SeriesLabelFormat, passFormatByTag<&KSChart::seriesLabelFormat>},
-    {ItemType::BeginBubbleSizes, beginInner<Context::BubbleSizes, &KSChart::beginBubbleSizes>},
-    {ItemType::EndBubbleSizes, endInnerItem<Context::BubbleSizes, &KSChart::endBubbleSizes>},
     {ItemType::PieFormat, onPieFormat},
     {ItemType::CandlestickFormat, onCandlestickFormat},
     {ItemType::PlotWalls, onPlotWalls},
@@ -747,6 +562,7 @@ const std::pair<ItemType, kes::RecordItemHandler> kChartHandlers[] = {
 
 void registerChartHandlers(kes::ItemTypeTable& table) {
     for (const auto& [type, handler] : kChartHandlers) table.setRecordHandler(itemCode(type), handler);
+    registerChartSeriesHandlers(table);
 }
 
 }  // namespace chunkertomixed

@@ -5,6 +5,7 @@
 #include "figeng/records/attributes.h"
 #include "figeng/records/chart.h"
 #include "foundation/io/record_reader.h"
+#include "input/dispatch/item_table.h"
 #include "input/handlers/handler_support.h"
 #include "input/reader/chunker_reader.h"
 #include "interfaces/ks_chart.h"
@@ -26,5 +27,15 @@ void endLabel(kes::ChunkerReader& reader, ChunkerState& s);
 
 /// Closes every scope that is open inside the chart, logging one error for each.
 void closeOpenChartContext(kes::ChunkerReader& reader, ChunkerState& s);
+/// Sends the pending series settings and the end of the series, then closes its scope.
+void endSeriesScope(ChunkerState& s);
+
+/// Refuses a record's value with the text and the value, in hexadecimal or in decimal.
+[[noreturn]] void refuseValue(const char* text, uint32_t value, bool hex);
+/// A record's axis type: 1 to 5 pass, every other value is X1.
+kes::KSAxisTypetag toAxisType(uint32_t value);
+
+/// The handlers of the series and category items.
+void registerChartSeriesHandlers(kes::ItemTypeTable& table);
 
 }  // namespace chunkertomixed
