@@ -143,7 +143,6 @@ class ChunkerState final : public kes::KSChunkerInfo {
     // Styles.
     /// The style that items use and edit.
     kes::InheritingStyle& currentStyle() const { return *currentStyle_; }
-    kes::BasicStyle& defaultStyle() { return defaultStyle_; }
     kes::InheritingStyle& documentStyle() { return styleSets_[DocumentSet]; }
     void updateCurrentStyle();
     /// The current style's pen, or null when it has none or the pen draws nothing.
