@@ -115,7 +115,8 @@ class ChunkerState final : public kes::KSChunkerInfo {
     // Messages that name the current item: " at change item HHHH-LLLL" follows the text.
     void warning(const char* text);
     void error(const char* text);
-    /// Puts the current item before the exception's detail and logs it.
+    /// Puts the current item before the exception's detail and logs it. Handlers log through
+    /// error() today; kept as the form that takes an exception.
     void reportException(kes::Exception& e);
 
     // Context flags.
