@@ -54,7 +54,6 @@ class Popup {
     }
     Popup(const Popup&) = delete;
     Popup& operator=(const Popup&) = delete;
-    [[nodiscard]] HWND window() const { return window_; }
     [[nodiscard]] RXHANDLE handle() const { return handle_; }
 
   private:

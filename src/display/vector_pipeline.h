@@ -72,7 +72,6 @@ class VectorPipeline {
     /// 0..100: kFullDetail, or kDraftDetail in draft mode. A change reaches the components at the
     /// next render.
     void setDetailLevel(uint32_t level) { detailLevel_ = level; }
-    uint32_t detailLevel() const { return detailLevel_; }
     uint32_t startItem() const { return startItem_; }
     void setRequest(DrawRequest* request) { request_ = request; }
     DrawRequest* request() const { return request_; }

@@ -61,9 +61,7 @@ class BorderGlyph : public CompoundGlyph {
     Glyph* child() const noexcept { return child_; }
 
     RectBorderStyle& borderStyle() noexcept { return borderStyle_; }
-    const RectBorderStyle& borderStyle() const noexcept { return borderStyle_; }
     void setBorderRenderer(BorderRenderer* renderer) noexcept { borderRenderer_ = renderer; }
-    BorderRenderer* borderRenderer() const noexcept { return borderRenderer_; }
 
   private:
     int32_t clampWidth(int32_t width) const;

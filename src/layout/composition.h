@@ -71,7 +71,8 @@ class Composition : public CompoundGlyph {
     Glyph* removeAt(int32_t index);
     /// Deletes the first entry of glyph; false when none has it.
     bool remove(Glyph* glyph);
-    /// A new entry at (0, 0) that is not added.
+    /// A new entry at (0, 0) that is not added. Kept for subclasses that build entries before
+    /// adding them, though none does yet.
     static std::unique_ptr<GlyphPos> makeEntry(Glyph* glyph);
 
     GlyphPos& entry(int32_t index) { return children_.at(index); }

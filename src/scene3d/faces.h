@@ -45,7 +45,8 @@ class Polygon3D : public Figure3D {
 
     /// Even-odd test of p against the outline.
     static bool containsPoint2D(const Point2F& p, const DynamicArray<Point2F>& points);
-    /// Whether a vertex other than a, b and c lies strictly inside their triangle.
+    /// Whether a vertex other than a, b and c lies strictly inside their triangle. The ear clipper
+    /// tests its own outline instead; kept as the polygon's own form of that test.
     bool anyVertexInTriangle(const Point3D* a, const Point3D* b, const Point3D* c) const;
 
   private:

@@ -28,6 +28,7 @@ class Matrix3D {
 
     /// in and out may be the same.
     void transformPoint(const Vector3D& in, Vector3D& out) const noexcept;
+    /// The array forms of the two above; nothing calls them yet, kept for callers with many points.
     void transformPoints(const Vector3D* in, Vector3D* out, int32_t n) const noexcept;
     /// Through floats and back, truncated and saturated.
     void transformIntPoint(int32_t& x, int32_t& y, int32_t& z) const noexcept;

@@ -31,6 +31,7 @@ class Projection3D {
     /// a and b in tenths of a degree.
     void setOblique(int32_t a, int32_t b) noexcept;
     void setCabinet() noexcept;
+    /// No chart asks for it; kept beside the cabinet projection that they do use.
     void setCavalier() noexcept;
     /// angle in degrees, clamped to 0..100 (0 is a parallel projection); rotations in tenths of a
     /// degree.

@@ -24,6 +24,7 @@ class Scene3D {
     /// Each level clamped to 0..255.
     void setAmbientGrey(int32_t level) noexcept;
     void setAmbientColor(int32_t red, int32_t green, int32_t blue) noexcept;
+    // Two no-ops that belong to the scene's set of operations; nothing in the engine calls them.
     void emptyHook1() noexcept {}
     void emptyHook2() noexcept {}
 

@@ -15,7 +15,8 @@ class StackPointMapper {
   public:
     explicit StackPointMapper(const TransformStack* stack) noexcept : stack_(stack) {}
     void mapPoint(const float* xy, POINT& out) const;
-    /// n points taken every three floats (the x and y of each triple).
+    /// n points taken every three floats (the x and y of each triple). Kept as the array form of
+    /// mapPoint, though nothing calls it yet.
     void mapPoints(const float* triples, POINT* out, int32_t n) const;
 
   private:

@@ -60,7 +60,8 @@ struct Vector3D {
     Point2F dropZ() const noexcept { return {x, y}; }
 
     static float distance(const Vector3D& a, const Vector3D& b) noexcept { return (a - b).length(); }
-    /// Signed distance of p from the plane through q with normal n.
+    /// Signed distance of p from the plane through q with normal n. Nothing in the engine
+    /// calls it; kept beside the three-point form below.
     static float distanceToPlane(const Vector3D& p, const Vector3D& q, const Vector3D& n) noexcept {
         return dot(n, p) - dot(n, q);
     }

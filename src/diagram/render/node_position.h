@@ -39,6 +39,8 @@ class ChildNodePosition {
     virtual void capture();
     /// Gives the node the planned rectangle; one never captured nor written is ERROR_CONNECTION.
     virtual void apply();
+    /// The node's rectangle as it now stands. Nothing calls it yet; kept as the reading side of
+    /// apply.
     EdgeRect currentRect() const;
 
     RenderNode* node;

@@ -81,6 +81,7 @@ class RenderNode : public GenericNode, public SmartArtNode {
 
     // Lookups: the first match, or null.
     LayoutRule* findRule(int32_t type) const;
+    /// No algorithm asks for a single constraint yet; kept as the twin of findRule.
     LayoutConstraint* findConstraint(int32_t type) const;
     /// Direct children, shapes included.
     GenericNode* childById(uint32_t id) const;

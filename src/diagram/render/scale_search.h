@@ -20,7 +20,6 @@ class ScaleSearch {
 
     /// The scale to try now.
     float scale() const { return s_; }
-    float low() const { return lo_; }
     float high() const { return hi_; }
 
     /// Takes the ratio that the try at scale() gave (above 1: the content would fit larger) and

@@ -47,7 +47,6 @@ class PipelineStage {
     Log* getOwner() const { return owner_; }
     const std::vector<std::unique_ptr<Component>>& getComponents() const { return components_; }
     KSActiveComponent* getActiveComponent() const { return activeComponent_; }
-    bool isRunning() const { return running_; }
     bool hasOutputs() const { return hasOutputs_; }
     bool hasInputs() const { return hasInputs_; }
 

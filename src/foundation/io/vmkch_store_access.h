@@ -11,8 +11,6 @@ class VmkchStoreAccess final : public ChunkStoreAccess {
   public:
     explicit VmkchStoreAccess(CHSTORE store) noexcept : store_(store) {}
 
-    CHSTORE store() const noexcept { return store_; }
-
     uint32_t getChangeItem(uint32_t id, ChangeItem& out, uint32_t* next) override;
     uint32_t getItemId(ChunkList list, uint32_t index, uint32_t& id) override;
     uint32_t getItem(ChunkList list, uint32_t id, std::span<std::byte> out, uint32_t* next) override;

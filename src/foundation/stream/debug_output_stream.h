@@ -21,7 +21,6 @@ class DebugOutputStream : public OutputStream {
     /// Each flushes first when the value changes. The level has no other effect.
     void setLineBuffered(bool lineBuffered);
     void setLevel(uint32_t level);
-    bool isLineBuffered() const { return lineBuffered_; }
     uint32_t level() const { return level_; }
 
   private:

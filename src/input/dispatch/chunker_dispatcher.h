@@ -61,7 +61,8 @@ class ChunkerDispatcher {
     /// Replays the range (tag, value) defined elsewhere and puts the main reader back; false when
     /// the range or its end is not found.
     bool runTaggedRange(uint32_t tag, uint32_t value, bool skipBegin, bool skipEnd, bool secondReader);
-    /// Runs a whole section from its first run; a failure's status is the result.
+    /// Runs a whole section from its first run; a failure's status is the result. Kept as one of
+    /// the dispatcher's run loops though no stage asks for a whole section.
     StepStatus runSection(uint32_t section);
 
     bool popTag(uint32_t tag, uint32_t value);

@@ -77,8 +77,11 @@ class ChunkerReader {
     /// Appends an item id in its message form: "HHHH-LLLL ".
     static void appendItemId(uint32_t id, String& text);
 
+    // These three are kept as part of what the reader offers, though no stage asks for them yet.
     uint32_t firstItemId();
+    /// The 32-byte entry of the keyed list whose first u32 is key.
     bool findListEntry(uint32_t key, void* entry32);
+    /// Copies count bytes of the binary list, from firstId, into out.
     bool readBinary(uint32_t firstId, uint32_t count, void* out);
 
   private:

@@ -116,7 +116,8 @@ class ChunkerState final : public kes::KSChunkerInfo {
     // Messages that name the current item: " at change item HHHH-LLLL" follows the text.
     void warning(const char* text);
     void error(const char* text);
-    /// Puts the current item before the exception's detail and logs it.
+    /// Puts the current item before the exception's detail and logs it. Handlers log through
+    /// error() today; kept as the form that takes an exception.
     void reportException(kes::Exception& e);
 
     // Context flags.
@@ -144,7 +145,6 @@ class ChunkerState final : public kes::KSChunkerInfo {
     // Styles.
     /// The style that items use and edit.
     kes::InheritingStyle& currentStyle() const { return *currentStyle_; }
-    kes::BasicStyle& defaultStyle() { return defaultStyle_; }
     kes::InheritingStyle& documentStyle() { return styleSets_[DocumentSet]; }
     void updateCurrentStyle();
     /// The current style's pen, or null when it has none or the pen draws nothing.

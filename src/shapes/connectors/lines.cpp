@@ -40,6 +40,7 @@ class LineInvShape final : public PresetShape {
     }
 };
 
+/// Has no shape type code, so the factory never makes it; kept as the connector's own class.
 class StraightConnector1Shape final : public PresetShape {
   public:
     StraightConnector1Shape(uint32_t id, const kes::DetailLevel* detail)

@@ -52,7 +52,6 @@ class StyledPoly : public VPoly {
     const Pen* getStartPen() const { return nullptr; }
     const Brush* getStartBrush() const { return nullptr; }
     int32_t storedPenCount() const { return static_cast<int32_t>(pens_.size()); }
-    int32_t storedBrushCount() const { return static_cast<int32_t>(brushes_.size()); }
 
   private:
     const PolyPart& currentPart() const;

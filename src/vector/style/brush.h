@@ -119,7 +119,6 @@ class Brush : public StyleObject {
     uint32_t fillMode() const noexcept { return fillMode_; }
     uint32_t drawMode() const noexcept { return drawMode_; }
     uint8_t colorFlag() const noexcept { return colorFlag_; }
-    bool isBackgroundTransparent() const noexcept { return transparentBackground_; }
 
     uint32_t getColor() const;
     uint32_t getHatchForeColor() const;

@@ -67,7 +67,6 @@ class HSLColor final : public Color {
     float hue() const noexcept { return hue_; }
     float saturation() const noexcept { return saturation_; }
     float lightness() const noexcept { return lightness_; }
-    void setHue(float hue) noexcept { hue_ = hue; }
     void setSaturation(float saturation) noexcept { saturation_ = saturation; }
     void setLightness(float lightness) noexcept { lightness_ = lightness; }
 

@@ -65,10 +65,6 @@ class LineEndStyle : public VectorShape {
     uint32_t flags() const noexcept { return flags_; }
     bool hasFlag(LineEndFlag flag) const noexcept { return (flags_ & flag) != 0; }
     void setKind(uint32_t kind) noexcept { kind_ = kind; }
-    void setScales(float widthScale, float lengthScale) noexcept {
-        widthScale_ = widthScale;
-        lengthScale_ = lengthScale;
-    }
     void setFlags(uint32_t flags) noexcept;
 
     uint32_t hash() const noexcept;

@@ -24,7 +24,8 @@ class MarkerToVect final : public VectorShapeRenderer {
     MarkerToVect(const Marker* marker, KSVect* vect, const TransformedObject* transform) noexcept;
     MarkerToVect(const Marker* marker, KSSimpleVect* simple) noexcept;
 
-    /// Pen and brush that take the place of the marker's own.
+    /// Pen and brush that take the place of the marker's own. Nothing in the engine sets the
+    /// brush; it stays so that a step's brush follows the same rule as its pen.
     void setOverridePen(const Pen& pen);
     void setOverrideBrush(const Brush& brush);
 

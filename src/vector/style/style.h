@@ -75,8 +75,6 @@ bool equals(const CharStyle& a, const CharStyle& b);
 bool equals(const VectorStyle& a, const VectorStyle& b);
 /// Text faces, vector faces, then palettes. Names and ids take no part.
 bool equals(const Style& a, const Style& b);
-inline bool notEquals(const CharStyle& a, const CharStyle& b) { return !equals(a, b); }
-inline bool notEquals(const VectorStyle& a, const VectorStyle& b) { return !equals(a, b); }
 inline bool notEquals(const Style& a, const Style& b) { return !equals(a, b); }
 
 /// A style that owns its attributes. Setters copy; an attribute already present is assigned in

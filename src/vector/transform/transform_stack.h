@@ -48,7 +48,8 @@ class TransformStack : public TransformedObject {
 
     /// Deletes all transforms and keeps their storage; signs and parent stay.
     void clear();
-    /// A new identity transform carrying the stack's direction signs.
+    /// A new identity transform carrying the stack's direction signs. Nothing calls it yet; kept
+    /// as the way to start a transform that agrees with the stack.
     std::unique_ptr<Transform2D> createTransform() const;
 
     /// Tenths of a degree, normalised into [0, 3600) first.
