@@ -172,7 +172,9 @@ RenderAnswer renderMetafileFile(const std::string& file, const RenderOptions& op
     const std::string problem = draw(document, file, options, path, unplayable, &blank);
     if (problem.rfind("the engine drew nothing", 0) == 0) return RenderAnswer::of(unplayable);
     if (!problem.empty()) return RenderAnswer::of(problem);
-    if (blank) return {{}, false, file + " plays, but draws nothing visible on its page"};
+    // Zoomed, the window may show a blank part of a page drawn elsewhere.
+    if (blank && !options.zoomPercent)
+        return {{}, false, file + " plays, but draws nothing visible on its page"};
     return {};
 }
 

@@ -189,6 +189,7 @@ struct Fixtures {
     std::string capitalised = folder + "/Good.Emf";
     std::string blank = folder + "/blank.emf";
     std::string filled = folder + "/filled.emf";
+    std::string corner = folder + "/corner.emf";
     /// Files that take no byte: every write to them fails.
     std::string fullPng = folder + "/full.png";
     std::string fullEmf = folder + "/full.emf";
@@ -213,6 +214,14 @@ struct Fixtures {
             FillRect(recording, &all, red);
             DeleteEnhMetaFile(CloseEnhMetaFile(recording));
             DeleteObject(red);
+        }
+        // One with a mark in its bottom right corner alone, far from what a large zoom shows.
+        if (HDC recording = CreateEnhMetaFileA(nullptr, corner.c_str(), &frame, nullptr)) {
+            const HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+            const RECT mark{60, 45, 75, 56};
+            FillRect(recording, &mark, black);
+            DeleteEnhMetaFile(CloseEnhMetaFile(recording));
+            DeleteObject(black);
         }
     }
 };
@@ -272,6 +281,7 @@ TEST(Figview, DrawsWhatItCanAndRemarksOnABlankMetafile) {
              {"render " + files.blank + " -o " + png,
               {"figview: note: " + files.blank + " plays, but draws nothing visible on its page\n"}},
              {"render " + files.filled + " -o " + png, {}},
+             {"render " + files.corner + " -o " + png + " --zoom 5000", {}},
          }) {
         const Outcome run = figview(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
