@@ -42,16 +42,16 @@ std::string saveCopy(Viewer& viewer, const std::string& name, const std::string&
     return {};
 }
 
-/// True when the picture holds no more than two colours, the surround and the page: nothing was
-/// drawn on the page that anyone could see.
+/// The grey that the engine paints around the page, and the page's own white.
+constexpr uint32_t kSurround = 0x404040;
+constexpr uint32_t kPlainPage = 0xFFFFFF;
+
+/// True when the picture holds nothing but the surround and the plain page: nothing was drawn on
+/// the page that anyone could see. A page filled with a colour of its own is drawn, although it
+/// too shows two colours only.
 bool blankPage(const std::vector<uint32_t>& pixels) {
-    std::vector<uint32_t> seen;
-    for (const uint32_t p : pixels) {
-        if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
-        if (seen.size() == 2) return false;
-        seen.push_back(p);
-    }
-    return true;
+    return std::all_of(pixels.begin(), pixels.end(),
+                       [](uint32_t p) { return p == kSurround || p == kPlainPage; });
 }
 
 /// Draws the open section of the viewer into path; empty or the problem. blank, when given, says
@@ -172,7 +172,9 @@ RenderAnswer renderMetafileFile(const std::string& file, const RenderOptions& op
     const std::string problem = draw(document, file, options, path, unplayable, &blank);
     if (problem.rfind("the engine drew nothing", 0) == 0) return RenderAnswer::of(unplayable);
     if (!problem.empty()) return RenderAnswer::of(problem);
-    if (blank) return {{}, false, file + " plays, but draws nothing visible on its page"};
+    // Zoomed, the window may show a blank part of a page drawn elsewhere.
+    if (blank && !options.zoomPercent)
+        return {{}, false, file + " plays, but draws nothing visible on its page"};
     return {};
 }
 

@@ -188,6 +188,8 @@ struct Fixtures {
     std::string folderLikeMetafile = folder + "/x.emf";
     std::string capitalised = folder + "/Good.Emf";
     std::string blank = folder + "/blank.emf";
+    std::string filled = folder + "/filled.emf";
+    std::string corner = folder + "/corner.emf";
     /// Files that take no byte: every write to them fails.
     std::string fullPng = folder + "/full.png";
     std::string fullEmf = folder + "/full.emf";
@@ -204,6 +206,23 @@ struct Fixtures {
         const RECT frame{0, 0, 2000, 1500};
         if (HDC recording = CreateEnhMetaFileA(nullptr, blank.c_str(), &frame, nullptr))
             DeleteEnhMetaFile(CloseEnhMetaFile(recording));
+        // One that fills its whole page with one colour: a page of two colours, page and
+        // surround, that is not the blank one.
+        if (HDC recording = CreateEnhMetaFileA(nullptr, filled.c_str(), &frame, nullptr)) {
+            const HBRUSH red = CreateSolidBrush(RGB(200, 30, 30));
+            const RECT all{-1000, -1000, 1000, 1000};
+            FillRect(recording, &all, red);
+            DeleteEnhMetaFile(CloseEnhMetaFile(recording));
+            DeleteObject(red);
+        }
+        // One with a mark in its bottom right corner alone, far from what a large zoom shows.
+        if (HDC recording = CreateEnhMetaFileA(nullptr, corner.c_str(), &frame, nullptr)) {
+            const HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+            const RECT mark{60, 45, 75, 56};
+            FillRect(recording, &mark, black);
+            DeleteEnhMetaFile(CloseEnhMetaFile(recording));
+            DeleteObject(black);
+        }
     }
 };
 
@@ -261,6 +280,8 @@ TEST(Figview, DrawsWhatItCanAndRemarksOnABlankMetafile) {
              {"render " + files.capitalised + " -o " + files.folder + "/Played.PNG", {}},
              {"render " + files.blank + " -o " + png,
               {"figview: note: " + files.blank + " plays, but draws nothing visible on its page\n"}},
+             {"render " + files.filled + " -o " + png, {}},
+             {"render " + files.corner + " -o " + png + " --zoom 5000", {}},
          }) {
         const Outcome run = figview(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
