@@ -1,8 +1,8 @@
 #include "gdi/selection_rect.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "foundation/values/rect.h"
 #include "gdi/mapping_mode.h"
 
 namespace kes {
@@ -73,8 +73,7 @@ SelectionRect::~SelectionRect() {
 }
 
 bool SelectionRect::contains(int32_t x, int32_t y) const {
-    return x >= std::min(rect_.left, rect_.right) && x <= std::max(rect_.left, rect_.right) &&
-           y >= std::min(rect_.top, rect_.bottom) && y <= std::max(rect_.top, rect_.bottom);
+    return Rect(rect_).normalised().containsInclusive(Point{x, y});
 }
 
 void SelectionRect::createPens() {

@@ -9,6 +9,7 @@
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_brush.h"
 #include "gdi/generic_brush.h"
 #include "gdi/shape_geometry.h"
@@ -30,14 +31,6 @@ constexpr int kDeviceBlendsItself = 74;
 constexpr DWORD kSourceCopy = 0xCC0020;
 constexpr int kTransparentBackground = 1;
 
-RECT ordered(RECT box) {
-    if (box.left > box.right) std::swap(box.left, box.right);
-    if (box.top > box.bottom) std::swap(box.top, box.bottom);
-    return box;
-}
-
-int32_t width(int32_t left, int32_t right) { return saturateToInt32(int64_t{right} - left + 1); }
-
 /// How far a pen's stroke reaches beyond the line through its points, in logical units: half its
 /// width for round and flat caps and round and bevel joins, half as far again for square caps
 /// (whose corners lie half the width times the square root of two out), and for mitre joins the
@@ -52,12 +45,7 @@ int32_t penReach(const Pen& pen) {
 }
 
 /// The box of a shape together with what its outline covers outside it.
-RECT strokedBox(RECT box, const Pen& pen) {
-    box = ordered(box);
-    const int32_t reach = penReach(pen);
-    return RECT{subtractSaturated(box.left, reach), subtractSaturated(box.top, reach),
-                addSaturated(box.right, reach), addSaturated(box.bottom, reach)};
-}
+RECT strokedBox(const RECT& box, const Pen& pen) { return Rect(box).normalised().inflated(penReach(pen)); }
 
 /// The last logical value whose device pixel lies inside the view on that axis, as the device
 /// rounds: limit = org + ((((edge - org) * vext + wext / 2) / wext - 1) * wext + vext / 2) / vext.
@@ -91,7 +79,7 @@ void forEachLine(std::u16string_view text, Visit visit) {
 /// fonts carrying a stock font reach the device with one.
 HGDIOBJ fontHandle(RXDEVICE device, const Font* font) {
     if (!font) return nullptr;
-    if (!font->sysData()) font->attachSysData(new Win32VFont(device, *font), false);
+    if (!font->sysData()) font->adoptSysData(std::make_unique<Win32VFont>(device, *font));
     const auto* object = dynamic_cast<const Win32VStyleObject*>(font->sysData());
     return object ? object->handle() : nullptr;
 }
@@ -318,7 +306,7 @@ Win32VLayer::PreparedPen Win32VLayer::preparePen(const Pen* pen) {
     if (!object) {
         auto made = std::make_unique<Win32VPen>(device(), *pen, maskMode_);
         object = made.get();
-        pen->attachSysData(made.release(), false);
+        pen->adoptSysData(std::move(made));
     }
     if (!object->handle()) return {};
     PreparedPen prepared{object->handle(), pen->drawMode(), true, true};
@@ -355,7 +343,7 @@ GdiBrush* Win32VLayer::realiseBrush(const Brush& brush) {
         case BrushKind::Pattern: {
             std::unique_ptr<Win32VBrush> made = Win32VBrush::createSystemBrush(device(), brush, maskMode_);
             object = made.get();
-            if (made) brush.attachSysData(made.release(), false);
+            if (made) brush.adoptSysData(std::move(made));
             return object;
         }
         case BrushKind::Gradient:
@@ -366,12 +354,12 @@ GdiBrush* Win32VLayer::realiseBrush(const Brush& brush) {
                 if (!solid) return nullptr;
                 auto made = std::make_unique<Win32VBrush>(device(), solid, brush.fillMode(), true);
                 object = made.get();
-                brush.attachSysData(made.release(), false);
+                brush.adoptSysData(std::move(made));
                 return object;
             }
             std::unique_ptr<GenericBrush> made = createGenericBrush(device(), brush, false);
             object = made.get();
-            if (made) brush.attachSysData(made.release(), false);
+            if (made) brush.adoptSysData(std::move(made));
             return object;
         }
         case BrushKind::None:
@@ -579,8 +567,9 @@ void Win32VLayer::drawDib(int32_t left, int32_t top, int32_t right, int32_t bott
         const std::array<uint8_t, 4> quad{entry[2], entry[1], entry[0], 0};
         std::memcpy(table + size_t{i} * kEntrySize, quad.data(), quad.size());
     }
-    RXCall<RXDc::StretchDIBits>(drawHandle_, int{left}, int{top}, int{width(left, right)},
-                                int{width(top, bottom)}, 0, 0, int{imageWidth}, int{imageHeight}, bits,
+    const Rect area{left, top, right, bottom};
+    RXCall<RXDc::StretchDIBits>(drawHandle_, int{left}, int{top}, int{area.inclusiveWidth()},
+                                int{area.inclusiveHeight()}, 0, 0, int{imageWidth}, int{imageHeight}, bits,
                                 static_cast<const BITMAPINFO*>(info), UINT{DIB_RGB_COLORS}, kSourceCopy);
 }
 
@@ -681,8 +670,8 @@ RXHANDLE Win32VLayer::makeBlendContext(RXHANDLE bitmapFor, HBITMAP& bitmap) {
     if (!context) return nullptr;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = subtractSaturated(viewRect_.right, viewRect_.left);
-    info.bmiHeader.biHeight = subtractSaturated(viewRect_.bottom, viewRect_.top);
+    info.bmiHeader.biWidth = Rect(viewRect_).width();
+    info.bmiHeader.biHeight = Rect(viewRect_).height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
@@ -706,9 +695,9 @@ void Win32VLayer::beginBlend(RECT box) {
     if (!backgroundDC_) backgroundDC_ = makeBlendContext(blendDC_, backgroundBitmap_);
     drawHandle_ = blendDC_;
     blending_ = true;
-    box = ordered(box);
-    const int w = width(box.left, box.right);
-    const int h = width(box.top, box.bottom);
+    box = Rect(box).normalised();
+    const int w = Rect(box).inclusiveWidth();
+    const int h = Rect(box).inclusiveHeight();
     RXCall<RXDc::BitBlt>(blendDC_, int{box.left}, int{box.top}, w, h, outputHandle_, int{box.left},
                          int{box.top}, kSourceCopy);
     if (backgroundDC_) {
@@ -738,11 +727,11 @@ void Win32VLayer::endBlend(RECT box) {
     restoreSelection();
     blending_ = false;
     drawHandle_ = outputHandle_;
-    box = ordered(box);
+    box = Rect(box).normalised();
     blendPixels(box);
     if (!backgroundDC_) return;
-    RXCall<RXDc::BitBlt>(outputHandle_, int{box.left}, int{box.top}, int{width(box.left, box.right)},
-                         int{width(box.top, box.bottom)}, backgroundDC_, int{box.left}, int{box.top},
+    RXCall<RXDc::BitBlt>(outputHandle_, int{box.left}, int{box.top}, int{Rect(box).inclusiveWidth()},
+                         int{Rect(box).inclusiveHeight()}, backgroundDC_, int{box.left}, int{box.top},
                          kSourceCopy);
 }
 
@@ -762,10 +751,11 @@ void Win32VLayer::blendPixels(const RECT& box) {
     if (shape.bmBitsPixel != 24 || shape.bmPlanes != 1 || !shape.bmBits || !background.bmBits) return;
     const int32_t w = std::min(shape.bmWidth, background.bmWidth);
     const int32_t h = std::min(shape.bmHeight, background.bmHeight);
-    const int32_t left = std::max<int32_t>(std::min(device.left, device.right), 0);
-    const int32_t right = std::min<int32_t>(std::max(device.left, device.right), w - 1);
-    const int32_t top = std::max<int32_t>(std::min(device.top, device.bottom), 0);
-    const int32_t bottom = std::min<int32_t>(std::max(device.top, device.bottom), h - 1);
+    const Rect covered = Rect(device).normalised();
+    const int32_t left = std::max<int32_t>(covered.left, 0);
+    const int32_t right = std::min<int32_t>(covered.right, w - 1);
+    const int32_t top = std::max<int32_t>(covered.top, 0);
+    const int32_t bottom = std::min<int32_t>(covered.bottom, h - 1);
     if (left > right || top > bottom) return;
     const int alpha = transparency_;
     const auto* shapeBits = static_cast<const uint8_t*>(shape.bmBits);

@@ -114,6 +114,7 @@ void KSSimpleVectToGdi::drawBorder(int32_t x1, int32_t y1, int32_t x2, int32_t y
 void KSSimpleVectToGdi::drawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                                       const Brush* brush) {
     if (layer_ == nullptr) return;
+    // Rectangles come here unmapped from any producer, and frames with thick sides cross over.
     order(x1, x2);
     order(y1, y2);
     layer_->drawRectangle(x1, y1, x2, y2, pen, brush);

@@ -4,6 +4,7 @@
 
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 
 namespace kes {
 
@@ -217,7 +218,7 @@ void TransformStack::apply(const PointD* in, PointD* out, int32_t n) const {
 void TransformStack::applyToRect(const RECT& in, RECT& out) const {
     POINT corners[2] = {{in.left, in.top}, {in.right, in.bottom}};
     apply(corners, corners, 2);
-    out = orderedRect(corners[0], corners[1]);
+    out = Rect::spanning(corners[0], corners[1]);
 }
 
 }  // namespace kes
