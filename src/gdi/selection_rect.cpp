@@ -112,7 +112,7 @@ void SelectionRect::drawOutline(RXHANDLE handle, const POINT& p1, const POINT& p
 void SelectionRect::draw(RXHANDLE handle, const MappingMode& mapping) {
     if (rect_.left == rect_.right && rect_.top == rect_.bottom) return;
     std::array<POINT, 2> corners{POINT{rect_.left, rect_.top}, POINT{rect_.right, rect_.bottom}};
-    mapping.logicalToDevicePoints(corners.data(), 2);
+    mapping.logicalToDevicePoints(corners);
     if (animated_ && !phasePens_[0]) createPens();
     if (animated_) {
         drawAnimated(handle, corners[0], corners[1]);

@@ -12,6 +12,17 @@
 
 namespace kes {
 
+/// The n points from points, as a count-based interface hands them over; none for a null pointer
+/// or a count of 0 or less.
+[[nodiscard]] constexpr std::span<const POINT> pointSpan(const POINT* points, int32_t n) noexcept {
+    if (points == nullptr || n <= 0) return {};
+    return {points, static_cast<size_t>(n)};
+}
+[[nodiscard]] constexpr std::span<POINT> pointSpan(POINT* points, int32_t n) noexcept {
+    if (points == nullptr || n <= 0) return {};
+    return {points, static_cast<size_t>(n)};
+}
+
 struct Point {
     int32_t x = 0;
     int32_t y = 0;

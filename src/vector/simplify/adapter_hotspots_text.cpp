@@ -51,7 +51,7 @@ kes::Rect mappedBox(const TransformStack& xf, int32_t x, int32_t y, int32_t w, i
     const int32_t x2 = kes::addSaturated(x, w);
     const int32_t y2 = kes::addSaturated(y, h);
     std::array<POINT, 4> corners{POINT{x, y}, POINT{x2, y}, POINT{x2, y2}, POINT{x, y2}};
-    xf.apply(corners.data(), corners.data(), 4);
+    xf.apply(corners, corners);
     return kes::Rect::bounding(corners);
 }
 

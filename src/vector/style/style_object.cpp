@@ -53,9 +53,4 @@ uint32_t StyleObject::hashBytes(std::span<const std::byte> bytes) noexcept {
     return hash;
 }
 
-uint32_t StyleObject::hashBytes(const void* data, uint32_t length) noexcept {
-    if (data == nullptr) return 0;
-    return hashBytes(std::span(static_cast<const std::byte*>(data), length));
-}
-
 }  // namespace kes

@@ -51,7 +51,6 @@ class StyleObject {
     /// 32-bit little-endian words from its first byte, XORed; the bytes after the last whole word
     /// are XORed in one by one as values 0..255. Equal bytes hash alike wherever they lie.
     static uint32_t hashBytes(std::span<const std::byte> bytes) noexcept;
-    static uint32_t hashBytes(const void* data, uint32_t length) noexcept;
 
   protected:
     /// Copy of the style-object part, as assignments of derived objects do it.

@@ -85,7 +85,7 @@ TEST(StyleObject, HashBytesCountsWordsFromTheFirstByte) {
     for (size_t i = 0; i < bytes.size(); ++i) buffer[i + 1] = std::byte{bytes[i]};
     EXPECT_EQ(StyleObject::hashBytes(std::span(buffer).subspan(1, 6)), 0x04030202U)
         << "the same bytes at another address hash alike";
-    EXPECT_EQ(StyleObject::hashBytes(nullptr, 0), 0U);
+    EXPECT_EQ(StyleObject::hashBytes({}), 0U);
 }
 
 }  // namespace
