@@ -16,6 +16,7 @@
 #include "foundation/component/log.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "interfaces/ks_chunker_info.h"
 #include "layout/anchor.h"
 #include "layout/layout_axis.h"
@@ -51,17 +52,11 @@ std::unique_ptr<Axis> makeAxis(Chart* chart, uint32_t axisClass) {
 /// The box a child occupies, from its entry's position, its glyph's size and its anchor.
 RECT occupiedRect(const kes::GlyphPos& entry, int32_t dx, int32_t dy) {
     const kes::Glyph& glyph = *entry.glyph;
-    RECT r = kes::anchorRect(entry.position.x, entry.position.y, glyph.getWidth(), glyph.getHeight(),
-                             entry.anchor, glyph.getXDirection(), glyph.getYDirection());
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return RECT{kes::addSaturated(r.left, dx), kes::addSaturated(r.top, dy), kes::addSaturated(r.right, dx),
-                kes::addSaturated(r.bottom, dy)};
+    const kes::Rect r =
+        kes::anchorRect(entry.position.x, entry.position.y, glyph.getWidth(), glyph.getHeight(), entry.anchor,
+                        glyph.getXDirection(), glyph.getYDirection());
+    return r.normalised().offset(dx, dy);
 }
-
-int64_t areaOf(const RECT& r) { return (int64_t{r.right} - r.left) * (int64_t{r.bottom} - r.top); }
-int32_t widthOf(const RECT& r) { return kes::subtractSaturated(r.right, r.left); }
-int32_t heightOf(const RECT& r) { return kes::subtractSaturated(r.bottom, r.top); }
 
 /// A rectangle's two edges along one axis.
 struct Span {
@@ -303,12 +298,12 @@ void Chart::placePositionedTitles(Bands& bands, int32_t margin) {
 
 void Chart::placeTitleColumn(Bands& bands, int32_t margin) {
     if (titleColumn_->getChildCount() < 1) return;
-    const RECT& f = bands.free;
-    const int32_t width = std::min<int32_t>(titleColumn_->getPrefWidth(0), widthOf(f));
-    const int32_t height = std::min<int32_t>(titleColumn_->getPrefHeight(0), heightOf(f) / 2);
+    const kes::Rect f = bands.free;
+    const int32_t width = std::min<int32_t>(titleColumn_->getPrefWidth(0), f.width());
+    const int32_t height = std::min<int32_t>(titleColumn_->getPrefHeight(0), f.height() / 2);
     titleColumn_->setSize(width, height);
     titleColumnEntry_->position = POINT{
-        kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - titleColumn_->getWidth()) / 2), f.top};
+        kes::saturateToInt32(int64_t{f.left} + (int64_t{f.width()} - titleColumn_->getWidth()) / 2), f.top};
     reserveArea(titleColumnEntry_, 0, 0, bands, margin);
 }
 
@@ -321,8 +316,7 @@ bool Chart::placeExplicitPlot(Bands& bands, int32_t margin, RECT& extents) {
     plotArea_->endUpdate();
     plotArea_->plot().endUpdate();
     const RECT plot = occupiedRect(*plotArea_->plotEntry(), 0, 0);
-    extents = RECT{kes::addSaturated(plot.left, margin), kes::addSaturated(plot.top, margin),
-                   kes::addSaturated(plot.right, margin), kes::addSaturated(plot.bottom, margin)};
+    extents = kes::Rect(plot).offset(margin, margin);
     for (int32_t i = 0; i < plotArea_->axisEntryCount(); ++i) {
         const kes::GlyphPos& entry = *plotArea_->axisEntry(i);
         const RECT box = occupiedRect(entry, 0, 0);
@@ -387,9 +381,9 @@ POINT Chart::legendAtSide(const Bands& bands, bool plotPlaced, const RECT& exten
     const int64_t limit = plotPlaced ? (nearSide ? int64_t{plot.low} - f.low : int64_t{f.high} - plot.high)
                                      : (int64_t{f.high} - f.low) / 2;
     if (horizontal) {
-        legend.setMaxHeight(heightOf(bands.free));
+        legend.setMaxHeight(kes::Rect(bands.free).height());
     } else {
-        legend.setMaxWidth(widthOf(bands.free));
+        legend.setMaxWidth(kes::Rect(bands.free).width());
     }
     // The entries flow across the free room first: a full row (or column) flows on, and the
     // legend asks for every row (or column) it then makes.
@@ -415,13 +409,13 @@ POINT Chart::legendAtSide(const Bands& bands, bool plotPlaced, const RECT& exten
 }
 
 void Chart::placeAutomaticPlot(const Bands& bands) {
-    const RECT& f = bands.free;
-    const int32_t width = std::max<int32_t>(widthOf(f), getContentWidth() / 3);
-    const int32_t height = std::max<int32_t>(heightOf(f), getContentHeight() / 3);
+    const kes::Rect f = bands.free;
+    const int32_t width = std::max<int32_t>(f.width(), getContentWidth() / 3);
+    const int32_t height = std::max<int32_t>(f.height(), getContentHeight() / 3);
     plotArea_->setSize(width, height);
     plotAreaEntry_->position =
-        POINT{kes::saturateToInt32(int64_t{f.left} + (int64_t{widthOf(f)} - plotArea_->getWidth()) / 2),
-              kes::saturateToInt32(int64_t{f.top} + (int64_t{heightOf(f)} - plotArea_->getHeight()) / 2)};
+        POINT{kes::saturateToInt32(int64_t{f.left} + (int64_t{f.width()} - plotArea_->getWidth()) / 2),
+              kes::saturateToInt32(int64_t{f.top} + (int64_t{f.height()} - plotArea_->getHeight()) / 2)};
     plotArea_->endUpdate();
     plotArea_->plot().endUpdate();
 }
@@ -437,7 +431,7 @@ void Chart::reserveArea(const kes::GlyphPos* entry, int32_t dx, int32_t dy, Band
     ways[3].bottom = std::min<int32_t>(kes::subtractSaturated(g.top, margin), f.bottom);
     int best = 0;
     for (int i = 1; i < 4; ++i)
-        if (areaOf(ways[i]) > areaOf(ways[best])) best = i;
+        if (kes::Rect(ways[i]).area() > kes::Rect(ways[best]).area()) best = i;
     f = ways[best];
     bands.left.right = std::min<int32_t>(
         bands.left.right, std::max<int32_t>(kes::subtractSaturated(g.left, margin), bands.left.left));

@@ -175,8 +175,8 @@ void VectorDisplayHotspots::drawHighlights(GdiLayer* layer) {
     forgetDropped();
     if (!layer) return;
     for (const VectorHotspot* spot : borders_) {
-        std::vector<POINT> points(spot->points(), spot->points() + spot->count());
-        mapping_.logicalToDevicePoints(points.data(), int32_t(points.size()));
+        std::vector<POINT> points(spot->points().begin(), spot->points().end());
+        mapping_.logicalToDevicePoints(points);
         const Pen& pen = static_cast<const VectorBorderHotspot*>(spot)->pen();
         layer->drawPolygon(points, &pen, nullptr);
     }

@@ -9,6 +9,7 @@
 #include "display/vector_pipeline.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/gdi_image.h"
 #include "gdi/gdi_layer.h"
@@ -39,9 +40,6 @@ constexpr int kPageTrackWordLength = 32;
 
 /// The resolution assumed when the device gives none, dots per inch.
 constexpr float kDefaultDpi = 96.0f;
-
-int32_t width(const RECT& r) { return saturateToInt32(int64_t(r.right) - r.left); }
-int32_t height(const RECT& r) { return saturateToInt32(int64_t(r.bottom) - r.top); }
 
 }  // namespace
 
@@ -120,8 +118,8 @@ void VectorDisplayView::beginPaint() {
 }
 
 void VectorDisplayView::makeOffscreen() {
-    const int32_t w = width(mapping_.client);
-    const int32_t h = height(mapping_.client);
+    const int32_t w = Rect(mapping_.client).width();
+    const int32_t h = Rect(mapping_.client).height();
     if (offscreen_ && w < kLargestRemadeBitmap && h < kLargestRemadeBitmap &&
         (w > bitmapWidth_ || h > bitmapHeight_))
         deleteOffscreen();
@@ -321,8 +319,8 @@ void VectorDisplayView::copyToWindow(const RECT& rect) {
         (rect.left == rect.right && rect.top == rect.bottom))
         return;
     PaintScope paint(*this);
-    const int32_t w = addSaturated(width(rect), 1);
-    const int32_t h = addSaturated(height(rect), 1);
+    const int32_t w = Rect(rect).inclusiveWidth();
+    const int32_t h = Rect(rect).inclusiveHeight();
     GdiImage* source = offscreen_.get();
     VectorDisplayHotspots* spots = displayHotspots();
     if (spots && spots->isShowing() && overlayLayer_) {
@@ -363,8 +361,9 @@ void VectorDisplayView::zoomToStep(float zoom) {
 }
 
 void VectorDisplayView::zoomToRect(const RECT& r) {
-    const float zoom = zoomToFit(r, width(mapping_.client), height(mapping_.client), mapping_.dpiX,
-                                 mapping_.dpiY, mapping_.unitsPerInchX, mapping_.unitsPerInchY);
+    const float zoom =
+        zoomToFit(r, Rect(mapping_.client).width(), Rect(mapping_.client).height(), mapping_.dpiX,
+                  mapping_.dpiY, mapping_.unitsPerInchX, mapping_.unitsPerInchY);
     mapping_.setWindowOrg(r.left, r.top);
     setZoom(zoom, zoom);
 }
@@ -414,9 +413,9 @@ void VectorDisplayView::windowChanged() {
 }
 
 bool VectorDisplayView::limitToPage(POINT& p) const {
-    const RECT& b = mapping_.pageBounds;
-    p.x = std::clamp(p.x, std::min(b.left, b.right), std::max(b.left, b.right));
-    p.y = std::clamp(p.y, std::min(b.top, b.bottom), std::max(b.top, b.bottom));
+    const Rect b = Rect(mapping_.pageBounds).normalised();
+    p.x = std::clamp<int32_t>(p.x, b.left, b.right);
+    p.y = std::clamp<int32_t>(p.y, b.top, b.bottom);
     return true;
 }
 
@@ -460,10 +459,10 @@ void VectorDisplayView::eraseSelection() {
     }
     RECT frame{};
     mapping_.logicalToDevice(RECT{anchor_.x, anchor_.y, corner_.x, corner_.y}, frame);
-    const RECT normal{std::min(frame.left, frame.right), std::min(frame.top, frame.bottom),
-                      addSaturated(std::max(frame.left, frame.right), 1),
-                      addSaturated(std::max(frame.top, frame.bottom), 1)};
-    copyToWindow(normal);
+    // The frame's far edges are drawn, so the copy reaches one unit past them.
+    const Rect normal = Rect(frame).normalised();
+    copyToWindow(
+        Rect{normal.left, normal.top, addSaturated(normal.right, 1), addSaturated(normal.bottom, 1)});
 }
 
 void VectorDisplayView::animateSelection() {

@@ -27,9 +27,9 @@ int32_t MappingMode::convertY(int32_t value, Direction direction) const {
                : mapCoordinate(value, viewportOrg_.y, viewportExt_.y, windowOrg_.y, windowExt_.y);
 }
 
-void MappingMode::convertPoints(const POINT* source, POINT* target, int32_t count,
+void MappingMode::convertPoints(std::span<const POINT> source, std::span<POINT> target,
                                 Direction direction) const {
-    for (int32_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < source.size(); ++i) {
         const POINT point = source[i];
         target[i] = {convertX(point.x, direction), convertY(point.y, direction)};
     }
@@ -53,20 +53,20 @@ void MappingMode::deviceToLogical(int32_t& x, int32_t& y) const {
     x = logicalX;
 }
 
-void MappingMode::logicalToDevicePoints(POINT* points, int32_t count) const {
-    convertPoints(points, points, count, Direction::ToDevice);
+void MappingMode::logicalToDevicePoints(std::span<POINT> points) const {
+    convertPoints(points, points, Direction::ToDevice);
 }
 
-void MappingMode::deviceToLogicalPoints(POINT* points, int32_t count) const {
-    convertPoints(points, points, count, Direction::ToLogical);
+void MappingMode::deviceToLogicalPoints(std::span<POINT> points) const {
+    convertPoints(points, points, Direction::ToLogical);
 }
 
-void MappingMode::logicalToDevicePoints(const POINT* source, POINT* target, int32_t count) const {
-    convertPoints(source, target, count, Direction::ToDevice);
+void MappingMode::logicalToDevicePoints(std::span<const POINT> source, std::span<POINT> target) const {
+    convertPoints(source, target, Direction::ToDevice);
 }
 
-void MappingMode::deviceToLogicalPoints(const POINT* source, POINT* target, int32_t count) const {
-    convertPoints(source, target, count, Direction::ToLogical);
+void MappingMode::deviceToLogicalPoints(std::span<const POINT> source, std::span<POINT> target) const {
+    convertPoints(source, target, Direction::ToLogical);
 }
 
 void MappingMode::logicalToDevice(const RECT& source, RECT& target) const {

@@ -2,6 +2,7 @@
 // How a layer's logical coordinates map to device pixels.
 
 #include <cstdint>
+#include <span>
 
 #include "win32/win32.h"
 
@@ -41,11 +42,11 @@ class MappingMode {
     void logicalToDevice(int32_t& x, int32_t& y) const;
     void deviceToLogical(int32_t& x, int32_t& y) const;
 
-    /// A count of 0 or less converts nothing.
-    void logicalToDevicePoints(POINT* points, int32_t count) const;
-    void deviceToLogicalPoints(POINT* points, int32_t count) const;
-    void logicalToDevicePoints(const POINT* source, POINT* target, int32_t count) const;
-    void deviceToLogicalPoints(const POINT* source, POINT* target, int32_t count) const;
+    void logicalToDevicePoints(std::span<POINT> points) const;
+    void deviceToLogicalPoints(std::span<POINT> points) const;
+    /// The target holds at least as many points as the source.
+    void logicalToDevicePoints(std::span<const POINT> source, std::span<POINT> target) const;
+    void deviceToLogicalPoints(std::span<const POINT> source, std::span<POINT> target) const;
 
     /// Left, top as one point and right, bottom as another.
     void logicalToDevice(const RECT& source, RECT& target) const;
@@ -61,7 +62,7 @@ class MappingMode {
 
     [[nodiscard]] int32_t convertX(int32_t value, Direction direction) const;
     [[nodiscard]] int32_t convertY(int32_t value, Direction direction) const;
-    void convertPoints(const POINT* source, POINT* target, int32_t count, Direction direction) const;
+    void convertPoints(std::span<const POINT> source, std::span<POINT> target, Direction direction) const;
     void convertRect(const RECT& source, RECT& target, Direction direction) const;
 
     int32_t mode_;

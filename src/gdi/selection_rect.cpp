@@ -1,8 +1,8 @@
 #include "gdi/selection_rect.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "foundation/values/rect.h"
 #include "gdi/mapping_mode.h"
 
 namespace kes {
@@ -73,8 +73,7 @@ SelectionRect::~SelectionRect() {
 }
 
 bool SelectionRect::contains(int32_t x, int32_t y) const {
-    return x >= std::min(rect_.left, rect_.right) && x <= std::max(rect_.left, rect_.right) &&
-           y >= std::min(rect_.top, rect_.bottom) && y <= std::max(rect_.top, rect_.bottom);
+    return Rect(rect_).normalised().containsInclusive(Point{x, y});
 }
 
 void SelectionRect::createPens() {
@@ -113,7 +112,7 @@ void SelectionRect::drawOutline(RXHANDLE handle, const POINT& p1, const POINT& p
 void SelectionRect::draw(RXHANDLE handle, const MappingMode& mapping) {
     if (rect_.left == rect_.right && rect_.top == rect_.bottom) return;
     std::array<POINT, 2> corners{POINT{rect_.left, rect_.top}, POINT{rect_.right, rect_.bottom}};
-    mapping.logicalToDevicePoints(corners.data(), 2);
+    mapping.logicalToDevicePoints(corners);
     if (animated_ && !phasePens_[0]) createPens();
     if (animated_) {
         drawAnimated(handle, corners[0], corners[1]);

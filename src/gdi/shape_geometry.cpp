@@ -8,14 +8,6 @@
 
 namespace kes {
 
-RECT ordered(RECT box) {
-    if (box.left > box.right) std::swap(box.left, box.right);
-    if (box.top > box.bottom) std::swap(box.top, box.bottom);
-    return box;
-}
-
-int32_t width(int32_t left, int32_t right) { return saturateToInt32(int64_t{right} - left + 1); }
-
 RECT pointsBox(std::span<const POINT> points) {
     if (points.empty()) return {0, 0, 0, 0};
     RECT box{points[0].x, points[0].y, points[0].x, points[0].y};

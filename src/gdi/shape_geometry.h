@@ -11,12 +11,6 @@ namespace kes {
 
 class VArc;
 
-/// The box with left and right, and top and bottom, in order.
-RECT ordered(RECT box);
-
-/// The units from left to right with both ends counted, clamped to int32_t.
-int32_t width(int32_t left, int32_t right);
-
 /// The box of the points, both edges included; all 0 for none.
 RECT pointsBox(std::span<const POINT> points);
 

@@ -38,19 +38,13 @@ PolyFillMode regionFillMode(uint32_t fillMode) {
 
 Win32VFactory::Win32VFactory(RXDEVICE device) : device_(device) {}
 
-Win32VFactory::~Win32VFactory() {
-    for (std::unique_ptr<StyleObject>& entry : stockCache_) {
-        StyleObjectSysData* data = entry->sysData();
-        entry->release();
-        delete data;  // NOLINT(cppcoreguidelines-owning-memory): shared data the cache owns
-        entry.reset();
-    }
-}
+Win32VFactory::~Win32VFactory() = default;
 
 StyleObject* Win32VFactory::findStockObject(int32_t index) const {
-    for (const std::unique_ptr<StyleObject>& entry : stockCache_) {
-        const auto* object = dynamic_cast<const Win32VStyleObject*>(entry->sysData());
-        if (object && object->stockIndex() == static_cast<uint32_t>(index)) return entry.get();
+    for (const StockEntry& entry : stockCache_) {
+        // Drawing may have put another device object on the style since.
+        const auto* object = dynamic_cast<const Win32VStyleObject*>(entry.style->sysData());
+        if (object && object->stockIndex() == static_cast<uint32_t>(index)) return entry.style.get();
     }
     return nullptr;
 }
@@ -61,9 +55,9 @@ Style* Win32VFactory::stockObject(int32_t index, Make make) {
     std::unique_ptr<Win32VStyleObject> object = make();
     if (!object->handle()) return nullptr;
     auto style = std::make_unique<Style>();
-    style->setSysData(object.release(), true);
+    style->lendSysData(*object);
     Style* result = style.get();
-    stockCache_.push_back(std::move(style));
+    stockCache_.push_back(StockEntry{std::move(object), std::move(style)});
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "gdi/gdi_factory.h"
 #include "gdi/gdi_image.h"
+#include "gdi/win32v_objects.h"
 #include "rxcore/rxcore.h"
 #include "vector/style/style_object.h"
 
@@ -55,9 +56,14 @@ class Win32VFactory : public GdiFactory {
     template <class Style, class Make>
     Style* stockObject(int32_t index, Make make);
 
+    /// A stock device object and the style object it is lent to; the style dies first.
+    struct StockEntry {
+        std::unique_ptr<Win32VStyleObject> object;
+        std::unique_ptr<StyleObject> style;
+    };
+
     RXDEVICE device_;
-    /// Each entry carries its device object as shared data, which the factory deletes.
-    std::vector<std::unique_ptr<StyleObject>> stockCache_;
+    std::vector<StockEntry> stockCache_;
 };
 
 /// A device bitmap compatible with the layer it was made from, which may die before it. At most

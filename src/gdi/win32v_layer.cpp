@@ -152,7 +152,7 @@ Win32VLayer::PreparedPen Win32VLayer::preparePen(const Pen* pen) {
     if (!object) {
         auto made = std::make_unique<Win32VPen>(device(), *pen, maskMode_);
         object = made.get();
-        pen->attachSysData(made.release(), false);
+        pen->adoptSysData(std::move(made));
     }
     if (!object->handle()) return {};
     PreparedPen prepared{object->handle(), pen->drawMode(), true, true};
@@ -189,7 +189,7 @@ GdiBrush* Win32VLayer::realiseBrush(const Brush& brush) {
         case BrushKind::Pattern: {
             std::unique_ptr<Win32VBrush> made = Win32VBrush::createSystemBrush(device(), brush, maskMode_);
             object = made.get();
-            if (made) brush.attachSysData(made.release(), false);
+            if (made) brush.adoptSysData(std::move(made));
             return object;
         }
         case BrushKind::Gradient:
@@ -200,12 +200,12 @@ GdiBrush* Win32VLayer::realiseBrush(const Brush& brush) {
                 if (!solid) return nullptr;
                 auto made = std::make_unique<Win32VBrush>(device(), solid, brush.fillMode(), true);
                 object = made.get();
-                brush.attachSysData(made.release(), false);
+                brush.adoptSysData(std::move(made));
                 return object;
             }
             std::unique_ptr<GenericBrush> made = createGenericBrush(device(), brush, false);
             object = made.get();
-            if (made) brush.attachSysData(made.release(), false);
+            if (made) brush.adoptSysData(std::move(made));
             return object;
         }
         case BrushKind::None:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/shape_geometry.h"
 #include "gdi/win32v_factory.h"
 #include "gdi/win32v_layer.h"
@@ -48,9 +49,9 @@ void Win32VLayer::beginBlend(RECT box) {
     if (!backgroundDC_) backgroundDC_ = makeBlendContext(blendDC_, backgroundBitmap_);
     drawHandle_ = blendDC_;
     blending_ = true;
-    box = ordered(box);
-    const int w = width(box.left, box.right);
-    const int h = width(box.top, box.bottom);
+    box = Rect(box).normalised();
+    const int w = Rect(box).inclusiveWidth();
+    const int h = Rect(box).inclusiveHeight();
     RXCall<RXDc::BitBlt>(blendDC_, int{box.left}, int{box.top}, w, h, outputHandle_, int{box.left},
                          int{box.top}, SRCCOPY);
     if (backgroundDC_) {
@@ -80,11 +81,11 @@ void Win32VLayer::endBlend(RECT box) {
     restoreSelection();
     blending_ = false;
     drawHandle_ = outputHandle_;
-    box = ordered(box);
+    box = Rect(box).normalised();
     blendPixels(box);
     if (!backgroundDC_) return;
-    RXCall<RXDc::BitBlt>(outputHandle_, int{box.left}, int{box.top}, int{width(box.left, box.right)},
-                         int{width(box.top, box.bottom)}, backgroundDC_, int{box.left}, int{box.top},
+    RXCall<RXDc::BitBlt>(outputHandle_, int{box.left}, int{box.top}, int{Rect(box).inclusiveWidth()},
+                         int{Rect(box).inclusiveHeight()}, backgroundDC_, int{box.left}, int{box.top},
                          SRCCOPY);
 }
 

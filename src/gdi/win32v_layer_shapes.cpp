@@ -9,6 +9,7 @@
 
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_brush.h"
 #include "gdi/shape_geometry.h"
 #include "gdi/win32v_layer.h"
@@ -33,12 +34,7 @@ int32_t penReach(const Pen& pen) {
 }
 
 /// The box of a shape together with what its outline covers outside it.
-RECT strokedBox(RECT box, const Pen& pen) {
-    box = ordered(box);
-    const int32_t reach = penReach(pen);
-    return RECT{subtractSaturated(box.left, reach), subtractSaturated(box.top, reach),
-                addSaturated(box.right, reach), addSaturated(box.bottom, reach)};
-}
+RECT strokedBox(const RECT& box, const Pen& pen) { return Rect(box).normalised().inflated(penReach(pen)); }
 
 /// The last logical value whose device pixel lies inside the view on that axis, as the device
 /// rounds: limit = org + ((((edge - org) * vext + wext / 2) / wext - 1) * wext + vext / 2) / vext.
@@ -272,8 +268,9 @@ void Win32VLayer::drawDib(int32_t left, int32_t top, int32_t right, int32_t bott
         const std::array<uint8_t, 4> quad{entry[2], entry[1], entry[0], 0};
         std::memcpy(table + size_t{i} * kEntrySize, quad.data(), quad.size());
     }
-    RXCall<RXDc::StretchDIBits>(drawHandle_, int{left}, int{top}, int{width(left, right)},
-                                int{width(top, bottom)}, 0, 0, int{imageWidth}, int{imageHeight}, bits,
+    const Rect area{left, top, right, bottom};
+    RXCall<RXDc::StretchDIBits>(drawHandle_, int{left}, int{top}, int{area.inclusiveWidth()},
+                                int{area.inclusiveHeight()}, 0, 0, int{imageWidth}, int{imageHeight}, bits,
                                 static_cast<const BITMAPINFO*>(info), UINT{DIB_RGB_COLORS}, SRCCOPY);
 }
 

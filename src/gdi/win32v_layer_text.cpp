@@ -40,7 +40,7 @@ void forEachLine(std::u16string_view text, Visit visit) {
 /// fonts carrying a stock font reach the device with one.
 HGDIOBJ fontHandle(RXDEVICE device, const Font* font) {
     if (!font) return nullptr;
-    if (!font->sysData()) font->attachSysData(new Win32VFont(device, *font), false);
+    if (!font->sysData()) font->adoptSysData(std::make_unique<Win32VFont>(device, *font));
     const auto* object = dynamic_cast<const Win32VStyleObject*>(font->sysData());
     return object ? object->handle() : nullptr;
 }

@@ -23,8 +23,7 @@ std::span<const POINT> devicePoints(GdiLayer& layer, std::span<const POINT> poin
                                     std::vector<POINT>& copy) {
     if (deviceCoords) return points;
     copy.resize(points.size());
-    layer.getMappingMode().logicalToDevicePoints(points.data(), copy.data(),
-                                                 static_cast<int32_t>(points.size()));
+    layer.getMappingMode().logicalToDevicePoints(points, copy);
     return copy;
 }
 

@@ -265,7 +265,7 @@ TEST(LayoutStream, ColourStylesAndStyleLabels) {
     EXPECT_EQ(errorOf([&] { s.d.beginColorStyle(8); }), kes::ERROR_INVALID_STATE);
     kes::Palette colours;
     const uint32_t two[2] = {0x0000FF, 0x00FF00};
-    colours.setColors(two, 2);
+    colours.setColors(two);
     s.d.setFillColorList(2, &colours);
     s.d.setLineColorList(1, nullptr);  // a list without colours stays not given
     s.d.endColorStyle();

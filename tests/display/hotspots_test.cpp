@@ -75,16 +75,15 @@ class Hotspots : public ::testing::Test {
 
     void addTooltip(const char16_t* text, int32_t l, int32_t t, int32_t r, int32_t b) {
         const std::vector<POINT> p = box(l, t, r, b);
-        sink.spots.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, 100, p.data(), 4));
+        sink.spots.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, 100, p));
     }
     void addBorder(int32_t l, int32_t t, int32_t r, int32_t b) {
         const std::vector<POINT> p = box(l, t, r, b);
-        sink.spots.push_back(std::make_unique<kes::VectorBorderHotspot>(kes::Pen(0x0000FF, 0), p.data(), 4));
+        sink.spots.push_back(std::make_unique<kes::VectorBorderHotspot>(kes::Pen(0x0000FF, 0), p));
     }
     void addAnnotation(uint16_t id, int32_t l, int32_t t, int32_t r, int32_t b) {
         const std::vector<POINT> p = box(l, t, r, b);
-        sink.spots.push_back(
-            std::make_unique<kes::VectorAnnotationHotspot>(RECT{l, t, r, b}, id, p.data(), 4));
+        sink.spots.push_back(std::make_unique<kes::VectorAnnotationHotspot>(RECT{l, t, r, b}, id, p));
     }
 
     bool hover(int16_t x, int16_t y, RECT* changed = nullptr) {
@@ -164,7 +163,7 @@ TEST_F(Hotspots, TextPositionsAreFoundInTheFrameThatHoldsThem) {
     const std::vector<POINT> p = box(30, 40, 70, 60);
     // Positions run from item 5 offset 3 to item 8 offset 10.
     sink.spots.push_back(
-        std::make_unique<kes::VectorTextFrameHotspot>(RECT{5, 3, 0, 0}, RECT{8, 10, 0, 0}, p.data(), 4));
+        std::make_unique<kes::VectorTextFrameHotspot>(RECT{5, 3, 0, 0}, RECT{8, 10, 0, 0}, p));
     struct Case {
         uint32_t item, offset;
         bool found;

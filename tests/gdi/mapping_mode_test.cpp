@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <cstdint>
 #include <limits>
 
@@ -81,19 +83,19 @@ TEST(MappingMode, OriginsShiftEachAxisOnItsOwn) {
 TEST(MappingMode, PointArraysConvertInPlaceOrIntoAnotherAndSkipEmptyCounts) {
     const MappingMode mapping = scaled(1, 4);
     POINT points[2] = {{1, 2}, {-3, 5}};
-    mapping.logicalToDevicePoints(points, 0);
-    mapping.logicalToDevicePoints(points, -1);
+    mapping.logicalToDevicePoints(std::span(points).first(0));
+    mapping.logicalToDevicePoints(std::span<POINT>{});
     EXPECT_EQ(points[0].x, 1);
 
     POINT copy[2] = {};
-    mapping.logicalToDevicePoints(points, copy, 2);
+    mapping.logicalToDevicePoints(points, copy);
     EXPECT_EQ(points[1].x, -3);
     EXPECT_EQ(copy[0].x, 4);
     EXPECT_EQ(copy[0].y, 8);
     EXPECT_EQ(copy[1].x, -12);
     EXPECT_EQ(copy[1].y, 20);
 
-    mapping.deviceToLogicalPoints(copy, 2);  // (v + 2) / 4
+    mapping.deviceToLogicalPoints(copy);  // (v + 2) / 4
     EXPECT_EQ(copy[0].x, 1);
     EXPECT_EQ(copy[1].x, -2);
     EXPECT_EQ(copy[1].y, 5);

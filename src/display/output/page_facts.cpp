@@ -2,8 +2,6 @@
 
 #include "display/output/win32_native_render.h"
 
-#include <algorithm>
-
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
 #include "interfaces/ks_chunker_info.h"
@@ -31,10 +29,6 @@ PageFacts pageFactsOf(const Win32NativeRender& player) {
     facts.unitsPerInchX = player.unitsPerInchX();
     facts.unitsPerInchY = player.unitsPerInchY();
     return facts;
-}
-
-RECT normalisedRect(const POINT& a, const POINT& b) {
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace kes

@@ -26,7 +26,4 @@ bool readPageFacts(const KSChunkerInfo* info, PageFacts& out);
 /// The page of a loaded stored metafile; it has no brush.
 PageFacts pageFactsOf(const Win32NativeRender& player);
 
-/// The rectangle spanned by two corners, smaller coordinates first.
-RECT normalisedRect(const POINT& a, const POINT& b);
-
 }  // namespace kes

@@ -13,6 +13,7 @@
 #include "figeng/messages.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/win32v_factory.h"
 #include "rxcore/rxcore.h"
@@ -152,7 +153,7 @@ bool VectorClipboardController::copy(ClipboardRequest* request) {
     POINT anchor{};
     POINT corner{};
     if (!engine_.getSelection(&anchor, &corner)) return false;
-    selection_ = normalisedRect(anchor, corner);
+    selection_ = Rect::spanning(anchor, corner);
     bool copied = false;
     switch (ClipboardFormat(request->format)) {
         case ClipboardFormat::Bitmap:

@@ -11,6 +11,7 @@
 #include "display/vector_pipeline.h"
 #include "figeng/messages.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/win32v_factory.h"
 #include "vector/style/brush.h"
@@ -115,7 +116,7 @@ bool VectorDrawToRectController::getPageInfo(DrawRequest* request) {
 
     if ((request->flags & DrawRequestFlag::NaturalSize) == 0) {
         const RECT drawing =
-            hasSelection_ && request->wholePage == 0 ? normalisedRect(anchor_, corner_) : page.bounds;
+            hasSelection_ && request->wholePage == 0 ? RECT(Rect::spanning(anchor_, corner_)) : page.bounds;
         request->drawingRect = toRequestRect(drawing);
         uint32_t mode = kKeepAreaMode;
         if (pageSetup != 0) readOption(uint32_t(OptionId::PageSetupMode), &mode, sizeof mode);

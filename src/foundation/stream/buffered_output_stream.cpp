@@ -22,7 +22,8 @@ void BufferedOutputStream::close() {
 }
 
 void BufferedOutputStream::writeHeld() {
-    if (held_ > 0 && target_ != nullptr) target_->write(buffer_.data(), held_);
+    if (held_ > 0 && target_ != nullptr)
+        target_->write(std::span(buffer_.data(), static_cast<size_t>(held_)));
     held_ = 0;
 }
 
@@ -37,18 +38,19 @@ void BufferedOutputStream::write(uint8_t byte) {
     if (held_ == bufferSize()) flush();
 }
 
-void BufferedOutputStream::write(const uint8_t* data, int32_t count) {
-    if (data == nullptr || count <= 0) return;
+void BufferedOutputStream::write(std::span<const uint8_t> data) {
+    if (data.empty()) return;
     const int64_t size = bufferSize();
-    if (held_ > 0 && held_ + int64_t{count} > size) writeHeld();
-    if (held_ + int64_t{count} < size) {
-        std::memcpy(buffer_.data() + held_, data, static_cast<size_t>(count));
-        held_ += count;
+    const auto count = static_cast<int64_t>(data.size());
+    if (held_ > 0 && held_ + count > size) writeHeld();
+    if (held_ + count < size) {
+        std::memcpy(buffer_.data() + held_, data.data(), data.size());
+        held_ += static_cast<int32_t>(count);
         return;
     }
     // What does not fit goes straight to the target, after the bytes held before it.
     writeHeld();
-    if (target_ != nullptr) target_->write(data, count);
+    if (target_ != nullptr) target_->write(data);
 }
 
 }  // namespace kes

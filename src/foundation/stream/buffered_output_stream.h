@@ -21,7 +21,7 @@ class BufferedOutputStream : public OutputStream {
     void close() override;
     /// Writes held bytes to the target and flushes it; an empty buffer does nothing.
     void flush() override;
-    void write(const uint8_t* data, int32_t count) override;
+    void write(std::span<const uint8_t> data) override;
     void write(uint8_t byte) override;
 
     int32_t bufferSize() const { return static_cast<int32_t>(buffer_.size()); }

@@ -19,15 +19,15 @@ void DataBufferOutputStream::ensureRoomFor(uint64_t bytes) {
 
 void DataBufferOutputStream::ensureCapacity(uint32_t length) { ensureRoomFor(length); }
 
-void DataBufferOutputStream::write(const uint8_t* data, int32_t count) {
-    if (data == nullptr || count <= 0) return;
-    ensureRoomFor(uint64_t{length_} + static_cast<uint64_t>(count) + 1);
-    std::memcpy(block_.data() + length_, data, static_cast<size_t>(count));
-    length_ += static_cast<uint32_t>(count);
+void DataBufferOutputStream::write(std::span<const uint8_t> data) {
+    if (data.empty()) return;
+    ensureRoomFor(uint64_t{length_} + data.size() + 1);
+    std::memcpy(block_.data() + length_, data.data(), data.size());
+    length_ += static_cast<uint32_t>(data.size());
     terminated_ = false;
 }
 
-void DataBufferOutputStream::write(uint8_t byte) { write(&byte, 1); }
+void DataBufferOutputStream::write(uint8_t byte) { write(std::span(&byte, 1)); }
 
 void DataBufferOutputStream::terminate() {
     if (terminated_) return;

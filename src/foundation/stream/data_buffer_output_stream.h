@@ -16,7 +16,7 @@ class DataBufferOutputStream : public OutputStream {
 
     void close() override {}
     void flush() override {}
-    void write(const uint8_t* data, int32_t count) override;
+    void write(std::span<const uint8_t> data) override;
     void write(uint8_t byte) override;
 
     /// Grows, by doubling, until length bytes fit. A size beyond 32 bits fails as an allocation

@@ -15,9 +15,10 @@ void DebugOutputStream::flush() {
     passPending();
 }
 
-void DebugOutputStream::write(const uint8_t* data, int32_t count) {
-    if (data == nullptr || count <= 0) return;
-    const auto* text = reinterpret_cast<const char*>(data);
+void DebugOutputStream::write(std::span<const uint8_t> data) {
+    if (data.empty()) return;
+    const auto* text = reinterpret_cast<const char*>(data.data());
+    const auto count = static_cast<int32_t>(data.size());
     if (!lineBuffered_) {
         pending_.append(text, 0, count);
         passPending();

@@ -15,8 +15,8 @@ class DebugOutputStream : public OutputStream {
 
     void close() override { flush(); }
     void flush() override;
-    void write(const uint8_t* data, int32_t count) override;
-    void write(uint8_t byte) override { write(&byte, 1); }
+    void write(std::span<const uint8_t> data) override;
+    void write(uint8_t byte) override { write(std::span(&byte, 1)); }
 
     /// Each flushes first when the value changes. The level has no other effect.
     void setLineBuffered(bool lineBuffered);

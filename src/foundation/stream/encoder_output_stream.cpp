@@ -21,41 +21,36 @@ void EncoderOutputStream::close() {
 
 void EncoderOutputStream::flush() {
     if (used_ == 0) return;
-    if (target_ != nullptr) target_->write(block_.data(), used_);
+    if (target_ != nullptr) target_->write(std::span(block_.data(), static_cast<size_t>(used_)));
     used_ = 0;
 }
 
-void EncoderOutputStream::write(const uint8_t* bytes, int32_t count) {
-    if (bytes == nullptr || count <= 0) return;
-    while (count > 0) {
-        const int32_t piece = std::min(count, room());
-        std::memcpy(block_.data() + used_, bytes, static_cast<size_t>(piece));
-        used_ += piece;
-        bytes += piece;
-        count -= piece;
+void EncoderOutputStream::write(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const size_t piece = std::min(bytes.size(), static_cast<size_t>(room()));
+        std::memcpy(block_.data() + used_, bytes.data(), piece);
+        used_ += static_cast<int32_t>(piece);
+        bytes = bytes.subspan(piece);
         flush();
     }
 }
 
-void EncoderOutputStream::write(const char16_t* units, int32_t count) {
-    if (units == nullptr) return;
-    while (count > 0) {
-        const int32_t consumed = encode(units, count);
-        count -= consumed;
-        if (count < 1) break;
-        units += consumed;
+void EncoderOutputStream::write(std::span<const char16_t> units) {
+    while (!units.empty()) {
+        units = units.subspan(encode(units));
+        if (units.empty()) break;
         flush();
     }
 }
 
 void EncoderOutputStream::write(char16_t unit) {
     if (room() <= kLargestUnit) flush();
-    encode(&unit, 1);
+    encode(std::span(&unit, 1));
 }
 
-int32_t UTF8EncoderOutputStream::encode(const char16_t* units, int32_t count) {
-    int32_t consumed = 0;
-    while (consumed < count && room() > 0) {
+size_t UTF8EncoderOutputStream::encode(std::span<const char16_t> units) {
+    size_t consumed = 0;
+    while (consumed < units.size() && room() > 0) {
         const char16_t u = units[consumed];
         if (u < 0x80) {
             put(u >= 0x20 || u == '\t' || u == '\n' || u == '\r' ? static_cast<uint8_t>(u) : uint8_t{'?'});

@@ -20,12 +20,12 @@ class EncoderOutputStream : public UnicodeOutputStream {
 
     void close() override;
     void flush() override;
-    void write(const uint8_t* bytes, int32_t count) override;
-    void write(const char16_t* units, int32_t count) override;
+    void write(std::span<const uint8_t> bytes) override;
+    void write(std::span<const char16_t> units) override;
     void write(char16_t unit) override;
 
     /// Encodes units into the block while they fit; returns the number of units consumed.
-    virtual int32_t encode(const char16_t* units, int32_t count) = 0;
+    virtual size_t encode(std::span<const char16_t> units) = 0;
 
   protected:
     /// Bytes still free in the block.
@@ -45,7 +45,7 @@ class UTF8EncoderOutputStream : public EncoderOutputStream {
   public:
     explicit UTF8EncoderOutputStream(OutputStream* target) : EncoderOutputStream(target) {}
 
-    int32_t encode(const char16_t* units, int32_t count) override;
+    size_t encode(std::span<const char16_t> units) override;
 };
 
 }  // namespace kes

@@ -11,6 +11,10 @@ namespace {
 constexpr int32_t kRuleWidth = 60;
 constexpr int32_t kShortRuleWidth = 30;
 
+std::span<const uint8_t> bytesOf(std::span<const char> text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 }  // namespace
 
 void PrintStream::close() {
@@ -21,22 +25,22 @@ void PrintStream::flush() {
     if (target_ != nullptr) target_->flush();
 }
 
-void PrintStream::write(const uint8_t* data, int32_t count) {
-    if (target_ != nullptr) target_->write(data, count);
+void PrintStream::write(std::span<const uint8_t> data) {
+    if (target_ != nullptr) target_->write(data);
 }
 
 void PrintStream::write(uint8_t byte) {
     if (target_ != nullptr) target_->write(byte);
 }
 
-void PrintStream::emit(const char* text, int32_t count) {
-    if (target_ != nullptr) target_->write(reinterpret_cast<const uint8_t*>(text), count);
+void PrintStream::emit(std::span<const char> text) {
+    if (target_ != nullptr) target_->write(bytesOf(text));
 }
 
 void PrintStream::print(const WString& text) { print(text.isEmpty() ? u"" : text.data()); }
 
 void PrintStream::print(const String& text) {
-    write(reinterpret_cast<const uint8_t*>(text.data()), text.length());
+    write(bytesOf(std::span(text.data(), static_cast<size_t>(text.length()))));
 }
 
 void PrintStream::print(const char16_t* text) {
@@ -51,7 +55,7 @@ void PrintStream::print(const char16_t* text) {
 
 void PrintStream::print(const char* text) {
     if (text == nullptr) text = "(null)";
-    write(reinterpret_cast<const uint8_t*>(text), static_cast<int32_t>(std::strlen(text)));
+    write(bytesOf(std::span(text, std::strlen(text))));
 }
 
 void PrintStream::println(const String& text) {
@@ -124,7 +128,7 @@ void DebugPrintStream::bringUpToDate() {
         emitRepeated(kRuleWidth, '*');
         emit('\n');
         const String& title = titles_.back();
-        emit(title.data(), title.length());
+        emit(std::span(title.data(), static_cast<size_t>(title.length())));
         emit('\n');
         headerPending_ = false;
     }
@@ -149,9 +153,9 @@ void DebugPrintStream::bringUpToDate() {
     }
 }
 
-void DebugPrintStream::write(const uint8_t* data, int32_t count) {
+void DebugPrintStream::write(std::span<const uint8_t> data) {
     bringUpToDate();
-    PrintStream::write(data, count);
+    PrintStream::write(data);
 }
 
 void DebugPrintStream::write(uint8_t byte) {

@@ -21,7 +21,7 @@ class PrintStream : public OutputStream {
 
     void close() override;
     void flush() override;
-    void write(const uint8_t* data, int32_t count) override;
+    void write(std::span<const uint8_t> data) override;
     void write(uint8_t byte) override;
 
     virtual void print(const WString& text);
@@ -53,8 +53,8 @@ class PrintStream : public OutputStream {
 
   protected:
     /// Bytes straight to the target, past any layout of a derived printer.
-    void emit(const char* text, int32_t count);
-    void emit(char c) { emit(&c, 1); }
+    void emit(std::span<const char> text);
+    void emit(char c) { emit(std::span(&c, 1)); }
 
   private:
     OutputStream* target_;
@@ -69,7 +69,7 @@ class DebugPrintStream : public PrintStream {
     using PrintStream::println;
 
     // Every print ends in a write, so the layout is brought up to date there.
-    void write(const uint8_t* data, int32_t count) override;
+    void write(std::span<const uint8_t> data) override;
     void write(uint8_t byte) override;
     void println(const String& text) override;
     void println(const char* text) override;

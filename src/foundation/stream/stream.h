@@ -3,6 +3,7 @@
 // both a byte stream and something else has one close state. A stream never owns its target.
 
 #include <cstdint>
+#include <span>
 
 namespace kes {
 
@@ -16,8 +17,7 @@ class Stream {
 class OutputStream : public virtual Stream {
   public:
     virtual void flush() = 0;
-    /// A count of 0 or less writes nothing.
-    virtual void write(const uint8_t* data, int32_t count) = 0;
+    virtual void write(std::span<const uint8_t> data) = 0;
     virtual void write(uint8_t byte) = 0;
 };
 
@@ -26,8 +26,8 @@ class UnicodeOutputStream : public virtual Stream {
   public:
     virtual void flush() = 0;
     /// Bytes passed through unencoded.
-    virtual void write(const uint8_t* bytes, int32_t count) = 0;
-    virtual void write(const char16_t* units, int32_t count) = 0;
+    virtual void write(std::span<const uint8_t> bytes) = 0;
+    virtual void write(std::span<const char16_t> units) = 0;
     virtual void write(char16_t unit) = 0;
 };
 
@@ -36,7 +36,7 @@ class NullOutputStream : public OutputStream {
   public:
     void close() override {}
     void flush() override {}
-    void write(const uint8_t*, int32_t) override {}
+    void write(std::span<const uint8_t>) override {}
     void write(uint8_t) override {}
 };
 

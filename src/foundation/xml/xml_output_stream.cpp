@@ -55,7 +55,8 @@ XmlOutputStream::~XmlOutputStream() { XmlOutputStream::close(); }
 void XmlOutputStream::flushBuffer() {
     if (!open_ || used_ == 0) return;
     if (target_ != nullptr)
-        target_->write(reinterpret_cast<const uint8_t*>(buffer_.data()), static_cast<int32_t>(used_));
+        target_->write(
+            std::span(reinterpret_cast<const uint8_t*>(buffer_.data()), static_cast<size_t>(used_)));
     used_ = 0;
 }
 
@@ -63,8 +64,7 @@ void XmlOutputStream::emit(const char* bytes, uint32_t count) {
     if (!open_ || count == 0) return;
     if (used_ + uint64_t{count} >= buffer_.size()) flushBuffer();
     if (count >= buffer_.size()) {
-        if (target_ != nullptr)
-            target_->write(reinterpret_cast<const uint8_t*>(bytes), static_cast<int32_t>(count));
+        if (target_ != nullptr) target_->write(std::span(reinterpret_cast<const uint8_t*>(bytes), count));
         return;
     }
     std::memcpy(buffer_.data() + used_, bytes, count);

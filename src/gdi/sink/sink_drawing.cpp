@@ -7,6 +7,7 @@
 #include "figeng/messages.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/gdi_region.h"
@@ -27,6 +28,7 @@ namespace simpletogdi {
 using kes::Brush;
 using kes::BrushKind;
 using kes::Pen;
+using kes::pointSpan;
 using kes::VArc;
 using kes::VPoly;
 
@@ -38,11 +40,6 @@ constexpr uint32_t kHairlineFillFlag = 0x8000;
 constexpr uint64_t kHairlineDivisions = 96;
 constexpr size_t kImageHeaderSize = 40;
 constexpr size_t kPaletteEntrySize = 4;
-
-std::span<const POINT> pointSpan(const POINT* points, int32_t n) {
-    if (points == nullptr || n <= 0) return {};
-    return {points, static_cast<size_t>(n)};
-}
 
 bool hasLineEnds(const Pen& pen) { return pen.startLineEnd() != nullptr || pen.endLineEnd() != nullptr; }
 
@@ -114,6 +111,7 @@ void KSSimpleVectToGdi::drawBorder(int32_t x1, int32_t y1, int32_t x2, int32_t y
 void KSSimpleVectToGdi::drawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                                       const Brush* brush) {
     if (layer_ == nullptr) return;
+    // Rectangles come here unmapped from any producer, and frames with thick sides cross over.
     order(x1, x2);
     order(y1, y2);
     layer_->drawRectangle(x1, y1, x2, y2, pen, brush);

@@ -237,7 +237,7 @@ void TextWrapper::loadTransform(const uint32_t* in) {
     records.reserve(count);
     for (size_t i = 0; i < count; ++i)
         records.push_back(readTransformRecord(reader, 4 + i * kTransformRecordSize));
-    transforms_.pushRecords(records.data(), static_cast<int32_t>(count));
+    transforms_.pushRecords(records);
 }
 
 int32_t TextWrapper::measureSymbol(const uint32_t* in, uint32_t* out, int32_t& width, int32_t& height) const {

@@ -30,8 +30,7 @@ std::vector<uint32_t> readColourList(ChunkerReader& reader, uint32_t first, uint
 void onPaletteColours(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t, ChunkerState* state) {
     if (b == 0) return;
     const std::vector<uint32_t> colours = readColourList(reader, a, b);
-    stateOf(state).currentStyle().editPalette().setColors(colours.data(),
-                                                          static_cast<int32_t>(colours.size()));
+    stateOf(state).currentStyle().editPalette().setColors(colours);
 }
 
 void onPaletteFlags(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t, ChunkerState* state) {

@@ -10,6 +10,7 @@
 #include "foundation/io/item_id.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "input/dispatch/run_data.h"
 #include "input/handlers/handler_support.h"
 #include "input/handlers/handlers.h"
@@ -27,9 +28,8 @@ using figeng::records::PolyKind;
 using kes::ChunkerReader;
 using kes::RecordReader;
 
-RECT normalised(const Box& b) {
-    return {std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::max(b.x1, b.x2), std::max(b.y1, b.y2)};
-}
+/// A stored box holds its corners in no particular order; the stages get them in order.
+kes::Rect normalised(const Box& b) { return kes::Rect{b.x1, b.y1, b.x2, b.y2}.normalised(); }
 
 int32_t midpoint(int32_t a, int32_t b) { return kes::saturateToInt32((int64_t{a} + b) / 2); }
 
@@ -90,7 +90,7 @@ void onLine(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerSt
 
 void onRectangle(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
-    const RECT box = normalised(kes::readRecord<Box>(record));
+    const kes::Rect box = normalised(kes::readRecord<Box>(record));
     if (s.has(Context::Diagram)) {
         s.flushPendingRectangle();
         sendDiagramShape(s, type, box);
@@ -103,7 +103,7 @@ void onRectangle(ChunkerReader&, uint32_t type, const RecordReader& record, Chun
 void onRoundRectangle(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerState* state) {
     ChunkerState& s = stateOf(state);
     const auto rounded = kes::readRecord<figeng::records::RoundedBox>(record);
-    const RECT box = normalised(rounded.box);
+    const kes::Rect box = normalised(rounded.box);
     if (s.has(Context::Diagram)) {
         s.flushPendingRectangle();
         sendDiagramShape(s, type, box);

@@ -81,7 +81,7 @@ void ChunkerState::flipSection(uint32_t flags, const RECT& b) {
         objectStack_.setYDirection(-1);
         groupStack_.setYDirection(-1);
     }
-    pageStack_.pushRecords(&flip, 1);
+    pageStack_.pushRecords({&flip, 1});
 }
 
 void ChunkerState::turnSection(uint32_t flags, const RECT& b) {
@@ -108,7 +108,7 @@ void ChunkerState::turnSection(uint32_t flags, const RECT& b) {
         header_.bounds.right = kes::addSaturated(b.left, height);
         header_.bounds.bottom = kes::addSaturated(b.top, width);
     }
-    pageStack_.pushRecords(&turn, 1);
+    pageStack_.pushRecords({&turn, 1});
 }
 
 // Transforms.
@@ -124,16 +124,16 @@ kes::TransformStack& ChunkerState::groupTarget() {
 
 void ChunkerState::setObjectTransform(std::span<const kes::TransformRecord> records) {
     if (has(Context::SymbolDefinition)) {
-        symbolStack_.pushRecords(records.data(), static_cast<int32_t>(records.size()));
+        symbolStack_.pushRecords(records);
     } else {
         objectStack_.clear();
-        objectStack_.pushRecords(records.data(), static_cast<int32_t>(records.size()));
+        objectStack_.pushRecords(records);
     }
     refreshCurrentTransform();
 }
 
 void ChunkerState::pushGroupTransform(std::span<const kes::TransformRecord> records) {
-    groupTarget().pushRecords(records.data(), static_cast<int32_t>(records.size()));
+    groupTarget().pushRecords(records);
     refreshCurrentTransform();
 }
 
@@ -175,7 +175,7 @@ void ChunkerState::beginSymbolTransform(const figeng::records::Box& box) {
             mirror.yScale = kMirrorRatio;
             symbolStack_.setYDirection(-1);
         }
-        symbolStack_.pushRecords(&mirror, 1);
+        symbolStack_.pushRecords({&mirror, 1});
     }
     refreshCurrentTransform();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/ks_vect.h"
 
 namespace smartarttovect {
@@ -113,8 +114,8 @@ const kes::Brush* SmartArtShape::brushFor(PathFillMode fill) {
     return nullptr;
 }
 
-void SmartArtShape::applyTransform(const kes::TransformStack& stack, POINT* points, int32_t n) {
-    stack.apply(points, points, n);
+void SmartArtShape::applyTransform(const kes::TransformStack& stack, std::span<POINT> points) {
+    stack.apply(points, points);
     const kes::Brush& source = placedBrushInUse_ ? placedBrush_ : ownStyle()->editBrush();
     const kes::Brush copy(source);
     placedBrushInUse_ = copy.makeTransformed(&stack, placedBrush_) || placedBrushInUse_;
@@ -148,7 +149,7 @@ void SmartArtShape::placePath(kes::VPoly& poly, int32_t first, int32_t end, int3
         const POINT centre{kes::subtractSaturated(rect().x.centre.get(), left),
                            kes::subtractSaturated(rect().y.centre.get(), top)};
         turn.pushRotation(centre, clockwise(rotation_));
-        applyTransform(turn, points, n);
+        applyTransform(turn, kes::pointSpan(points, n));
     }
     if (x0 != 0 || y0 != 0) {
         for (int32_t i = 0; i < n; ++i) {
@@ -156,14 +157,15 @@ void SmartArtShape::placePath(kes::VPoly& poly, int32_t first, int32_t end, int3
             points[i].y = kes::addSaturated(points[i].y, y0);
         }
     }
-    if (const kes::TransformStack* nodeTransforms = transforms()) applyTransform(*nodeTransforms, points, n);
+    if (const kes::TransformStack* nodeTransforms = transforms())
+        applyTransform(*nodeTransforms, kes::pointSpan(points, n));
     if (fitRotation_ != 0) {
         const POINT centre{kes::addSaturated(w / 2, x0), kes::addSaturated(h / 2, y0)};
         kes::TransformStack fit;
         fit.pushRotation(centre, clockwise(fitRotation_));
         const auto [sx, sy] = fitScale(centre);
         fit.pushScale(centre, sx, sy);
-        applyTransform(fit, points, n);
+        applyTransform(fit, kes::pointSpan(points, n));
     }
 }
 
@@ -173,7 +175,7 @@ std::pair<float, float> SmartArtShape::fitScale(const POINT& centre) {
     turn.pushRotation(centre, clockwise(fitRotation_));
     const int32_t* r = rect().toRect();
     POINT corners[4] = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
-    turn.apply(corners, corners, 4);
+    turn.apply(corners, corners);
     int64_t minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const POINT& c : corners) {
         minX = std::min<int64_t>(minX, c.x);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "shapes/node/generic_node.h"
@@ -87,7 +88,7 @@ class SmartArtShape : public GenericNode {
   private:
     const kes::Brush* brushFor(PathFillMode fill);
     const kes::Brush& currentFill();
-    void applyTransform(const kes::TransformStack& stack, POINT* points, int32_t n);
+    void applyTransform(const kes::TransformStack& stack, std::span<POINT> points);
 
     std::array<int32_t, 4> textBounds_{};
     kes::VPoly path_;

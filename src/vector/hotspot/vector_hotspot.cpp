@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/error/exception.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/point_list.h"
 
 namespace kes {
@@ -18,42 +19,41 @@ Marker outlinedMarker(uint32_t markerKind, int32_t size, uint32_t colour) {
 
 }  // namespace
 
-VectorHotspot::VectorHotspot(HotspotKind kind, const POINT* points, int32_t count) : kind_(kind) {
-    if (points == nullptr || count < 3) throwError(ERROR_INVALID_STATE);
-    points_.assign(points, points + count);
-    bounds_ = boundsOf(points, count);
+VectorHotspot::VectorHotspot(HotspotKind kind, std::span<const POINT> points) : kind_(kind) {
+    if (points.size() < 3) throwError(ERROR_INVALID_STATE);
+    points_.assign(points.begin(), points.end());
+    bounds_ = Rect::bounding(points);
 }
 
 bool VectorHotspot::hitTest(const POINT& p) const {
     if (p.x < bounds_.left || p.x > bounds_.right || p.y < bounds_.top || p.y > bounds_.bottom) return false;
-    return pointInPolygon(p, points_.data(), count());
+    return pointInPolygon(p, points_);
 }
 
-VectorTooltipHotspot::VectorTooltipHotspot(const char16_t* text, uint32_t length, const POINT* points,
-                                           int32_t count)
-    : VectorHotspot(HotspotKind::Tooltip, points, count),
+VectorTooltipHotspot::VectorTooltipHotspot(const char16_t* text, uint32_t length,
+                                           std::span<const POINT> points)
+    : VectorHotspot(HotspotKind::Tooltip, points),
       text_(text, 0, static_cast<int32_t>(std::min<uint32_t>(length, INT32_MAX))) {}
 
-VectorBorderHotspot::VectorBorderHotspot(const Pen& pen, const POINT* points, int32_t count)
-    : VectorHotspot(HotspotKind::Border, points, count), pen_(pen) {}
+VectorBorderHotspot::VectorBorderHotspot(const Pen& pen, std::span<const POINT> points)
+    : VectorHotspot(HotspotKind::Border, points), pen_(pen) {}
 
 VectorMarkerHotspot::VectorMarkerHotspot(int32_t x, int32_t y, uint32_t markerKind, int32_t size,
-                                         uint32_t colour, const POINT* points, int32_t count)
-    : VectorHotspot(HotspotKind::Marker, points, count),
+                                         uint32_t colour, std::span<const POINT> points)
+    : VectorHotspot(HotspotKind::Marker, points),
       x_(x),
       y_(y),
       marker_(outlinedMarker(markerKind, size, colour)) {}
 
 VectorMarkerHotspot::VectorMarkerHotspot(const POINT& position, int32_t size, uint32_t markerKind,
-                                         uint32_t colour, const POINT* points, int32_t count)
-    : VectorMarkerHotspot(position.x, position.y, markerKind, size, colour, points, count) {}
+                                         uint32_t colour, std::span<const POINT> points)
+    : VectorMarkerHotspot(position.x, position.y, markerKind, size, colour, points) {}
 
-VectorAnnotationHotspot::VectorAnnotationHotspot(const RECT& rect, uint16_t id, const POINT* points,
-                                                 int32_t count)
-    : VectorHotspot(HotspotKind::Annotation, points, count), rect_(rect), id_(id) {}
+VectorAnnotationHotspot::VectorAnnotationHotspot(const RECT& rect, uint16_t id, std::span<const POINT> points)
+    : VectorHotspot(HotspotKind::Annotation, points), rect_(rect), id_(id) {}
 
-VectorTextFrameHotspot::VectorTextFrameHotspot(const RECT& first, const RECT& second, const POINT* points,
-                                               int32_t count)
-    : VectorHotspot(HotspotKind::TextFrame, points, count), first_(first), second_(second) {}
+VectorTextFrameHotspot::VectorTextFrameHotspot(const RECT& first, const RECT& second,
+                                               std::span<const POINT> points)
+    : VectorHotspot(HotspotKind::TextFrame, points), first_(first), second_(second) {}
 
 }  // namespace kes

@@ -2,6 +2,7 @@
 // Areas of the drawn page that the display reacts to, and their hit test.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/text/wstring.h"
@@ -17,14 +18,14 @@ enum class HotspotKind : uint32_t { Tooltip = 1, Border = 2, Marker = 3, Annotat
 /// record owns it.
 class VectorHotspot {
   public:
-    /// Fewer than 3 points, negative counts included, raise ERROR_INVALID_STATE.
-    VectorHotspot(HotspotKind kind, const POINT* points, int32_t count);
+    /// Fewer than 3 points raise ERROR_INVALID_STATE.
+    VectorHotspot(HotspotKind kind, std::span<const POINT> points);
     virtual ~VectorHotspot() = default;
 
     HotspotKind kind() const { return kind_; }
     /// The smallest rectangle holding every point, edges included.
     const RECT& bounds() const { return bounds_; }
-    const POINT* points() const { return points_.data(); }
+    std::span<const POINT> points() const { return points_; }
     int32_t count() const { return static_cast<int32_t>(points_.size()); }
 
     /// Inside the bounds (edges count) and inside the polygon by the even-odd rule.
@@ -39,7 +40,7 @@ class VectorHotspot {
 class VectorTooltipHotspot : public VectorHotspot {
   public:
     /// The first length units of the text (fewer when a 0 unit comes first).
-    VectorTooltipHotspot(const char16_t* text, uint32_t length, const POINT* points, int32_t count);
+    VectorTooltipHotspot(const char16_t* text, uint32_t length, std::span<const POINT> points);
     const WString& text() const { return text_; }
 
   private:
@@ -48,7 +49,7 @@ class VectorTooltipHotspot : public VectorHotspot {
 
 class VectorBorderHotspot : public VectorHotspot {
   public:
-    VectorBorderHotspot(const Pen& pen, const POINT* points, int32_t count);
+    VectorBorderHotspot(const Pen& pen, std::span<const POINT> points);
     const Pen& pen() const { return pen_; }
 
   private:
@@ -59,9 +60,9 @@ class VectorMarkerHotspot : public VectorHotspot {
   public:
     /// A marker of the kind and size, outlined in the colour.
     VectorMarkerHotspot(int32_t x, int32_t y, uint32_t markerKind, int32_t size, uint32_t colour,
-                        const POINT* points, int32_t count);
+                        std::span<const POINT> points);
     VectorMarkerHotspot(const POINT& position, int32_t size, uint32_t markerKind, uint32_t colour,
-                        const POINT* points, int32_t count);
+                        std::span<const POINT> points);
     int32_t x() const { return x_; }
     int32_t y() const { return y_; }
     const Marker& marker() const { return marker_; }
@@ -74,7 +75,7 @@ class VectorMarkerHotspot : public VectorHotspot {
 
 class VectorAnnotationHotspot : public VectorHotspot {
   public:
-    VectorAnnotationHotspot(const RECT& rect, uint16_t id, const POINT* points, int32_t count);
+    VectorAnnotationHotspot(const RECT& rect, uint16_t id, std::span<const POINT> points);
     const RECT& rect() const { return rect_; }
     uint16_t id() const { return id_; }
 
@@ -85,7 +86,7 @@ class VectorAnnotationHotspot : public VectorHotspot {
 
 class VectorTextFrameHotspot : public VectorHotspot {
   public:
-    VectorTextFrameHotspot(const RECT& first, const RECT& second, const POINT* points, int32_t count);
+    VectorTextFrameHotspot(const RECT& first, const RECT& second, std::span<const POINT> points);
     const RECT& first() const { return first_; }
     const RECT& second() const { return second_; }
 

@@ -94,7 +94,7 @@ void Symbol::reset() {
 void Symbol::drawAt(int32_t dx, int32_t dy, const TransformStack* xf, KSSimpleVect& sink) const {
     const int32_t n = pointCount();
     std::vector<POINT> placed(points(), points() + n);
-    if (xf != nullptr && !xf->isIdentity()) xf->apply(placed.data(), placed.data(), n);
+    if (xf != nullptr && !xf->isIdentity()) xf->apply(placed, placed);
     for (POINT& p : placed) p = POINT{addSaturated(p.x, dx), addSaturated(p.y, dy)};
 
     const int32_t parts = partCount();

@@ -36,7 +36,8 @@ std::vector<POINT> VFactory::listFromPosition(const POINT* points, int32_t n, bo
     list.insert(list.end(), points, points + n);
     if (rel) {
         RelativePointTracker walk = tracker_;
-        walk.toAbsolute(list.data() + 1, list.data() + 1, n);
+        const std::span<POINT> steps = std::span(list).subspan(1);
+        walk.toAbsolute(steps, steps);
     }
     return list;
 }

@@ -6,6 +6,7 @@
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/shape/vfactory.h"
 #include "vector/shape/vpoly.h"
@@ -23,7 +24,7 @@ VLine::VLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen)
 
 std::unique_ptr<VShape> VLine::clone() const { return std::make_unique<VLine>(*this); }
 
-void VLine::getBounds(RECT& out) const { out = orderedRect(p1_, p2_); }
+void VLine::getBounds(RECT& out) const { out = Rect::spanning(p1_, p2_); }
 
 void VLine::appendToPoly(VPoly& target) const {
     target.addPoint(p1_.x, p1_.y, true);

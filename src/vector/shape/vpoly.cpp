@@ -6,6 +6,7 @@
 
 #include "foundation/math/circles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/point_list.h"
 #include "vector/transform/transform_stack.h"
 
@@ -195,10 +196,10 @@ void VPoly::setPointCount(int32_t n) {
     if (figureCount_ == 0) newFigure_ = true;
 }
 
-void VPoly::getBounds(RECT& out) const { out = boundsOf(points_.data(), pointCount_); }
+void VPoly::getBounds(RECT& out) const { out = Rect::bounding(pointSpan(points_.data(), pointCount_)); }
 
 void VPoly::getExtents(int32_t* minX, int32_t* maxX, int32_t* minY, int32_t* maxY) const {
-    const RECT extent = boundsOf(points_.data(), pointCount_);
+    const RECT extent = Rect::bounding(pointSpan(points_.data(), pointCount_));
     if (minX != nullptr) *minX = extent.left;
     if (maxX != nullptr) *maxX = extent.right;
     if (minY != nullptr) *minY = extent.top;
@@ -208,7 +209,8 @@ void VPoly::getExtents(int32_t* minX, int32_t* maxX, int32_t* minY, int32_t* max
 void VPoly::appendToPoly(VPoly& target) const { target.addPoints(points_.data(), pointCount_); }
 
 void VPoly::transform(const TransformStack& xf) {
-    if (pointCount_ > 0) xf.apply(points_.data(), points_.data(), pointCount_);
+    const std::span<POINT> points = pointSpan(points_.data(), pointCount_);
+    xf.apply(points, points);
 }
 
 bool VPoly::hasPointInRect(const RECT& r) const {
@@ -219,8 +221,8 @@ bool VPoly::hasPointInRect(const RECT& r) const {
     return false;
 }
 
-bool VPoly::pointInPolygon(const POINT& p, const POINT* points, int32_t n) {
-    return kes::pointInPolygon(p, points, n);
+bool VPoly::pointInPolygon(const POINT& p, std::span<const POINT> points) {
+    return kes::pointInPolygon(p, points);
 }
 
 POINT& VPoly::pointAtDistanceFromStart(POINT& out, int32_t distance, bool cut) {

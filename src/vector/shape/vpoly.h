@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "vector/shape/vshape.h"
@@ -98,7 +99,7 @@ class VPoly : public VShape {
     /// Whether some point lies in r, edges included.
     bool hasPointInRect(const RECT& r) const;
     /// The even-odd rule; false for fewer than 3 points.
-    static bool pointInPolygon(const POINT& p, const POINT* points, int32_t n);
+    static bool pointInPolygon(const POINT& p, std::span<const POINT> points);
     /// The point at the given distance along the polyline from its first point; with cut, the
     /// points before it are moved onto it. A polyline shorter than the distance answers its first
     /// point and changes nothing; an empty one answers (0, 0).

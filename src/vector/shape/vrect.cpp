@@ -7,6 +7,7 @@
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/shape/point_list.h"
 #include "vector/shape/vpoly.h"
@@ -101,7 +102,7 @@ VRect& VRect::operator=(const VRect& other) {
 
 std::unique_ptr<VShape> VRect::clone() const { return std::make_unique<VRect>(*this); }
 
-void VRect::getBounds(RECT& out) const { out = boundsOf(corners_, 4); }
+void VRect::getBounds(RECT& out) const { out = Rect::bounding(corners_); }
 
 void VRect::appendToPoly(VPoly& target) const {
     for (const POINT& c : corners_) target.addPoint(c.x, c.y, true);
@@ -264,7 +265,7 @@ void VRect::transform(const TransformStack& xf) {
         rotation_ = -angleOf(topLeft.x, topLeft.y, topRight.x, topRight.y);
     } else {
         POINT axis[2] = {{0, 0}, {1000, 0}};
-        xf.apply(axis, axis, 2);
+        xf.apply(axis, axis);
         rotation_ = -angleOf(axis[0].x, axis[0].y, axis[1].x, axis[1].y);
     }
     updateCorners();
@@ -286,6 +287,6 @@ bool VRect::operator==(const VRect& other) const {
            yDirection_ == other.yDirection_;
 }
 
-bool VRect::containsPoint(const POINT& p) const { return pointInPolygon(p, corners_, 4); }
+bool VRect::containsPoint(const POINT& p) const { return pointInPolygon(p, corners_); }
 
 }  // namespace kes

@@ -1,6 +1,7 @@
 // Paths, clip paths, symbols and clipping of the vector-to-simple adapter.
 
 #include "foundation/error/exception.h"
+#include "foundation/values/rect.h"
 #include "interfaces/ks_chunker_info.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/simplify/vect_to_simple_adapter.h"
@@ -178,6 +179,7 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
     pathScratch_.reset();
     pathScratch_.addPoints(path.points(), n);
     const POINT* points = pathScratch_.points();
+    const std::span<POINT> copy = kes::pointSpan(pathScratch_.points(), n);
 
     if (dx != 0 || dy != 0) {
         offsetScratch_.clear();
@@ -185,10 +187,10 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
         offsetScratch_.setParent(const_cast<TransformStack*>(stack));
         offsetScratch_.pushTranslation(dx, dy);
         brush = fillBrush(brush, &offsetScratch_);
-        offsetScratch_.apply(pathScratch_.points(), pathScratch_.points(), n);
+        offsetScratch_.apply(copy, copy);
     } else if (stack != nullptr) {
         brush = fillBrush(brush, stack);
-        stack->apply(pathScratch_.points(), pathScratch_.points(), n);
+        stack->apply(copy, copy);
     }
 
     bool open = false;

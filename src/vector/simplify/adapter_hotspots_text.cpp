@@ -7,6 +7,7 @@
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "interfaces/ks_chunker_info.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/simplify/vect_to_simple_adapter.h"
@@ -46,23 +47,13 @@ void writeAt(std::array<std::byte, N>& record, size_t offset, int32_t value) {
 }
 
 // The box of the four corners of (x, y) to (x + w, y + h) after mapping.
-RECT mappedBox(const TransformStack& xf, int32_t x, int32_t y, int32_t w, int32_t h) {
+kes::Rect mappedBox(const TransformStack& xf, int32_t x, int32_t y, int32_t w, int32_t h) {
     const int32_t x2 = kes::addSaturated(x, w);
     const int32_t y2 = kes::addSaturated(y, h);
     std::array<POINT, 4> corners{POINT{x, y}, POINT{x2, y}, POINT{x2, y2}, POINT{x, y2}};
-    xf.apply(corners.data(), corners.data(), 4);
-    RECT box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const POINT& p : corners) {
-        box.left = std::min(box.left, p.x);
-        box.right = std::max(box.right, p.x);
-        box.top = std::min(box.top, p.y);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
+    xf.apply(corners, corners);
+    return kes::Rect::bounding(corners);
 }
-
-int32_t widthOf(const RECT& box) { return kes::subtractSaturated(box.right, box.left); }
-int32_t heightOf(const RECT& box) { return kes::subtractSaturated(box.bottom, box.top); }
 
 }  // namespace
 
@@ -127,21 +118,21 @@ void VectToSimpleAdapter::textFrame(const void* frameRecord, const void* attribu
         const int32_t yd = chunkerInfo_ != nullptr ? chunkerInfo_->getYDirection() : 1;
         const int32_t width = kes::multiplySaturated(readAt<int32_t>(frameCopy_, kFrameWidth), xd);
         const int32_t height = kes::multiplySaturated(readAt<int32_t>(frameCopy_, kFrameHeight), yd);
-        const RECT box = mappedBox(*stack, readAt<int32_t>(frameCopy_, kFrameX),
-                                   readAt<int32_t>(frameCopy_, kFrameY), width, height);
+        const kes::Rect box = mappedBox(*stack, readAt<int32_t>(frameCopy_, kFrameX),
+                                        readAt<int32_t>(frameCopy_, kFrameY), width, height);
         writeAt(frameCopy_, kFrameX, box.left);
         writeAt(frameCopy_, kFrameY, box.top);
-        writeAt(frameCopy_, kFrameWidth, widthOf(box));
-        writeAt(frameCopy_, kFrameHeight, heightOf(box));
+        writeAt(frameCopy_, kFrameWidth, box.width());
+        writeAt(frameCopy_, kFrameHeight, box.height());
     }
     if (stack != nullptr && attributeRecord != nullptr &&
         (readAt<uint32_t>(attributeCopy_, kAttributeFlags) & kAttributeSizesInUnits) != 0) {
         for (const auto& [widthAt, heightAt] :
              {std::pair{kFirstSizeWidth, kFirstSizeHeight}, std::pair{kSecondSizeWidth, kSecondSizeHeight}}) {
-            const RECT size = mappedBox(*stack, 0, 0, readAt<int32_t>(attributeCopy_, widthAt),
-                                        readAt<int32_t>(attributeCopy_, heightAt));
-            writeAt(attributeCopy_, widthAt, widthOf(size));
-            writeAt(attributeCopy_, heightAt, heightOf(size));
+            const kes::Rect size = mappedBox(*stack, 0, 0, readAt<int32_t>(attributeCopy_, widthAt),
+                                             readAt<int32_t>(attributeCopy_, heightAt));
+            writeAt(attributeCopy_, widthAt, size.width());
+            writeAt(attributeCopy_, heightAt, size.height());
         }
     }
     sink().drawTextFrame(frameRecord != nullptr ? frameCopy_.data() : nullptr,

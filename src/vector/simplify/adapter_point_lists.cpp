@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/values/rect.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/simplify/vect_to_simple_adapter.h"
 #include "vector/transform/transform_stack.h"
@@ -102,7 +103,7 @@ void VectToSimpleAdapter::pointsFromPosition(const POINT* points, int32_t n, boo
     toScratch_.resize(static_cast<size_t>(n) + 1);
     toScratch_[0] = position_.position();
     if (rel) {
-        position_.toAbsolute(points, toScratch_.data() + 1, n);
+        position_.toAbsolute(kes::pointSpan(points, n), std::span(toScratch_).subspan(1));
     } else {
         std::copy(points, points + n, toScratch_.begin() + 1);
     }

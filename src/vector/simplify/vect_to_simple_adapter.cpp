@@ -6,6 +6,7 @@
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
+#include "foundation/values/rect.h"
 #include "interfaces/ks_chunker_info.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/shape/varc.h"
@@ -109,17 +110,21 @@ POINT* VectToSimpleAdapter::mapIntoScratch(const POINT* points, int32_t n, const
     if (storage != nullptr && points >= storage && points < storage + scratch_.pointCapacity()) {
         // Flattened curves are mapped where they lie.
         POINT* inPlace = storage + (points - storage);
-        xf.apply(inPlace, inPlace, n);
+        const std::span<POINT> flattened = kes::pointSpan(inPlace, n);
+        xf.apply(flattened, flattened);
         return inPlace;
     }
     scratch_.reset();
     POINT* mapped = scratch_.allocPoints(n);
-    if (mapped != nullptr) xf.apply(points, mapped, n);
+    if (mapped != nullptr) xf.apply(kes::pointSpan(points, n), kes::pointSpan(mapped, n));
     return mapped;
 }
 
 void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
-    if (xf != nullptr) xf->apply(scratch_.points(), scratch_.points(), scratch_.pointCount());
+    if (xf != nullptr) {
+        const std::span<POINT> points = kes::pointSpan(scratch_.points(), scratch_.pointCount());
+        xf->apply(points, points);
+    }
 }
 
 void VectToSimpleAdapter::fillScratchPolygon(const Pen* pen, const Brush* brush, const TransformStack* xf) {
@@ -212,12 +217,10 @@ void VectToSimpleAdapter::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t 
                                     const Brush* brush, const TransformedObject* xf) {
     if (const TransformStack* stack = transforming(xf)) {
         const Brush* fill = fillBrush(brush, stack);
-        const int32_t left = std::min(x1, x2);
-        const int32_t right = std::max(x1, x2);
-        const int32_t top = std::min(y1, y2);
-        const int32_t bottom = std::max(y1, y2);
-        std::array<POINT, 4> corners = rectCorners(left, top, right, bottom);
-        stack->apply(corners.data(), corners.data(), 4);
+        // Charts hand bars and pie pieces over with their corners either way round.
+        const kes::Rect box = kes::Rect{x1, y1, x2, y2}.normalised();
+        std::array<POINT, 4> corners = rectCorners(box.left, box.top, box.right, box.bottom);
+        stack->apply(corners, corners);
         if (current_ != nullptr) {
             // The mapped corners run on in the open figure of a path, as a polygon's points do.
             endFigureIfSymbol();

@@ -385,11 +385,11 @@ uint32_t Brush::hash() const noexcept {
             h ^= color2_ ^ color_ ^ static_cast<uint32_t>(pattern_.size()) ^ hashBytes(pattern_);
             break;
         case BrushKind::Gradient:
-            h ^= hashBytes(gradientParams_.data(), sizeof(gradientParams_)) ^
-                 hashBytes(stops_.data(), static_cast<uint32_t>(stops_.size() * sizeof(GradientStop)));
+            h ^= hashBytes(std::as_bytes(std::span(gradientParams_))) ^
+                 hashBytes(std::as_bytes(std::span(stops_)));
             break;
         case BrushKind::Picture:
-            h ^= hashBytes(pictureRecord_) ^ hashBytes(pictureTile_.data(), sizeof(pictureTile_)) ^
+            h ^= hashBytes(pictureRecord_) ^ hashBytes(std::as_bytes(std::span(pictureTile_))) ^
                  pictureItemId_;
             break;
         default:

@@ -39,7 +39,7 @@ uint32_t Font::hash() const noexcept {
     uint32_t h = ((u(effect_) << 8 ^ u(orientation_) ^ u(weight_)) << 8 ^ u(escapement_) ^ u(slant_)) << 8 ^
                  u(decoration_) ^ u(size_);
     if (faceName_.length() > 0) {
-        h ^= hashBytes(faceName_.data(), static_cast<uint32_t>(faceName_.length()) * 2);
+        h ^= hashBytes(std::as_bytes(std::span(faceName_.data(), static_cast<size_t>(faceName_.length()))));
     }
     return h;
 }

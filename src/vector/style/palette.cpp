@@ -12,7 +12,7 @@ Palette::~Palette() = default;
 
 Palette& Palette::assign(const Palette& other) {
     if (this == &other) return *this;
-    setColors(other.colors_.data(), other.count());
+    setColors(other.colors_);
     flags_ = other.flags_;
     return *this;
 }
@@ -30,10 +30,10 @@ uint32_t Palette::resolve(uint32_t color) const noexcept {
     }
 }
 
-void Palette::setColors(const uint32_t* colors, int32_t n) {
-    const int32_t count = colors == nullptr ? 0 : std::max(n, 0);
+void Palette::setColors(std::span<const uint32_t> colors) {
+    const auto count = static_cast<int32_t>(colors.size());
     // Copy first: the colours may be our own.
-    std::vector<uint32_t> copied(colors, colors + count);
+    std::vector<uint32_t> copied(colors.begin(), colors.end());
     colors_ = std::move(copied);
     flags_.assign(static_cast<size_t>(count), 0);
     capacity_ = count;
@@ -52,9 +52,8 @@ void Palette::addColor(uint32_t color, uint8_t colorFlag) {
     clearEntryObjects();
 }
 
-void Palette::addColors(const uint32_t* colors, int32_t n) {
-    if (colors == nullptr || n <= 0) return;
-    const std::vector<uint32_t> copied(colors, colors + n);
+void Palette::addColors(std::span<const uint32_t> colors) {
+    const std::vector<uint32_t> copied(colors.begin(), colors.end());
     for (const uint32_t color : copied) addColor(color, 0);
 }
 

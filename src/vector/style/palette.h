@@ -25,11 +25,11 @@ class Palette {
     /// low 24 bits; any other value is returned unchanged. Entries are not resolved again.
     uint32_t resolve(uint32_t color) const noexcept;
 
-    /// Replaces the table with exactly these colours, flags 0; a negative count counts as 0.
-    void setColors(const uint32_t* colors, int32_t n);
+    /// Replaces the table with exactly these colours, flags 0.
+    void setColors(std::span<const uint32_t> colors);
     void addColor(uint32_t color, uint8_t colorFlag);
-    /// Appends the colours with flag 0; a negative count counts as 0.
-    void addColors(const uint32_t* colors, int32_t n);
+    /// Appends the colours with flag 0.
+    void addColors(std::span<const uint32_t> colors);
     /// Raises ERROR_INVALID_STATE for an index outside the table.
     void setFlag(int32_t index, uint8_t colorFlag);
     /// The entry as an HSL colour, owned by the palette until the table changes; raises ERROR_INVALID_STATE

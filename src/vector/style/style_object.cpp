@@ -1,16 +1,12 @@
 #include "vector/style/style_object.h"
 
+#include <utility>
+
 namespace kes {
 
-StyleObject::StyleObject(StyleObjectSysData* data, bool shared) { setSysData(data, shared); }
+StyleObject::StyleObject(const StyleObject& other) : lent_(other.lent_) {}
 
-StyleObject::StyleObject(const StyleObject& other) {
-    if (other.shared_) setSysData(other.sysData(), true);
-}
-
-StyleObject::StyleObject(const StyleObject* other) {
-    if (other != nullptr && other->shared_) setSysData(other->sysData(), true);
-}
+StyleObject::StyleObject(const StyleObject* other) : lent_(other != nullptr ? other->lent_ : nullptr) {}
 
 StyleObject& StyleObject::operator=(const StyleObject& other) {
     if (this != &other) assign(other);
@@ -21,43 +17,30 @@ StyleObject::~StyleObject() = default;
 
 void StyleObject::assign(const StyleObject& other) {
     if (this == &other) return;
-    releaseIfOwned();
-    if (other.shared_) {
-        setSysData(other.sysData(), true);
-    } else {
-        // A shared object of our own was left attached by releaseIfOwned; the copy has none.
-        owned_.reset();
-        borrowed_ = nullptr;
-        shared_ = false;
-    }
+    owned_.reset();
+    lent_ = other.lent_;
 }
 
-void StyleObject::setSysData(StyleObjectSysData* data, bool shared) const {
-    if (owned_ && owned_.get() != data) owned_.reset();
-    if (shared) {
-        if (owned_) (void)owned_.release();  // the caller now says someone else owns it
-        borrowed_ = data;
-    } else {
-        borrowed_ = nullptr;
-        if (owned_.get() != data) owned_.reset(data);
-    }
-    shared_ = shared;
+void StyleObject::adoptSysData(std::unique_ptr<StyleObjectSysData> data) const {
+    lent_ = nullptr;
+    owned_ = std::move(data);
 }
 
-void StyleObject::attachSysData(StyleObjectSysData* data, bool shared) const { setSysData(data, shared); }
+void StyleObject::lendSysData(StyleObjectSysData& data) const {
+    owned_.reset();
+    lent_ = &data;
+}
 
 void StyleObject::release() const {
     owned_.reset();
-    borrowed_ = nullptr;
+    lent_ = nullptr;
 }
 
 void StyleObject::invalidate() const { release(); }
 
-void StyleObject::releaseIfOwned() const {
-    if (!shared_) release();
-}
+void StyleObject::releaseIfOwned() const { owned_.reset(); }
 
-StyleObjectSysData* StyleObject::sysData() const noexcept { return owned_ ? owned_.get() : borrowed_; }
+StyleObjectSysData* StyleObject::sysData() const noexcept { return owned_ ? owned_.get() : lent_; }
 
 uint32_t StyleObject::hashBytes(std::span<const std::byte> bytes) noexcept {
     uint32_t hash = 0;
@@ -68,11 +51,6 @@ uint32_t StyleObject::hashBytes(std::span<const std::byte> bytes) noexcept {
     }
     for (size_t i = whole; i < bytes.size(); ++i) hash ^= static_cast<uint32_t>(bytes[i]);
     return hash;
-}
-
-uint32_t StyleObject::hashBytes(const void* data, uint32_t length) noexcept {
-    if (data == nullptr) return 0;
-    return hashBytes(std::span(static_cast<const std::byte*>(data), length));
 }
 
 }  // namespace kes

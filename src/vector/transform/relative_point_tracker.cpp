@@ -14,8 +14,8 @@ void RelativePointTracker::toAbsolute(double& x, double& y) const {
     y += position_.y;
 }
 
-void RelativePointTracker::toAbsolute(const POINT* in, POINT* out, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
+void RelativePointTracker::toAbsolute(std::span<const POINT> in, std::span<POINT> out) {
+    for (size_t i = 0; i < in.size(); ++i) {
         position_.x = addSaturated(position_.x, in[i].x);
         position_.y = addSaturated(position_.y, in[i].y);
         out[i] = position_;

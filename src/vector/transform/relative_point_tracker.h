@@ -2,6 +2,7 @@
 // The current position of a vector drawing interface, and relative coordinates made absolute.
 
 #include <cstdint>
+#include <span>
 
 #include "win32/win32.h"
 
@@ -21,8 +22,9 @@ class RelativePointTracker {
     void toAbsolute(int32_t& x, int32_t& y) const;
     void toAbsolute(double& x, double& y) const;
     /// Cumulative offsets: each point is an offset from the one before, the first from the
-    /// position, which ends at the last point. in and out may be the same array.
-    void toAbsolute(const POINT* in, POINT* out, int32_t n);
+    /// position, which ends at the last point. out holds at least as many points as in, and may
+    /// be the same array.
+    void toAbsolute(std::span<const POINT> in, std::span<POINT> out);
 
   private:
     POINT position_{0, 0};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 
 namespace kes {
 
@@ -32,10 +33,6 @@ void mapPoint(const Transform2D& t, T centreX, T centreY, T& x, T& y) {
 }
 
 }  // namespace
-
-RECT orderedRect(const POINT& a, const POINT& b) {
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
 
 Transform2D::Transform2D(const TransformRecord& record, int32_t xDirection, int32_t yDirection)
     : xDirection_(xDirection), yDirection_(yDirection) {
@@ -185,7 +182,7 @@ void Transform2D::apply(const POINT* in, POINT* out, int32_t n) const {
 void Transform2D::applyToRect(const RECT& in, RECT& out) const {
     POINT corners[2] = {{in.left, in.top}, {in.right, in.bottom}};
     apply(corners, corners, 2);
-    out = orderedRect(corners[0], corners[1]);
+    out = Rect::spanning(corners[0], corners[1]);
 }
 
 }  // namespace kes

@@ -14,9 +14,6 @@ struct PointD {
     double y = 0.0;
 };
 
-/// The rectangle spanned by two corners, ordered so that left <= right and top <= bottom.
-RECT orderedRect(const POINT& a, const POINT& b);
-
 /// Maps (x, y) to (cx' + m11 u + m12 v + dx, cy' + m21 u + m22 v + dy), with (u, v) the offset of
 /// the point from the centre and (cx', cy') the centre, or with a moving centre its image under
 /// the matrix (which makes the map the plain m p + d). Arithmetic is single precision; integer

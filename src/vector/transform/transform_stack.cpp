@@ -4,6 +4,7 @@
 
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 
 namespace kes {
 
@@ -96,11 +97,11 @@ void TransformStack::pushScale(const POINT& centre, float sx, float sy) {
     append(transform);
 }
 
-void TransformStack::pushRecords(const TransformRecord* records, int32_t n) {
+void TransformStack::pushRecords(std::span<const TransformRecord> records) {
     beginGroup();
-    if (records == nullptr || n <= 0) return;
-    for (int32_t i = n - 1; i >= 0; --i) {
-        append(Transform2D(records[i], xDirection_, yDirection_));
+    if (records.empty()) return;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        append(Transform2D(*record, xDirection_, yDirection_));
     }
     if (records[0].has(TransformFlag::PositionOnly)) appendPositionOnlyGroupEnd();
 }
@@ -184,14 +185,14 @@ void TransformStack::apply(const POINT& in, POINT& out) const {
     out.y = y;
 }
 
-void TransformStack::apply(const POINT* in, POINT* out, int32_t n, bool skipRotations) const {
-    if (n <= 0) return;
+void TransformStack::apply(std::span<const POINT> in, std::span<POINT> out, bool skipRotations) const {
+    if (in.empty()) return;
     const TransformStack* start = firstTransformingStack();
     if (start == nullptr) {
-        if (in != out) std::copy(in, in + n, out);
+        if (in.data() != out.data()) std::copy(in.begin(), in.end(), out.begin());
         return;
     }
-    for (int32_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < in.size(); ++i) {
         auto fx = static_cast<float>(in[i].x);
         auto fy = static_cast<float>(in[i].y);
         start->carry(fx, fy, skipRotations);
@@ -200,14 +201,14 @@ void TransformStack::apply(const POINT* in, POINT* out, int32_t n, bool skipRota
     }
 }
 
-void TransformStack::apply(const PointD* in, PointD* out, int32_t n) const {
-    if (n <= 0) return;
+void TransformStack::apply(std::span<const PointD> in, std::span<PointD> out) const {
+    if (in.empty()) return;
     const TransformStack* start = firstTransformingStack();
     if (start == nullptr) {
-        if (in != out) std::copy(in, in + n, out);
+        if (in.data() != out.data()) std::copy(in.begin(), in.end(), out.begin());
         return;
     }
-    for (int32_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < in.size(); ++i) {
         PointD point = in[i];
         start->carry(point.x, point.y, false);
         out[i] = point;
@@ -216,8 +217,8 @@ void TransformStack::apply(const PointD* in, PointD* out, int32_t n) const {
 
 void TransformStack::applyToRect(const RECT& in, RECT& out) const {
     POINT corners[2] = {{in.left, in.top}, {in.right, in.bottom}};
-    apply(corners, corners, 2);
-    out = orderedRect(corners[0], corners[1]);
+    apply(corners, corners);
+    out = Rect::spanning(corners[0], corners[1]);
 }
 
 }  // namespace kes

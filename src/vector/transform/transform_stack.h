@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "vector/transform/transform_2d.h"
@@ -58,18 +59,19 @@ class TransformStack : public TransformedObject {
     void pushTranslation(int32_t dx, int32_t dy);
     void pushTranslation(float dx, float dy);
     void pushScale(const POINT& centre, float sx, float sy);
-    /// One group of the records, the last record acting first. A negative count pushes nothing
-    /// but the group separator.
-    void pushRecords(const TransformRecord* records, int32_t n);
+    /// One group of the records, the last record acting first. No records push nothing but the
+    /// group separator.
+    void pushRecords(std::span<const TransformRecord> records);
     /// Removes the latest group; harmless on an empty stack.
     void pop();
 
     void apply(int32_t& x, int32_t& y) const;
     void apply(double& x, double& y) const;
     void apply(const POINT& in, POINT& out) const;
-    /// in and out may be the same array. With skipRotations, rotating transforms are passed over.
-    void apply(const POINT* in, POINT* out, int32_t n, bool skipRotations = false) const;
-    void apply(const PointD* in, PointD* out, int32_t n) const;
+    /// out holds at least as many points as in, and may be the same array. With skipRotations,
+    /// rotating transforms are passed over.
+    void apply(std::span<const POINT> in, std::span<POINT> out, bool skipRotations = false) const;
+    void apply(std::span<const PointD> in, std::span<PointD> out) const;
     /// Maps both corners and orders them so that left <= right and top <= bottom.
     void applyToRect(const RECT& in, RECT& out) const;
 

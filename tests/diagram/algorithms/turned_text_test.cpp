@@ -13,11 +13,11 @@
 #include "diagram/algorithms/text_algorithm.h"
 #include "diagram/data/data_model.h"
 #include "diagram/definition/layout_tree.h"
+#include "foundation/values/rect.h"
 #include "shapes/base/smart_art_shape.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
 #include "vector/detail_level.h"
-#include "vector/shape/point_list.h"
 
 namespace smartarttovect::testing {
 namespace {
@@ -33,7 +33,7 @@ constexpr int32_t kCentreY = 800;
 
 using Box = RECT;
 
-Box boundsOf(const POINT* points, size_t n) { return kes::boundsOf(points, static_cast<int32_t>(n)); }
+Box boundsOf(const POINT* points, size_t n) { return kes::Rect::bounding({points, n}); }
 
 void expectBox(const Box& got, const Box& want) {
     EXPECT_NEAR(got.left, want.left, 1);

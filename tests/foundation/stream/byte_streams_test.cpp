@@ -30,21 +30,20 @@ TEST(BufferedStream, EachByteReachesTheTargetOnce) {
     RecordingStream target;
     {
         kes::BufferedOutputStream stream(&target, 16);
-        stream.write(bytesOf("0123456789"), 10);
-        stream.write(bytesOf("abcdef"), 6);  // exactly the room left
+        stream.write(bytesOf("0123456789"));
+        stream.write(bytesOf("abcdef"));  // exactly the room left
         EXPECT_EQ(target.bytes, "0123456789abcdef");
         EXPECT_EQ(target.writes, (std::vector<int32_t>{10, 6}));
         EXPECT_EQ(stream.heldBytes(), 0);
         stream.flush();
         EXPECT_EQ(target.flushes, 0);  // nothing held, so the target is not flushed
 
-        stream.write(bytesOf("0123456789"), 10);
-        stream.write(bytesOf("ABCDEFGHIJ"), 10);  // passes the end: the held bytes go first
+        stream.write(bytesOf("0123456789"));
+        stream.write(bytesOf("ABCDEFGHIJ"));  // passes the end: the held bytes go first
         EXPECT_EQ(target.writes.back(), 10);
         EXPECT_EQ(stream.heldBytes(), 10);
-        stream.write(bytesOf("xyz"), 0);
-        stream.write(bytesOf("xyz"), -5);
-        stream.write(bytesOf("0123456789012345678"), 19);  // larger than the buffer
+        stream.write(bytesOf("xyz").first(0));
+        stream.write(bytesOf("0123456789012345678"));  // larger than the buffer
         EXPECT_EQ(stream.heldBytes(), 0);
         stream.close();
         stream.close();
@@ -57,7 +56,7 @@ TEST(BufferedStream, DestroyingItFlushesAndClosesTheTarget) {
     RecordingStream target;
     {
         kes::BufferedOutputStream stream(&target, 64);
-        stream.write(bytesOf("tail"), 4);
+        stream.write(bytesOf("tail"));
     }
     EXPECT_EQ(target.bytes, "tail");
     EXPECT_EQ(target.flushes, 1);
@@ -67,7 +66,7 @@ TEST(BufferedStream, DestroyingItFlushesAndClosesTheTarget) {
 TEST(MemoryStream, GrowsByDoublingAndTerminatesBehindTheData) {
     kes::DataBufferOutputStream stream(16);
     const std::string hundred(100, 'x');
-    stream.write(bytesOf(hundred.c_str()), 100);
+    stream.write(bytesOf(hundred));
     EXPECT_EQ(stream.length(), 100u);
     EXPECT_EQ(stream.capacity(), 128u);
     EXPECT_EQ(stream.getTerminatedLength(), 101u);
@@ -79,9 +78,9 @@ TEST(MemoryStream, GrowsByDoublingAndTerminatesBehindTheData) {
     kes::DataBufferOutputStream empty(0);
     EXPECT_EQ(empty.capacity(), 1u);
     EXPECT_EQ(empty.getTerminatedLength(), 1u);
-    empty.write(bytesOf("ab"), 2);
+    empty.write(bytesOf("ab"));
     EXPECT_EQ(empty.capacity(), 4u);
-    empty.write(bytesOf("ab"), 0);
+    empty.write(bytesOf("ab").first(0));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(empty.getData())), "ab");
 }
 
@@ -98,14 +97,14 @@ class DebugStream : public ::testing::Test {
 
 TEST_F(DebugStream, LineModePassesCompletedLines) {
     kes::DebugOutputStream stream(true, 0);
-    stream.write(bytesOf("ab\ncd"), 5);
+    stream.write(bytesOf("ab\ncd"));
     EXPECT_EQ(headless::takeDebugOutput(), Texts{"ab\n"});
     stream.flush();
     EXPECT_EQ(headless::takeDebugOutput(), Texts{"cd\n"});
     stream.flush();
-    stream.write(bytesOf("x\n\ny"), 0);
+    stream.write(bytesOf("x\n\ny").first(0));
     EXPECT_EQ(headless::takeDebugOutput(), Texts{});
-    stream.write(bytesOf("x\n\ny"), 4);
+    stream.write(bytesOf("x\n\ny"));
     stream.setLineBuffered(false);  // a change passes what is pending
     EXPECT_EQ(headless::takeDebugOutput(), (Texts{"x\n", "\n", "y\n"}));
 }
@@ -113,7 +112,7 @@ TEST_F(DebugStream, LineModePassesCompletedLines) {
 TEST_F(DebugStream, DirectModePassesEachWrite) {
     {
         kes::DebugOutputStream stream(false, 3);
-        stream.write(bytesOf("one"), 3);
+        stream.write(bytesOf("one"));
         stream.write(uint8_t{'2'});
         stream.setLevel(3);
         stream.setLevel(4);

@@ -1,7 +1,9 @@
 #pragma once
 // A byte stream that keeps what reaches it: the bytes, each write's size, flushes and closes.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/stream/stream.h"
@@ -12,9 +14,9 @@ class RecordingStream : public kes::OutputStream {
   public:
     void close() override { ++closes; }
     void flush() override { ++flushes; }
-    void write(const uint8_t* data, int32_t count) override {
-        writes.push_back(count);
-        if (count > 0) bytes.append(reinterpret_cast<const char*>(data), static_cast<size_t>(count));
+    void write(std::span<const uint8_t> data) override {
+        writes.push_back(static_cast<int32_t>(data.size()));
+        bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
     }
     void write(uint8_t byte) override {
         writes.push_back(1);
@@ -27,6 +29,8 @@ class RecordingStream : public kes::OutputStream {
     int closes = 0;
 };
 
-inline const uint8_t* bytesOf(const char* text) { return reinterpret_cast<const uint8_t*>(text); }
+inline std::span<const uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 }  // namespace streamtest

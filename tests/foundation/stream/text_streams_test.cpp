@@ -15,7 +15,7 @@ using streamtest::RecordingStream;
 std::string encoded(const std::u16string& units) {
     RecordingStream target;
     kes::UTF8EncoderOutputStream stream(&target);
-    stream.write(units.data(), static_cast<int32_t>(units.size()));
+    stream.write(std::span<const char16_t>(units));
     stream.flush();
     return target.bytes;
 }
@@ -31,7 +31,7 @@ TEST(Utf8Stream, LongTextsCrossBlocksWithoutSplittingACharacter) {
     RecordingStream target;
     kes::UTF8EncoderOutputStream stream(&target);
     const std::u16string euros(10000, u'\u20AC');
-    stream.write(euros.data(), static_cast<int32_t>(euros.size()));
+    stream.write(std::span<const char16_t>(euros));
     for (int i = 0; i < 6000; ++i) stream.write(u'\u00E9');
     stream.close();
     ASSERT_EQ(target.bytes.size(), 30000u + 12000u);
@@ -47,7 +47,7 @@ TEST(Utf8Stream, RawBytesPassThroughAndTheDestructorDoesNotFlush) {
     {
         kes::UTF8EncoderOutputStream stream(&target);
         const std::string raw(20000, '\x01');
-        stream.write(reinterpret_cast<const uint8_t*>(raw.data()), 20000);
+        stream.write(std::span(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
         EXPECT_EQ(target.bytes, raw);  // the last piece is flushed too
         stream.write(u'x');
     }

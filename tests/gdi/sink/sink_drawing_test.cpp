@@ -216,8 +216,10 @@ TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     sink->addMarkerHotspot(kTriangle.data(), 3, 5, 6, 5, 0xFF);
     const RECT cell{1, 2, 3, 4};
     sink->addAnnotationHotspot(kTriangle.data(), 3, &cell, 77);
-    EXPECT_EQ(errorOf([&] { sink->addTextFrameHotspot(kTriangle.data(), 2, &cell, &cell); }),
-              kes::ERROR_INVALID_STATE);
+    for (const int32_t count : {2, -1, -2147483647 - 1}) {
+        EXPECT_EQ(errorOf([&] { sink->addTextFrameHotspot(kTriangle.data(), count, &cell, &cell); }),
+                  kes::ERROR_INVALID_STATE);
+    }
     ASSERT_EQ(sink->getHotspotCount(), 4);
     const kes::HotspotKind kinds[] = {kes::HotspotKind::Tooltip, kes::HotspotKind::Border,
                                       kes::HotspotKind::Marker, kes::HotspotKind::Annotation};

@@ -160,7 +160,7 @@ TEST_F(SinkText, ASectionWithItsOwnPaletteDrawsPaletteColoursFromItAndCanHandItO
     kes::Palette colours;
     std::vector<uint32_t> table(16, 0x000000);
     table[3] = 0x00FF00;
-    colours.setColors(table.data(), 16);
+    colours.setColors(table);
     kes::BasicStyle indexed;
     indexed.setFont(*style.getFont());
     indexed.setTextBrush(kes::Brush(0x01000003, 0));  // palette entry 3

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <climits>
 
 #include "vector/shape/shape_testing.h"
@@ -162,19 +164,19 @@ TEST(VPolyTest, TransformMapsEveryPointInPlace) {
 
 TEST(VPolyTest, PointInPolygonIsEvenOddWithHalfOpenEdges) {
     const POINT square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    EXPECT_TRUE(VPoly::pointInPolygon(POINT{5, 5}, square, 4));
-    EXPECT_FALSE(VPoly::pointInPolygon(POINT{0, 5}, square, 4));
-    EXPECT_TRUE(VPoly::pointInPolygon(POINT{10, 5}, square, 4));
-    EXPECT_FALSE(VPoly::pointInPolygon(POINT{5, 5}, square, 2));
+    EXPECT_TRUE(VPoly::pointInPolygon(POINT{5, 5}, square));
+    EXPECT_FALSE(VPoly::pointInPolygon(POINT{0, 5}, square));
+    EXPECT_TRUE(VPoly::pointInPolygon(POINT{10, 5}, square));
+    EXPECT_FALSE(VPoly::pointInPolygon(POINT{5, 5}, std::span(square).first(2)));
     const POINT bow[4] = {{0, 0}, {10, 10}, {10, 0}, {0, 10}};  // crossing edges
-    EXPECT_FALSE(VPoly::pointInPolygon(POINT{5, 2}, bow, 4));
-    EXPECT_TRUE(VPoly::pointInPolygon(POINT{8, 5}, bow, 4));
+    EXPECT_FALSE(VPoly::pointInPolygon(POINT{5, 2}, bow));
+    EXPECT_TRUE(VPoly::pointInPolygon(POINT{8, 5}, bow));
 }
 
 TEST(VPolyTest, PointInPolygonHoldsForCoordinatesAtTheLimits) {
     const POINT huge[3] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
-    EXPECT_TRUE(VPoly::pointInPolygon(POINT{0, 0}, huge, 3));
-    EXPECT_FALSE(VPoly::pointInPolygon(POINT{1999999999, 1999999999}, huge, 3));
+    EXPECT_TRUE(VPoly::pointInPolygon(POINT{0, 0}, huge));
+    EXPECT_FALSE(VPoly::pointInPolygon(POINT{1999999999, 1999999999}, huge));
 }
 
 class DistanceWalkTest : public ::testing::Test {

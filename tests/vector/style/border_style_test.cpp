@@ -53,7 +53,7 @@ TEST(BorderStyle, ComparesEveryFieldAndDropsItsPlatformObjectOnChange) {
     EXPECT_FALSE(other == base);
 
     int deaths = 0;
-    other.setSysData(new testing::SysDataProbe(deaths), false);
+    other.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     other.setInsetA(2);
     EXPECT_EQ(deaths, 0);
     other = base;

@@ -201,7 +201,7 @@ TEST(Brush, AssignmentCopiesKindDataAndSurvivesSelfAssignment) {
 TEST(Brush, ChangesDropTheOwnedPlatformObject) {
     int deaths = 0;
     Brush brush(0x10, 0);
-    brush.setSysData(new testing::SysDataProbe(deaths), false);
+    brush.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     brush.setFillMode(brush.fillMode());
     brush.setFlag(0);
     EXPECT_EQ(deaths, 0) << "unchanged values keep it";

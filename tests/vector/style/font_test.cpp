@@ -11,7 +11,7 @@ TEST(Font, SettingTheSameValueKeepsThePlatformObject) {
     int deaths = 0;
     Font font;
     font.setFaceName("Arial");
-    font.setSysData(new testing::SysDataProbe(deaths), false);
+    font.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     font.setFaceName("Arial");
     font.setFaceName(u"Arial");
     font.setSize(400);
@@ -19,7 +19,7 @@ TEST(Font, SettingTheSameValueKeepsThePlatformObject) {
     EXPECT_EQ(deaths, 0);
     font.setFaceName(u"Arial Black");
     EXPECT_EQ(deaths, 1);
-    font.setSysData(new testing::SysDataProbe(deaths), false);
+    font.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     font.setDecoration(static_cast<int32_t>(FontDecoration::Underline));
     EXPECT_EQ(deaths, 2);
 }

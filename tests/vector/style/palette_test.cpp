@@ -43,16 +43,16 @@ TEST(Palette, GrowsTo32ThenDoubles) {
     EXPECT_EQ(palette.flagAt(32), 7);
 }
 
-TEST(Palette, SetColorsReplacesTheTableAndNegativeCountsAreEmpty) {
+TEST(Palette, SetColorsReplacesTheTableAndNoColoursLeaveItEmpty) {
     Palette palette = paletteOf({5, 6, 7});
     const std::array<uint32_t, 2> colors{0xAA, 0xBB};
-    palette.setColors(colors.data(), 2);
+    palette.setColors(colors);
     EXPECT_EQ(palette.count(), 2);
     EXPECT_EQ(palette.capacity(), 2);
     EXPECT_EQ(palette.colorAt(1), 0xBBU);
-    palette.addColors(colors.data(), -4);
+    palette.addColors({});
     EXPECT_EQ(palette.count(), 2);
-    palette.setColors(colors.data(), -1);
+    palette.setColors({});
     EXPECT_EQ(palette.count(), 0);
 }
 

@@ -68,7 +68,7 @@ TEST(Pen, EqualsARecordOnlyWithASolidPaintOfItsColour) {
 TEST(Pen, OnlyRealChangesDropThePlatformObjects) {
     int deaths = 0;
     Pen pen(0x10, 0);
-    pen.setSysData(new testing::SysDataProbe(deaths), false);
+    pen.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     pen.setWidthX(1);
     pen.setStyle(0);
     pen.setDrawMode(kCopyPenDrawMode);
@@ -76,11 +76,11 @@ TEST(Pen, OnlyRealChangesDropThePlatformObjects) {
     pen.setWidthX(2);
     EXPECT_EQ(deaths, 1);
 
-    pen.editColorBrush().setSysData(new testing::SysDataProbe(deaths), false);
-    pen.setSysData(new testing::SysDataProbe(deaths), false);
+    pen.editColorBrush().adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
+    pen.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     pen.release();
     EXPECT_EQ(deaths, 3) << "the pen's object and then its paint's";
-    pen.setSysData(new testing::SysDataProbe(deaths), false);
+    pen.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     pen.setNull();
     EXPECT_EQ(deaths, 4);
     EXPECT_TRUE(pen.isNull());

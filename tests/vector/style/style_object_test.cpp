@@ -22,18 +22,18 @@ TEST(StyleObject, CopiesShareOnlyASharedPlatformObject) {
     SysDataProbe stock(deaths);
     {
         Holder owning;
-        owning.setSysData(new SysDataProbe(deaths), false);
+        owning.adoptSysData(std::make_unique<SysDataProbe>(deaths));
         const Holder ownCopy(owning);
         EXPECT_EQ(ownCopy.sysData(), nullptr);
 
         Holder sharing;
-        sharing.setSysData(&stock, true);
+        sharing.lendSysData(stock);
         const Holder sharedCopy(sharing);
         EXPECT_EQ(sharedCopy.sysData(), &stock);
         EXPECT_TRUE(sharedCopy.isSysDataShared());
 
         Holder assigned;
-        assigned.setSysData(new SysDataProbe(deaths), false);
+        assigned.adoptSysData(std::make_unique<SysDataProbe>(deaths));
         assigned = sharing;
         EXPECT_EQ(deaths, 1) << "assignment drops the target's own object";
         EXPECT_EQ(assigned.sysData(), &stock);
@@ -45,7 +45,7 @@ TEST(StyleObject, ReleaseNeverDeletesASharedObject) {
     int deaths = 0;
     SysDataProbe stock(deaths);
     Holder holder;
-    holder.setSysData(&stock, true);
+    holder.lendSysData(stock);
     holder.releaseIfOwned();
     EXPECT_EQ(holder.sysData(), &stock);
     holder.release();
@@ -56,15 +56,23 @@ TEST(StyleObject, ReleaseNeverDeletesASharedObject) {
 TEST(StyleObject, AttachingAnotherObjectDeletesTheOwnedOne) {
     int deaths = 0;
     Holder holder;
-    auto* first = new SysDataProbe(deaths);
-    holder.attachSysData(first, false);
-    holder.setSysData(first, false);
-    EXPECT_EQ(deaths, 0) << "attaching the same object again keeps it";
-    holder.setSysData(new SysDataProbe(deaths), false);
+    holder.adoptSysData(std::make_unique<SysDataProbe>(deaths));
+    EXPECT_EQ(deaths, 0);
+    holder.adoptSysData(std::make_unique<SysDataProbe>(deaths));
     EXPECT_EQ(deaths, 1);
     holder.invalidate();
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(holder.sysData(), nullptr);
+
+    SysDataProbe stock(deaths);
+    holder.adoptSysData(std::make_unique<SysDataProbe>(deaths));
+    holder.lendSysData(stock);
+    EXPECT_EQ(deaths, 3) << "a lent object takes the place of an adopted one";
+    EXPECT_EQ(holder.sysData(), &stock);
+    holder.adoptSysData(std::make_unique<SysDataProbe>(deaths));
+    EXPECT_FALSE(holder.isSysDataShared());
+    holder.invalidate();
+    EXPECT_EQ(deaths, 4) << "the adopted object dies, the stock one that was lent before does not";
 }
 
 TEST(StyleObject, HashBytesCountsWordsFromTheFirstByte) {
@@ -77,7 +85,7 @@ TEST(StyleObject, HashBytesCountsWordsFromTheFirstByte) {
     for (size_t i = 0; i < bytes.size(); ++i) buffer[i + 1] = std::byte{bytes[i]};
     EXPECT_EQ(StyleObject::hashBytes(std::span(buffer).subspan(1, 6)), 0x04030202U)
         << "the same bytes at another address hash alike";
-    EXPECT_EQ(StyleObject::hashBytes(nullptr, 0), 0U);
+    EXPECT_EQ(StyleObject::hashBytes({}), 0U);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // A platform object that counts its own deletion, for tests of the style-object cache.
 
+#include <memory>
+
 #include "vector/style/style_object.h"
 
 namespace kes::testing {

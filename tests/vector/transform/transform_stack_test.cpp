@@ -35,14 +35,14 @@ TEST(TransformRecordTest, ScaleActsAboutTheOriginOrMovesItWithAMovingCentre) {
     r.originX = 10;
     r.originY = 20;
     TransformStack stack;
-    stack.pushRecords(&r, 1);
+    stack.pushRecords({&r, 1});
     expectPoint(mapped(stack, 10, 20), 10, 20);
     expectPoint(mapped(stack, 11, 20), 12, 20);
 
     r.flags |= bit(TransformFlag::MovingCentre);
     r.originY = 0;
     TransformStack moving;
-    moving.pushRecords(&r, 1);
+    moving.pushRecords({&r, 1});
     expectPoint(mapped(moving, 11, 0), 22, 0);
 }
 
@@ -51,9 +51,9 @@ TEST(TransformRecordTest, TheFirstRecordOfAListActsFirst) {
     records[0].xScale = 0x00020001;
     records[1].offsetX = 10;
     TransformStack stack;
-    stack.pushRecords(records, 2);
+    stack.pushRecords(records);
     expectPoint(mapped(stack, 1, 0), 12, 0);  // scaled to 2, then moved by 10
-    stack.pushRecords(records, -1);
+    stack.pushRecords({});
     EXPECT_EQ(stack.entryCount(), 3);  // only the separator
 }
 
@@ -61,12 +61,12 @@ TEST(TransformRecordTest, RotationTurnsAgainstTheAngleAndFollowsTheSigns) {
     TransformRecord r = record({TransformFlag::Rotation});
     r.rotation = 900;
     TransformStack stack;
-    stack.pushRecords(&r, 1);
+    stack.pushRecords({&r, 1});
     expectPoint(mapped(stack, 1, 0), 0, -1);
 
     TransformStack flipped;
     flipped.setYDirection(-1);
-    flipped.pushRecords(&r, 1);
+    flipped.pushRecords({&r, 1});
     expectPoint(mapped(flipped, 1, 0), 0, 1);
 }
 
@@ -74,13 +74,13 @@ TEST(TransformRecordTest, NeutralRecordsAppendOnlyTheSeparator) {
     const TransformRecord zeroRotation = record({TransformFlag::Rotation});
     TransformStack empty;
     empty.pushTranslation(0, 0);
-    empty.pushRecords(&zeroRotation, 1);
+    empty.pushRecords({&zeroRotation, 1});
     EXPECT_TRUE(empty.isIdentity());
     EXPECT_EQ(empty.entryCount(), 0);
 
     TransformStack stack;
     stack.pushTranslation(1, 0);
-    stack.pushRecords(&zeroRotation, 1);
+    stack.pushRecords({&zeroRotation, 1});
     ASSERT_EQ(stack.entryCount(), 2);
     EXPECT_EQ(stack.entry(1), nullptr);
     stack.pop();  // takes the empty group only
@@ -116,7 +116,7 @@ TEST(TransformStackTest, StopRecordHidesEverythingPushedBeforeAndTheParent) {
     stack.setParent(&parent);
     stack.pushTranslation(100, 0);
     TransformRecord stop = record({TransformFlag::Stop});
-    stack.pushRecords(&stop, 1);
+    stack.pushRecords({&stop, 1});
     EXPECT_FALSE(stack.isIdentity());
     expectPoint(mapped(stack, 5, 5), 5, 5);
 }
@@ -154,7 +154,7 @@ TEST(TransformStackTest, PositionOnlyGroupTranslatesToWhereTheChainTakesTheOrigi
     stack.setParent(&parent);
     TransformRecord r = record({TransformFlag::PositionOnly, TransformFlag::OffsetX});
     r.offsetX = 7;
-    stack.pushRecords(&r, 1);
+    stack.pushRecords({&r, 1});
     // The origin goes to (7, 0) in this stack, (14, 0) after the scale, (114, 50) after the
     // translation; points are only moved there, without the scale.
     expectPoint(mapped(stack, 3, 4), 117, 54);
@@ -197,7 +197,7 @@ TEST(TransformStackTest, IntegerFormsTruncateOnceAndDoubleFormsKeepFractions) {
 
     const PointD in[2] = {{0.25, 0.0}, {-3.0, 2.0}};
     PointD out[2];
-    stack.apply(in, out, 2);
+    stack.apply(in, out);
     EXPECT_DOUBLE_EQ(out[0].x, 1.75);
     EXPECT_DOUBLE_EQ(out[1].y, 1.5);
 }
@@ -208,17 +208,17 @@ TEST(TransformStackTest, ArraysSkipRotationsOnRequestAndCopyUnderTheIdentity) {
     stack.pushRotation(POINT{0, 0}, 900);
     POINT points[2] = {{1, 0}, {0, 2}};
     POINT out[2];
-    stack.apply(points, out, 2, true);
+    stack.apply(points, out, true);
     expectPoint(out[0], 11, 0);
     expectPoint(out[1], 10, 2);
-    stack.apply(points, points, 2, false);
+    stack.apply(points, points, false);
     expectPoint(points[0], 10, -1);
     expectPoint(points[1], 12, 0);
 
     const TransformStack identity;
     const POINT source[1] = {{4, 5}};
     POINT copy[1] = {{0, 0}};
-    identity.apply(source, copy, 1);
+    identity.apply(source, copy);
     expectPoint(copy[0], 4, 5);
 }
 
@@ -253,7 +253,7 @@ TEST(RelativePointTrackerTest, OffsetsAreAddedAndPointListsAreCumulative) {
     expectPoint(tracker.position(), 5, 5);
 
     POINT points[2] = {{1, 0}, {1, 0}};
-    tracker.toAbsolute(points, points, 2);
+    tracker.toAbsolute(points, points);
     expectPoint(points[0], 6, 5);
     expectPoint(points[1], 7, 5);
     expectPoint(tracker.position(), 7, 5);
