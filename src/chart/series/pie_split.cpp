@@ -233,14 +233,15 @@ std::optional<POINT> PieSeries::connectorToSlices(POINT from) const {
 
     std::vector<POINT> candidates;
     const float start = kes::normalizeAngle(splitStartAngle_, 0.0f);
-    const std::vector<PieSlice> slices = layoutPieSlices(pieparts::valuesOf(secondPoints_), start, direction());
+    const std::vector<PieSlice> slices =
+        layoutPieSlices(pieparts::valuesOf(secondPoints_), start, direction());
     for (int32_t i = 0; i < n; ++i) {
         const PieSlice& slice = slices[static_cast<size_t>(i)];
         POINT centre{second_.cx, second_.cy};
         if (n > 1) {
-            centre =
-                pieparts::along(centre.x, centre.y, slice.mid,
-                      static_cast<double>(second_.radius) * secondExplosions_.point(i).value().get() / 100.0);
+            centre = pieparts::along(
+                centre.x, centre.y, slice.mid,
+                static_cast<double>(second_.radius) * secondExplosions_.point(i).value().get() / 100.0);
         }
         if (const std::optional<Touch> t = tangentsFrom(from, centre, radius)) {
             const POINT& touch = onSide(t->first) ? t->first : t->second;
