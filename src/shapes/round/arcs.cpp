@@ -82,10 +82,10 @@ class ArcShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, enAng = 0, sw11 = 0, sw12 = 0, swAng = 0, wt2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0,
-          sw0 = 0, da1 = 0, g1 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, ib = 0, sw4 = 0,
-          sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0, g13 = 0, it = 0,
-          cang1 = 0, cang2 = 0, cang3 = 0;
+    float stAng = 0, enAng = 0, sw11 = 0, sw12 = 0, swAng = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, sw0 = 0,
+          da1 = 0, g1 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, ib = 0, sw4 = 0, sw5 = 0,
+          sw6 = 0, da3 = 0, g9 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0, g13 = 0, it = 0, cang1 = 0,
+          cang2 = 0, cang3 = 0;
 };
 
 class BlockArcShape final : public PresetShape {
@@ -160,12 +160,11 @@ class BlockArcShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, istAng = 0, a3 = 0, sw11 = 0, sw12 = 0, swAng = 0, iswAng = 0, wt3 = 0, x1 = 0, y1 = 0,
-          x3 = 0, y3 = 0, dr = 0, iwd2 = 0, ihd2 = 0, x2 = 0, y2 = 0, x4 = 0, y4 = 0, sw0 = 0, da1 = 0,
-          g1 = 0, g2 = 0, g3 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, g6 = 0, g7 = 0, ib = 0,
-          sw4 = 0, sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, g10 = 0, g11 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0,
-          da4 = 0, g13 = 0, g14 = 0, g15 = 0, it = 0, x5 = 0, y5 = 0, x6 = 0, y6 = 0, cang1 = 0, cang2 = 0,
-          cang3 = 0;
+    float stAng = 0, istAng = 0, a3 = 0, sw11 = 0, sw12 = 0, swAng = 0, iswAng = 0, x1 = 0, y1 = 0, x3 = 0,
+          y3 = 0, dr = 0, iwd2 = 0, ihd2 = 0, x2 = 0, y2 = 0, x4 = 0, y4 = 0, sw0 = 0, da1 = 0, g1 = 0,
+          g2 = 0, g3 = 0, ir = 0, sw1 = 0, sw2 = 0, sw3 = 0, da2 = 0, g5 = 0, g6 = 0, g7 = 0, ib = 0, sw4 = 0,
+          sw5 = 0, sw6 = 0, da3 = 0, g9 = 0, g10 = 0, g11 = 0, il = 0, sw7 = 0, sw8 = 0, sw9 = 0, da4 = 0,
+          g13 = 0, g14 = 0, g15 = 0, it = 0, x5 = 0, y5 = 0, x6 = 0, y6 = 0, cang1 = 0, cang2 = 0, cang3 = 0;
 };
 
 class ChordShape final : public PresetShape {
@@ -204,8 +203,8 @@ class ChordShape final : public PresetShape {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, wt2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0,
-          y3 = 0, midAng0 = 0, midAng = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float stAng = 0, enAng = 0, sw1 = 0, sw2 = 0, swAng = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0,
+          midAng0 = 0, midAng = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
 class CircularArrowShape final : public CircularArrowBase {
@@ -271,10 +270,10 @@ class CircularArrowShape final : public CircularArrowBase {
 
     TextBox textBox(const DrawFrame& /*f*/) const override { return {il, it, ir, ib}; }
 
-    float maxAng = 0, aAng = 0, xA = 0, yA = 0, dxE = 0, xE = 0, yE = 0, ist0 = 0, ist1 = 0, istAng = 0,
-          isw1 = 0, isw2 = 0, iswAng = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0,
-          yBp = 0, en0 = 0, en1 = 0, en2 = 0, sw0 = 0, sw1 = 0, swAng = 0, xI = 0, yI = 0, aI = 0, aA = 0,
-          aB = 0, idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
+    float maxAng = 0, aAng = 0, xA = 0, yA = 0, xE = 0, yE = 0, ist0 = 0, ist1 = 0, istAng = 0, isw1 = 0,
+          isw2 = 0, iswAng = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, xGp = 0, yGp = 0, xBp = 0, yBp = 0,
+          en0 = 0, en1 = 0, en2 = 0, sw0 = 0, sw1 = 0, swAng = 0, xI = 0, yI = 0, aI = 0, aA = 0, aB = 0,
+          idx = 0, idy = 0, il = 0, ir = 0, it = 0, ib = 0;
 };
 
 class DonutShape final : public PresetShape {
