@@ -28,6 +28,9 @@ enum : uint32_t {
     kSetLayout = 115,
     kSetIcmMode = 98,
     kSetMiterLimit = 58,
+    // A gap in the numbering, and a type past the last one.
+    kUnusedType = 69,
+    kUnknownType = 500,
 };
 
 constexpr uint32_t packed(int x, int y) { return uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16); }
@@ -128,6 +131,13 @@ std::vector<Case> enhancedCases() {
         b.record(kSetLayout, {0}).record(kSetIcmMode, {1}).record(kSetMiterLimit, {0x40800000});
         b.redBox(10, 10, 50, 30);
         cases.push_back({"carried states", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
+    }
+    {
+        // Record types that no player knows, bare or with fields, are passed over.
+        EmfBuilder b(60, 40);
+        b.record(kUnusedType, {}).record(kUnknownType, {}).record(kUnknownType, {7, 8, 9});
+        b.redBox(10, 10, 50, 30);
+        cases.push_back({"unknown records", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
     }
     return cases;
 }
