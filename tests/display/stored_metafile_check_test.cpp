@@ -118,9 +118,11 @@ TEST(StoredMetafileCheck, EnhancedRecordsThatReachOutsideThemselvesAreLeftOut) {
         {"gradient naming a vertex it lacks",
          one(kEmrGradientFill, {0, 0, 9, 9, 2, 1, 0, 0, 0, 0, 0, 9, 9, 0xFF00, 0, 0, 5})},
         {"pen with more dashes than the record", one(kEmrExtCreatePen, {4, 0, 0, 0, 0, 0x10200, 1, 0, 0, 0, 100, 3})},
-        // Patterns whose bitmap would be read from the end of the record.
+        // Bitmaps that a player would read from the end of the record.
         {"monochrome brush without its bitmap", one(kEmrCreateMonoBrush, {4, 2, 32, 0, 32, 0})},
         {"pattern brush without its bitmap", one(kEmrCreateDibPatternBrush, {4, 0, 32, 0, 32, 0})},
+        {"bitmap record without its bitmap",
+         one(kEmrStretchDiBits, {0, 0, 4, 4, 0, 0, 0, 0, 4, 4, 80, 0, 80, 0, 0, 0xCC0020, 4, 4})},
         {"pen of a bitmap pattern without its bitmap",
          one(kEmrExtCreatePen, {4, 52, 0, 52, 0, 0x10000, 1, 5, 0, 0, 0})},
         {"palette with more entries than the record", one(kEmrCreatePalette, {4, 0x00400300, 0xFF})},

@@ -270,8 +270,8 @@ constexpr Rule kRules[] = {
     {Emr::MaskBlt, 128, [](const Record& r) { return blit(r) && r.bitmap(112, r.f.u32(108)); }},
     {Emr::PlgBlt, 140, [](const Record& r) { return r.bitmap(96, r.f.u32(92)) && r.bitmap(124, r.f.u32(120)); }},
     // Only the scan lines given are read.
-    {Emr::SetDiBitsToDevice, 76, [](const Record& r) { return r.bitmap(48, r.f.u32(64), r.f.u32(72)); }},
-    {Emr::StretchDiBits, 80, [](const Record& r) { return r.bitmap(48, r.f.u32(64)); }},
+    {Emr::SetDiBitsToDevice, 76, [](const Record& r) { return r.bitmap(48, r.f.u32(64), r.f.u32(72), true); }},
+    {Emr::StretchDiBits, 80, [](const Record& r) { return r.bitmap(48, r.f.u32(64), UINT64_MAX, true); }},
     // The index and a whole logical font of 92 bytes.
     {Emr::ExtCreateFontIndirectW, 104, font},
     {Emr::ExtTextOutA, 76, textA},
