@@ -59,7 +59,8 @@ std::vector<uint16_t> windowsFunctions(const std::vector<uint8_t>& bits) {
 constexpr uint32_t kEmrEof = 14, kEmrSelectObject = 37, kEmrCreateBrush = 39, kEmrRectangle = 43,
                    kEmrCreatePalette = 49, kEmrGdiComment = 70, kEmrFillRgn = 71, kEmrStretchDiBits = 81,
                    kEmrExtTextOutW = 84, kEmrPolyline16 = 87, kEmrPolyPolygon16 = 91,
-                   kEmrCreateMonoBrush = 93, kEmrExtCreatePen = 95, kEmrGradientFill = 118;
+                   kEmrCreateMonoBrush = 93, kEmrCreateDibPatternBrush = 94, kEmrExtCreatePen = 95,
+                   kEmrGradientFill = 118;
 constexpr uint16_t kMetaSelectObject = 0x12D, kMetaDeleteObject = 0x1F0, kMetaCreateBrush = 0x2FC,
                    kMetaPolygon = 0x324, kMetaTextOut = 0x521, kMetaPolyPolygon = 0x538, kMetaEscape = 0x626,
                    kMetaCreateFont = 0x2FB, kMetaCreateRegion = 0x6FF, kMetaExtTextOut = 0xA32,
@@ -117,6 +118,13 @@ TEST(StoredMetafileCheck, EnhancedRecordsThatReachOutsideThemselvesAreLeftOut) {
         {"gradient naming a vertex it lacks",
          one(kEmrGradientFill, {0, 0, 9, 9, 2, 1, 0, 0, 0, 0, 0, 9, 9, 0xFF00, 0, 0, 5})},
         {"pen with more dashes than the record", one(kEmrExtCreatePen, {4, 0, 0, 0, 0, 0x10200, 1, 0, 0, 0, 100, 3})},
+        // Bitmaps that a player would read from the end of the record.
+        {"monochrome brush without its bitmap", one(kEmrCreateMonoBrush, {4, 2, 32, 0, 32, 0})},
+        {"pattern brush without its bitmap", one(kEmrCreateDibPatternBrush, {4, 0, 32, 0, 32, 0})},
+        {"bitmap record without its bitmap",
+         one(kEmrStretchDiBits, {0, 0, 4, 4, 0, 0, 0, 0, 4, 4, 80, 0, 80, 0, 0, 0xCC0020, 4, 4})},
+        {"pen of a bitmap pattern without its bitmap",
+         one(kEmrExtCreatePen, {4, 52, 0, 52, 0, 0x10000, 1, 5, 0, 0, 0})},
         {"palette with more entries than the record", one(kEmrCreatePalette, {4, 0x00400300, 0xFF})},
         {"rectangle shorter than its corners", [] {
              EnhancedMetafile m;

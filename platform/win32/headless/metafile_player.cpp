@@ -469,12 +469,12 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
 EnhPlayer::Step EnhPlayer::playRecord(Emr type, Reader& r, uint32_t size) {
     // Records that hold nothing past their type and size may stop there; all others hold more.
     const RecordHandler* handler = handlerOf(type);
-    const uint32_t least = handler ? handler->least : 12;
-    if (size < std::min<uint32_t>(least, 12)) return Step::Stop;
+    // Records we do not draw are passed over, bare or not, as Windows passes them.
+    if (!handler) return Step::Next;
+    if (size < std::min<uint32_t>(handler->least, 12)) return Step::Stop;
     applyTransform();
-    if (size < least) return Step::Stop;
-    // Records we do not draw are passed over.
-    return handler ? handler->play(*this, type, r, size) : Step::Next;
+    if (size < handler->least) return Step::Stop;
+    return handler->play(*this, type, r, size);
 }
 
 }  // namespace headless::meta

@@ -80,11 +80,13 @@ struct Record {
         return f.holds(f.u32(offsetAt), f.u32(sizeAt));
     }
     /// A bitmap given by four fields in a row (description offset and size, bits offset and
-    /// size); none when its description is empty.
-    [[nodiscard]] bool bitmap(uint64_t at, uint32_t usage, uint64_t rows = UINT64_MAX) const {
+    /// size); none when its description is empty, unless the record cannot be played without it.
+    [[nodiscard]] bool bitmap(uint64_t at, uint32_t usage, uint64_t rows = UINT64_MAX,
+                              bool needed = false) const {
         if (!located(at, at + 4) || !located(at + 8, at + 12)) return false;
         const uint32_t descriptionSize = f.u32(at + 4);
-        if (descriptionSize == 0) return true;
+        // A player reads the description of a pattern wherever its offset points, empty or not.
+        if (descriptionSize == 0) return !needed;
         return bitmapFits(f.part(f.u32(at), descriptionSize), f.u32(at + 12), usage, rows);
     }
     /// Region data whose size is at sizeAt and which starts at dataAt; empty when allowed.
@@ -151,9 +153,12 @@ bool smallText(const Record& r) {
 
 bool extPen(const Record& r) {
     const uint32_t brushStyle = r.f.u32(36);
-    const uint32_t usage = brushStyle == kDibPattern || brushStyle == kDibPatternPt ? r.f.u32(40) : 0;
-    return r.made(8) && r.counted(48, 52, 4) && r.bitmap(12, usage);
+    const bool patterned = brushStyle == kDibPattern || brushStyle == kDibPatternPt;
+    return r.made(8) && r.counted(48, 52, 4) &&
+           r.bitmap(12, patterned ? r.f.u32(40) : 0, UINT64_MAX, patterned);
 }
+
+bool patternBrush(const Record& r) { return r.made(8) && r.bitmap(16, r.f.u32(12), UINT64_MAX, true); }
 
 bool font(const Record& r) {
     if (!r.made(8)) return false;
@@ -265,8 +270,8 @@ constexpr Rule kRules[] = {
     {Emr::MaskBlt, 128, [](const Record& r) { return blit(r) && r.bitmap(112, r.f.u32(108)); }},
     {Emr::PlgBlt, 140, [](const Record& r) { return r.bitmap(96, r.f.u32(92)) && r.bitmap(124, r.f.u32(120)); }},
     // Only the scan lines given are read.
-    {Emr::SetDiBitsToDevice, 76, [](const Record& r) { return r.bitmap(48, r.f.u32(64), r.f.u32(72)); }},
-    {Emr::StretchDiBits, 80, [](const Record& r) { return r.bitmap(48, r.f.u32(64)); }},
+    {Emr::SetDiBitsToDevice, 76, [](const Record& r) { return r.bitmap(48, r.f.u32(64), r.f.u32(72), true); }},
+    {Emr::StretchDiBits, 80, [](const Record& r) { return r.bitmap(48, r.f.u32(64), UINT64_MAX, true); }},
     // The index and a whole logical font of 92 bytes.
     {Emr::ExtCreateFontIndirectW, 104, font},
     {Emr::ExtTextOutA, 76, textA},
@@ -279,8 +284,8 @@ constexpr Rule kRules[] = {
     {Emr::PolyPolyline16, 32, polygons16},
     {Emr::PolyPolygon16, 32, polygons16},
     {Emr::PolyDraw16, 28, [](const Record& r) { return r.counted(24, 28, 5); }},
-    {Emr::CreateMonoBrush, 32, [](const Record& r) { return r.made(8) && r.bitmap(16, r.f.u32(12)); }},
-    {Emr::CreateDibPatternBrushPt, 32, [](const Record& r) { return r.made(8) && r.bitmap(16, r.f.u32(12)); }},
+    {Emr::CreateMonoBrush, 32, patternBrush},
+    {Emr::CreateDibPatternBrushPt, 32, patternBrush},
     // The pen's fixed part ends with its count of dash entries.
     {Emr::ExtCreatePen, 52, extPen},
     {Emr::PolyTextOutA, 40, [](const Record& r) { return polyText(r, 1); }},

@@ -19,6 +19,9 @@ namespace {
 enum : uint32_t {
     kPolyBezierTo16 = 88,
     kPolyDraw16 = 92,
+    kPolygon16 = 86,
+    kPolyline16 = 87,
+    kPolyPolygon16 = 91,
     kStrokeAndFillPath = 63,
     kStrokePath = 64,
     kFlattenPath = 65,
@@ -28,6 +31,9 @@ enum : uint32_t {
     kSetLayout = 115,
     kSetIcmMode = 98,
     kSetMiterLimit = 58,
+    // A gap in the numbering, and a type past the last one.
+    kUnusedType = 69,
+    kUnknownType = 500,
 };
 
 constexpr uint32_t packed(int x, int y) { return uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16); }
@@ -128,6 +134,29 @@ std::vector<Case> enhancedCases() {
         b.record(kSetLayout, {0}).record(kSetIcmMode, {1}).record(kSetMiterLimit, {0x40800000});
         b.redBox(10, 10, 50, 30);
         cases.push_back({"carried states", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
+    }
+    {
+        // Points of 16 bits: a filled box, a box of a one-polygon run, and a line under both.
+        EmfBuilder b = withRedBrush();
+        b.record(kPolygon16, {0, 0, 59, 39, 4, packed(10, 5), packed(25, 5), packed(25, 20), packed(10, 20)});
+        b.record(kPolyPolygon16,
+                 {0, 0, 59, 39, 1, 4, 4, packed(35, 5), packed(50, 5), packed(50, 20), packed(35, 20)});
+        b.record(kPolyline16, {0, 0, 59, 39, 2, packed(5, 32), packed(55, 32)});
+        cases.push_back({"sixteen-bit points",
+                         b.bytes(),
+                         {{17, 12, kRed},
+                          {42, 12, kRed},
+                          {30, 12, kWhite},
+                          {25, 12, kBlack},
+                          {30, 32, kBlack},
+                          {30, 36, kWhite}}});
+    }
+    {
+        // Record types that no player knows, bare or with fields, are passed over.
+        EmfBuilder b(60, 40);
+        b.record(kUnusedType, {}).record(kUnknownType, {}).record(kUnknownType, {7, 8, 9});
+        b.redBox(10, 10, 50, 30);
+        cases.push_back({"unknown records", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
     }
     return cases;
 }
