@@ -40,6 +40,9 @@ namespace charttovect {
 /// the next layout builds them again.
 class Axis : public kes::Composition {
   public:
+    /// The number format of an axis that was given none: its labels print in the general format.
+    static constexpr uint32_t kNoNumberFormat = 0xFFFFFFFF;
+
     /// The chart is lent and must outlive the axis. The composition's update stays suspended
     /// until the plot area first lays the axis out.
     explicit Axis(AxisChart* chart);
@@ -313,7 +316,7 @@ class Axis : public kes::Composition {
     kes::SettableValue<kes::KSAxisPositiontag> position_;
     kes::SettableValue<double> crossingValue_;
     kes::SettableValue<float> labelAngle_;
-    uint32_t numberFormat_ = 0xFFFFFFFF;
+    uint32_t numberFormat_ = kNoNumberFormat;
     double firstTick_ = 0;
     double lastTick_ = 0;
     double range_ = 0;

@@ -22,7 +22,6 @@ using kes::KSAxisTypetag;
 
 namespace {
 
-constexpr uint32_t kNoNumberFormat = 0xFFFFFFFF;
 constexpr int32_t kMaxIntervalTicks = 2000;
 constexpr int32_t kMaxLabelLevels = 10;
 constexpr uint32_t kFormatBufferSize = 256;

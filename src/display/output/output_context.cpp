@@ -4,16 +4,9 @@
 
 namespace kes {
 
-namespace {
-
-constexpr int kLogPixelsX = 88;
-constexpr int kLogPixelsY = 90;
-
-}  // namespace
-
 DeviceResolution readResolution(RXHANDLE dc) {
-    return DeviceResolution{RXCall<RXDc::GetDeviceCaps>(dc, kLogPixelsX),
-                            RXCall<RXDc::GetDeviceCaps>(dc, kLogPixelsY)};
+    return DeviceResolution{RXCall<RXDc::GetDeviceCaps>(dc, LOGPIXELSX),
+                            RXCall<RXDc::GetDeviceCaps>(dc, LOGPIXELSY)};
 }
 
 MappingMode pageToDeviceMapping(POINT origin, int32_t unitsX, int32_t unitsY, DeviceResolution resolution) {

@@ -39,17 +39,6 @@ constexpr int32_t kDefaultBoxExtent = 1000;
 /// Functions above this are not played.
 constexpr uint16_t kLastPlayedFunction = 0xFFF;
 
-constexpr int kDefaultPaletteStock = 15;
-constexpr int kBlackPen = 7;
-constexpr int kWhiteBrush = 0;
-constexpr int kAlternateFill = 1;
-constexpr int kCopyPen = 13;
-constexpr int kTransparent = 1;
-constexpr int32_t kTextMode = 1;
-constexpr int32_t kAnisotropic = 8;
-constexpr DWORD kInvertCombine = 0x660046;
-constexpr DWORD kSourceCopy = 0xCC0020;
-
 std::span<const std::byte> asBytes(const std::vector<uint8_t>& v) { return std::as_bytes(std::span(v)); }
 
 int32_t scaled(int64_t units, int64_t value, int64_t divisor) {
@@ -66,7 +55,7 @@ class SavedMapping {
         RXCall<RXDc::GetViewportExtEx>(dc, &viewportExt_);
     }
     ~SavedMapping() {
-        RXCall<RXDc::SetMapMode>(dc_, mode_ == 0 ? kTextMode : mode_);
+        RXCall<RXDc::SetMapMode>(dc_, mode_ == 0 ? MM_TEXT : mode_);
         RXCall<RXDc::SetWindowOrgEx>(dc_, int{windowOrg_.x}, int{windowOrg_.y}, static_cast<POINT*>(nullptr));
         RXCall<RXDc::SetViewportOrgEx>(dc_, int{viewportOrg_.x}, int{viewportOrg_.y},
                                        static_cast<POINT*>(nullptr));
@@ -295,17 +284,17 @@ void Win32NativeRender::scanRecords(RECT& box, int32_t& inch) {
 void Win32NativeRender::playIntoRect(RXHANDLE context) {
     if (!handle_) return;
     RXDEVICE device = record_ && record_->duContext ? record_->duContext->outputDevice : nullptr;
-    if (void* palette = RXCallOutput<RXOutput::GetStockObject>(device, kDefaultPaletteStock))
+    if (void* palette = RXCallOutput<RXOutput::GetStockObject>(device, DEFAULT_PALETTE))
         DUSelectPalette(record_, palette);
     auto* dc = static_cast<HDC>(Win32VGetHandleUserData(context, uint32_t(RXUserData::DeviceContext)));
     if (!dc) return;
-    SelectObject(dc, GetStockObject(kBlackPen));
-    SelectObject(dc, GetStockObject(kWhiteBrush));
-    SetPolyFillMode(dc, kAlternateFill);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SetPolyFillMode(dc, ALTERNATE);
     SetTextCharacterExtra(dc, 0);
-    SetROP2(dc, kCopyPen);
+    SetROP2(dc, R2_COPYPEN);
     SetTextColor(dc, 0x000000);
-    SetBkMode(dc, kTransparent);
+    SetBkMode(dc, TRANSPARENT);
     SetBkColor(dc, 0xFFFFFF);
     SetTextAlign(dc, 0);
     if (!isEnhanced() && sizeFromWindowExtent_) {
@@ -324,7 +313,7 @@ void Win32NativeRender::convertToEnhanced(HDC dc) {
     DeleteMetaFile(metafile);
     handle_ = nullptr;
     if (!fetched) return;
-    METAFILEPICT picture{picture_.mappingMode == 0 ? kAnisotropic : picture_.mappingMode, picture_.xExt,
+    METAFILEPICT picture{picture_.mappingMode == 0 ? MM_ANISOTROPIC : picture_.mappingMode, picture_.xExt,
                          picture_.yExt, nullptr};
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
@@ -401,10 +390,9 @@ bool Win32NativeRender::playIntoDib(GdiLayer& layer, const RECT* target, bool co
 void Win32NativeRender::combineKeptImage(RXHANDLE dc, int32_t width, int32_t height) {
     if (!keptContext_) return;
     const SavedMapping mapping(dc);
-    RXCall<RXDc::SetMapMode>(dc, int{kTextMode});
+    RXCall<RXDc::SetMapMode>(dc, int{MM_TEXT});
     const POINT at = mapping.windowOrg();
-    RXCall<RXDc::BitBlt>(dc, int{at.x}, int{at.y}, int{width}, int{height}, keptContext_, 0, 0,
-                         kInvertCombine);
+    RXCall<RXDc::BitBlt>(dc, int{at.x}, int{at.y}, int{width}, int{height}, keptContext_, 0, 0, SRCINVERT);
 }
 
 void Win32NativeRender::keepImage(RXHANDLE dc, int32_t width, int32_t height) {
@@ -424,7 +412,7 @@ void Win32NativeRender::keepImage(RXHANDLE dc, int32_t width, int32_t height) {
     if (imageWidth < 1 || imageHeight < 1) return;
     keptContext_ = RXCall<RXDc::CreateCompatibleDC>(dc);
     if (!keptContext_) return;
-    RXCall<RXDc::SetMapMode>(keptContext_, int{kTextMode});
+    RXCall<RXDc::SetMapMode>(keptContext_, int{MM_TEXT});
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = imageWidth;
@@ -441,7 +429,7 @@ void Win32NativeRender::keepImage(RXHANDLE dc, int32_t width, int32_t height) {
     }
     RXCall<RXDc::SelectObject>(keptContext_, static_cast<HGDIOBJ>(keptBitmap_));
     RXCall<RXDc::BitBlt>(keptContext_, 0, 0, int{width}, int{height}, dc, int{origin.x}, int{origin.y},
-                         kSourceCopy);
+                         SRCCOPY);
 }
 
 }  // namespace kes

@@ -81,6 +81,8 @@ void ChunkerReader::appendItemId(uint32_t id, String& text) {
     text.append(' ');
 }
 
+// A run's lists stay locked for as long as the reader stands in the run, past any one call, so
+// they are locked here and unlocked in unloadRun rather than through a LockedRange.
 void ChunkerReader::lockSlot(ListSlot& slot) {
     CHRunInfo info{};
     const uint32_t result = CHGetRunInfo(store_, run_, slot.list, &info);
