@@ -76,7 +76,10 @@ std::string draw(SampleDocument& document, const std::string& name, const Render
     const ViewSettings settings = viewSettingsOf(options);
     std::string detail;
     try {
-        Viewer viewer(library.entry(), document.store(), options.width, options.height, settings);
+        // Into a picture of the viewer's own: a window larger than the screen shows only its part on
+        // the screen.
+        Viewer viewer(library.entry(), document.store(), options.width, options.height, settings,
+                      DrawTarget::Picture);
         document.openIn(viewer, uint16_t(options.section));
         return drawInto(viewer, settings, name, path, blank);
     } catch (const std::exception& error) {

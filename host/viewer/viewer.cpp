@@ -43,13 +43,15 @@ void writeOption(void* out, uint32_t size, const Value& value) {
 
 }  // namespace
 
-Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings)
+Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings,
+               DrawTarget target)
     : entry_(entry),
       store_(store),
       width_(width),
       height_(height),
       settings_(settings),
-      context_(std::make_unique<DUContext>()) {
+      context_(std::make_unique<DUContext>()),
+      target_(target) {
     if (!entry_) throw std::invalid_argument("no engine entry");
     registerClass(kViewerClass, DefWindowProcA);
     registerClass(kNavigationClass, navigationProc);
@@ -66,11 +68,13 @@ Viewer::Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSett
     referenceDc_ = CreateCompatibleDC(nullptr);
     referenceHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, referenceDc_);
     picture_ = std::make_unique<DibSurface>(width_, height_);
+    if (target_ == DrawTarget::Picture)
+        pictureHandle_ = RXCallOutput<RXOutput::WrapDeviceContext>(device_, picture_->dc());
 
     context_->fontCache = &fontCache_;
     context_->outputDevice = device_;
-    // No output context of the viewer's own: the engine draws through the window's context.
-    context_->outputContext = nullptr;
+    // Without an output context of the viewer's own, the engine draws through the window's context.
+    context_->outputContext = pictureHandle_;
     context_->referenceContext = referenceHandle_;
 
     DisplayRecord& r = display_.record;
@@ -105,6 +109,7 @@ Viewer::~Viewer() {
         HeapFree(GetProcessHeap(), 0, r.sectionTable);
         r.sectionTable = r.sectionTableCopy = nullptr;
     }
+    if (pictureHandle_) SPDestroyHandle(pictureHandle_);
     picture_.reset();
     SPDestroyHandle(referenceHandle_);
     SPDestroyHandle(navigationHandle_);
@@ -117,6 +122,7 @@ Viewer::~Viewer() {
 
 void Viewer::copyWindow() const {
     GdiFlush();
+    if (target_ == DrawTarget::Picture) return;
     const HDC window = GetDC(window_);
     if (!window) return;
     BitBlt(picture_->dc(), 0, 0, width_, height_, window, 0, 0, SRCCOPY);

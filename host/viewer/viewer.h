@@ -5,9 +5,10 @@
 // block, font cache and host block, an output device, the window that the engine paints for (an
 // in-memory window of the platform, which the engine paints through the window's own context), the
 // window that receives the engine's navigation messages, and a bitmap into which what the window
-// shows is copied to be read back. It answers the engine's
-// option questions from its settings, keeps a log of what the engine told it, draws text-frame contents and
-// picture fills when asked, and changes sections by replacing the engine, as the engine expects of its host.
+// shows is copied to be read back (or into which the engine paints, for an area of any size). It
+// answers the engine's option questions from its settings, keeps a log of what the engine told it,
+// draws text-frame contents and picture fills when asked, and changes sections by replacing the
+// engine, as the engine expects of its host.
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,16 @@ struct HostEvent {
     bool operator==(const HostEvent&) const = default;
 };
 
+/// Where the engine paints the viewer's client area.
+enum class DrawTarget : uint8_t {
+    /// Through the window's own context, as a viewer on the screen is painted. A window that reaches
+    /// beyond the screen shows only what lies on the screen.
+    Window,
+    /// Into the viewer's picture, a bitmap as large as the client area, which the engine is given as
+    /// its output context: the whole area is drawn whatever the size of the screen.
+    Picture,
+};
+
 /// When the viewer replaces the engine for another section.
 enum class SectionChange : uint8_t {
     /// Inside the notification that asks for it, as a viewer does when it acts at once.
@@ -67,7 +78,8 @@ class Viewer {
   public:
     /// A viewer of the sections of store in a client area of width by height pixels. No engine
     /// exists until open.
-    Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings = {});
+    Viewer(EngineEntry entry, CHSTORE store, int width, int height, ViewSettings settings = {},
+           DrawTarget target = DrawTarget::Window);
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -166,7 +178,7 @@ class Viewer {
     uint32_t startItemOf(uint16_t section) const;
     uint32_t runsOf(uint16_t section) const;
     void optionChanged(OptionId id);
-    /// Copies what the window shows into the picture.
+    /// Brings the picture up to date with what the client area shows.
     void copyWindow() const;
 
     EngineEntry entry_;
@@ -186,7 +198,10 @@ class Viewer {
     void* windowHandle_ = nullptr;
     void* navigationHandle_ = nullptr;
     void* referenceHandle_ = nullptr;
-    /// What the window shows, copied out to be read back.
+    DrawTarget target_;
+    /// The picture's context wrapped for the engine, when the engine paints into the picture.
+    void* pictureHandle_ = nullptr;
+    /// What the client area shows: copied out of the window, or painted here by the engine.
     std::unique_ptr<DibSurface> picture_;
     std::vector<HostEvent> events_;
     uint32_t contentFailures_ = 0;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "figeng/version.h"
 #include "samples/rendering.h"
 #include "samples/samples.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -92,6 +96,70 @@ TEST(FigviewRender, DrawsAStoredMetafileSampleAndCopiesItAgain) {
     options.section = 1;
     EXPECT_EQ(figeng::host::renderSample(*weather, options, png).problem,
               "metafile-weather has 1 section; section 2 is not one of them");
+}
+
+TEST(FigviewRender, DrawsAPageLargerThanTheScreenWhole) {
+    // Three times the gallery's size each way: its bottom-right quarter lies beyond any screen that
+    // the tests run on, and the whole page must still come out as it does at the gallery's size.
+    const figeng::host::Sample* plan = figeng::host::findSample("drawing-floor-plan");
+    ASSERT_NE(plan, nullptr);
+    const std::string small = std::string(FIGENG_BINARY_DIR) + "/figview-test-plan-small.png";
+    const std::string large = std::string(FIGENG_BINARY_DIR) + "/figview-test-plan-large.png";
+    constexpr int kScale = 3;
+    figeng::host::RenderOptions options;
+    ASSERT_EQ(figeng::host::renderSample(*plan, options, small).problem, "");
+    options.width *= kScale;
+    options.height *= kScale;
+    ASSERT_EQ(figeng::host::renderSample(*plan, options, large).problem, "");
+    const std::optional<figeng_test::Picture> s = figeng_test::readPng(small);
+    const std::optional<figeng_test::Picture> l = figeng_test::readPng(large);
+    ASSERT_TRUE(s && l);
+    ASSERT_EQ(std::pair(l->width, l->height), std::pair(s->width * kScale, s->height * kScale));
+
+    // The page ends in the engine's grey surround at the far corner, not in untouched black.
+    const uint8_t* corner = l->at(l->width - 2, l->height - 2);
+    EXPECT_EQ(std::vector<int>(corner, corner + 3), std::vector<int>({0x40, 0x40, 0x40}));
+
+    // Cell by cell over the page, the large page averages to the small one: the same page, only
+    // larger. The surround keeps its width in pixels, so each picture's page is found first; hatches
+    // and pens keep theirs too, so a cell's shade may move a little, never by half.
+    const auto pageOf = [](const figeng_test::Picture& p) {
+        const auto grey = [&](int x, int y) {
+            const uint8_t* px = p.at(x, y);
+            return px[0] == 0x40 && px[1] == 0x40 && px[2] == 0x40;
+        };
+        std::array<int, 4> box{0, 0, p.width, p.height};  // left, top, right, bottom
+        while (box[0] < p.width / 2 && grey(box[0], p.height / 2)) ++box[0];
+        while (box[1] < p.height / 2 && grey(p.width / 2, box[1])) ++box[1];
+        while (box[2] > p.width / 2 && grey(box[2] - 1, p.height / 2)) --box[2];
+        while (box[3] > p.height / 2 && grey(p.width / 2, box[3] - 1)) --box[3];
+        return box;
+    };
+    const auto average = [](const figeng_test::Picture& p, const std::array<int, 4>& page, int column,
+                            int row, int columns, int rows, int channel) {
+        const int x0 = page[0] + (page[2] - page[0]) * column / columns;
+        const int x1 = page[0] + (page[2] - page[0]) * (column + 1) / columns;
+        const int y0 = page[1] + (page[3] - page[1]) * row / rows;
+        const int y1 = page[1] + (page[3] - page[1]) * (row + 1) / rows;
+        long sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) sum += p.at(x, y)[channel];
+        return int(sum / std::max(1L, long(x1 - x0) * (y1 - y0)));
+    };
+    const std::array<int, 4> smallPage = pageOf(*s), largePage = pageOf(*l);
+    constexpr int kColumns = 40, kRows = 30;
+    int cells = 0, differing = 0;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            int worst = 0;
+            for (int channel = 0; channel < 3; ++channel)
+                worst =
+                    std::max(worst, std::abs(average(*s, smallPage, column, row, kColumns, kRows, channel) -
+                                             average(*l, largePage, column, row, kColumns, kRows, channel)));
+            ++cells;
+            differing += worst > 64;
+        }
+    EXPECT_LE(differing, cells / 20) << differing << " of " << cells << " cells differ";
 }
 
 TEST(FigviewRender, SaysInOneLineWhenAMetafileFileCannotBePlayed) {
