@@ -107,7 +107,7 @@ void VectToSimpleAdapter::clipWithFigures(const kes::Symbol& figures, uint32_t c
         if (throughAdapter) {
             clipPolygon(points, figures.pointCount(), combineMode, fillMode, xf);
         } else {
-            sink().clipPolygon(points, figures.pointCount(), combineMode, fillMode);
+            sink().clipPolygon(kes::pointSpan(points, figures.pointCount()), combineMode, fillMode);
         }
     } else if (throughAdapter) {
         clipPolyPolygon(points, figures.figureSizes(), figures.figureCount(), combineMode, fillMode, xf);
@@ -141,7 +141,7 @@ void VectToSimpleAdapter::clipPolygon(const POINT* points, int32_t n, uint32_t c
                                       const TransformedObject* xf) {
     if (points == nullptr || n < 0) n = 0;
     if (const TransformStack* stack = transforming(xf)) points = mapIntoScratch(points, n, *stack);
-    sink().clipPolygon(points, n, combineMode, fillMode);
+    sink().clipPolygon(kes::pointSpan(points, n), combineMode, fillMode);
 }
 
 void VectToSimpleAdapter::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,

@@ -69,7 +69,7 @@ const POINT* VectToSimpleAdapter::hotspotPoints(const POINT* points, int32_t& n,
 void VectToSimpleAdapter::tooltipHotspot(const POINT* points, int32_t n, const char16_t* text,
                                          uint32_t length, const TransformedObject* xf) {
     const POINT* mapped = hotspotPoints(points, n, xf);
-    sink().addTooltipHotspot(mapped, n, text, length);
+    sink().addTooltipHotspot(kes::pointSpan(mapped, n), text, length);
 }
 
 void VectToSimpleAdapter::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -82,7 +82,7 @@ void VectToSimpleAdapter::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2,
 void VectToSimpleAdapter::borderHotspot(const POINT* points, int32_t n, const kes::Pen* pen,
                                         const TransformedObject* xf) {
     const POINT* mapped = hotspotPoints(points, n, xf);
-    sink().addBorderHotspot(mapped, n, pen);
+    sink().addBorderHotspot(kes::pointSpan(mapped, n), pen);
 }
 
 void VectToSimpleAdapter::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -95,7 +95,7 @@ void VectToSimpleAdapter::markerHotspot(const POINT* points, int32_t n, int32_t 
                                         uint32_t markerKind, uint32_t colour, const TransformedObject* xf) {
     const POINT* mapped = hotspotPoints(points, n, xf);
     if (const TransformStack* stack = transforming(xf)) stack->apply(x, y);
-    sink().addMarkerHotspot(mapped, n, x, y, markerKind, colour);
+    sink().addMarkerHotspot(kes::pointSpan(mapped, n), x, y, markerKind, colour);
 }
 
 void VectToSimpleAdapter::markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x,

@@ -57,7 +57,7 @@ void VectToSimpleAdapter::polyline(const POINT* points, int32_t n, const Pen* pe
         collecting().usePen(pen);
         collecting().addPoints(points, n);
     } else {
-        sink().drawPolyline(points, n, pen);
+        sink().drawPolyline(kes::pointSpan(points, n), pen);
     }
 }
 
@@ -73,7 +73,7 @@ void VectToSimpleAdapter::polygon(const POINT* points, int32_t n, const Pen* pen
         collectStyle(pen, brush);
         collecting().addPoints(points, n);
     } else {
-        sink().drawPolygon(points, n, pen, brush);
+        sink().drawPolygon(kes::pointSpan(points, n), pen, brush);
     }
 }
 

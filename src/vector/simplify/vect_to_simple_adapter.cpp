@@ -36,8 +36,8 @@ class NullSimpleVect final : public kes::KSSimpleVect {
     void drawChord(const VArc&, const Pen*, const Brush*) override {}
     void drawCircle(int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
-    void drawPolyline(const POINT*, int32_t, const Pen*) override {}
-    void drawPolygon(const POINT*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyline(std::span<const POINT>, const Pen*) override {}
+    void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
     void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
@@ -45,15 +45,15 @@ class NullSimpleVect final : public kes::KSSimpleVect {
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
     void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
-    void clipPolygon(const POINT*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     kes::Symbol* defineSymbol(const kes::Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(const POINT*, int32_t, const char16_t*, uint32_t) override {}
-    void addBorderHotspot(const POINT*, int32_t, const Pen*) override {}
-    void addMarkerHotspot(const POINT*, int32_t, int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addAnnotationHotspot(const POINT*, int32_t, const RECT*, uint16_t) override {}
-    void addTextFrameHotspot(const POINT*, int32_t, const RECT*, const RECT*) override {}
+    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
+    void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
+    void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}
+    void addTextFrameHotspot(std::span<const POINT>, const RECT*, const RECT*) override {}
 };
 
 }  // namespace
@@ -227,7 +227,7 @@ void VectToSimpleAdapter::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t 
             collectStyle(pen, fill);
             collecting().addPoints(corners.data(), 4);
         } else {
-            sink().drawPolygon(corners.data(), 4, pen, fill);
+            sink().drawPolygon(corners, pen, fill);
         }
         return;
     }
