@@ -120,6 +120,12 @@ POINT* VectToSimpleAdapter::mapIntoScratch(const POINT* points, int32_t n, const
     return mapped;
 }
 
+std::span<const POINT> VectToSimpleAdapter::mapIntoScratch(std::span<const POINT> points,
+                                                           const TransformStack& xf) {
+    const int32_t n = countOf(points);
+    return kes::pointSpan(mapIntoScratch(points.data(), n, xf), n);
+}
+
 void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
     if (xf != nullptr) {
         const std::span<POINT> points = kes::pointSpan(scratch_.points(), scratch_.pointCount());
@@ -129,7 +135,7 @@ void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
 
 void VectToSimpleAdapter::fillScratchPolygon(const Pen* pen, const Brush* brush, const TransformStack* xf) {
     mapScratch(xf);
-    polygon(scratch_.points(), scratch_.pointCount(), pen, brush, nullptr);
+    polygon(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, brush, nullptr);
 }
 
 template <typename AddOutline, typename Forward>
@@ -271,7 +277,7 @@ void VectToSimpleAdapter::arc(const VArc& arc, const Pen* pen, const Transformed
         scratch_.reset();
         scratch_.addArc(arc, detail_.arcSegments);
         mapScratch(stack);
-        polyline(scratch_.points(), scratch_.pointCount(), pen, nullptr);
+        polyline(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, nullptr);
     } else if (current_ != nullptr) {
         collecting().usePen(pen);
         collecting().addArc(arc, detail_.arcSegments);
