@@ -269,9 +269,9 @@ class TrivialSmartArt final : public KSSmartArt {
     void endColorStyle() override {}
     void addStyleLabel(int32_t, const Style*) override {}
 
-    void setAlgorithmParam(int32_t, const char16_t*, int32_t) override {}
-    void setName(const char16_t*, int32_t) override {}
-    void setStyleLabel(const char16_t*, int32_t) override {}
+    void setAlgorithmParam(int32_t, std::u16string_view) override {}
+    void setName(std::u16string_view) override {}
+    void setStyleLabel(std::u16string_view) override {}
     void addAxis(int32_t) override {}
     void addPointType(int32_t) override {}
     void addCount(int32_t) override {}
@@ -290,9 +290,9 @@ class TrivialSmartArt final : public KSSmartArt {
     void setIfValueAnimLevel(int32_t) override {}
     void setValue(float) override {}
     void setFor(int32_t) override {}
-    void setForName(const char16_t*, int32_t) override {}
+    void setForName(std::u16string_view) override {}
     void setRefFor(int32_t) override {}
-    void setRefForName(const char16_t*, int32_t) override {}
+    void setRefForName(std::u16string_view) override {}
     void setRefPointType(int32_t) override {}
     void setRefType(int32_t) override {}
     void setType(int32_t) override {}
@@ -307,7 +307,7 @@ class TrivialSmartArt final : public KSSmartArt {
     void setPresentationInt1(int32_t) override {}
     void setPresentationStyleLabelId(int32_t) override {}
     void setPresentationAssocId(int32_t) override {}
-    void setPresentationName(const char16_t*, int32_t) override {}
+    void setPresentationName(std::u16string_view) override {}
     void setPresentationInt4(int32_t) override {}
     void setPresentationInt5(int32_t) override {}
     void setPresentationCustomValues(const PresentationCustomRecord*) override {}
