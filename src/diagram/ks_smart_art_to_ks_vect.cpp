@@ -368,30 +368,24 @@ void KSSmartArtToKSVect::addStyleLabel(int32_t styleLabelId, const kes::Style* s
     if (style != nullptr) label.copyFrom(*style, false);
 }
 
-namespace {
+namespace {}  // namespace
 
-std::u16string textOf(const char16_t* text, int32_t length) {
-    return text != nullptr && length > 0 ? std::u16string(text, static_cast<size_t>(length))
-                                         : std::u16string();
-}
-
-}  // namespace
-
-void KSSmartArtToKSVect::setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) {
+void KSSmartArtToKSVect::setAlgorithmParam(int32_t paramId, std::u16string_view text) {
     if (algorithm_ == nullptr) refuseMissing();
-    const kes::WString wide = text != nullptr && length > 0 ? kes::WString(text, 0, length) : kes::WString();
+    const kes::WString wide =
+        text.empty() ? kes::WString() : kes::WString(text.data(), 0, static_cast<int32_t>(text.size()));
     algorithm_->setParam(static_cast<uint32_t>(paramId), wide.toNarrow().data());
 }
 
-void KSSmartArtToKSVect::setName(const char16_t* text, int32_t length) {
+void KSSmartArtToKSVect::setName(std::u16string_view text) {
     if (current_ == nullptr) refuseMissing();
-    current_->setName(textOf(text, length));
+    current_->setName(std::u16string(text));
 }
 
-void KSSmartArtToKSVect::setStyleLabel(const char16_t* text, int32_t length) {
+void KSSmartArtToKSVect::setStyleLabel(std::u16string_view text) {
     auto* node = dynamic_cast<LayoutNode*>(current_);
     if (node == nullptr) refuseMissing();
-    node->styleLabelName = textOf(text, length);
+    node->styleLabelName = std::u16string(text);
 }
 
 void KSSmartArtToKSVect::addAxis(int32_t axis) { openLists().axes.push_back(axis); }
@@ -472,9 +466,9 @@ void KSSmartArtToKSVect::setFor(int32_t relation) {
     (constraint_ != nullptr ? constraint_->forAxis : rule_->forAxis) = relation;
 }
 
-void KSSmartArtToKSVect::setForName(const char16_t* text, int32_t length) {
+void KSSmartArtToKSVect::setForName(std::u16string_view text) {
     requireConstraintOrRule();
-    (constraint_ != nullptr ? constraint_->forName : rule_->forName) = textOf(text, length);
+    (constraint_ != nullptr ? constraint_->forName : rule_->forName) = std::u16string(text);
 }
 
 namespace {
@@ -487,8 +481,8 @@ LayoutConstraint& openConstraint(LayoutConstraint* constraint) {
 }  // namespace
 
 void KSSmartArtToKSVect::setRefFor(int32_t relation) { openConstraint(constraint_).refForAxis = relation; }
-void KSSmartArtToKSVect::setRefForName(const char16_t* text, int32_t length) {
-    openConstraint(constraint_).refForName = textOf(text, length);
+void KSSmartArtToKSVect::setRefForName(std::u16string_view text) {
+    openConstraint(constraint_).refForName = std::u16string(text);
 }
 void KSSmartArtToKSVect::setRefPointType(int32_t pointType) {
     openConstraint(constraint_).refPointType = pointType;
@@ -543,10 +537,9 @@ void KSSmartArtToKSVect::setPresentationStyleLabelId(int32_t id) {
 void KSSmartArtToKSVect::setPresentationAssocId(int32_t modelId) {
     openDiagram().openPresentation().presentedId = static_cast<uint32_t>(modelId);
 }
-void KSSmartArtToKSVect::setPresentationName(const char16_t* text, int32_t length) {
+void KSSmartArtToKSVect::setPresentationName(std::u16string_view text) {
     PresentationNode& p = openDiagram().openPresentation();
-    p.nodeName =
-        text != nullptr && length > 0 ? std::u16string(text, static_cast<size_t>(length)) : std::u16string();
+    p.nodeName = std::u16string(text);
 }
 void KSSmartArtToKSVect::setPresentationInt4(int32_t) { openDiagram().openPresentation(); }
 void KSSmartArtToKSVect::setPresentationInt5(int32_t) { openDiagram().openPresentation(); }

@@ -96,9 +96,9 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     void setLineColorList(int32_t method, const kes::Palette* colors) override;
     void endColorStyle() override;
     void addStyleLabel(int32_t styleLabelId, const kes::Style* style) override;
-    void setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) override;
-    void setName(const char16_t* text, int32_t length) override;
-    void setStyleLabel(const char16_t* text, int32_t length) override;
+    void setAlgorithmParam(int32_t paramId, std::u16string_view text) override;
+    void setName(std::u16string_view text) override;
+    void setStyleLabel(std::u16string_view text) override;
     void addAxis(int32_t axis) override;
     void addPointType(int32_t pointType) override;
     void addCount(int32_t count) override;
@@ -117,9 +117,9 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     void setIfValueAnimLevel(int32_t value) override;
     void setValue(float value) override;
     void setFor(int32_t relation) override;
-    void setForName(const char16_t* text, int32_t length) override;
+    void setForName(std::u16string_view text) override;
     void setRefFor(int32_t relation) override;
-    void setRefForName(const char16_t* text, int32_t length) override;
+    void setRefForName(std::u16string_view text) override;
     void setRefPointType(int32_t pointType) override;
     void setRefType(int32_t type) override;
     void setType(int32_t type) override;
@@ -132,7 +132,7 @@ class KSSmartArtToKSVect final : public kes::Component, public kes::KSSmartArt {
     void setPresentationInt1(int32_t value) override;
     void setPresentationStyleLabelId(int32_t id) override;
     void setPresentationAssocId(int32_t modelId) override;
-    void setPresentationName(const char16_t* text, int32_t length) override;
+    void setPresentationName(std::u16string_view text) override;
     void setPresentationInt4(int32_t value) override;
     void setPresentationInt5(int32_t value) override;
     void setPresentationCustomValues(const kes::PresentationCustomRecord* record) override;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kes {
 
@@ -172,10 +173,10 @@ class KSSmartArt {
 
     // Attributes of the open elements.
 
-    virtual void setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) = 0;
-    virtual void setName(const char16_t* text, int32_t length) = 0;
+    virtual void setAlgorithmParam(int32_t paramId, std::u16string_view text) = 0;
+    virtual void setName(std::u16string_view text) = 0;
     /// Accepted on a layout node and ignored: style labels go by the node record's ids.
-    virtual void setStyleLabel(const char16_t* text, int32_t length) = 0;
+    virtual void setStyleLabel(std::u16string_view text) = 0;
     virtual void addAxis(int32_t axis) = 0;
     virtual void addPointType(int32_t pointType) = 0;
     virtual void addCount(int32_t count) = 0;
@@ -197,9 +198,9 @@ class KSSmartArt {
     virtual void setIfValueAnimLevel(int32_t value) = 0;
     virtual void setValue(float value) = 0;
     virtual void setFor(int32_t relation) = 0;
-    virtual void setForName(const char16_t* text, int32_t length) = 0;
+    virtual void setForName(std::u16string_view text) = 0;
     virtual void setRefFor(int32_t relation) = 0;
-    virtual void setRefForName(const char16_t* text, int32_t length) = 0;
+    virtual void setRefForName(std::u16string_view text) = 0;
     virtual void setRefPointType(int32_t pointType) = 0;
     virtual void setRefType(int32_t type) = 0;
     virtual void setType(int32_t type) = 0;
@@ -222,7 +223,7 @@ class KSSmartArt {
     /// The model id of the point that this one presents.
     virtual void setPresentationAssocId(int32_t modelId) = 0;
     /// The render node that the custom values apply to.
-    virtual void setPresentationName(const char16_t* text, int32_t length) = 0;
+    virtual void setPresentationName(std::u16string_view text) = 0;
     /// Ignored.
     virtual void setPresentationInt4(int32_t value) = 0;
     /// Ignored.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/error/exception.h"
+#include "foundation/values/rect.h"
 #include "scene3d/scene3d.h"
 #include "scene3d/style3d.h"
 #include "vector/ks_vect.h"
@@ -23,7 +24,7 @@ void drawLitPolygon(const Figure3D& face, const TransformStack* stack, KSVect* o
     if (n <= 0) return;
     std::vector<POINT> points(static_cast<size_t>(n));
     face.mapVertexPoints(stack, points.data());
-    out->polygon(points.data(), n, face.style->getLitPen(face.diffuse, face.specular),
+    out->polygon(kes::pointSpan(points.data(), n), face.style->getLitPen(face.diffuse, face.specular),
                  face.style->getLitBrush(face.diffuse, face.specular), nullptr);
 }
 
@@ -126,14 +127,14 @@ void Triangle3D::draw(const TransformStack* stack, KSVect* out, const TransformS
     const uint32_t mask = scene()->outlineOverride ? 0 : edgeHide;
     const auto hidden = [mask](TriangleEdge edge) { return (mask & static_cast<uint32_t>(edge)) != 0; };
     if (mask == static_cast<uint32_t>(TriangleEdge::All)) {
-        out->polygon(p, 3, nullptr, brush, nullptr);
+        out->polygon(kes::pointSpan(p, 3), nullptr, brush, nullptr);
     } else if (pen != nullptr && mask != 0) {
-        out->polygon(p, 3, nullptr, brush, nullptr);
+        out->polygon(kes::pointSpan(p, 3), nullptr, brush, nullptr);
         if (!hidden(TriangleEdge::First)) out->line(p[0].x, p[0].y, p[1].x, p[1].y, pen, nullptr);
         if (!hidden(TriangleEdge::Second)) out->line(p[1].x, p[1].y, p[2].x, p[2].y, pen, nullptr);
         if (!hidden(TriangleEdge::Third)) out->line(p[2].x, p[2].y, p[0].x, p[0].y, pen, nullptr);
     } else {
-        out->polygon(p, 3, pen, brush, nullptr);
+        out->polygon(kes::pointSpan(p, 3), pen, brush, nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 // markers and hotspots.
 
 #include <cstdint>
+#include <span>
 
 #include "win32/win32.h"
 
@@ -50,9 +51,9 @@ class KSSimpleVect {
     // Point lists.
 
     /// A null pen draws nothing.
-    virtual void drawPolyline(const POINT* points, int32_t n, const Pen* pen) = 0;
-    /// Closed; n may be 0.
-    virtual void drawPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush) = 0;
+    virtual void drawPolyline(std::span<const POINT> points, const Pen* pen) = 0;
+    /// Closed; the list may be empty.
+    virtual void drawPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush) = 0;
     /// nPolygons figures, their points consecutive, counts[i] points each, filled as one shape.
     virtual void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
                                  const Pen* pen, const Brush* brush) = 0;
@@ -74,7 +75,7 @@ class KSSimpleVect {
 
     virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
                                  uint32_t combineMode, uint32_t fillMode) = 0;
-    virtual void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode) = 0;
+    virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) = 0;
     /// Back to the clip that the output had before the first clip call; nothing without one.
     virtual void resetClip() = 0;
 
@@ -90,18 +91,17 @@ class KSSimpleVect {
     // points raises ERROR_INVALID_STATE.
 
     /// The text is UTF-16, length in 16-bit units.
-    virtual void addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length) = 0;
+    virtual void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) = 0;
     /// A null pen adds nothing.
-    virtual void addBorderHotspot(const POINT* points, int32_t n, const Pen* pen) = 0;
+    virtual void addBorderHotspot(std::span<const POINT> points, const Pen* pen) = 0;
     /// The marker at (x, y) that the hotspot highlights.
-    virtual void addMarkerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    virtual void addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                                   uint32_t colour) = 0;
     /// The host's annotation rectangle and annotation id.
-    virtual void addAnnotationHotspot(const POINT* points, int32_t n, const RECT* annotation,
-                                      uint16_t id) = 0;
+    virtual void addAnnotationHotspot(std::span<const POINT> points, const RECT* annotation, uint16_t id) = 0;
     /// A text frame's first and last text position (item id and offset), in the two rectangles
     /// that the display-utilities library gives for the frame.
-    virtual void addTextFrameHotspot(const POINT* points, int32_t n, const RECT* first, const RECT* last) = 0;
+    virtual void addTextFrameHotspot(std::span<const POINT> points, const RECT* first, const RECT* last) = 0;
 };
 
 }  // namespace kes

@@ -2,6 +2,7 @@
 // The vector drawing vocabulary that every producer of drawing speaks to the stage after it.
 
 #include <cstdint>
+#include <span>
 
 #include "win32/win32.h"
 
@@ -90,36 +91,35 @@ class KSVect {
     // further one; a quadratic chain 0-2 and then two more. The `To` forms start at the position.
 
     /// At least 4 points.
-    virtual void polyBezier(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) = 0;
+    virtual void polyBezier(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) = 0;
     /// At least 3 points.
-    virtual void polyBezierTo(const POINT* points, int32_t n, const Pen* pen,
-                              const TransformedObject* xf) = 0;
+    virtual void polyBezierTo(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) = 0;
     /// At least 4 points.
-    virtual void polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    virtual void polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                    const TransformedObject* xf) = 0;
     virtual void bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, bool rel,
                           const Pen* pen, const TransformedObject* xf) = 0;
     /// At least 3 points.
-    virtual void polyQuadBezier(const POINT* points, int32_t n, const Pen* pen,
+    virtual void polyQuadBezier(std::span<const POINT> points, const Pen* pen,
                                 const TransformedObject* xf) = 0;
     /// At least 2 points.
-    virtual void polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+    virtual void polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                                   const TransformedObject* xf) = 0;
     /// At least 3 points.
-    virtual void polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    virtual void polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                        const TransformedObject* xf) = 0;
     virtual void quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const Pen* pen,
                               const TransformedObject* xf) = 0;
 
     // Point lists.
 
-    virtual void polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) = 0;
-    virtual void polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+    virtual void polyline(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) = 0;
+    virtual void polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                             const TransformedObject* xf) = 0;
-    virtual void polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    virtual void polygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                          const TransformedObject* xf) = 0;
     /// A polygon whose first vertex is the position.
-    virtual void polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+    virtual void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) = 0;
     /// Several polygons, their points consecutive, counts[i] points each, filled together.
     virtual void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
@@ -144,7 +144,7 @@ class KSVect {
 
     virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
                                  uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) = 0;
-    virtual void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+    virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                              const TransformedObject* xf) = 0;
     /// Restores the clip region.
     virtual void resetClip() = 0;
@@ -186,15 +186,15 @@ class KSVect {
 
     // Hotspots and text labels. Tooltip texts are UTF-16, length in 16-bit units.
 
-    virtual void tooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length,
+    virtual void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
                                 const TransformedObject* xf) = 0;
     virtual void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
                                     uint32_t length, const TransformedObject* xf) = 0;
-    virtual void borderHotspot(const POINT* points, int32_t n, const Pen* pen,
+    virtual void borderHotspot(std::span<const POINT> points, const Pen* pen,
                                const TransformedObject* xf) = 0;
     virtual void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                                    const TransformedObject* xf) = 0;
-    virtual void markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    virtual void markerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                                uint32_t colour, const TransformedObject* xf) = 0;
     virtual void markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,
                                    uint32_t markerKind, uint32_t colour, const TransformedObject* xf) = 0;

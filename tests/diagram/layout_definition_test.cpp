@@ -136,7 +136,7 @@ TEST(LayoutStream, BracketsAndTheirStateChecks) {
     EXPECT_EQ(errorOf([&] { s.d.endLayoutDef(); }), kes::ERROR_INVALID_STATE);
     s.openRoot();
     EXPECT_EQ(errorOf([&] { s.d.beginLayoutDef(1, 2, 3, 4, nullptr); }), kes::ERROR_INVALID_STATE);
-    s.d.setName(u"rootNode", 8);
+    s.d.setName(u"rootNode");
     s.d.beginChoose();
     EXPECT_EQ(errorOf([&] { s.d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);  // a choose carries none
     s.d.beginIf();
@@ -155,7 +155,7 @@ TEST(LayoutStream, BracketsAndTheirStateChecks) {
     s.d.endLayoutNode();
     EXPECT_EQ(errorOf([&] { s.d.beginChoose(); }),
               kes::ERROR_INVALID_STATE);  // the root is closed: nothing is open
-    EXPECT_EQ(errorOf([&] { s.d.setName(u"x", 1); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(errorOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
 
     const LayoutNode& root = s.root();
     EXPECT_EQ(root.name(), u"rootNode");
@@ -251,8 +251,8 @@ TEST(LayoutStream, ShapeBracketsAndTheirPendingAttributes) {
     EXPECT_FALSE(shape.adjust[0].present);
 
     s.d.beginAlgorithm(10);
-    s.d.setAlgorithmParam(300, u"", 0);
-    s.d.setAlgorithmParam(301, u"tLx", 2);
+    s.d.setAlgorithmParam(300, u"");
+    s.d.setAlgorithmParam(301, std::u16string_view(u"tLx", 2));
     EXPECT_STREQ(s.root().algorithm()->param(300), "");
     EXPECT_STREQ(s.root().algorithm()->param(301), "tL");
 }
@@ -300,5 +300,5 @@ TEST(LayoutStream, EndDiagramAndANewRenderingLeaveTheStageIdle) {
     s.component->beginExecute(true);
     EXPECT_EQ(s.stage().dataDiagram(), nullptr);
     EXPECT_EQ(s.stage().layoutDiagram(), nullptr);
-    EXPECT_EQ(errorOf([&] { s.d.setName(u"x", 1); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(errorOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
 }

@@ -119,7 +119,7 @@ TEST(SingleShape, DiagramsAreRefusedWhileNoneIsOpen) {
     EXPECT_EQ(errorOf([&] { d.endDiagram(); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(errorOf([&] { d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(errorOf([&] { d.endShape(); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { d.setName(u"x", 1); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(errorOf([&] { d.setName(u"x"); }), kes::ERROR_CONNECTION);
     EXPECT_EQ(errorOf([&] { d.setValue(1.0f); }), kes::ERROR_CONNECTION);
     EXPECT_EQ(errorOf([&] { d.setPresentationAssocId(3); }), kes::ERROR_INVALID_STATE);
     // The shape attributes wait for a shape element and are never refused.
@@ -154,7 +154,7 @@ TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
     d.shape(819, &record, nullptr, nullptr);
     EXPECT_EQ(errorOf([&] { d.shape(819, &record, nullptr, nullptr); }), kes::ERROR_CONNECTION);
     d.setPresentationAssocId(10);
-    d.setPresentationName(u"textNode", 8);
+    d.setPresentationName(u"textNode");
     kes::PresentationCustomRecord custom{};
     custom.mask = kes::PresentationCustom::Angle | kes::PresentationCustom::HeightScale;
     custom.angle = -5999;

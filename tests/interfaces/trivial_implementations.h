@@ -53,8 +53,8 @@ class TrivialSimpleVect final : public KSSimpleVect {
     void drawChord(const VArc&, const Pen*, const Brush*) override {}
     void drawCircle(int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
-    void drawPolyline(const POINT*, int32_t, const Pen*) override {}
-    void drawPolygon(const POINT*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyline(std::span<const POINT>, const Pen*) override {}
+    void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
     void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
@@ -62,15 +62,15 @@ class TrivialSimpleVect final : public KSSimpleVect {
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
     void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
-    void clipPolygon(const POINT*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     Symbol* defineSymbol(const Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(const POINT*, int32_t, const char16_t*, uint32_t) override {}
-    void addBorderHotspot(const POINT*, int32_t, const Pen*) override {}
-    void addMarkerHotspot(const POINT*, int32_t, int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addAnnotationHotspot(const POINT*, int32_t, const RECT*, uint16_t) override {}
-    void addTextFrameHotspot(const POINT*, int32_t, const RECT*, const RECT*) override {}
+    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
+    void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
+    void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}
+    void addTextFrameHotspot(std::span<const POINT>, const RECT*, const RECT*) override {}
 
   private:
     DestructionProbe probe_;
@@ -269,9 +269,9 @@ class TrivialSmartArt final : public KSSmartArt {
     void endColorStyle() override {}
     void addStyleLabel(int32_t, const Style*) override {}
 
-    void setAlgorithmParam(int32_t, const char16_t*, int32_t) override {}
-    void setName(const char16_t*, int32_t) override {}
-    void setStyleLabel(const char16_t*, int32_t) override {}
+    void setAlgorithmParam(int32_t, std::u16string_view) override {}
+    void setName(std::u16string_view) override {}
+    void setStyleLabel(std::u16string_view) override {}
     void addAxis(int32_t) override {}
     void addPointType(int32_t) override {}
     void addCount(int32_t) override {}
@@ -290,9 +290,9 @@ class TrivialSmartArt final : public KSSmartArt {
     void setIfValueAnimLevel(int32_t) override {}
     void setValue(float) override {}
     void setFor(int32_t) override {}
-    void setForName(const char16_t*, int32_t) override {}
+    void setForName(std::u16string_view) override {}
     void setRefFor(int32_t) override {}
-    void setRefForName(const char16_t*, int32_t) override {}
+    void setRefForName(std::u16string_view) override {}
     void setRefPointType(int32_t) override {}
     void setRefType(int32_t) override {}
     void setType(int32_t) override {}
@@ -307,7 +307,7 @@ class TrivialSmartArt final : public KSSmartArt {
     void setPresentationInt1(int32_t) override {}
     void setPresentationStyleLabelId(int32_t) override {}
     void setPresentationAssocId(int32_t) override {}
-    void setPresentationName(const char16_t*, int32_t) override {}
+    void setPresentationName(std::u16string_view) override {}
     void setPresentationInt4(int32_t) override {}
     void setPresentationInt5(int32_t) override {}
     void setPresentationCustomValues(const PresentationCustomRecord*) override {}

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "adapter_fixture.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/varc.h"
 
 namespace {
@@ -52,26 +53,26 @@ class Allocations : public AdapterTest {
         adapter.rotatedEllipse(50, 50, 90, 50, 50, 70, &pen, &brush, xf);
         adapter.rotatedEllipse(50, 50, 80, 80, 30, 70, &pen, &brush, xf);  // tilted
         adapter.ellipseAtPosition(10, 5, &pen, &brush, xf);
-        adapter.polyBezier(points, 7, &pen, xf);
-        adapter.polyBezierTo(points, 6, &pen, xf);
-        adapter.polyBezierPolygon(points, 7, &pen, &brush, xf);
+        adapter.polyBezier(kes::pointSpan(points, 7), &pen, xf);
+        adapter.polyBezierTo(kes::pointSpan(points, 6), &pen, xf);
+        adapter.polyBezierPolygon(kes::pointSpan(points, 7), &pen, &brush, xf);
         adapter.bezierTo(1, 2, 3, 4, 5, 6, false, &pen, xf);
-        adapter.polyQuadBezier(points, 7, &pen, xf);
-        adapter.polyQuadBezierTo(points, 6, &pen, xf);
-        adapter.polyQuadBezierPolygon(points, 7, &pen, &brush, xf);
+        adapter.polyQuadBezier(kes::pointSpan(points, 7), &pen, xf);
+        adapter.polyQuadBezierTo(kes::pointSpan(points, 6), &pen, xf);
+        adapter.polyQuadBezierPolygon(kes::pointSpan(points, 7), &pen, &brush, xf);
         adapter.quadBezierTo(1, 2, 3, 4, true, &pen, xf);
-        adapter.polyline(points, 7, &pen, xf);
-        adapter.polylineTo(points, 7, true, &pen, xf);
-        adapter.polygon(points, 7, &pen, &brush, xf);
-        adapter.polygonTo(points, 7, false, &pen, &brush, xf);
+        adapter.polyline(kes::pointSpan(points, 7), &pen, xf);
+        adapter.polylineTo(kes::pointSpan(points, 7), true, &pen, xf);
+        adapter.polygon(kes::pointSpan(points, 7), &pen, &brush, xf);
+        adapter.polygonTo(kes::pointSpan(points, 7), false, &pen, &brush, xf);
         adapter.polyPolygon(points, counts, 2, &pen, &brush, xf);
-        adapter.clipPolygon(points, 7, 1, 1, xf);
+        adapter.clipPolygon(kes::pointSpan(points, 7), 1, 1, xf);
         adapter.clipPolyPolygon(points, counts, 2, 1, 1, xf);
         adapter.floodFill(1, 2, 3, xf);
         adapter.setPixel(1, 2, 3, xf);
         adapter.marker(1, 2, 3, 4, xf);
         adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", 1, xf);
-        adapter.borderHotspot(points, 7, &pen, xf);
+        adapter.borderHotspot(kes::pointSpan(points, 7), &pen, xf);
         adapter.markerHotspotRect(0, 0, 5, 5, 1, 1, 2, 3, xf);
         adapter.drawPath(0, 0, &pen, &brush, xf);
         adapter.drawPath(7, -3, &pen, &brush, xf);
@@ -85,7 +86,7 @@ TEST_F(Allocations, WarmBuffersDrawEveryPrimitiveWithoutAllocating) {
     // The last path, which drawPath draws in place and moved.
     const POINT square[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
     adapter.beginPath();
-    adapter.polygon(square, 4, &pen, &brush, nullptr);
+    adapter.polygon(kes::pointSpan(square, 4), &pen, &brush, nullptr);
     adapter.endPath();
     for (const kes::TransformedObject* xf : {static_cast<const kes::TransformedObject*>(nullptr),
                                              static_cast<const kes::TransformedObject*>(&shift)}) {

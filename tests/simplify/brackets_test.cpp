@@ -6,6 +6,7 @@
 
 #include "adapter_fixture.h"
 #include "foundation/error/code_of.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/styled_poly.h"
 
 namespace figeng::testing {
@@ -134,7 +135,7 @@ TEST_F(Brackets, InAPathPolygonsAndMappedRectanglesRunOnInTheOpenFigure) {
     adapter.beginPath();
     adapter.lineTo(10, 0, false, &pen, nullptr);
     adapter.rectangle(0, 0, 5, 5, &pen, nullptr, &shift);
-    adapter.polygon(kTriangle, 3, &pen, nullptr, nullptr);
+    adapter.polygon(kes::pointSpan(kTriangle, 3), &pen, nullptr, nullptr);
     adapter.endPath();
     adapter.drawPath(0, 0, &pen, nullptr, nullptr);
     EXPECT_EQ(lines(),
@@ -178,8 +179,8 @@ TEST_F(Brackets, ASymbolCollectsApartFromThePathAroundIt) {
     adapter.line(0, 0, 10, 0, &pen, nullptr);
     adapter.beginSymbol(0, 0, 5, 5, &pen, &brush);
     // In a symbol every polygon and filled shape is a figure of its own.
-    adapter.polygon(kTriangle, 3, &pen, &brush, nullptr);
-    adapter.polygon(kTriangle, 3, &pen, &brush, nullptr);
+    adapter.polygon(kes::pointSpan(kTriangle, 3), &pen, &brush, nullptr);
+    adapter.polygon(kes::pointSpan(kTriangle, 3), &pen, &brush, nullptr);
     info.currentItemId = 0x20;
     adapter.endSymbol(nullptr, nullptr);
     adapter.line(10, 0, 10, 10, &pen, nullptr);

@@ -7,6 +7,7 @@
 
 #include "adapter_fixture.h"
 #include "foundation/math/angles.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/varc.h"
 #include "vector/shape/vpoly.h"
 #include "vector/style/border_style.h"
@@ -168,12 +169,12 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          "drawPolygon [(100,10) (110,10) (110,30) (100,30)] P B\n",
          {{{0, 0}, {10, 0}, {10, 20}, {0, 20}}}},
         {"polyline",
-         [](KSVect& v, auto p, auto, auto xf) { v.polyline(kTriangle, 3, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.polyline(kes::pointSpan(kTriangle, 3), p, xf); },
          "drawPolyline [(0,0) (5,5) (10,0)] P\n",
          "drawPolyline [(100,10) (105,15) (110,10)] P\n",
          {{{0, 0}, {5, 5}, {10, 0}}}},
         {"polygon",
-         [](KSVect& v, auto p, auto b, auto xf) { v.polygon(kTriangle, 3, p, b, xf); },
+         [](KSVect& v, auto p, auto b, auto xf) { v.polygon(kes::pointSpan(kTriangle, 3), p, b, xf); },
          "drawPolygon [(0,0) (5,5) (10,0)] P B\n",
          "drawPolygon [(100,10) (105,15) (110,10)] P B\n",
          {{{0, 0}, {5, 5}, {10, 0}}}},
@@ -181,7 +182,7 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          [](KSVect& v, auto p, auto, auto xf) {
              const POINT steps[] = {{10, 0}, {0, 10}};
              v.moveTo(5, 5);
-             v.polylineTo(steps, 2, true, p, xf);
+             v.polylineTo(kes::pointSpan(steps, 2), true, p, xf);
          },
          "drawPolyline [(5,5) (15,5) (15,15)] P\n",
          "drawPolyline [(105,15) (115,15) (115,25)] P\n",
@@ -189,7 +190,7 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
         {"polygonTo one point",
          [](KSVect& v, auto p, auto b, auto xf) {
              const POINT to[] = {{10, 0}};
-             v.polygonTo(to, 1, false, p, b, xf);
+             v.polygonTo(kes::pointSpan(to, 1), false, p, b, xf);
          },
          "drawPolygon [(0,0) (10,0)] P B\n",
          "drawPolygon [(100,10) (110,10)] P B\n",
@@ -222,7 +223,7 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          "drawDib 110 30 100 10 64 2\n",
          {}},
         {"clipPolygon",
-         [](KSVect& v, auto, auto, auto xf) { v.clipPolygon(kTriangle, 3, 4, 1, xf); },
+         [](KSVect& v, auto, auto, auto xf) { v.clipPolygon(kes::pointSpan(kTriangle, 3), 4, 1, xf); },
          "clipPolygon 4 1 [(0,0) (5,5) (10,0)]\n",
          "clipPolygon 4 1 [(100,10) (105,15) (110,10)]\n",
          {}},
@@ -238,7 +239,9 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          "addTooltipHotspot [(100,10) (110,10) (110,30) (100,30)] \"tip\"\n",
          {}},
         {"tooltipHotspot",
-         [](KSVect& v, auto, auto, auto xf) { v.tooltipHotspot(kTriangle, 3, u"tip", 2, xf); },
+         [](KSVect& v, auto, auto, auto xf) {
+             v.tooltipHotspot(kes::pointSpan(kTriangle, 3), u"tip", 2, xf);
+         },
          "addTooltipHotspot [(0,0) (5,5) (10,0)] \"ti\"\n",
          "addTooltipHotspot [(100,10) (105,15) (110,10)] \"ti\"\n",
          {}},
@@ -248,7 +251,7 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          "addBorderHotspot [(100,10) (110,10) (110,30) (100,30)] P\n",
          {}},
         {"borderHotspot",
-         [](KSVect& v, auto p, auto, auto xf) { v.borderHotspot(kTriangle, 3, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.borderHotspot(kes::pointSpan(kTriangle, 3), p, xf); },
          "addBorderHotspot [(0,0) (5,5) (10,0)] P\n",
          "addBorderHotspot [(100,10) (105,15) (110,10)] P\n",
          {}},
@@ -258,7 +261,9 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          "addMarkerHotspot 105 16 2 [(100,10) (110,10) (110,30) (100,30)] 0x000000FF\n",
          {}},
         {"markerHotspot",
-         [](KSVect& v, auto, auto, auto xf) { v.markerHotspot(kTriangle, 3, 5, 6, 2, 0xFF, xf); },
+         [](KSVect& v, auto, auto, auto xf) {
+             v.markerHotspot(kes::pointSpan(kTriangle, 3), 5, 6, 2, 0xFF, xf);
+         },
          "addMarkerHotspot 5 6 2 [(0,0) (5,5) (10,0)] 0x000000FF\n",
          "addMarkerHotspot 105 16 2 [(100,10) (105,15) (110,10)] 0x000000FF\n",
          {}},
@@ -385,12 +390,12 @@ TEST_F(DrawingTable, CurvesAreFlattenedAtTheDetailLevelUnderATransformAndInBrack
          },
          false},
         {"polyBezier",
-         [](KSVect& v, auto p, auto, auto xf) { v.polyBezier(kCubic, 4, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.polyBezier(kes::pointSpan(kCubic, 4), p, xf); },
          {},
          cubic,
          false},
         {"polyBezierTo",
-         [](KSVect& v, auto p, auto, auto xf) { v.polyBezierTo(kCubic + 1, 3, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.polyBezierTo(kes::pointSpan(kCubic + 1, 3), p, xf); },
          {},
          cubic,
          false},
@@ -400,17 +405,17 @@ TEST_F(DrawingTable, CurvesAreFlattenedAtTheDetailLevelUnderATransformAndInBrack
          cubic,
          false},
         {"polyBezierPolygon",
-         [](KSVect& v, auto p, auto b, auto xf) { v.polyBezierPolygon(kCubic, 4, p, b, xf); },
+         [](KSVect& v, auto p, auto b, auto xf) { v.polyBezierPolygon(kes::pointSpan(kCubic, 4), p, b, xf); },
          {},
          cubic,
          true},
         {"polyQuadBezier",
-         [](KSVect& v, auto p, auto, auto xf) { v.polyQuadBezier(kQuad, 3, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.polyQuadBezier(kes::pointSpan(kQuad, 3), p, xf); },
          {},
          quad,
          false},
         {"polyQuadBezierTo",
-         [](KSVect& v, auto p, auto, auto xf) { v.polyQuadBezierTo(kQuad + 1, 2, p, xf); },
+         [](KSVect& v, auto p, auto, auto xf) { v.polyQuadBezierTo(kes::pointSpan(kQuad + 1, 2), p, xf); },
          {},
          quad,
          false},
@@ -420,7 +425,9 @@ TEST_F(DrawingTable, CurvesAreFlattenedAtTheDetailLevelUnderATransformAndInBrack
          quad,
          false},
         {"polyQuadBezierPolygon",
-         [](KSVect& v, auto p, auto b, auto xf) { v.polyQuadBezierPolygon(kQuad, 3, p, b, xf); },
+         [](KSVect& v, auto p, auto b, auto xf) {
+             v.polyQuadBezierPolygon(kes::pointSpan(kQuad, 3), p, b, xf);
+         },
          {},
          quad,
          true},

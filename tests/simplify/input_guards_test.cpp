@@ -8,6 +8,7 @@
 
 #include "adapter_fixture.h"
 #include "foundation/math/angles.h"
+#include "foundation/values/rect.h"
 #include "vector/shape/varc.h"
 
 namespace figeng::testing {
@@ -21,12 +22,12 @@ const POINT kFour[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
 
 TEST_F(InputGuards, ShortBezierChainsWarnAndLeaveThePosition) {
     adapter.moveTo(7, 8);
-    adapter.polyBezier(kFour, 3, &pen, nullptr);
-    adapter.polyBezierTo(kFour, 2, &pen, nullptr);
-    adapter.polyBezierPolygon(kFour, 3, &pen, &brush, &shift);
-    adapter.polyQuadBezier(kFour, 2, &pen, nullptr);
-    adapter.polyQuadBezierTo(kFour, 1, &pen, nullptr);
-    adapter.polyQuadBezierPolygon(kFour, -4, &pen, &brush, nullptr);
+    adapter.polyBezier(kes::pointSpan(kFour, 3), &pen, nullptr);
+    adapter.polyBezierTo(kes::pointSpan(kFour, 2), &pen, nullptr);
+    adapter.polyBezierPolygon(kes::pointSpan(kFour, 3), &pen, &brush, &shift);
+    adapter.polyQuadBezier(kes::pointSpan(kFour, 2), &pen, nullptr);
+    adapter.polyQuadBezierTo(kes::pointSpan(kFour, 1), &pen, nullptr);
+    adapter.polyQuadBezierPolygon(kes::pointSpan(kFour, -4), &pen, &brush, nullptr);
     const std::string cubic = "WARNING: Cubic bezier must have at least 4 points";
     const std::string quad = "WARNING: Quad bezier must have at least 3 points";
     EXPECT_EQ(log.entries, (std::vector<std::string>{cubic, cubic, cubic, quad, quad, quad}));
@@ -37,7 +38,7 @@ TEST_F(InputGuards, ShortBezierChainsWarnAndLeaveThePosition) {
     EXPECT_EQ(position.y, 8);
 
     // Enough points draw, and the position moves to the last one.
-    adapter.polyBezierTo(kFour, 3, &pen, nullptr);
+    adapter.polyBezierTo(kes::pointSpan(kFour, 3), &pen, nullptr);
     adapter.getPosition(position);
     EXPECT_EQ(position.x, 100);
     EXPECT_EQ(position.y, 100);
@@ -49,7 +50,7 @@ TEST_F(InputGuards, ShortBezierChainsWarnAndLeaveThePosition) {
 TEST_F(InputGuards, PointsAfterTheLastWholeCurveAreIgnored) {
     adapter.detail().setLevel(25);
     const POINT five[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {500, 500}};
-    adapter.polyBezier(five, 5, &pen, nullptr);
+    adapter.polyBezier(kes::pointSpan(five, 5), &pen, nullptr);
     ASSERT_EQ(sink.calls().size(), 1u);
     for (const POINT& p : sink.call(0).points) EXPECT_LE(p.x, 100);
     EXPECT_EQ(sink.call(0).points.back().x, 100);
@@ -58,10 +59,10 @@ TEST_F(InputGuards, PointsAfterTheLastWholeCurveAreIgnored) {
 
 TEST_F(InputGuards, NegativeCountsAreEmptyListsAndLeaveThePosition) {
     adapter.moveTo(3, 4);
-    adapter.polyline(kFour, -1, &pen, nullptr);
-    adapter.polygon(kFour, -1, &pen, &brush, &shift);
-    adapter.polylineTo(kFour, -5, false, &pen, nullptr);
-    adapter.clipPolygon(kFour, -2, 1, 1, nullptr);
+    adapter.polyline(kes::pointSpan(kFour, -1), &pen, nullptr);
+    adapter.polygon(kes::pointSpan(kFour, -1), &pen, &brush, &shift);
+    adapter.polylineTo(kes::pointSpan(kFour, -5), false, &pen, nullptr);
+    adapter.clipPolygon(kes::pointSpan(kFour, -2), 1, 1, nullptr);
     const int32_t counts[] = {3, -2};
     adapter.polyPolygon(kFour, counts, 2, &pen, &brush, nullptr);
     adapter.polyPolygon(kFour, counts, -1, &pen, &brush, &shift);
@@ -170,9 +171,9 @@ TEST_F(InputGuards, DegenerateAndHugeArcsEndPromptly) {
 }
 
 TEST_F(InputGuards, HotspotsOverTooFewPointsAreRefusedByTheSink) {
-    EXPECT_THROW(adapter.tooltipHotspot(kFour, 2, u"x", 1, nullptr), kes::Exception);
-    EXPECT_THROW(adapter.borderHotspot(kFour, -3, &pen, &shift), kes::Exception);
-    adapter.markerHotspot(kFour, 3, 1, 2, 3, 4, nullptr);
+    EXPECT_THROW(adapter.tooltipHotspot(kes::pointSpan(kFour, 2), u"x", 1, nullptr), kes::Exception);
+    EXPECT_THROW(adapter.borderHotspot(kes::pointSpan(kFour, -3), &pen, &shift), kes::Exception);
+    adapter.markerHotspot(kes::pointSpan(kFour, 3), 1, 2, 3, 4, nullptr);
     EXPECT_EQ(sink.operations(), std::vector<std::string>{"addMarkerHotspot"});
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/math/angles.h"
 #include "foundation/math/circles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "layout/text_label.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/label3d.h"
@@ -310,7 +311,8 @@ void PieSeries::drawDoughnut(std::span<DataSeries* const> rings, const PieDisc& 
             outline.addArc(kes::VArc(sliceOuter.left, sliceOuter.top, sliceOuter.right, sliceOuter.bottom,
                                      slice.start, slice.end, 0.0f, false, false),
                            kArcSegments);
-            out.polygon(outline.points(), outline.pointCount(), seriesPen(ring), styleFill(j), nullptr);
+            out.polygon(kes::pointSpan(outline.points(), outline.pointCount()), seriesPen(ring), styleFill(j),
+                        nullptr);
 
             const char16_t* text = points.getPointLabel(j);
             if (text == nullptr) continue;

@@ -13,6 +13,7 @@
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/ks_vect.h"
 #include "vector/style/marker_to_vect.h"
 
@@ -75,7 +76,7 @@ void RadarSeries::draw(Plot* plot, int32_t /*x*/, int32_t /*y*/, kes::KSVect* ou
                 for (const POINT& p : points) data->marker().play(renderer, p.x, p.y);
             }
         } else {
-            out->polygon(points.data(), n, pen, fill, nullptr);
+            out->polygon(kes::pointSpan(points.data(), n), pen, fill, nullptr);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "foundation/component/log.h"
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
+#include "foundation/values/rect.h"
 #include "scene3d/vector3d.h"
 #include "vector/detail_level.h"
 #include "vector/ks_vect.h"
@@ -161,7 +162,7 @@ void DrawableSeries::drawPolyline(const Plot* plot, int32_t ox, int32_t oy, std:
     Run run;
     const auto flush = [&] {
         if (run.empty()) return;
-        out->polyline(run.data(), run.count(), pen, nullptr);
+        out->polyline(kes::pointSpan(run.data(), run.count()), pen, nullptr);
         run.clear();
     };
     for (size_t i = 1; i < points.size(); ++i) {
@@ -212,10 +213,10 @@ void DrawableSeries::drawSmoothLine(const Plot* plot, int32_t ox, int32_t oy, st
 void DrawableSeries::fillArea(const Plot* plot, DataSeries* series, int32_t ox, int32_t oy,
                               std::span<const POINT> points, bool toBaseline, const kes::Brush* brush,
                               kes::KSVect* out) const {
-    buildAreaPieces(
-        plot, series, ox, oy, points, toBaseline, [&](std::span<const POINT> piece, int32_t /*side*/) {
-            out->polygon(piece.data(), static_cast<int32_t>(piece.size()), nullptr, brush, nullptr);
-        });
+    buildAreaPieces(plot, series, ox, oy, points, toBaseline,
+                    [&](std::span<const POINT> piece, int32_t /*side*/) {
+                        out->polygon(piece, nullptr, brush, nullptr);
+                    });
 }
 
 void DrawableSeries::buildAreaPieces(

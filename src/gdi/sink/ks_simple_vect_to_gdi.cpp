@@ -217,34 +217,34 @@ TextWrapper& KSSimpleVectToGdi::requireTextWrapper() const {
 
 // Hotspots.
 
-void KSSimpleVectToGdi::addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text,
+void KSSimpleVectToGdi::addTooltipHotspot(std::span<const POINT> points, const char16_t* text,
                                           uint32_t length) {
-    hotspots_.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, length, kes::pointSpan(points, n)));
+    hotspots_.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, length, points));
 }
 
-void KSSimpleVectToGdi::addBorderHotspot(const POINT* points, int32_t n, const kes::Pen* pen) {
+void KSSimpleVectToGdi::addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) {
     if (pen == nullptr) return;
-    hotspots_.push_back(std::make_unique<kes::VectorBorderHotspot>(*pen, kes::pointSpan(points, n)));
+    hotspots_.push_back(std::make_unique<kes::VectorBorderHotspot>(*pen, points));
 }
 
-void KSSimpleVectToGdi::addMarkerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y,
+void KSSimpleVectToGdi::addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y,
                                          uint32_t markerKind, uint32_t colour) {
     constexpr int32_t kHotspotMarkerSize = 8;
-    hotspots_.push_back(std::make_unique<kes::VectorMarkerHotspot>(x, y, markerKind, kHotspotMarkerSize,
-                                                                   colour, kes::pointSpan(points, n)));
+    hotspots_.push_back(
+        std::make_unique<kes::VectorMarkerHotspot>(x, y, markerKind, kHotspotMarkerSize, colour, points));
 }
 
-void KSSimpleVectToGdi::addAnnotationHotspot(const POINT* points, int32_t n, const RECT* annotation,
+void KSSimpleVectToGdi::addAnnotationHotspot(std::span<const POINT> points, const RECT* annotation,
                                              uint16_t id) {
     const RECT rect = annotation != nullptr ? *annotation : RECT{0, 0, 0, 0};
-    hotspots_.push_back(std::make_unique<kes::VectorAnnotationHotspot>(rect, id, kes::pointSpan(points, n)));
+    hotspots_.push_back(std::make_unique<kes::VectorAnnotationHotspot>(rect, id, points));
 }
 
-void KSSimpleVectToGdi::addTextFrameHotspot(const POINT* points, int32_t n, const RECT* first,
+void KSSimpleVectToGdi::addTextFrameHotspot(std::span<const POINT> points, const RECT* first,
                                             const RECT* last) {
     const RECT none{0, 0, 0, 0};
     hotspots_.push_back(std::make_unique<kes::VectorTextFrameHotspot>(
-        first != nullptr ? *first : none, last != nullptr ? *last : none, kes::pointSpan(points, n)));
+        first != nullptr ? *first : none, last != nullptr ? *last : none, points));
 }
 
 int32_t KSSimpleVectToGdi::getHotspotCount() const { return static_cast<int32_t>(hotspots_.size()); }

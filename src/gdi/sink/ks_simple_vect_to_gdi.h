@@ -94,8 +94,8 @@ class KSSimpleVectToGdi final : public kes::Component,
     void drawCircle(int32_t cx, int32_t cy, int32_t r, const kes::Pen* pen, const kes::Brush* brush) override;
     void drawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const kes::Pen* pen,
                      const kes::Brush* brush) override;
-    void drawPolyline(const POINT* points, int32_t n, const kes::Pen* pen) override;
-    void drawPolygon(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush) override;
+    void drawPolyline(std::span<const POINT> points, const kes::Pen* pen) override;
+    void drawPolygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush) override;
     void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const kes::Pen* pen,
                          const kes::Brush* brush) override;
     void drawTextFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId) override;
@@ -105,16 +105,16 @@ class KSSimpleVectToGdi final : public kes::Component,
                  uint32_t size, const void* palette, uint32_t paletteCount) override;
     void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
                          uint32_t fillMode) override;
-    void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode) override;
+    void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) override;
     void resetClip() override;
     kes::Symbol* defineSymbol(const kes::Symbol& symbol) override;
     void drawMarker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour) override;
-    void addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length) override;
-    void addBorderHotspot(const POINT* points, int32_t n, const kes::Pen* pen) override;
-    void addMarkerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) override;
+    void addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) override;
+    void addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                           uint32_t colour) override;
-    void addAnnotationHotspot(const POINT* points, int32_t n, const RECT* annotation, uint16_t id) override;
-    void addTextFrameHotspot(const POINT* points, int32_t n, const RECT* first, const RECT* last) override;
+    void addAnnotationHotspot(std::span<const POINT> points, const RECT* annotation, uint16_t id) override;
+    void addTextFrameHotspot(std::span<const POINT> points, const RECT* first, const RECT* last) override;
 
     // KSText.
     kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
@@ -182,7 +182,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     void drawFlattenedArc(const kes::VArc& arc, const kes::Pen& pen);
     /// The hairline rule: a pen of the fill colour when a closed, pen-less solid polygon is at
     /// most 1/96 inch wide or high and the drawing flags ask for it.
-    bool needsHairlinePen(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush) const;
+    bool needsHairlinePen(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush) const;
     /// The working clip, made on first need from the layer's clip.
     kes::GdiRegion& workingClip();
     void selectWorkingClip();

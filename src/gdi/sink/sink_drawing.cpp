@@ -128,7 +128,7 @@ void KSSimpleVectToGdi::drawFlattenedArc(const VArc& arc, const Pen& pen) {
     if (hasLineEnds(pen)) {
         drawPolyWithLineEnds(poly, pen);
     } else {
-        drawPolyline(poly.points(), poly.pointCount(), &pen);
+        drawPolyline(pointSpan(poly.points(), poly.pointCount()), &pen);
     }
 }
 
@@ -172,14 +172,14 @@ void KSSimpleVectToGdi::drawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
 
 // Point lists.
 
-void KSSimpleVectToGdi::drawPolyline(const POINT* points, int32_t n, const Pen* pen) {
+void KSSimpleVectToGdi::drawPolyline(std::span<const POINT> points, const Pen* pen) {
     if (pen == nullptr || layer_ == nullptr) return;
     if (!hasLineEnds(*pen)) {
-        layer_->drawPolyline(pointSpan(points, n), pen);
+        layer_->drawPolyline(points, pen);
         return;
     }
     VPoly poly;
-    const std::span<const POINT> given = pointSpan(points, n);
+    const std::span<const POINT> given = points;
     poly.addPoints(given.data(), static_cast<int32_t>(given.size()));
     drawPolyWithLineEnds(poly, *pen);
 }
@@ -211,14 +211,14 @@ void KSSimpleVectToGdi::drawPolyWithLineEnds(VPoly& poly, const Pen& pen) {
     }
 }
 
-bool KSSimpleVectToGdi::needsHairlinePen(const POINT* points, int32_t n, const Pen* pen,
+bool KSSimpleVectToGdi::needsHairlinePen(std::span<const POINT> points, const Pen* pen,
                                          const Brush* brush) const {
     if (chunkerInfo_ == nullptr || (chunkerInfo_->getDrawingFlags() & kHairlineFillFlag) == 0) return false;
     if (pen != nullptr || brush == nullptr || brush->kind() != BrushKind::Solid) return false;
-    if (points == nullptr || n < 2) return false;
-    if (points[0].x != points[n - 1].x || points[0].y != points[n - 1].y) return false;
+    if (points.size() < 2) return false;
+    if (points.front().x != points.back().x || points.front().y != points.back().y) return false;
     int32_t minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
-    for (const POINT& p : pointSpan(points, n)) {
+    for (const POINT& p : points) {
         minX = std::min<int32_t>(minX, p.x);
         maxX = std::max<int32_t>(maxX, p.x);
         minY = std::min<int32_t>(minY, p.y);
@@ -233,14 +233,14 @@ bool KSSimpleVectToGdi::needsHairlinePen(const POINT* points, int32_t n, const P
            inDivisions(minY, maxY, chunkerInfo_->getUnitsPerInchY()) <= 1;
 }
 
-void KSSimpleVectToGdi::drawPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush) {
+void KSSimpleVectToGdi::drawPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush) {
     if (layer_ == nullptr) return;
-    if (needsHairlinePen(points, n, pen, brush)) {
+    if (needsHairlinePen(points, pen, brush)) {
         const Pen hairline(brush->getColor(), brush->colorFlag());
-        layer_->drawPolygon(pointSpan(points, n), &hairline, brush);
+        layer_->drawPolygon(points, &hairline, brush);
         return;
     }
-    layer_->drawPolygon(pointSpan(points, n), pen, brush);
+    layer_->drawPolygon(points, pen, brush);
 }
 
 void KSSimpleVectToGdi::drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
@@ -291,10 +291,9 @@ void KSSimpleVectToGdi::selectWorkingClip() {
     clipActive_ = true;
 }
 
-void KSSimpleVectToGdi::clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode) {
+void KSSimpleVectToGdi::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) {
     if (layer_ == nullptr) return;
-    workingClip().setPolygon(*layer_, pointSpan(points, n), fillModeOf(fillMode), combineModeOf(combineMode),
-                             false);
+    workingClip().setPolygon(*layer_, points, fillModeOf(fillMode), combineModeOf(combineMode), false);
     selectWorkingClip();
 }
 

@@ -360,7 +360,7 @@ void KSSimpleVectToGdi::displayFrame(TextFrameRecord* frame, const kes::VRect* b
 
 void KSSimpleVectToGdi::addFrameHotspots(TextFrameRecord& frame, const kes::VRect& box) {
     DUFrameData& data = frameData(frame);
-    addTextFrameHotspot(box.corners(), 4, &data.first, &data.last);
+    addTextFrameHotspot(std::span(box.corners(), 4), &data.first, &data.last);
     if (data.lineCount == 0) return;
     const DULineInfo* lines = DUGetLineInfoHnd(&data);
     if (lines == nullptr) kes::throwError(kes::ERROR_CONNECTION, "A text frame without its lines");
@@ -393,7 +393,7 @@ void KSSimpleVectToGdi::addFrameHotspots(TextFrameRecord& frame, const kes::VRec
                 const int32_t bottom = kes::addSaturated(info.top, info.height);
                 const POINT cell[4] = {turned(left, info.top), turned(right, info.top), turned(right, bottom),
                                        turned(left, bottom)};
-                addAnnotationHotspot(cell, 4, &chars.rects[first], id);
+                addAnnotationHotspot(cell, &chars.rects[first], id);
             }
             first = past;
         }

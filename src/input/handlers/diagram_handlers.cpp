@@ -43,18 +43,22 @@ void withText(ChunkerReader& reader, const RecordReader& record, ChunkerState* s
     ChunkerState& s = stateOf(state);
     kes::WString text;
     if (!reader.readChangeItemText(record.u32(0), text)) return;
-    if (KSSmartArt* d = s.owner().smartArt()) send(*d, text.data(), text.length());
+    // An empty or unreadable length is handed over as no text.
+    const std::u16string_view view =
+        text.data() != nullptr && text.length() > 0
+            ? std::u16string_view(text.data(), static_cast<size_t>(text.length()))
+            : std::u16string_view();
+    if (KSSmartArt* d = s.owner().smartArt()) send(*d, view);
 }
 
-template <void (KSSmartArt::*Setter)(const char16_t*, int32_t)>
+template <void (KSSmartArt::*Setter)(std::u16string_view)>
 void passText(ChunkerReader& reader, uint32_t, const RecordReader& record, ChunkerState* state) {
-    withText(reader, record, state,
-             [](KSSmartArt& d, const char16_t* text, int32_t n) { (d.*Setter)(text, n); });
+    withText(reader, record, state, [](KSSmartArt& d, std::u16string_view text) { (d.*Setter)(text); });
 }
 
 void onAlgorithmParam(ChunkerReader& reader, uint32_t type, const RecordReader& record, ChunkerState* state) {
-    withText(reader, record, state, [type](KSSmartArt& d, const char16_t* text, int32_t n) {
-        d.setAlgorithmParam(static_cast<int32_t>(type), text, n);
+    withText(reader, record, state, [type](KSSmartArt& d, std::u16string_view text) {
+        d.setAlgorithmParam(static_cast<int32_t>(type), text);
     });
 }
 

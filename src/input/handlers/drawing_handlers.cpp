@@ -301,16 +301,16 @@ void drawPoly(ChunkerState& s, kes::KSVect& vect) {
             if (n == 2)
                 vect.line(p[0].x, p[0].y, p[1].x, p[1].y, pen, xf);
             else
-                vect.polyline(p, n, pen, xf);
+                vect.polyline(kes::pointSpan(p, n), pen, xf);
             break;
         case PolyKind::Polygon:
-            vect.polygon(p, n, pen, brush, xf);
+            vect.polygon(kes::pointSpan(p, n), pen, brush, xf);
             break;
         case PolyKind::Bezier:
-            vect.polyBezier(p, n, pen, xf);
+            vect.polyBezier(kes::pointSpan(p, n), pen, xf);
             break;
         case PolyKind::BezierPolygon:
-            vect.polyBezierPolygon(p, n, pen, brush, xf);
+            vect.polyBezierPolygon(kes::pointSpan(p, n), pen, brush, xf);
             break;
         case PolyKind::BezierFromSpline:
         case PolyKind::BezierPolygonFromSpline: {
@@ -318,19 +318,19 @@ void drawPoly(ChunkerState& s, kes::KSVect& vect) {
             curve.addPoints(p, n);
             curve.toBezierForm();
             if (static_cast<PolyKind>(s.polyKind) == PolyKind::BezierFromSpline)
-                vect.polyBezier(curve.points(), curve.pointCount(), pen, xf);
+                vect.polyBezier(kes::pointSpan(curve.points(), curve.pointCount()), pen, xf);
             else
-                vect.polyBezierPolygon(curve.points(), curve.pointCount(), pen, brush, xf);
+                vect.polyBezierPolygon(kes::pointSpan(curve.points(), curve.pointCount()), pen, brush, xf);
             break;
         }
         case PolyKind::PolylineTo:
-            vect.polylineTo(p, n, s.relative, pen, xf);
+            vect.polylineTo(kes::pointSpan(p, n), s.relative, pen, xf);
             break;
         case PolyKind::PolygonTo:
-            vect.polygonTo(p, n, s.relative, pen, brush, xf);
+            vect.polygonTo(kes::pointSpan(p, n), s.relative, pen, brush, xf);
             break;
         case PolyKind::BezierTo:
-            vect.polyBezierTo(p, n, pen, xf);
+            vect.polyBezierTo(kes::pointSpan(p, n), pen, xf);
             break;
         case PolyKind::ArcByAngles:
         case PolyKind::ArcByAnglesClockwise: {

@@ -196,14 +196,14 @@ void SmartArtShape::emitPath(const kes::VPoly& poly, PathFillMode fill, bool str
         if (!stroke) return;
         const POINT* points = poly.points();
         for (int32_t i = 0; i < poly.figureCount(); ++i) {
-            out->polyline(points, poly.figureSizes()[i], pen, nullptr);
+            out->polyline(kes::pointSpan(points, poly.figureSizes()[i]), pen, nullptr);
             points += poly.figureSizes()[i];
         }
         return;
     }
     const kes::Brush* brush = brushFor(fill);
     if (poly.figureCount() == 1) {
-        out->polygon(poly.points(), poly.pointCount(), pen, brush, nullptr);
+        out->polygon(kes::pointSpan(poly.points(), poly.pointCount()), pen, brush, nullptr);
     } else {
         out->polyPolygon(poly.points(), poly.figureSizes(), poly.figureCount(), pen, brush, nullptr);
     }

@@ -110,8 +110,9 @@ void Symbol::drawAt(int32_t dx, int32_t dy, const TransformStack* xf, KSSimpleVe
             // A part that begins after the figure ends (points before the first part, or a part
             // left behind by a dropped figure) has nothing in it.
             if (runEnd >= runStart) {
-                sink.drawPolygon(placed.data() + runStart, runEnd - runStart, getPartPen(cursor),
-                                 getPartBrush(cursor));
+                sink.drawPolygon(std::span(placed).subspan(static_cast<size_t>(runStart),
+                                                           static_cast<size_t>(runEnd - runStart)),
+                                 getPartPen(cursor), getPartBrush(cursor));
             }
             if (runEnd >= figureEnd) break;
             ++cursor;

@@ -30,10 +30,10 @@ POINT VFactory::absolute(int32_t x, int32_t y, bool rel) const {
     return POINT{x, y};
 }
 
-std::vector<POINT> VFactory::listFromPosition(const POINT* points, int32_t n, bool rel) const {
+std::vector<POINT> VFactory::listFromPosition(std::span<const POINT> points, bool rel) const {
     std::vector<POINT> list{tracker_.position()};
-    if (points == nullptr || n <= 0) return list;
-    list.insert(list.end(), points, points + n);
+    if (points.empty()) return list;
+    list.insert(list.end(), points.begin(), points.end());
     if (rel) {
         RelativePointTracker walk = tracker_;
         const std::span<POINT> steps = std::span(list).subspan(1);
@@ -96,21 +96,21 @@ void VFactory::centredArcTo(int32_t cx, int32_t cy, float sweep, bool rel, const
     tracker_.setPosition(recorded.getEndPoint());
 }
 
-void VFactory::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+void VFactory::polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                           const TransformedObject* xf) {
-    const std::vector<POINT> list = listFromPosition(points, n, rel);
+    const std::vector<POINT> list = listFromPosition(points, rel);
     if (list.size() == 2) {
         line(list[0].x, list[0].y, list[1].x, list[1].y, pen, xf);
     } else {
-        polyline(list.data(), static_cast<int32_t>(list.size()), pen, xf);
+        polyline(list, pen, xf);
     }
     tracker_.setPosition(list.back());
 }
 
-void VFactory::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+void VFactory::polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                          const TransformedObject* xf) {
-    const std::vector<POINT> list = listFromPosition(points, n, rel);
-    polygon(list.data(), static_cast<int32_t>(list.size()), pen, brush, xf);
+    const std::vector<POINT> list = listFromPosition(points, rel);
+    polygon(list, pen, brush, xf);
     tracker_.setPosition(list.back());
 }
 

@@ -53,23 +53,23 @@ class VFactory : public KSVect {
     void ellipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*,
                  const TransformedObject*) override {}
     void ellipseAtPosition(int32_t, int32_t, const Pen*, const Brush*, const TransformedObject*) override {}
-    void polyBezier(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
-    void polyBezierTo(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
-    void polyBezierPolygon(const POINT*, int32_t, const Pen*, const Brush*,
+    void polyBezier(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
+    void polyBezierTo(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
+    void polyBezierPolygon(std::span<const POINT>, const Pen*, const Brush*,
                            const TransformedObject*) override {}
     void bezierTo(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, const Pen*,
                   const TransformedObject*) override {}
-    void polyQuadBezier(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
-    void polyQuadBezierTo(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
-    void polyQuadBezierPolygon(const POINT*, int32_t, const Pen*, const Brush*,
+    void polyQuadBezier(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
+    void polyQuadBezierTo(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
+    void polyQuadBezierPolygon(std::span<const POINT>, const Pen*, const Brush*,
                                const TransformedObject*) override {}
     void quadBezierTo(int32_t, int32_t, int32_t, int32_t, bool, const Pen*,
                       const TransformedObject*) override {}
-    void polyline(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
-    void polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+    void polyline(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
+    void polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                     const TransformedObject* xf) override;
-    void polygon(const POINT*, int32_t, const Pen*, const Brush*, const TransformedObject*) override {}
-    void polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+    void polygon(std::span<const POINT>, const Pen*, const Brush*, const TransformedObject*) override {}
+    void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                    const TransformedObject* xf) override;
     void polyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*,
                      const TransformedObject*) override {}
@@ -80,7 +80,7 @@ class VFactory : public KSVect {
                  uint32_t, const TransformedObject*) override {}
     void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t,
                          const TransformedObject*) override {}
-    void clipPolygon(const POINT*, int32_t, uint32_t, uint32_t, const TransformedObject*) override {}
+    void clipPolygon(std::span<const POINT>, uint32_t, uint32_t, const TransformedObject*) override {}
     void resetClip() override {}
     void beginClipPath(uint32_t, uint32_t, bool, const TransformedObject*) override {}
     void endFigure() override {}
@@ -99,14 +99,14 @@ class VFactory : public KSVect {
     void setPathPen(const Pen*) override {}
     void endPath() override {}
     void drawPath(int32_t, int32_t, const Pen*, const Brush*, const TransformedObject*) override {}
-    void tooltipHotspot(const POINT*, int32_t, const char16_t*, uint32_t, const TransformedObject*) override {
-    }
+    void tooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t,
+                        const TransformedObject*) override {}
     void tooltipHotspotRect(int32_t, int32_t, int32_t, int32_t, const char16_t*, uint32_t,
                             const TransformedObject*) override {}
-    void borderHotspot(const POINT*, int32_t, const Pen*, const TransformedObject*) override {}
+    void borderHotspot(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
     void borderHotspotRect(int32_t, int32_t, int32_t, int32_t, const Pen*,
                            const TransformedObject*) override {}
-    void markerHotspot(const POINT*, int32_t, int32_t, int32_t, uint32_t, uint32_t,
+    void markerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t,
                        const TransformedObject*) override {}
     void markerHotspotRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, uint32_t,
                            const TransformedObject*) override {}
@@ -119,7 +119,7 @@ class VFactory : public KSVect {
     POINT absolute(int32_t x, int32_t y, bool rel) const;
     /// The position followed by the n points, made absolute (cumulatively when relative); the
     /// position itself does not move.
-    std::vector<POINT> listFromPosition(const POINT* points, int32_t n, bool rel) const;
+    std::vector<POINT> listFromPosition(std::span<const POINT> points, bool rel) const;
 
     VDiagram* diagram_;
     VGroup* receivingGroup_;

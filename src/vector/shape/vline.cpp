@@ -90,7 +90,7 @@ void VEllipse::draw(KSSimpleVect& sink) const {
     }
     VPoly flattened;
     outline(flattened);
-    sink.drawPolygon(flattened.points(), flattened.pointCount(), s->getPen(), s->getBrush());
+    sink.drawPolygon(pointSpan(flattened.points(), flattened.pointCount()), s->getPen(), s->getBrush());
 }
 
 VGroup::VGroup(const VGroup& other) : VShape(other) { copyChildrenOf(other); }

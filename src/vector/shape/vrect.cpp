@@ -112,7 +112,7 @@ void VRect::appendToPoly(VPoly& target) const {
 void VRect::draw(KSSimpleVect& sink) const {
     const POINT outline[5] = {corners_[0], corners_[1], corners_[2], corners_[3], corners_[0]};
     const Style* s = style();
-    sink.drawPolygon(outline, 5, s->getPen(), s->getBrush());
+    sink.drawPolygon(outline, s->getPen(), s->getBrush());
 }
 
 VRect::Edges VRect::edges() const {

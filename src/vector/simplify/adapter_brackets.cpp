@@ -105,9 +105,9 @@ void VectToSimpleAdapter::clipWithFigures(const kes::Symbol& figures, uint32_t c
     const POINT* points = figures.pointCount() > 0 ? figures.points() : nullptr;
     if (figures.figureCount() == 1) {
         if (throughAdapter) {
-            clipPolygon(points, figures.pointCount(), combineMode, fillMode, xf);
+            clipPolygon(kes::pointSpan(points, figures.pointCount()), combineMode, fillMode, xf);
         } else {
-            sink().clipPolygon(points, figures.pointCount(), combineMode, fillMode);
+            sink().clipPolygon(kes::pointSpan(points, figures.pointCount()), combineMode, fillMode);
         }
     } else if (throughAdapter) {
         clipPolyPolygon(points, figures.figureSizes(), figures.figureCount(), combineMode, fillMode, xf);
@@ -137,11 +137,10 @@ void VectToSimpleAdapter::endGroup() {}
 
 // Clipping: never collected.
 
-void VectToSimpleAdapter::clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+void VectToSimpleAdapter::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                                       const TransformedObject* xf) {
-    if (points == nullptr || n < 0) n = 0;
-    if (const TransformStack* stack = transforming(xf)) points = mapIntoScratch(points, n, *stack);
-    sink().clipPolygon(points, n, combineMode, fillMode);
+    if (const TransformStack* stack = transforming(xf)) points = mapIntoScratch(points, *stack);
+    sink().clipPolygon(points, combineMode, fillMode);
 }
 
 void VectToSimpleAdapter::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
@@ -207,7 +206,7 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
         // An open figure is filled without its outline, which follows figure by figure.
         const Pen* outline = open ? nullptr : pen;
         if (figures == 1) {
-            polygon(points, n, outline, brush, nullptr);
+            polygon(kes::pointSpan(points, n), outline, brush, nullptr);
         } else {
             polyPolygon(points, figureScratch_.data(), figures, outline, brush, nullptr);
         }
@@ -216,7 +215,7 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
     int32_t first = 0;
     for (int32_t f = 0; f < figures; ++f) {
         const int32_t size = figureScratch_[static_cast<size_t>(f)];
-        polyline(points + first, size, pen, nullptr);
+        polyline(kes::pointSpan(points + first, size), pen, nullptr);
         first += size;
     }
 }

@@ -59,50 +59,49 @@ kes::Rect mappedBox(const TransformStack& xf, int32_t x, int32_t y, int32_t w, i
 
 // Hotspots: never collected.
 
-const POINT* VectToSimpleAdapter::hotspotPoints(const POINT* points, int32_t& n,
-                                                const TransformedObject* xf) {
-    if (points == nullptr || n < 0) n = 0;
-    if (const TransformStack* stack = transforming(xf)) return mapIntoScratch(points, n, *stack);
+std::span<const POINT> VectToSimpleAdapter::hotspotPoints(std::span<const POINT> points,
+                                                          const TransformedObject* xf) {
+    if (const TransformStack* stack = transforming(xf)) return mapIntoScratch(points, *stack);
     return points;
 }
 
-void VectToSimpleAdapter::tooltipHotspot(const POINT* points, int32_t n, const char16_t* text,
-                                         uint32_t length, const TransformedObject* xf) {
-    const POINT* mapped = hotspotPoints(points, n, xf);
-    sink().addTooltipHotspot(mapped, n, text, length);
+void VectToSimpleAdapter::tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+                                         const TransformedObject* xf) {
+    const std::span<const POINT> mapped = hotspotPoints(points, xf);
+    sink().addTooltipHotspot(mapped, text, length);
 }
 
 void VectToSimpleAdapter::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                              const char16_t* text, uint32_t length,
                                              const TransformedObject* xf) {
     const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
-    tooltipHotspot(corners.data(), 4, text, length, xf);
+    tooltipHotspot(corners, text, length, xf);
 }
 
-void VectToSimpleAdapter::borderHotspot(const POINT* points, int32_t n, const kes::Pen* pen,
+void VectToSimpleAdapter::borderHotspot(std::span<const POINT> points, const kes::Pen* pen,
                                         const TransformedObject* xf) {
-    const POINT* mapped = hotspotPoints(points, n, xf);
-    sink().addBorderHotspot(mapped, n, pen);
+    const std::span<const POINT> mapped = hotspotPoints(points, xf);
+    sink().addBorderHotspot(mapped, pen);
 }
 
 void VectToSimpleAdapter::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                             const kes::Pen* pen, const TransformedObject* xf) {
     const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
-    borderHotspot(corners.data(), 4, pen, xf);
+    borderHotspot(corners, pen, xf);
 }
 
-void VectToSimpleAdapter::markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y,
+void VectToSimpleAdapter::markerHotspot(std::span<const POINT> points, int32_t x, int32_t y,
                                         uint32_t markerKind, uint32_t colour, const TransformedObject* xf) {
-    const POINT* mapped = hotspotPoints(points, n, xf);
+    const std::span<const POINT> mapped = hotspotPoints(points, xf);
     if (const TransformStack* stack = transforming(xf)) stack->apply(x, y);
-    sink().addMarkerHotspot(mapped, n, x, y, markerKind, colour);
+    sink().addMarkerHotspot(mapped, x, y, markerKind, colour);
 }
 
 void VectToSimpleAdapter::markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x,
                                             int32_t y, uint32_t markerKind, uint32_t colour,
                                             const TransformedObject* xf) {
     const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
-    markerHotspot(corners.data(), 4, x, y, markerKind, colour, xf);
+    markerHotspot(corners, x, y, markerKind, colour, xf);
 }
 
 // Text frames.

@@ -47,33 +47,31 @@ VectToSimpleAdapter::PolygonList VectToSimpleAdapter::checkedPolygons(const POIN
     return list;
 }
 
-void VectToSimpleAdapter::polyline(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyline(std::span<const POINT> points, const Pen* pen,
                                    const TransformedObject* xf) {
-    n = listSize(points, n);
     if (const TransformStack* stack = transforming(xf)) {
-        polyline(mapIntoScratch(points, n, *stack), n, pen, nullptr);
+        polyline(mapIntoScratch(points, *stack), pen, nullptr);
     } else if (current_ != nullptr) {
         endFigureIfSymbol();
         collecting().usePen(pen);
-        collecting().addPoints(points, n);
+        collecting().addPoints(points.data(), countOf(points));
     } else {
-        sink().drawPolyline(points, n, pen);
+        sink().drawPolyline(points, pen);
     }
 }
 
-void VectToSimpleAdapter::polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+void VectToSimpleAdapter::polygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                   const TransformedObject* xf) {
-    n = listSize(points, n);
     if (const TransformStack* stack = transforming(xf)) {
         const Brush* fill = fillBrush(brush, stack);
-        polygon(mapIntoScratch(points, n, *stack), n, pen, fill, nullptr);
+        polygon(mapIntoScratch(points, *stack), pen, fill, nullptr);
     } else if (current_ != nullptr) {
         // In a path the points run on in the open figure; in a symbol they start one.
         endFigureIfSymbol();
         collectStyle(pen, brush);
-        collecting().addPoints(points, n);
+        collecting().addPoints(points.data(), countOf(points));
     } else {
-        sink().drawPolygon(points, n, pen, brush);
+        sink().drawPolygon(points, pen, brush);
     }
 }
 
@@ -109,25 +107,23 @@ void VectToSimpleAdapter::pointsFromPosition(const POINT* points, int32_t n, boo
     }
 }
 
-void VectToSimpleAdapter::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+void VectToSimpleAdapter::polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                                      const TransformedObject* xf) {
-    n = listSize(points, n);
-    if (n == 1) {
+    if (points.size() == 1) {
         int32_t x = points[0].x;
         int32_t y = points[0].y;
         lineTo(x, y, rel, pen, xf);
         return;
     }
-    pointsFromPosition(points, n, rel);
-    polyline(toScratch_.data(), static_cast<int32_t>(toScratch_.size()), pen, xf);
+    pointsFromPosition(points.data(), countOf(points), rel);
+    polyline(toScratch_, pen, xf);
     position_.setPosition(toScratch_.back());
 }
 
-void VectToSimpleAdapter::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+void VectToSimpleAdapter::polygonTo(std::span<const POINT> points, bool rel, const Pen* pen,
                                     const Brush* brush, const TransformedObject* xf) {
-    n = listSize(points, n);
-    pointsFromPosition(points, n, rel);
-    polygon(toScratch_.data(), static_cast<int32_t>(toScratch_.size()), pen, brush, xf);
+    pointsFromPosition(points.data(), countOf(points), rel);
+    polygon(toScratch_, pen, brush, xf);
     position_.setPosition(toScratch_.back());
 }
 
@@ -157,31 +153,31 @@ bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT
         }
     }
     if (asPolygon) {
-        polygon(scratch_.points(), scratch_.pointCount(), pen, brush, xf);
+        polygon(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, brush, xf);
     } else {
-        polyline(scratch_.points(), scratch_.pointCount(), pen, xf);
+        polyline(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, xf);
     }
     return true;
 }
 
-void VectToSimpleAdapter::polyBezier(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyBezier(std::span<const POINT> points, const Pen* pen,
                                      const TransformedObject* xf) {
-    bezierChain(3, nullptr, points, n, pen, nullptr, false, xf);
+    bezierChain(3, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
 }
 
-void VectToSimpleAdapter::polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen,
-                                            const Brush* brush, const TransformedObject* xf) {
-    bezierChain(3, nullptr, points, n, pen, brush, true, xf);
+void VectToSimpleAdapter::polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
+                                            const TransformedObject* xf) {
+    bezierChain(3, nullptr, points.data(), countOf(points), pen, brush, true, xf);
 }
 
-void VectToSimpleAdapter::polyQuadBezier(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyQuadBezier(std::span<const POINT> points, const Pen* pen,
                                          const TransformedObject* xf) {
-    bezierChain(2, nullptr, points, n, pen, nullptr, false, xf);
+    bezierChain(2, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
 }
 
-void VectToSimpleAdapter::polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen,
                                                 const Brush* brush, const TransformedObject* xf) {
-    bezierChain(2, nullptr, points, n, pen, brush, true, xf);
+    bezierChain(2, nullptr, points.data(), countOf(points), pen, brush, true, xf);
 }
 
 void VectToSimpleAdapter::chainFromPosition(int order, const POINT* points, int32_t n, const Pen* pen,
@@ -190,14 +186,14 @@ void VectToSimpleAdapter::chainFromPosition(int order, const POINT* points, int3
     if (bezierChain(order, &start, points, n, pen, nullptr, false, xf)) position_.setPosition(points[n - 1]);
 }
 
-void VectToSimpleAdapter::polyBezierTo(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyBezierTo(std::span<const POINT> points, const Pen* pen,
                                        const TransformedObject* xf) {
-    chainFromPosition(3, points, n, pen, xf);
+    chainFromPosition(3, points.data(), countOf(points), pen, xf);
 }
 
-void VectToSimpleAdapter::polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                                            const TransformedObject* xf) {
-    chainFromPosition(2, points, n, pen, xf);
+    chainFromPosition(2, points.data(), countOf(points), pen, xf);
 }
 
 POINT VectToSimpleAdapter::givenPoint(int32_t x, int32_t y, bool rel) const {

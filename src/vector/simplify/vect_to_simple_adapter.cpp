@@ -36,8 +36,8 @@ class NullSimpleVect final : public kes::KSSimpleVect {
     void drawChord(const VArc&, const Pen*, const Brush*) override {}
     void drawCircle(int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
-    void drawPolyline(const POINT*, int32_t, const Pen*) override {}
-    void drawPolygon(const POINT*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyline(std::span<const POINT>, const Pen*) override {}
+    void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
     void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
@@ -45,15 +45,15 @@ class NullSimpleVect final : public kes::KSSimpleVect {
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
     void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
-    void clipPolygon(const POINT*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     kes::Symbol* defineSymbol(const kes::Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(const POINT*, int32_t, const char16_t*, uint32_t) override {}
-    void addBorderHotspot(const POINT*, int32_t, const Pen*) override {}
-    void addMarkerHotspot(const POINT*, int32_t, int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addAnnotationHotspot(const POINT*, int32_t, const RECT*, uint16_t) override {}
-    void addTextFrameHotspot(const POINT*, int32_t, const RECT*, const RECT*) override {}
+    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
+    void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
+    void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}
+    void addTextFrameHotspot(std::span<const POINT>, const RECT*, const RECT*) override {}
 };
 
 }  // namespace
@@ -120,6 +120,12 @@ POINT* VectToSimpleAdapter::mapIntoScratch(const POINT* points, int32_t n, const
     return mapped;
 }
 
+std::span<const POINT> VectToSimpleAdapter::mapIntoScratch(std::span<const POINT> points,
+                                                           const TransformStack& xf) {
+    const int32_t n = countOf(points);
+    return kes::pointSpan(mapIntoScratch(points.data(), n, xf), n);
+}
+
 void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
     if (xf != nullptr) {
         const std::span<POINT> points = kes::pointSpan(scratch_.points(), scratch_.pointCount());
@@ -129,7 +135,7 @@ void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
 
 void VectToSimpleAdapter::fillScratchPolygon(const Pen* pen, const Brush* brush, const TransformStack* xf) {
     mapScratch(xf);
-    polygon(scratch_.points(), scratch_.pointCount(), pen, brush, nullptr);
+    polygon(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, brush, nullptr);
 }
 
 template <typename AddOutline, typename Forward>
@@ -227,7 +233,7 @@ void VectToSimpleAdapter::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t 
             collectStyle(pen, fill);
             collecting().addPoints(corners.data(), 4);
         } else {
-            sink().drawPolygon(corners.data(), 4, pen, fill);
+            sink().drawPolygon(corners, pen, fill);
         }
         return;
     }
@@ -271,7 +277,7 @@ void VectToSimpleAdapter::arc(const VArc& arc, const Pen* pen, const Transformed
         scratch_.reset();
         scratch_.addArc(arc, detail_.arcSegments);
         mapScratch(stack);
-        polyline(scratch_.points(), scratch_.pointCount(), pen, nullptr);
+        polyline(kes::pointSpan(scratch_.points(), scratch_.pointCount()), pen, nullptr);
     } else if (current_ != nullptr) {
         collecting().usePen(pen);
         collecting().addArc(arc, detail_.arcSegments);

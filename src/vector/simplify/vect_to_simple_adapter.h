@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "vector/detail_level.h"
@@ -102,30 +104,30 @@ class VectToSimpleAdapter final : public kes::KSVect {
     void ellipseAtPosition(int32_t rx, int32_t ry, const kes::Pen* pen, const kes::Brush* brush,
                            const kes::TransformedObject* xf) override;
 
-    void polyBezier(const POINT* points, int32_t n, const kes::Pen* pen,
+    void polyBezier(std::span<const POINT> points, const kes::Pen* pen,
                     const kes::TransformedObject* xf) override;
-    void polyBezierTo(const POINT* points, int32_t n, const kes::Pen* pen,
+    void polyBezierTo(std::span<const POINT> points, const kes::Pen* pen,
                       const kes::TransformedObject* xf) override;
-    void polyBezierPolygon(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush,
+    void polyBezierPolygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush,
                            const kes::TransformedObject* xf) override;
     void bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, bool rel,
                   const kes::Pen* pen, const kes::TransformedObject* xf) override;
-    void polyQuadBezier(const POINT* points, int32_t n, const kes::Pen* pen,
+    void polyQuadBezier(std::span<const POINT> points, const kes::Pen* pen,
                         const kes::TransformedObject* xf) override;
-    void polyQuadBezierTo(const POINT* points, int32_t n, const kes::Pen* pen,
+    void polyQuadBezierTo(std::span<const POINT> points, const kes::Pen* pen,
                           const kes::TransformedObject* xf) override;
-    void polyQuadBezierPolygon(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush,
+    void polyQuadBezierPolygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush,
                                const kes::TransformedObject* xf) override;
     void quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const kes::Pen* pen,
                       const kes::TransformedObject* xf) override;
 
-    void polyline(const POINT* points, int32_t n, const kes::Pen* pen,
+    void polyline(std::span<const POINT> points, const kes::Pen* pen,
                   const kes::TransformedObject* xf) override;
-    void polylineTo(const POINT* points, int32_t n, bool rel, const kes::Pen* pen,
+    void polylineTo(std::span<const POINT> points, bool rel, const kes::Pen* pen,
                     const kes::TransformedObject* xf) override;
-    void polygon(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush,
+    void polygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush,
                  const kes::TransformedObject* xf) override;
-    void polygonTo(const POINT* points, int32_t n, bool rel, const kes::Pen* pen, const kes::Brush* brush,
+    void polygonTo(std::span<const POINT> points, bool rel, const kes::Pen* pen, const kes::Brush* brush,
                    const kes::TransformedObject* xf) override;
     void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const kes::Pen* pen,
                      const kes::Brush* brush, const kes::TransformedObject* xf) override;
@@ -140,7 +142,7 @@ class VectToSimpleAdapter final : public kes::KSVect {
 
     void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
                          uint32_t fillMode, const kes::TransformedObject* xf) override;
-    void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+    void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                      const kes::TransformedObject* xf) override;
     void resetClip() override;
     void beginClipPath(uint32_t combineMode, uint32_t fillMode, bool keepClip,
@@ -165,15 +167,15 @@ class VectToSimpleAdapter final : public kes::KSVect {
     void drawPath(int32_t dx, int32_t dy, const kes::Pen* pen, const kes::Brush* brush,
                   const kes::TransformedObject* xf) override;
 
-    void tooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
                         const kes::TransformedObject* xf) override;
     void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
                             uint32_t length, const kes::TransformedObject* xf) override;
-    void borderHotspot(const POINT* points, int32_t n, const kes::Pen* pen,
+    void borderHotspot(std::span<const POINT> points, const kes::Pen* pen,
                        const kes::TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const kes::Pen* pen,
                            const kes::TransformedObject* xf) override;
-    void markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    void markerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                        uint32_t colour, const kes::TransformedObject* xf) override;
     void markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,
                            uint32_t markerKind, uint32_t colour, const kes::TransformedObject* xf) override;
@@ -207,6 +209,7 @@ class VectToSimpleAdapter final : public kes::KSVect {
 
     /// The points mapped by xf into scratch (in place when they already are scratch's).
     POINT* mapIntoScratch(const POINT* points, int32_t n, const kes::TransformStack& xf);
+    std::span<const POINT> mapIntoScratch(std::span<const POINT> points, const kes::TransformStack& xf);
     /// Scratch's points, mapped by xf when given.
     void mapScratch(const kes::TransformStack* xf);
     void fillScratchPolygon(const kes::Pen* pen, const kes::Brush* brush, const kes::TransformStack* xf);
@@ -251,7 +254,11 @@ class VectToSimpleAdapter final : public kes::KSVect {
                          const kes::TransformedObject* xf, bool throughAdapter);
 
     // Hotspots: the points handed on, mapped into scratch when xf transforms.
-    const POINT* hotspotPoints(const POINT* points, int32_t& n, const kes::TransformedObject* xf);
+    std::span<const POINT> hotspotPoints(std::span<const POINT> points, const kes::TransformedObject* xf);
+    /// Lists longer than a count can hold are cut to the longest one.
+    static int32_t countOf(std::span<const POINT> points) {
+        return static_cast<int32_t>(std::min<size_t>(points.size(), std::numeric_limits<int32_t>::max()));
+    }
     static std::array<POINT, 4> rectCorners(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     /// Makes the position absolute, maps it and draws the label, for either kind of coordinate.

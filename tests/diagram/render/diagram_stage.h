@@ -135,25 +135,23 @@ class DefinitionWriter {
 
     void beginNode(std::u16string_view name) {
         d_.beginLayoutNode(&kUnsetNode);
-        if (!name.empty()) d_.setName(name.data(), static_cast<int32_t>(name.size()));
+        if (!name.empty()) d_.setName(name);
     }
     void endNode() { d_.endLayoutNode(); }
     void algorithm(int32_t type, std::initializer_list<std::pair<int32_t, std::u16string_view>> params = {}) {
         d_.beginAlgorithm(type);
-        for (const auto& [id, text] : params)
-            d_.setAlgorithmParam(id, text.data(), static_cast<int32_t>(text.size()));
+        for (const auto& [id, text] : params) d_.setAlgorithmParam(id, text);
         d_.endAlgorithm();
     }
     void constraint(const ConstraintSpec& c) {
         d_.beginConstraint();
         d_.setType(c.type);
         d_.setFor(c.forAxis);
-        if (!c.forName.empty()) d_.setForName(c.forName.data(), static_cast<int32_t>(c.forName.size()));
+        if (!c.forName.empty()) d_.setForName(c.forName);
         if (c.refType != 0) {
             d_.setRefType(c.refType);
             d_.setRefFor(c.refFor);
-            if (!c.refForName.empty())
-                d_.setRefForName(c.refForName.data(), static_cast<int32_t>(c.refForName.size()));
+            if (!c.refForName.empty()) d_.setRefForName(c.refForName);
         } else {
             d_.setValue(c.value);
         }

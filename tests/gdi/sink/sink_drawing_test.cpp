@@ -8,6 +8,7 @@
 
 #include "figeng/messages.h"
 #include "foundation/error/exception.h"
+#include "foundation/values/rect.h"
 #include "sink_fixture.h"
 #include "vector/hotspot/vector_hotspot.h"
 #include "vector/shape/styled_poly.h"
@@ -76,8 +77,8 @@ TEST_F(SinkTest, PrimitivesReachTheLayerWithOrderedCornersAndPensOnlyWhereGiven)
     sink->drawLine(1, 2, 3, 4, nullptr);
     sink->drawLine(1, 2, 3, 4, &pen);
     sink->drawRectangle(50, 60, 10, 20, &pen, &brush);
-    sink->drawPolyline(kTriangle.data(), 3, nullptr);
-    sink->drawPolyline(kTriangle.data(), 3, &pen);
+    sink->drawPolyline(kTriangle, nullptr);
+    sink->drawPolyline(kTriangle, &pen);
     sink->drawCircle(5, 6, 7, nullptr, &brush);
     sink->setPixel(3, 4, 0xFF);
     const int32_t counts[] = {3, 3};
@@ -150,7 +151,7 @@ TEST_F(SinkTest, AThinPenlessSolidFillGetsAHairlineOfItsColourOnlyWhenTheDrawing
         SCOPED_TRACE(c.what);
         layer->calls.clear();
         facts.drawingFlags = c.flags;
-        sink->drawPolygon(c.points.data(), int32_t(c.points.size()), c.withPen ? &pen : nullptr, &brush);
+        sink->drawPolygon(c.points, c.withPen ? &pen : nullptr, &brush);
         ASSERT_EQ(layer->calls, std::vector<std::string>{c.expected});
         if (!c.withPen && std::string(c.expected).find("pen") != std::string::npos) {
             EXPECT_EQ(layer->lastPen.paint().getColor(), 0x123456u);
@@ -172,8 +173,8 @@ TEST_F(SinkTest, ClipsAccumulateAndResetBringsBackTheClipTheLayerHad) {
         SCOPED_TRACE(c.before);
         sink->beginSection();
         layer->clip = c.before;
-        sink->clipPolygon(kTriangle.data(), 3, 7, 1);
-        sink->clipPolygon(kTriangle.data(), 3, 2, 2);
+        sink->clipPolygon(kTriangle, 7, 1);
+        sink->clipPolygon(kTriangle, 2, 2);
         EXPECT_EQ(layer->clip, c.afterClips);
         sink->resetClip();
         EXPECT_EQ(layer->clip, c.before);
@@ -210,14 +211,16 @@ TEST_F(SinkTest, ADrawingNestPutsTheLayerDeviceIntoTheDisplayBlockUntilItCloses)
 
 TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     const kes::Pen pen(0, 0);
-    sink->addTooltipHotspot(kTriangle.data(), 3, u"tip", 3);
-    sink->addBorderHotspot(kTriangle.data(), 3, nullptr);
-    sink->addBorderHotspot(kTriangle.data(), 3, &pen);
-    sink->addMarkerHotspot(kTriangle.data(), 3, 5, 6, 5, 0xFF);
+    sink->addTooltipHotspot(kTriangle, u"tip", 3);
+    sink->addBorderHotspot(kTriangle, nullptr);
+    sink->addBorderHotspot(kTriangle, &pen);
+    sink->addMarkerHotspot(kTriangle, 5, 6, 5, 0xFF);
     const RECT cell{1, 2, 3, 4};
-    sink->addAnnotationHotspot(kTriangle.data(), 3, &cell, 77);
+    sink->addAnnotationHotspot(kTriangle, &cell, 77);
     for (const int32_t count : {2, -1, -2147483647 - 1}) {
-        EXPECT_EQ(errorOf([&] { sink->addTextFrameHotspot(kTriangle.data(), count, &cell, &cell); }),
+        EXPECT_EQ(errorOf([&] {
+                      sink->addTextFrameHotspot(kes::pointSpan(kTriangle.data(), count), &cell, &cell);
+                  }),
                   kes::ERROR_INVALID_STATE);
     }
     ASSERT_EQ(sink->getHotspotCount(), 4);

@@ -179,7 +179,7 @@ TEST_F(SinkPipeline, AClipResetOnALayerThatHadNoClipLeavesNoneBehind) {
     const kes::Brush red(0x0000FF, 0);
     const POINT square[] = {{0, 0}, {150, 0}, {150, 150}, {0, 150}};
     out.beginDrawing();
-    out.clipPolygon(square, 4, 5, 1);
+    out.clipPolygon(square, 5, 1);
     out.drawRectangle(0, 0, 600, 600, nullptr, &red);
     EXPECT_EQ(canvas.at(5, 5), RGB(255, 0, 0));
     EXPECT_EQ(canvas.at(30, 30), RGB(255, 255, 255));

@@ -94,6 +94,10 @@ std::string CallLog::points(const POINT* points, int32_t n) {
     return out + "]";
 }
 
+std::string CallLog::points(std::span<const POINT> points) {
+    return CallLog::points(points.data(), static_cast<int32_t>(points.size()));
+}
+
 std::string CallLog::text(const char16_t* text, uint32_t length) {
     std::string out = "\"";
     for (uint32_t i = 0; text != nullptr && i < length; ++i)

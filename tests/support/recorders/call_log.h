@@ -2,6 +2,7 @@
 // One line of text per call that a recorder receives, so that tests compare whole recordings.
 
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class CallLog {
     /// The items the arc was given, without deriving any.
     static std::string describe(const kes::VArc& arc);
     static std::string points(const POINT* points, int32_t n);
+    static std::string points(std::span<const POINT> points);
     static std::string text(const char16_t* text, uint32_t length);
     static std::string present(const void* p) { return p ? "given" : "-"; }
 };

@@ -33,6 +33,13 @@ CallWriter& CallWriter::points(const POINT* points, int32_t n) {
     return *this;
 }
 
+CallWriter& CallWriter::points(std::span<const POINT> points) {
+    if (call_ == nullptr) return *this;
+    call_->points.assign(points.begin(), points.end());
+    tail_ += " [" + describePoints(call_->points) + "]";
+    return *this;
+}
+
 CallWriter& CallWriter::counts(const int32_t* counts, int32_t n) {
     if (call_ == nullptr) return *this;
     if (counts != nullptr && n > 0) call_->counts.assign(counts, counts + n);

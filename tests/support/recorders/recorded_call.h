@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class CallWriter {
     CallWriter& values(std::initializer_list<int64_t> values);
     /// A negative count copies nothing and shows as "[n=-3]".
     CallWriter& points(const POINT* points, int32_t n);
+    CallWriter& points(std::span<const POINT> points);
     CallWriter& counts(const int32_t* counts, int32_t n);
     CallWriter& pen(const kes::Pen* pen);
     CallWriter& brush(const kes::Brush* brush);

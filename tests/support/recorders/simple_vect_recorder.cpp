@@ -41,8 +41,8 @@ CallWriter SimpleVectRecorder::record(const char* operation) {
     return CallWriter(countingOnly_ ? nullptr : &calls_.emplace_back(), operation);
 }
 
-void SimpleVectRecorder::requireHotspotPoints(int32_t n) {
-    if (n < 3) kes::throwError(kes::ERROR_INVALID_STATE);
+void SimpleVectRecorder::requireHotspotPoints(std::span<const POINT> points) {
+    if (points.size() < 3) kes::throwError(kes::ERROR_INVALID_STATE);
 }
 
 void SimpleVectRecorder::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen) {
@@ -85,12 +85,12 @@ void SimpleVectRecorder::drawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t
     record("drawEllipse").values({cx, cy, rx, ry}).pen(pen).brush(brush);
 }
 
-void SimpleVectRecorder::drawPolyline(const POINT* points, int32_t n, const Pen* pen) {
-    record("drawPolyline").points(points, n).pen(pen);
+void SimpleVectRecorder::drawPolyline(std::span<const POINT> points, const Pen* pen) {
+    record("drawPolyline").points(points).pen(pen);
 }
 
-void SimpleVectRecorder::drawPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush) {
-    record("drawPolygon").points(points, n).pen(pen).brush(brush);
+void SimpleVectRecorder::drawPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush) {
+    record("drawPolygon").points(points).pen(pen).brush(brush);
 }
 
 void SimpleVectRecorder::drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
@@ -148,9 +148,8 @@ void SimpleVectRecorder::clipPolyPolygon(const POINT* points, const int32_t* cou
         .counts(counts, nPolygons);
 }
 
-void SimpleVectRecorder::clipPolygon(const POINT* points, int32_t n, uint32_t combineMode,
-                                     uint32_t fillMode) {
-    record("clipPolygon").values({combineMode, fillMode}).points(points, n);
+void SimpleVectRecorder::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) {
+    record("clipPolygon").values({combineMode, fillMode}).points(points);
 }
 
 void SimpleVectRecorder::resetClip() { record("resetClip"); }
@@ -169,41 +168,39 @@ void SimpleVectRecorder::drawMarker(int32_t x, int32_t y, uint32_t markerKind, u
     record("drawMarker").values({x, y, markerKind}).describe([&] { return hex(colour); });
 }
 
-void SimpleVectRecorder::addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text,
+void SimpleVectRecorder::addTooltipHotspot(std::span<const POINT> points, const char16_t* text,
                                            uint32_t length) {
-    requireHotspotPoints(n);
-    record("addTooltipHotspot").points(points, n).describe([&] {
+    requireHotspotPoints(points);
+    record("addTooltipHotspot").points(points).describe([&] {
         std::string narrow;
         for (uint32_t i = 0; text != nullptr && i < length; ++i) narrow += static_cast<char>(text[i]);
         return "\"" + narrow + "\"";
     });
 }
 
-void SimpleVectRecorder::addBorderHotspot(const POINT* points, int32_t n, const Pen* pen) {
-    requireHotspotPoints(n);
-    record("addBorderHotspot").points(points, n).pen(pen);
+void SimpleVectRecorder::addBorderHotspot(std::span<const POINT> points, const Pen* pen) {
+    requireHotspotPoints(points);
+    record("addBorderHotspot").points(points).pen(pen);
 }
 
-void SimpleVectRecorder::addMarkerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y,
+void SimpleVectRecorder::addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y,
                                           uint32_t markerKind, uint32_t colour) {
-    requireHotspotPoints(n);
-    record("addMarkerHotspot").values({x, y, markerKind}).points(points, n).describe([&] {
+    requireHotspotPoints(points);
+    record("addMarkerHotspot").values({x, y, markerKind}).points(points).describe([&] {
         return hex(colour);
     });
 }
 
-void SimpleVectRecorder::addAnnotationHotspot(const POINT* points, int32_t n, const RECT* annotation,
+void SimpleVectRecorder::addAnnotationHotspot(std::span<const POINT> points, const RECT* annotation,
                                               uint16_t id) {
-    requireHotspotPoints(n);
-    record("addAnnotationHotspot").values({id}).points(points, n).describe([&] {
-        return rectText(annotation);
-    });
+    requireHotspotPoints(points);
+    record("addAnnotationHotspot").values({id}).points(points).describe([&] { return rectText(annotation); });
 }
 
-void SimpleVectRecorder::addTextFrameHotspot(const POINT* points, int32_t n, const RECT* first,
+void SimpleVectRecorder::addTextFrameHotspot(std::span<const POINT> points, const RECT* first,
                                              const RECT* last) {
-    requireHotspotPoints(n);
-    record("addTextFrameHotspot").points(points, n).describe([&] { return rectText(first); }).describe([&] {
+    requireHotspotPoints(points);
+    record("addTextFrameHotspot").points(points).describe([&] { return rectText(first); }).describe([&] {
         return rectText(last);
     });
 }

@@ -59,8 +59,8 @@ class SimpleVectRecorder : public kes::KSSimpleVect {
     void drawCircle(int32_t cx, int32_t cy, int32_t r, const kes::Pen* pen, const kes::Brush* brush) override;
     void drawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const kes::Pen* pen,
                      const kes::Brush* brush) override;
-    void drawPolyline(const POINT* points, int32_t n, const kes::Pen* pen) override;
-    void drawPolygon(const POINT* points, int32_t n, const kes::Pen* pen, const kes::Brush* brush) override;
+    void drawPolyline(std::span<const POINT> points, const kes::Pen* pen) override;
+    void drawPolygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush) override;
     void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const kes::Pen* pen,
                          const kes::Brush* brush) override;
     void drawTextFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId) override;
@@ -70,21 +70,21 @@ class SimpleVectRecorder : public kes::KSSimpleVect {
                  uint32_t size, const void* palette, uint32_t paletteCount) override;
     void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
                          uint32_t fillMode) override;
-    void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode) override;
+    void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) override;
     void resetClip() override;
     kes::Symbol* defineSymbol(const kes::Symbol& symbol) override;
     void drawMarker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour) override;
-    void addTooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length) override;
-    void addBorderHotspot(const POINT* points, int32_t n, const kes::Pen* pen) override;
-    void addMarkerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) override;
+    void addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) override;
+    void addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                           uint32_t colour) override;
-    void addAnnotationHotspot(const POINT* points, int32_t n, const RECT* annotation, uint16_t id) override;
-    void addTextFrameHotspot(const POINT* points, int32_t n, const RECT* first, const RECT* last) override;
+    void addAnnotationHotspot(std::span<const POINT> points, const RECT* annotation, uint16_t id) override;
+    void addTextFrameHotspot(std::span<const POINT> points, const RECT* first, const RECT* last) override;
 
   private:
     /// Counts the call and, unless only counting, starts its record.
     CallWriter record(const char* operation);
-    static void requireHotspotPoints(int32_t n);
+    static void requireHotspotPoints(std::span<const POINT> points);
 
     std::vector<RecordedCall> calls_;
     std::map<uint32_t, std::unique_ptr<kes::Symbol>> symbols_;

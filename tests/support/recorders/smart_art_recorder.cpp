@@ -97,16 +97,16 @@ void SmartArtRecorder::addStyleLabel(int32_t styleLabelId, const Style* style) {
     log.add("addStyleLabel", styleLabelId, CallLog::present(style));
 }
 
-void SmartArtRecorder::setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) {
-    log.add("setAlgorithmParam", paramId, CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setAlgorithmParam(int32_t paramId, std::u16string_view text) {
+    log.add("setAlgorithmParam", paramId, CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
-void SmartArtRecorder::setName(const char16_t* text, int32_t length) {
-    log.add("setName", CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setName(std::u16string_view text) {
+    log.add("setName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
-void SmartArtRecorder::setStyleLabel(const char16_t* text, int32_t length) {
-    log.add("setStyleLabel", CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setStyleLabel(std::u16string_view text) {
+    log.add("setStyleLabel", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
 void SmartArtRecorder::addAxis(int32_t axis) { log.add("addAxis", axis); }
@@ -145,14 +145,14 @@ void SmartArtRecorder::setValue(float value) { log.add("setValue", value); }
 
 void SmartArtRecorder::setFor(int32_t relation) { log.add("setFor", relation); }
 
-void SmartArtRecorder::setForName(const char16_t* text, int32_t length) {
-    log.add("setForName", CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setForName(std::u16string_view text) {
+    log.add("setForName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
 void SmartArtRecorder::setRefFor(int32_t relation) { log.add("setRefFor", relation); }
 
-void SmartArtRecorder::setRefForName(const char16_t* text, int32_t length) {
-    log.add("setRefForName", CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setRefForName(std::u16string_view text) {
+    log.add("setRefForName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
 void SmartArtRecorder::setRefPointType(int32_t pointType) { log.add("setRefPointType", pointType); }
@@ -179,8 +179,8 @@ void SmartArtRecorder::setPresentationStyleLabelId(int32_t id) { log.add("setPre
 
 void SmartArtRecorder::setPresentationAssocId(int32_t modelId) { log.add("setPresentationAssocId", modelId); }
 
-void SmartArtRecorder::setPresentationName(const char16_t* text, int32_t length) {
-    log.add("setPresentationName", CallLog::text(text, static_cast<uint32_t>(length)));
+void SmartArtRecorder::setPresentationName(std::u16string_view text) {
+    log.add("setPresentationName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
 }
 
 void SmartArtRecorder::setPresentationInt4(int32_t value) { log.add("setPresentationInt4", value); }

@@ -52,9 +52,9 @@ class SmartArtRecorder : public KSSmartArt {
     void setLineColorList(int32_t method, const Palette* colors) override;
     void endColorStyle() override;
     void addStyleLabel(int32_t styleLabelId, const Style* style) override;
-    void setAlgorithmParam(int32_t paramId, const char16_t* text, int32_t length) override;
-    void setName(const char16_t* text, int32_t length) override;
-    void setStyleLabel(const char16_t* text, int32_t length) override;
+    void setAlgorithmParam(int32_t paramId, std::u16string_view text) override;
+    void setName(std::u16string_view text) override;
+    void setStyleLabel(std::u16string_view text) override;
     void addAxis(int32_t axis) override;
     void addPointType(int32_t pointType) override;
     void addCount(int32_t count) override;
@@ -73,9 +73,9 @@ class SmartArtRecorder : public KSSmartArt {
     void setIfValueAnimLevel(int32_t value) override;
     void setValue(float value) override;
     void setFor(int32_t relation) override;
-    void setForName(const char16_t* text, int32_t length) override;
+    void setForName(std::u16string_view text) override;
     void setRefFor(int32_t relation) override;
-    void setRefForName(const char16_t* text, int32_t length) override;
+    void setRefForName(std::u16string_view text) override;
     void setRefPointType(int32_t pointType) override;
     void setRefType(int32_t type) override;
     void setType(int32_t type) override;
@@ -88,7 +88,7 @@ class SmartArtRecorder : public KSSmartArt {
     void setPresentationInt1(int32_t value) override;
     void setPresentationStyleLabelId(int32_t id) override;
     void setPresentationAssocId(int32_t modelId) override;
-    void setPresentationName(const char16_t* text, int32_t length) override;
+    void setPresentationName(std::u16string_view text) override;
     void setPresentationInt4(int32_t value) override;
     void setPresentationInt5(int32_t value) override;
     void setPresentationCustomValues(const PresentationCustomRecord* record) override;

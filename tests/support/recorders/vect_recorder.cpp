@@ -99,17 +99,17 @@ void VectRecorder::ellipseAtPosition(int32_t rx, int32_t ry, const Pen* pen, con
     log.add("ellipseAtPosition", rx, ry, pen, brush, xf);
 }
 
-void VectRecorder::polyBezier(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
-    log.add("polyBezier", CallLog::points(points, n), pen, xf);
+void VectRecorder::polyBezier(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {
+    log.add("polyBezier", CallLog::points(points), pen, xf);
 }
 
-void VectRecorder::polyBezierTo(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
-    log.add("polyBezierTo", CallLog::points(points, n), pen, xf);
+void VectRecorder::polyBezierTo(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {
+    log.add("polyBezierTo", CallLog::points(points), pen, xf);
 }
 
-void VectRecorder::polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+void VectRecorder::polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                      const TransformedObject* xf) {
-    log.add("polyBezierPolygon", CallLog::points(points, n), pen, brush, xf);
+    log.add("polyBezierPolygon", CallLog::points(points), pen, brush, xf);
 }
 
 void VectRecorder::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, bool rel,
@@ -117,19 +117,19 @@ void VectRecorder::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     log.add("bezierTo", x1, y1, x2, y2, x3, y3, rel, pen, xf);
 }
 
-void VectRecorder::polyQuadBezier(const POINT* points, int32_t n, const Pen* pen,
+void VectRecorder::polyQuadBezier(std::span<const POINT> points, const Pen* pen,
                                   const TransformedObject* xf) {
-    log.add("polyQuadBezier", CallLog::points(points, n), pen, xf);
+    log.add("polyQuadBezier", CallLog::points(points), pen, xf);
 }
 
-void VectRecorder::polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+void VectRecorder::polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                                     const TransformedObject* xf) {
-    log.add("polyQuadBezierTo", CallLog::points(points, n), pen, xf);
+    log.add("polyQuadBezierTo", CallLog::points(points), pen, xf);
 }
 
-void VectRecorder::polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+void VectRecorder::polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                          const TransformedObject* xf) {
-    log.add("polyQuadBezierPolygon", CallLog::points(points, n), pen, brush, xf);
+    log.add("polyQuadBezierPolygon", CallLog::points(points), pen, brush, xf);
 }
 
 void VectRecorder::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const Pen* pen,
@@ -156,27 +156,29 @@ void VectRecorder::keepPointList(const char* operation, const POINT* points, con
     pointLists.push_back(std::move(call));
 }
 
-void VectRecorder::polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) {
+void VectRecorder::polyline(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {
     if (!recording) return;
-    log.add("polyline", CallLog::points(points, n), pen, xf);
-    keepPointList("polyline", points, &n, 1, pen, nullptr, xf);
+    log.add("polyline", CallLog::points(points), pen, xf);
+    const auto n = static_cast<int32_t>(points.size());
+    keepPointList("polyline", points.data(), &n, 1, pen, nullptr, xf);
 }
 
-void VectRecorder::polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+void VectRecorder::polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                               const TransformedObject* xf) {
-    log.add("polylineTo", CallLog::points(points, n), rel, pen, xf);
+    log.add("polylineTo", CallLog::points(points), rel, pen, xf);
 }
 
-void VectRecorder::polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+void VectRecorder::polygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) {
     if (!recording) return;
-    log.add("polygon", CallLog::points(points, n), pen, brush, xf);
-    keepPointList("polygon", points, &n, 1, pen, brush, xf);
+    log.add("polygon", CallLog::points(points), pen, brush, xf);
+    const auto n = static_cast<int32_t>(points.size());
+    keepPointList("polygon", points.data(), &n, 1, pen, brush, xf);
 }
 
-void VectRecorder::polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+void VectRecorder::polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                              const TransformedObject* xf) {
-    log.add("polygonTo", CallLog::points(points, n), rel, pen, brush, xf);
+    log.add("polygonTo", CallLog::points(points), rel, pen, brush, xf);
 }
 
 void VectRecorder::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
@@ -212,9 +214,9 @@ void VectRecorder::clipPolyPolygon(const POINT* points, const int32_t* counts, i
             fillMode, xf);
 }
 
-void VectRecorder::clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+void VectRecorder::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                                const TransformedObject* xf) {
-    log.add("clipPolygon", CallLog::points(points, n), combineMode, fillMode, xf);
+    log.add("clipPolygon", CallLog::points(points), combineMode, fillMode, xf);
 }
 
 void VectRecorder::resetClip() { log.add("resetClip"); }
@@ -272,9 +274,9 @@ void VectRecorder::drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush*
     log.add("drawPath", dx, dy, pen, brush, xf);
 }
 
-void VectRecorder::tooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length,
+void VectRecorder::tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
                                   const TransformedObject* xf) {
-    log.add("tooltipHotspot", CallLog::points(points, n), CallLog::text(text, static_cast<uint32_t>(length)),
+    log.add("tooltipHotspot", CallLog::points(points), CallLog::text(text, static_cast<uint32_t>(length)),
             xf);
 }
 
@@ -283,9 +285,8 @@ void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_
     log.add("tooltipHotspotRect", x1, y1, x2, y2, CallLog::text(text, static_cast<uint32_t>(length)), xf);
 }
 
-void VectRecorder::borderHotspot(const POINT* points, int32_t n, const Pen* pen,
-                                 const TransformedObject* xf) {
-    log.add("borderHotspot", CallLog::points(points, n), pen, xf);
+void VectRecorder::borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {
+    log.add("borderHotspot", CallLog::points(points), pen, xf);
 }
 
 void VectRecorder::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
@@ -293,9 +294,9 @@ void VectRecorder::borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t
     log.add("borderHotspotRect", x1, y1, x2, y2, pen, xf);
 }
 
-void VectRecorder::markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+void VectRecorder::markerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                                  uint32_t colour, const TransformedObject* xf) {
-    log.add("markerHotspot", CallLog::points(points, n), x, y, markerKind, colour, xf);
+    log.add("markerHotspot", CallLog::points(points), x, y, markerKind, colour, xf);
 }
 
 void VectRecorder::markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,

@@ -79,25 +79,25 @@ class VectRecorder : public KSVect {
                  const TransformedObject* xf) override;
     void ellipseAtPosition(int32_t rx, int32_t ry, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) override;
-    void polyBezier(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override;
-    void polyBezierTo(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override;
-    void polyBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    void polyBezier(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
+    void polyBezierTo(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
+    void polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) override;
     void bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, bool rel,
                   const Pen* pen, const TransformedObject* xf) override;
-    void polyQuadBezier(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override;
-    void polyQuadBezierTo(const POINT* points, int32_t n, const Pen* pen,
+    void polyQuadBezier(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
+    void polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                           const TransformedObject* xf) override;
-    void polyQuadBezierPolygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    void polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                const TransformedObject* xf) override;
     void quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel, const Pen* pen,
                       const TransformedObject* xf) override;
-    void polyline(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override;
-    void polylineTo(const POINT* points, int32_t n, bool rel, const Pen* pen,
+    void polyline(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
+    void polylineTo(std::span<const POINT> points, bool rel, const Pen* pen,
                     const TransformedObject* xf) override;
-    void polygon(const POINT* points, int32_t n, const Pen* pen, const Brush* brush,
+    void polygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                  const TransformedObject* xf) override;
-    void polygonTo(const POINT* points, int32_t n, bool rel, const Pen* pen, const Brush* brush,
+    void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                    const TransformedObject* xf) override;
     void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
                      const Brush* brush, const TransformedObject* xf) override;
@@ -110,7 +110,7 @@ class VectRecorder : public KSVect {
                  const TransformedObject* xf) override;
     void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
                          uint32_t fillMode, const TransformedObject* xf) override;
-    void clipPolygon(const POINT* points, int32_t n, uint32_t combineMode, uint32_t fillMode,
+    void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                      const TransformedObject* xf) override;
     void resetClip() override;
     void beginClipPath(uint32_t combineMode, uint32_t fillMode, bool keepClip,
@@ -134,14 +134,14 @@ class VectRecorder : public KSVect {
     void endPath() override;
     void drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
                   const TransformedObject* xf) override;
-    void tooltipHotspot(const POINT* points, int32_t n, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
                         const TransformedObject* xf) override;
     void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
                             uint32_t length, const TransformedObject* xf) override;
-    void borderHotspot(const POINT* points, int32_t n, const Pen* pen, const TransformedObject* xf) override;
+    void borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                            const TransformedObject* xf) override;
-    void markerHotspot(const POINT* points, int32_t n, int32_t x, int32_t y, uint32_t markerKind,
+    void markerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                        uint32_t colour, const TransformedObject* xf) override;
     void markerHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y,
                            uint32_t markerKind, uint32_t colour, const TransformedObject* xf) override;

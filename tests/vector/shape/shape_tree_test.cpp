@@ -3,6 +3,7 @@
 
 #include "foundation/error/exception.h"
 #include "foundation/math/angles.h"
+#include "foundation/values/rect.h"
 #include "support/recorders/simple_vect_recorder.h"
 #include "vector/shape/linked_point.h"
 #include "vector/shape/shape_testing.h"
@@ -184,7 +185,7 @@ TEST_F(VFactoryTest, LinesAreRefusedAndLeaveThePosition) {
     testing::expectErrorCode(ERROR_INVALID_STATE, [&] { factory.lineTo(9, 9, false, nullptr, nullptr); });
     const POINT one[1] = {{3, 3}};
     testing::expectErrorCode(ERROR_INVALID_STATE,
-                             [&] { factory.polylineTo(one, 1, true, nullptr, nullptr); });
+                             [&] { factory.polylineTo(kes::pointSpan(one, 1), true, nullptr, nullptr); });
     EXPECT_EQ(position().x, 1);
     EXPECT_EQ(diagram.firstChild(), nullptr);
 }
@@ -192,13 +193,13 @@ TEST_F(VFactoryTest, LinesAreRefusedAndLeaveThePosition) {
 TEST_F(VFactoryTest, PointListsMoveToTheirLastPointCumulatively) {
     factory.moveTo(5, 5);
     const POINT steps[2] = {{10, 0}, {0, 10}};
-    factory.polylineTo(steps, 2, true, nullptr, nullptr);
+    factory.polylineTo(kes::pointSpan(steps, 2), true, nullptr, nullptr);
     EXPECT_EQ(position().x, 15);
     EXPECT_EQ(position().y, 15);
-    factory.polygonTo(steps, 2, false, nullptr, nullptr, nullptr);
+    factory.polygonTo(kes::pointSpan(steps, 2), false, nullptr, nullptr, nullptr);
     EXPECT_EQ(position().x, 0);
     EXPECT_EQ(position().y, 10);
-    factory.polylineTo(nullptr, 0, false, nullptr, nullptr);
+    factory.polylineTo({}, false, nullptr, nullptr);
     EXPECT_EQ(position().y, 10);
 }
 
