@@ -43,6 +43,10 @@ enum : uint32_t {
     kScaleViewportExtEx = 31,
     kScaleWindowExtEx = 32,
     kExtTextOutA = 83,
+    kSelectPalette = 48,
+    kCreatePalette = 49,
+    kSetPaletteEntries = 50,
+    kResizePalette = 51,
     kPolyTextOutA = 96,
     kPolyTextOutW = 97,
     // A gap in the numbering, and a type past the last one.
@@ -251,6 +255,20 @@ std::vector<Case> enhancedCases() {
         cases.push_back({wide ? "pieces of wide text" : "pieces of eight-bit text",
                          b.bytes(),
                          {{15, 20, kYellow}, {45, 20, kYellow}, {30, 20, kWhite}, {15, 37, kWhite}}});
+    }
+    {
+        // A palette of red and blue, selected; its second entry turned green, then grown to three
+        // entries, the new one black. Boxes brushed by the palette's second and third entries.
+        EmfBuilder b(60, 40);
+        b.record(kCreatePalette, {1, 0x300 | (2 << 16), 0x0000FF, 0xFF0000}).record(kSelectPalette, {1});
+        b.record(kSetPaletteEntries, {1, 1, 1, 0x00FF00}).record(kResizePalette, {1, 3});
+        b.record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+        b.record(emr::CreateBrushIndirect, {2, BS_SOLID, PALETTEINDEX(1), 0}).record(emr::SelectObject, {2});
+        b.record(emr::Rectangle, {5, 5, 25, 35});
+        b.record(emr::CreateBrushIndirect, {3, BS_SOLID, PALETTEINDEX(2), 0}).record(emr::SelectObject, {3});
+        b.record(emr::Rectangle, {35, 5, 55, 35});
+        cases.push_back(
+            {"palette changed", b.bytes(), {{15, 20, RGB(0, 255, 0)}, {45, 20, kBlack}, {30, 20, kWhite}}});
     }
     {
         // Record types that no player knows, bare or with fields, are passed over.
