@@ -591,19 +591,22 @@ int CALLBACK notePalette(HDC hdc, HANDLETABLE* table, METARECORD* record, int ob
 }
 
 TEST(HandMadeRecords, WindowsPaletteRecordsChangeTheSelectedPalette) {
-    // A palette of red and blue in entry 0, selected; its second entry becomes green, then it
-    // grows to three entries.
+    // A palette of red, made to be animated, and blue in entry 0, selected; its second entry
+    // becomes green, then it grows to three entries; then both of its first entries are
+    // animated, which only the red one takes.
     WmfBuilder b;
-    b.record(0x00F7, {0x300, 2, 0x00FF, 0, 0, 0x00FF});
+    b.record(0x00F7, {0x300, 2, 0x00FF, PC_RESERVED << 8, 0, 0x00FF});
     b.record(wmf::SelectPalette, {0});
     b.record(0x0037, {1, 1, int16_t(0xFF00), 0});
     b.record(0x0139, {3});
+    b.record(0x0436, {0, 2, int16_t(0xC8FF), PC_RESERVED << 8, int16_t(0xFFFF), 0x00FF});
     const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 1);
     const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
     for (const auto& [function, expected] :
          {std::pair<uint16_t, std::vector<COLORREF>>{0x0037, {kRed, RGB(0, 255, 0)}},
-          std::pair<uint16_t, std::vector<COLORREF>>{0x0139, {kRed, RGB(0, 255, 0), kBlack}}}) {
+          std::pair<uint16_t, std::vector<COLORREF>>{0x0139, {kRed, RGB(0, 255, 0), kBlack}},
+          std::pair<uint16_t, std::vector<COLORREF>>{0x0436, {kYellow, RGB(0, 255, 0), kBlack}}}) {
         Canvas c(8, 8);
         PaletteAt at{function, {}};
         EnumMetaFile(c.dc(), metafile, notePalette, reinterpret_cast<LPARAM>(&at));
