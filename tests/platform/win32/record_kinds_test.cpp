@@ -1,10 +1,12 @@
 // Records written by hand, as other programs write them, for the kinds that no drawing call of
 // the corpus makes: paths flattened, widened and dropped, point runs with their own point kinds,
-// text in the small record, and Windows-metafile regions. Each case lists pixels whose colour
-// Windows gives; the same table holds on both systems.
+// runs of 16-bit points, extents scaled by ratios, text in the small, eight-bit and many-piece
+// records, and in Windows metafiles the mapping, clip-region, spacing and packed-bitmap records.
+// Each case lists pixels whose colour Windows gives; the same table holds on both systems.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,6 +33,22 @@ enum : uint32_t {
     kSetLayout = 115,
     kSetIcmMode = 98,
     kSetMiterLimit = 58,
+    kPolylineTo16 = 89,
+    kPolyPolyline16 = 90,
+    kSetWindowExtEx = 9,
+    kSetViewportExtEx = 11,
+    kSetMapMode = 17,
+    kSetBkMode = 18,
+    kSetBkColor = 25,
+    kScaleViewportExtEx = 31,
+    kScaleWindowExtEx = 32,
+    kExtTextOutA = 83,
+    kSelectPalette = 48,
+    kCreatePalette = 49,
+    kSetPaletteEntries = 50,
+    kResizePalette = 51,
+    kPolyTextOutA = 96,
+    kPolyTextOutW = 97,
     // A gap in the numbering, and a type past the last one.
     kUnusedType = 69,
     kUnknownType = 500,
@@ -65,6 +83,19 @@ EmfBuilder withRedBrush(int penWidth = 0) {
     else
         b.record(emr::SelectObject, {emr::kStockObject | BLACK_PEN});
     return b;
+}
+
+/// The fields of one piece of text, as the text records keep it: where it starts, how many
+/// characters, where they and their advances lie in the record, and a box painted behind them.
+void textFields(Bytes& r, POINT at, uint32_t count, uint32_t string, const RECT& box, uint32_t advances) {
+    r.i32(at.x).i32(at.y).u32(count).u32(string).u32(ETO_OPAQUE);
+    r.i32(box.left).i32(box.top).i32(box.right).i32(box.bottom).u32(advances);
+}
+
+/// Text without ink: two spaces, each eight units on, over a box painted in the background colour.
+EmfBuilder withYellowBackground() {
+    EmfBuilder b(60, 40);
+    return b.record(kSetBkMode, {TRANSPARENT}).record(kSetBkColor, {0x00C8FF});
 }
 
 /// A closed box path from (10, 10) to (50, 30).
@@ -152,6 +183,94 @@ std::vector<Case> enhancedCases() {
                           {30, 36, kWhite}}});
     }
     {
+        // Two runs of 16-bit points, neither joined to the other nor closed.
+        EmfBuilder b = withRedBrush();
+        b.record(kPolyPolyline16, {0, 0, 59, 39, 2, 5, 2, 3, packed(10, 10), packed(50, 10), packed(10, 20),
+                                   packed(50, 20), packed(50, 30)});
+        cases.push_back({"sixteen-bit polylines",
+                         b.bytes(),
+                         {{30, 10, kBlack},
+                          {30, 20, kBlack},
+                          {50, 25, kBlack},
+                          {30, 15, kWhite},
+                          {10, 25, kWhite},
+                          {30, 25, kWhite}}});
+    }
+    {
+        // A run from the current position, which then stands at its last point.
+        EmfBuilder b = withRedBrush();
+        b.record(emr::MoveToEx, {10, 5});
+        b.record(kPolylineTo16, {0, 0, 59, 39, 2, packed(50, 5), packed(50, 25)});
+        b.record(emr::LineTo, {10, 35});
+        cases.push_back(
+            {"sixteen-bit run from the pen",
+             b.bytes(),
+             {{20, 5, kBlack}, {50, 15, kBlack}, {30, 30, kBlack}, {10, 20, kWhite}, {30, 15, kWhite}}});
+    }
+    {
+        // The viewport halved both ways, then the window halved across: a box of (10, 10) to
+        // (50, 30) lands on (10, 5) to (50, 15).
+        EmfBuilder b(60, 40);
+        b.record(kSetMapMode, {MM_ANISOTROPIC})
+            .record(kSetWindowExtEx, {60, 40})
+            .record(kSetViewportExtEx, {60, 40});
+        b.record(kScaleViewportExtEx, {1, 2, 1, 2}).record(kScaleWindowExtEx, {1, 2, 1, 1});
+        b.redBox(10, 10, 50, 30);
+        cases.push_back({"scaled extents",
+                         b.bytes(),
+                         {{30, 10, kRed}, {45, 10, kRed}, {15, 7, kRed}, {30, 20, kWhite}, {30, 3, kWhite}}});
+    }
+    {
+        // Eight-bit text: its box painted, nothing outside it.
+        EmfBuilder b = withYellowBackground();
+        Bytes r;
+        r.u32(kExtTextOutA).u32(88).dwords({0, 0, 59, 39, GM_COMPATIBLE}).f32(1).f32(1);
+        textFields(r, {12, 12}, 2, 76, {10, 10, 50, 30}, 80);
+        r.put("    ", 4).dwords({8, 8});
+        b.raw(r);
+        cases.push_back({"eight-bit text",
+                         b.bytes(),
+                         {{30, 20, kYellow}, {45, 27, kYellow}, {55, 35, kWhite}, {5, 5, kWhite}}});
+    }
+    for (const bool wide : {false, true}) {
+        // Two pieces of text in one record, each with a box of its own and a gap between.
+        EmfBuilder b = withYellowBackground();
+        Bytes r;
+        r.u32(wide ? kPolyTextOutW : kPolyTextOutA)
+            .u32(144)
+            .dwords({0, 0, 59, 39, GM_COMPATIBLE})
+            .f32(1)
+            .f32(1);
+        r.u32(2);
+        textFields(r, {6, 6}, 2, 120, {5, 5, 25, 35}, 124);
+        textFields(r, {36, 6}, 2, 132, {35, 5, 55, 35}, 136);
+        for (int piece = 0; piece < 2; ++piece) {
+            if (wide)
+                r.u16(' ').u16(' ');
+            else
+                r.put("    ", 4);
+            r.dwords({8, 8});
+        }
+        b.raw(r);
+        cases.push_back({wide ? "pieces of wide text" : "pieces of eight-bit text",
+                         b.bytes(),
+                         {{15, 20, kYellow}, {45, 20, kYellow}, {30, 20, kWhite}, {15, 37, kWhite}}});
+    }
+    {
+        // A palette of red and blue, selected; its second entry turned green, then grown to three
+        // entries, the new one black. Boxes brushed by the palette's second and third entries.
+        EmfBuilder b(60, 40);
+        b.record(kCreatePalette, {1, 0x300 | (2 << 16), 0x0000FF, 0xFF0000}).record(kSelectPalette, {1});
+        b.record(kSetPaletteEntries, {1, 1, 1, 0x00FF00}).record(kResizePalette, {1, 3});
+        b.record(emr::SelectObject, {emr::kStockObject | NULL_PEN});
+        b.record(emr::CreateBrushIndirect, {2, BS_SOLID, PALETTEINDEX(1), 0}).record(emr::SelectObject, {2});
+        b.record(emr::Rectangle, {5, 5, 25, 35});
+        b.record(emr::CreateBrushIndirect, {3, BS_SOLID, PALETTEINDEX(2), 0}).record(emr::SelectObject, {3});
+        b.record(emr::Rectangle, {35, 5, 55, 35});
+        cases.push_back(
+            {"palette changed", b.bytes(), {{15, 20, RGB(0, 255, 0)}, {45, 20, kBlack}, {30, 20, kWhite}}});
+    }
+    {
         // Record types that no player knows, bare or with fields, are passed over.
         EmfBuilder b(60, 40);
         b.record(kUnusedType, {}).record(kUnknownType, {}).record(kUnknownType, {7, 8, 9});
@@ -223,6 +342,198 @@ TEST(HandMadeRecords, WindowsRegionRecordsPaintAsWritten) {
     DeleteMetaFile(metafile);
 }
 
+/// A Windows-metafile record of word parameters followed by bytes as they stand.
+Bytes windowsRecord(uint16_t function, std::initializer_list<int> params, const Bytes& tail = {}) {
+    Bytes r;
+    r.u32(uint32_t(3 + params.size() + tail.size() / 2)).u16(function).words(params);
+    return r.put(tail.data().data(), tail.size());
+}
+
+/// An 8-by-8 picture of 32-bit pixels, its top half blue and its bottom half red, as a packed
+/// bitmap stored bottom row first.
+Bytes blueOverRed() {
+    Bytes dib;
+    dib.dwords({40, 8, 8}).u16(1).u16(32).dwords({BI_RGB, 256, 0, 0, 0, 0});
+    for (int row = 0; row < 8; ++row)
+        for (int x = 0; x < 8; ++x) dib.u32(row < 4 ? 0x00FF0000 : 0x000000FF);
+    return dib;
+}
+
+/// The two words of a raster operation, low word first.
+constexpr int ropLow(DWORD rop) { return int(rop & 0xFFFF); }
+constexpr int ropHigh(DWORD rop) { return int(rop >> 16); }
+
+struct WindowsCase {
+    std::string name;
+    WmfBuilder builder;
+    uint16_t objects;
+    std::vector<Probe> probes;
+    /// Wine's player leaves the clip as it was at a region selected as the clip, and draws
+    /// nothing of a blit from a device-dependent bitmap, though Windows clips to the one and
+    /// draws the other; a case that relies on them holds our device alone.
+    bool heldUnderWine = true;
+};
+
+std::vector<WindowsCase> windowsCases() {
+    std::vector<WindowsCase> cases;
+    {
+        // Each change of the mapping moves the box: identity, the viewport halved both ways, the
+        // window halved across, the viewport's origin set and moved, the window's origin moved.
+        // (10, 10)-(50, 30) lands on (6, 9)-(46, 19).
+        WmfBuilder b;
+        b.record(wmf::SetMapMode, {MM_ANISOTROPIC}).record(wmf::SetWindowExt, {40, 60});
+        b.record(wmf::SetViewportExt, {40, 60});
+        b.record(0x0412, {2, 1, 2, 1});                   // viewport extents scaled by 1/2, 1/2
+        b.record(0x0410, {1, 1, 2, 1});                   // window extents by 1/2 across
+        b.record(0x020D, {2, 4}).record(0x0211, {2, 2});  // viewport origin (4, 2), then moved by (2, 2)
+        b.record(0x020F, {0, 10});                        // window origin moved by (10, 0)
+        b.redBox(10, 10, 50, 30);
+        cases.push_back({"mapping records",
+                         b,
+                         2,
+                         {{26, 11, kRed},
+                          {26, 17, kRed},
+                          {8, 14, kRed},
+                          {44, 14, kRed},
+                          {48, 14, kWhite},
+                          {4, 14, kWhite},
+                          {26, 6, kWhite},
+                          {26, 22, kWhite}}});
+    }
+    {
+        // A region of one box selected as the clip and deleted, then a larger box filled.
+        WmfBuilder b;
+        b.record(0x06FF, {0, 6, 0x2F6, 0, 36, 1, 2, 10, 10, 30, 30, 2, 10, 30, 10, 30, 2});
+        b.record(0x012C, {0});
+        b.record(wmf::CreateBrushIndirect, {int(BS_SOLID), 0x00FF, 0, 0}).record(wmf::SelectObject, {1});
+        b.record(wmf::CreatePenIndirect, {int(PS_NULL), 0, 0, 0, 0}).record(wmf::SelectObject, {2});
+        b.record(wmf::Rectangle, {35, 55, 5, 5});
+        cases.push_back({"clip region selected",
+                         b,
+                         3,
+                         {{20, 20, kRed}, {12, 12, kRed}, {40, 20, kWhite}, {7, 7, kWhite}, {20, 33, kWhite}},
+                         false});
+    }
+    {
+        // States that change nothing drawn here pass without harm.
+        WmfBuilder b;
+        b.record(0x0231, {1, 0}).record(0x0149, {0, 0}).record(0x0105, {1});
+        b.redBox(10, 10, 50, 30);
+        cases.push_back({"carried states", b, 2, {{30, 20, kRed}, {5, 5, kWhite}}});
+    }
+    {
+        // A packed bitmap copied, stretched three times over and set on the device; each keeps
+        // its top half at the top.
+        const Bytes dib = blueOverRed();
+        WmfBuilder b;
+        b.raw(windowsRecord(0x0940, {ropLow(SRCCOPY), ropHigh(SRCCOPY), 0, 0, 8, 8, 10, 10}, dib));
+        b.raw(windowsRecord(0x0B41, {ropLow(SRCCOPY), ropHigh(SRCCOPY), 8, 8, 0, 0, 24, 24, 5, 30}, dib));
+        b.raw(windowsRecord(0x0D33, {DIB_RGB_COLORS, 8, 0, 0, 0, 8, 8, 25, 10}, dib));
+        cases.push_back({"packed bitmaps",
+                         b,
+                         0,
+                         {{13, 11, kBlue},
+                          {13, 16, kRed},
+                          {20, 12, kWhite},
+                          {42, 8, kBlue},
+                          {42, 14, kBlue},
+                          {42, 20, kRed},
+                          {42, 27, kRed},
+                          {42, 31, kWhite},
+                          {13, 26, kBlue},
+                          {13, 31, kRed},
+                          {5, 5, kWhite}}});
+    }
+    {
+        // The first metafiles' device-dependent bitmap, one bit a pixel and rows from the top: its
+        // clear top half takes the text colour, its set bottom half the background's. Copied,
+        // then stretched three times over.
+        Bytes bitmap;
+        bitmap.words({0, 8, 8, 2, 0x0101, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF});
+        WmfBuilder b;
+        b.record(0x0209, {0x00FF, 0}).record(0x0201, {0, 0x00FF});  // red text on blue
+        b.raw(windowsRecord(0x0922, {ropLow(SRCCOPY), ropHigh(SRCCOPY), 0, 0, 8, 8, 10, 10}, bitmap));
+        b.raw(windowsRecord(0x0B23, {ropLow(SRCCOPY), ropHigh(SRCCOPY), 8, 8, 0, 0, 24, 24, 5, 30}, bitmap));
+        cases.push_back({"device bitmaps",
+                         b,
+                         0,
+                         {{13, 11, kRed},
+                          {13, 16, kBlue},
+                          {20, 12, kWhite},
+                          {42, 8, kRed},
+                          {42, 14, kRed},
+                          {42, 20, kBlue},
+                          {42, 27, kBlue},
+                          {42, 31, kWhite},
+                          {5, 5, kWhite}},
+                         false});
+    }
+    return cases;
+}
+
+TEST(HandMadeRecords, WindowsRecordsDrawAsWindowsDrawsThem) {
+    for (const WindowsCase& c : windowsCases()) {
+#if defined(FIGENG_WIN32_NATIVE)
+        if (!c.heldUnderWine) continue;
+#endif
+        const std::vector<uint8_t> bytes = c.builder.bytes(wmf::kVersion3, c.objects);
+        const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(metafile, nullptr) << c.name;
+        Canvas canvas(60, 40);
+        EXPECT_TRUE(PlayMetaFile(canvas.dc(), metafile)) << c.name;
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(canvas.at(p.x, p.y), p.colour) << c.name << " at " << p.x << "," << p.y << "\n"
+                                                     << canvas.art();
+        DeleteMetaFile(metafile);
+    }
+}
+
+/// The leftmost and rightmost columns holding ink.
+std::pair<int, int> inkColumns(const Canvas& c) {
+    int first = c.width(), last = -1;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.at(x, y) != kWhite) first = std::min(first, x), last = std::max(last, x);
+    return {first, last};
+}
+
+TEST(HandMadeRecords, WindowsTextSpacingRecordsWidenTheText) {
+    // "ii" with twenty units between its characters, and "i i" with thirty given to its one
+    // break, both from x 2: either way the second character starts past x 23, where neither
+    // would reach unspaced in any font.
+    struct Spaced {
+        std::string name;
+        uint16_t function;
+        std::initializer_list<int> spacing;
+        std::initializer_list<int> text;
+    };
+    for (const Spaced& s : {Spaced{"character extra", 0x0108, {20}, {2, 0x6969, 2, 2}},
+                            Spaced{"justification", 0x020A, {1, 30}, {3, 0x2069, 0x0069, 2, 2}}}) {
+#if defined(FIGENG_WIN32_NATIVE)
+        // Wine's player takes the justification record but its text that follows keeps its
+        // breaks unwidened, though Windows widens them; only our device is held to it.
+        if (s.function == 0x020A) continue;
+#endif
+        int reach[2]{};
+        for (const bool spaced : {false, true}) {
+            WmfBuilder b;
+            if (spaced) b.record(s.function, s.spacing);
+            b.record(wmf::TextOut, s.text);
+            const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 0);
+            const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+            ASSERT_NE(metafile, nullptr) << s.name;
+            Canvas canvas(60, 30);
+            PlayMetaFile(canvas.dc(), metafile);
+            DeleteMetaFile(metafile);
+            const auto [first, last] = inkColumns(canvas);
+            EXPECT_GE(first, 2) << s.name << "\n" << canvas.art();
+            reach[spaced] = last;
+        }
+        EXPECT_LT(reach[0], 20) << s.name;
+        EXPECT_GT(reach[1], 23) << s.name;
+    }
+}
+
 // Wine's player passes the old pattern-brush record over, leaving its table entry empty, though
 // Windows writes and plays it; only our device is held to it.
 #if !defined(FIGENG_WIN32_NATIVE)
@@ -280,19 +591,22 @@ int CALLBACK notePalette(HDC hdc, HANDLETABLE* table, METARECORD* record, int ob
 }
 
 TEST(HandMadeRecords, WindowsPaletteRecordsChangeTheSelectedPalette) {
-    // A palette of red and blue in entry 0, selected; its second entry becomes green, then it
-    // grows to three entries.
+    // A palette of red, made to be animated, and blue in entry 0, selected; its second entry
+    // becomes green, then it grows to three entries; then both of its first entries are
+    // animated, which only the red one takes.
     WmfBuilder b;
-    b.record(0x00F7, {0x300, 2, 0x00FF, 0, 0, 0x00FF});
+    b.record(0x00F7, {0x300, 2, 0x00FF, PC_RESERVED << 8, 0, 0x00FF});
     b.record(wmf::SelectPalette, {0});
     b.record(0x0037, {1, 1, int16_t(0xFF00), 0});
     b.record(0x0139, {3});
+    b.record(0x0436, {0, 2, int16_t(0xC8FF), PC_RESERVED << 8, int16_t(0xFFFF), 0x00FF});
     const std::vector<uint8_t> bytes = b.bytes(wmf::kVersion3, 1);
     const HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
     ASSERT_NE(metafile, nullptr);
     for (const auto& [function, expected] :
          {std::pair<uint16_t, std::vector<COLORREF>>{0x0037, {kRed, RGB(0, 255, 0)}},
-          std::pair<uint16_t, std::vector<COLORREF>>{0x0139, {kRed, RGB(0, 255, 0), kBlack}}}) {
+          std::pair<uint16_t, std::vector<COLORREF>>{0x0139, {kRed, RGB(0, 255, 0), kBlack}},
+          std::pair<uint16_t, std::vector<COLORREF>>{0x0436, {kYellow, RGB(0, 255, 0), kBlack}}}) {
         Canvas c(8, 8);
         PaletteAt at{function, {}};
         EnumMetaFile(c.dc(), metafile, notePalette, reinterpret_cast<LPARAM>(&at));

@@ -282,6 +282,36 @@ TEST(RecordedCorpus, EachRecordingPlaysAsTheSceneDrawsDirectly) {
     }
 }
 
+/// The folder of the pictures and recordings that Windows made, on either system.
+std::filesystem::path windowsFolder() {
+#if defined(FIGENG_WIN32_NATIVE)
+    return corpusFolder(FIGENG_BINARY_DIR);
+#else
+    return corpusFolder(otherBuild());
+#endif
+}
+
+TEST(RecordedCorpus, WindowsRecordingsHoldTheRecordsTheirScenesStandFor) {
+    // Windows writes these kinds where our recorder writes their plain forms (extents set, runs
+    // of full-size points), so that only its recordings, played on both systems, show them.
+    const std::filesystem::path folder = windowsFolder();
+    if (!std::filesystem::exists(folder / "emf-map-scaled-extents.emf"))
+        GTEST_SKIP() << "no recordings of Windows at " << folder;
+    const struct {
+        const char* file;
+        uint32_t type;
+    } held[] = {{"emf-map-scaled-extents.emf", 31},  // viewport extents scaled
+                {"emf-map-scaled-extents.emf", 32},  // window extents scaled
+                {"emf-poly-polyline.emf", 90},       // runs of 16-bit points
+                {"emf-polyline-to.emf", 89}};        // a 16-bit run from the pen
+    for (const auto& [file, type] : held) {
+        const std::vector<RecordAt> records = recordsOf(loadBytes(folder / file));
+        EXPECT_TRUE(
+            std::any_of(records.begin(), records.end(), [&](const RecordAt& r) { return r.type == type; }))
+            << file << " holds no record of type " << type;
+    }
+}
+
 TEST(RecordedCorpus, PicturesAgreeWithTheOtherSystems) {
     const std::filesystem::path other = corpusFolder(otherBuild());
     if (!std::filesystem::exists(other)) GTEST_SKIP() << "no pictures of the other system's run at " << other;
