@@ -224,7 +224,7 @@ TEST(DataPoint, CopyTakesWhatIsSetAndTheSubPointChain) {
     EXPECT_EQ(q->subPoint(), nullptr);
     EXPECT_EQ(q->ownStyle(), nullptr);
     EXPECT_FALSE(q->textId().isSet());
-    EXPECT_EQ(q->textId().get(), DataPoint::NoTextId);
+    EXPECT_EQ(q->textId().get(), kes::ItemId::none);
     EXPECT_TRUE(q->text().isEmpty());
 }
 
