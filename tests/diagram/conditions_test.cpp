@@ -11,7 +11,7 @@ using namespace smartarttovect;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 /// A document root with three nodes, each with its transitions.
 struct ThreeNodes {
@@ -178,7 +178,7 @@ TEST(FallbackLayout, BuildsTheBlockList) {
     EXPECT_EQ(space.algorithm()->type, 9);
     EXPECT_EQ(space.colourStyleId, kNoId);
 
-    EXPECT_EQ(errorOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), kes::ERROR_INVALID_STATE);
 }
 
 TEST(FallbackLayout, StyleIdsComeFromTheFirstPresentingNodeThatHasBoth) {
