@@ -43,6 +43,8 @@ function(figeng_test_folder folder)
   string(REPLACE "/" "_" name "${folder}")
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} figeng_test_support GTest::gmock GTest::gtest_main)
+  # Every test prints error codes and step statuses by name, and all print them the same way.
+  target_compile_options(test_${name} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/tests/support/error_code.h")
   target_compile_definitions(test_${name} PRIVATE FIGENG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                   FIGENG_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Beside the engine and the toolkit libraries, where the host finds them.

@@ -131,7 +131,7 @@ DataDiagram& KSSmartArtToKSVect::openDiagram() {
 }
 
 uint32_t KSSmartArtToKSVect::currentItemId() const {
-    return chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kNoItem;
+    return chunkerInfo_ != nullptr ? chunkerInfo_->getCurrentItemId() : kes::ItemId::none;
 }
 
 void KSSmartArtToKSVect::shape(int32_t shapeType, const kes::ShapeRecord* record, const kes::Style* style,

@@ -54,12 +54,12 @@ void TextLabel::init(int32_t xDirection, int32_t yDirection, float lineScale, in
     lineScale_ = lineScale;
     unitsX_ = unitsX;
     unitsY_ = unitsY;
-    textId_ = kNoTextId;
+    textId_ = ItemId::none;
     frameFlags_ = 0;
     rotateToFit_ = shrinkToFit_ = wrap_ = fixedBox_ = false;
     angle_ = 0.0f;
     count_ = 1;
-    code_ = kNoTextId;
+    code_ = kUnsetCode;
     dirty_ = true;
     visible_ = true;
 }
@@ -71,7 +71,7 @@ void TextLabel::setText(const char16_t* text, uint32_t length) {
     } else {
         text_.setLength(0);
     }
-    textId_ = kNoTextId;
+    textId_ = ItemId::none;
     dirty_ = true;
 }
 

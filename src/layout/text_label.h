@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "foundation/io/item_id.h"
 #include "foundation/text/wstring.h"
 #include "foundation/values/dynamic_value.h"
 #include "foundation/values/settable_value.h"
@@ -26,9 +27,6 @@ struct TextHandle;
 /// output. Settings mark the label dirty; layout, which draw runs too, measures it again.
 class TextLabel {
   public:
-    /// No text id: a string label.
-    static constexpr uint32_t kNoTextId = 0xFFFFFFFF;
-
     /// An empty string label. Units of 0 mean the section's.
     TextLabel(KSText* out, int32_t xDirection, int32_t yDirection, float lineScale, int32_t unitsX,
               int32_t unitsY);
@@ -98,7 +96,7 @@ class TextLabel {
     const CharStyle* getCharStyle() const noexcept { return &style_; }
     InheritingStyle& style() noexcept { return style_; }
     uint32_t textId() const noexcept { return textId_; }
-    bool isTextIdLabel() const noexcept { return textId_ != kNoTextId; }
+    bool isTextIdLabel() const noexcept { return textId_ != ItemId::none; }
     const WString& text() const noexcept { return text_; }
     bool isDirty() const noexcept { return dirty_; }
     void markDirty() noexcept { dirty_ = true; }
@@ -120,6 +118,9 @@ class TextLabel {
     void releaseHandle();
 
   private:
+    /// The code is a stored setting of the caller's, not an item id; it starts with all bits set.
+    static constexpr uint32_t kUnsetCode = 0xFFFFFFFF;
+
     void setFlag(bool& flag, bool value);
     void fitText(int32_t maxW, int32_t maxH, VRect& box);
     /// One measurement of the text in box; false when there is nothing to measure.
@@ -129,7 +130,8 @@ class TextLabel {
     TextHandle* textHandle_ = nullptr;
     TextFrameRecord* frameHandle_ = nullptr;
     WString text_;
-    uint32_t textId_ = kNoTextId;
+    /// ItemId::none for a string label.
+    uint32_t textId_ = ItemId::none;
     uint32_t frameFlags_ = 0;
     int32_t unitsX_;
     int32_t unitsY_;
@@ -147,7 +149,7 @@ class TextLabel {
     bool fixedBox_ = false;
     InheritingStyle style_;
     int32_t count_ = 1;
-    uint32_t code_ = kNoTextId;
+    uint32_t code_ = kUnsetCode;
     VRect box_;
     int32_t xDirection_;
     int32_t yDirection_;

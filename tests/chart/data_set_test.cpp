@@ -4,27 +4,20 @@
 
 #include "chart/model/data_point.h"
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 #include "vector/style/brush.h"
 #include "vector/style/font.h"
 #include "vector/style/pen.h"
 
 using charttovect::DataPoint;
 using charttovect::DataSet;
+using figeng::testing::codeOf;
 
 namespace {
 
 void fill(DataSet& set, std::initializer_list<double> values) {
     int32_t i = 0;
     for (double v : values) set.getDataPoint(i++)->setValue(v);
-}
-
-kes::ErrorCode codeOf(const auto& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return e.getCode();
-    }
-    return kes::ErrorCode{};
 }
 
 }  // namespace
@@ -224,7 +217,7 @@ TEST(DataPoint, CopyTakesWhatIsSetAndTheSubPointChain) {
     EXPECT_EQ(q->subPoint(), nullptr);
     EXPECT_EQ(q->ownStyle(), nullptr);
     EXPECT_FALSE(q->textId().isSet());
-    EXPECT_EQ(q->textId().get(), DataPoint::NoTextId);
+    EXPECT_EQ(q->textId().get(), kes::ItemId::none);
     EXPECT_TRUE(q->text().isEmpty());
 }
 

@@ -15,7 +15,7 @@ using namespace smartarttovect;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGreen = 0x00FF00;
@@ -114,7 +114,7 @@ TEST(ColorStyle, FlagsMixAndLinesColourThePen) {
 TEST(ColorStyle, AnEmptySpanFailsBetweenEntriesAndUnknownMethodsDoNothing) {
     const auto empty = fillsOf(ColorMethod::Span, {});
     Nodes three(3);
-    EXPECT_EQ(errorOf([&] { RenderColorStyle(empty.get()).apply(three.list); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { RenderColorStyle(empty.get()).apply(three.list); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(three.list[0]->ownStyle()->getBrush()->getColor(), 0u);  // coloured before the failure
     Nodes two(2);
     RenderColorStyle(empty.get()).apply(two.list);

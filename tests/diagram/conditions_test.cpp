@@ -11,7 +11,7 @@ using namespace smartarttovect;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 /// A document root with three nodes, each with its transitions.
 struct ThreeNodes {
@@ -162,7 +162,7 @@ TEST(FallbackLayout, BuildsTheBlockList) {
     const auto& node = static_cast<const LayoutNode&>(each.child(0));
     EXPECT_EQ(node.name(), u"node");
     EXPECT_EQ(node.colourStyleId, 40u);
-    EXPECT_EQ(node.styleLabelId, kNoItem);
+    EXPECT_EQ(node.styleLabelId, kNoId);
     EXPECT_TRUE(node.bulletEnabled());
     EXPECT_EQ(node.algorithm()->type, 10);
     EXPECT_EQ(node.shape()->shapeType, 777);
@@ -176,9 +176,9 @@ TEST(FallbackLayout, BuildsTheBlockList) {
     const auto& space = static_cast<const LayoutNode&>(next.child(0));
     EXPECT_EQ(space.name(), u"sibTrans");
     EXPECT_EQ(space.algorithm()->type, 9);
-    EXPECT_EQ(space.colourStyleId, kNoItem);
+    EXPECT_EQ(space.colourStyleId, kNoId);
 
-    EXPECT_EQ(errorOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { BasicBlockListLayout().build(definition, 0, 0); }), kes::ERROR_INVALID_STATE);
 }
 
 TEST(FallbackLayout, StyleIdsComeFromTheFirstPresentingNodeThatHasBoth) {

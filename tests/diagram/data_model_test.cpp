@@ -13,7 +13,7 @@ using namespace smartarttovect;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 constexpr int32_t kFrame[4] = {0, 0, 1000, 1000};
 
@@ -77,22 +77,22 @@ TEST(DataModel, ResolveLinksTransitionNodeTransitionInOrderKeyOrder) {
     EXPECT_EQ(m.childIds(eleven), (std::vector<uint32_t>{1020, 20, 2020}));
     EXPECT_EQ(root.indexOfChild(&eleven), 7);
     EXPECT_EQ(eleven.indexOfChild(&root), -1);
-    EXPECT_EQ(errorOf([&] { root.child(12); }), kes::ERROR_INDEX_OUT_OF_RANGE);
-    EXPECT_EQ(errorOf([&] { root.at(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { root.child(12); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { root.at(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 }
 
 TEST(DataModel, RefusalsOfTheStream) {
     Model m;
     m.diagram.beginPoint(1, kindOnly(kes::DataPointKind::Node), 0);
-    EXPECT_EQ(errorOf([&] { m.diagram.beginPoint(2, kindOnly(kes::DataPointKind::Node), 0); }),
+    EXPECT_EQ(codeOf([&] { m.diagram.beginPoint(2, kindOnly(kes::DataPointKind::Node), 0); }),
               kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { m.diagram.openPresentation(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.diagram.openPresentation(); }), kes::ERROR_INVALID_STATE);
     m.diagram.endPoint(nullptr, 1);
-    EXPECT_EQ(errorOf([&] { m.diagram.endPoint(nullptr, 2); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { m.diagram.beginPoint(3, {6, 0, 0, 0, 0}, 0); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.diagram.endPoint(nullptr, 2); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.diagram.beginPoint(3, {6, 0, 0, 0, 0}, 0); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(m.diagram.openPoint(), nullptr);
     m.root(4);
-    EXPECT_EQ(errorOf([&] { m.diagram.beginPoint(5, kindOnly(kes::DataPointKind::DocumentRoot), 0); }),
+    EXPECT_EQ(codeOf([&] { m.diagram.beginPoint(5, kindOnly(kes::DataPointKind::DocumentRoot), 0); }),
               kes::ERROR_INVALID_STATE);
 }
 
@@ -100,13 +100,13 @@ TEST(DataModel, ResolveFailures) {
     {
         Model m;  // no document root
         m.node(10, 0, 0);
-        EXPECT_EQ(errorOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
+        EXPECT_EQ(codeOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
     }
     {
         Model m;  // a parent that does not exist
         m.root(0);
         m.node(10, 99, 0);
-        EXPECT_EQ(errorOf([&] { m.diagram.resolve(); }), kes::ERROR_INVALID_STATE);
+        EXPECT_EQ(codeOf([&] { m.diagram.resolve(); }), kes::ERROR_INVALID_STATE);
     }
     {
         Model m;  // two nodes naming one parent transition: the first takes it
@@ -114,7 +114,7 @@ TEST(DataModel, ResolveFailures) {
         m.node(10, 0, 0);
         m.point(11, {static_cast<uint32_t>(kes::DataPointKind::Node), 0, 1, 1010, 2011});
         m.transitions(1011, 2011);
-        EXPECT_EQ(errorOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
+        EXPECT_EQ(codeOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
         EXPECT_EQ(m.childIds(*m.diagram.root()), (std::vector<uint32_t>{1010, 10, 2010}));
     }
     {
@@ -126,7 +126,7 @@ TEST(DataModel, ResolveFailures) {
         m.diagram.openPresentation().presentedId = 30;
         m.diagram.endPoint(nullptr, 3);
         m.diagram.presentationPoints()[0]->presentedId = 0;
-        EXPECT_EQ(errorOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
+        EXPECT_EQ(codeOf([&] { m.diagram.resolve(); }), kes::ERROR_CONNECTION);
         EXPECT_EQ(m.diagram.root()->presentations().size(), 1u);
     }
 }
@@ -148,12 +148,12 @@ TEST(DataModel, ATreeDeeperThanAllowedIsRefused) {
     Model deep;
     deep.root(0);
     for (uint32_t i = 1; i <= 300; ++i) deep.node(i, i - 1, 0);
-    EXPECT_EQ(errorOf([&] { deep.diagram.resolve(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { deep.diagram.resolve(); }), kes::ERROR_INVALID_STATE);
 
     Model fine;
     fine.root(0);
     for (uint32_t i = 1; i <= 200; ++i) fine.node(i, i - 1, 0);
-    EXPECT_EQ(errorOf([&] { fine.diagram.resolve(); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { fine.diagram.resolve(); }), kes::ErrorCode{});
 }
 
 TEST(DataModel, EndPointGivesAFreshStyleToNodesAndPresentations) {
@@ -261,9 +261,9 @@ TEST_F(NodeSets, StartStepAndCount) {
     EXPECT_EQ(chain({2}, {3}, {}), (std::vector<uint32_t>{2, 5}));
     EXPECT_EQ(chain({1}, {1}, {0}), (std::vector<uint32_t>{1}));  // a count of 0 still takes one
     EXPECT_EQ(chain({1}, {1}, {2}), (std::vector<uint32_t>{1, 2}));
-    EXPECT_EQ(errorOf([&] { chain({1}, {0}, {}); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { chain({-1}, {1}, {}); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { chain({0}, {1}, {}); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { chain({1}, {0}, {}); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { chain({-1}, {1}, {}); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { chain({0}, {1}, {}); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 }
 
 TEST_F(NodeSets, StartStepAndCountOverChildrenAndSiblings) {
@@ -302,7 +302,7 @@ TEST_F(NodeSets, ChainsStepFromTheLastSelectionOnly) {
 
     const SmartArtNodeSetImpl none(&point(2), {}, {}, {}, {}, {}, nullptr);
     EXPECT_EQ(idsOf(none), (std::vector<uint32_t>{2}));
-    EXPECT_EQ(errorOf([&] { none.at(1); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { none.at(1); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(none.indexOf(&point(2)), 0);
     EXPECT_EQ(none.indexOf(&point(3)), -1);
 }

@@ -16,7 +16,7 @@ using namespace smartarttovect;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 constexpr kes::LayoutNodeRecord kUnsetNode{0xFFFFFFFF, 0xFFFFFFFF, 0,         0xFFFFFFFF,
                                            0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
@@ -78,7 +78,7 @@ TEST(LayoutTree, VariablesAreInheritedFromTheNearestLayoutNodeThatSetsThem) {
     EXPECT_EQ(&deepest.root(), &def);
     EXPECT_EQ(root.findDescendant(u"inner"), &inner);
     EXPECT_EQ(def.indexOfChildContaining(&deepest), 0);
-    EXPECT_EQ(errorOf([&] { def.createRootNode(nullptr); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { def.createRootNode(nullptr); }), kes::ERROR_INVALID_STATE);
 }
 
 TEST(LayoutTree, ChildrenMoveAndAreCounted) {
@@ -94,15 +94,15 @@ TEST(LayoutTree, ChildrenMoveAndAreCounted) {
     root.insertChild(0, b);
     EXPECT_EQ(&root.child(0), &b);
     EXPECT_EQ(&root.child(1), &a);
-    EXPECT_EQ(errorOf([&] { root.insertChild(3, a); }), kes::ERROR_INDEX_OUT_OF_RANGE);
-    EXPECT_EQ(errorOf([&] { c.addChild(root); }), kes::ERROR_INVALID_STATE);  // not into its own subtree
+    EXPECT_EQ(codeOf([&] { root.insertChild(3, a); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { c.addChild(root); }), kes::ERROR_INVALID_STATE);  // not into its own subtree
     std::unique_ptr<LayoutObject> taken = root.removeChildAt(1);
     EXPECT_EQ(taken.get(), &a);
-    EXPECT_EQ(errorOf([&] { root.removeChildAt(1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { root.removeChildAt(1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 
     LayoutObject* deep = &root;
     int32_t made = 1;
-    const kes::ErrorCode code = errorOf([&] {
+    const kes::ErrorCode code = codeOf([&] {
         for (; made < 400; ++made) deep = &deep->addLayoutNode(nullptr);
     });
     EXPECT_EQ(code, kes::ERROR_INVALID_STATE);
@@ -122,23 +122,23 @@ TEST(LayoutTree, AlgorithmParametersAndShapes) {
     LayoutShape shape(819);
     shape.setAdjust(7, 2.5f);
     EXPECT_TRUE(shape.adjust[7].present);
-    EXPECT_EQ(errorOf([&] { shape.setAdjust(8, 1.0f); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { shape.setAdjust(8, 1.0f); }), kes::ERROR_INVALID_STATE);
 
     LayoutNode node(nullptr);
     node.createAlgorithm(6);
-    EXPECT_EQ(errorOf([&] { node.createAlgorithm(3); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { node.createAlgorithm(3); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(node.algorithm()->type, 6);
 }
 
 TEST(LayoutStream, BracketsAndTheirStateChecks) {
     Stage s;
-    EXPECT_EQ(errorOf([&] { s.d.beginLayoutNode(&kUnsetNode); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { s.d.endLayoutDef(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.beginLayoutNode(&kUnsetNode); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.endLayoutDef(); }), kes::ERROR_INVALID_STATE);
     s.openRoot();
-    EXPECT_EQ(errorOf([&] { s.d.beginLayoutDef(1, 2, 3, 4, nullptr); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.beginLayoutDef(1, 2, 3, 4, nullptr); }), kes::ERROR_INVALID_STATE);
     s.d.setName(u"rootNode");
     s.d.beginChoose();
-    EXPECT_EQ(errorOf([&] { s.d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);  // a choose carries none
+    EXPECT_EQ(codeOf([&] { s.d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);  // a choose carries none
     s.d.beginIf();
     s.d.setIfArgument(3);
     s.d.setIfFunction(1);
@@ -149,13 +149,13 @@ TEST(LayoutStream, BracketsAndTheirStateChecks) {
     s.d.setIfValueInt(2);
     s.d.endIf();
     s.d.beginElse();
-    EXPECT_EQ(errorOf([&] { s.d.endIf(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.endIf(); }), kes::ERROR_INVALID_STATE);
     s.d.endElse();
     s.d.endChoose();
     s.d.endLayoutNode();
-    EXPECT_EQ(errorOf([&] { s.d.beginChoose(); }),
+    EXPECT_EQ(codeOf([&] { s.d.beginChoose(); }),
               kes::ERROR_INVALID_STATE);  // the root is closed: nothing is open
-    EXPECT_EQ(errorOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
 
     const LayoutNode& root = s.root();
     EXPECT_EQ(root.name(), u"rootNode");
@@ -194,10 +194,10 @@ TEST(LayoutStream, ConstraintsRulesAndListsFindTheirTargets) {
     s.d.addAxis(3);
     s.d.addPointType(5);  // now the presOf's
     s.d.endPresOf();
-    EXPECT_EQ(errorOf([&] { s.d.setValue(1.0f); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(errorOf([&] { s.d.setRefFor(3); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(errorOf([&] { s.d.addAxis(3); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(errorOf([&] { s.d.setIfFunction(1); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.setValue(1.0f); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.setRefFor(3); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.addAxis(3); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.setIfFunction(1); }), kes::ERROR_CONNECTION);
 
     const LayoutNode& root = s.root();
     const LayoutConstraint& c = *root.constraints().at(0);
@@ -216,7 +216,7 @@ TEST(LayoutStream, ConstraintsRulesAndListsFindTheirTargets) {
     EXPECT_EQ(r.forAxis, 3);
     EXPECT_EQ(root.presOf()->lists.axes, (std::vector<int32_t>{3}));
     EXPECT_EQ(root.presOf()->lists.pointTypes, (std::vector<int32_t>{5}));
-    EXPECT_EQ(errorOf([&] { s.d.beginPresOf(); }), kes::ERROR_INVALID_STATE);  // one per element
+    EXPECT_EQ(codeOf([&] { s.d.beginPresOf(); }), kes::ERROR_INVALID_STATE);  // one per element
 }
 
 TEST(LayoutStream, ShapeBracketsAndTheirPendingAttributes) {
@@ -230,16 +230,16 @@ TEST(LayoutStream, ShapeBracketsAndTheirPendingAttributes) {
     s.d.setShapeRotation(450);  // accepted before any bracket, then cleared by the next one
     s.d.beginDiagram(1, frame, nullptr);
     s.openRoot();
-    EXPECT_EQ(errorOf([&] { s.d.shape(819, &record, nullptr, nullptr); }),
+    EXPECT_EQ(codeOf([&] { s.d.shape(819, &record, nullptr, nullptr); }),
               kes::ERROR_INVALID_STATE);  // outside a bracket
     s.d.beginShape();
-    EXPECT_EQ(errorOf([&] { s.d.beginShape(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.beginShape(); }), kes::ERROR_INVALID_STATE);
     s.d.setShapeZOrderOffset(2);
     s.d.shape(819, &record, nullptr, nullptr);
-    EXPECT_EQ(errorOf([&] { s.d.shape(819, &record, nullptr, nullptr); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.shape(819, &record, nullptr, nullptr); }), kes::ERROR_INVALID_STATE);
     s.d.endShape();
     s.d.setShapeHideGeometry(true);  // still reaches the element just made
-    EXPECT_EQ(errorOf([&] { s.d.endShape(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.endShape(); }), kes::ERROR_INVALID_STATE);
 
     const LayoutShape& shape = *s.root().shape();
     EXPECT_EQ(shape.shapeType, 819);
@@ -259,17 +259,17 @@ TEST(LayoutStream, ShapeBracketsAndTheirPendingAttributes) {
 
 TEST(LayoutStream, ColourStylesAndStyleLabels) {
     Stage s;
-    EXPECT_EQ(errorOf([&] { s.d.beginColorStyle(1); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.beginColorStyle(1); }), kes::ERROR_INVALID_STATE);
     s.d.beginLayoutDef(1, 2, 3, 4, nullptr);
     s.d.beginColorStyle(7);
-    EXPECT_EQ(errorOf([&] { s.d.beginColorStyle(8); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.beginColorStyle(8); }), kes::ERROR_INVALID_STATE);
     kes::Palette colours;
     const uint32_t two[2] = {0x0000FF, 0x00FF00};
     colours.setColors(two);
     s.d.setFillColorList(2, &colours);
     s.d.setLineColorList(1, nullptr);  // a list without colours stays not given
     s.d.endColorStyle();
-    EXPECT_EQ(errorOf([&] { s.d.setFillColorList(1, &colours); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.d.setFillColorList(1, &colours); }), kes::ERROR_INVALID_STATE);
     kes::BasicStyle style;
     style.setBrush(kes::Brush(0x123456, 0));
     s.d.addStyleLabel(9, &style);
@@ -288,11 +288,11 @@ TEST(LayoutStream, EndDiagramAndANewRenderingLeaveTheStageIdle) {
     Stage s;
     const int32_t frame[4] = {0, 0, 100, 100};
     s.d.beginDiagram(1, frame, nullptr);
-    EXPECT_EQ(errorOf([&] { s.d.endDiagram(); }), kes::ERROR_INVALID_STATE);  // no layout definition
+    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), kes::ERROR_INVALID_STATE);  // no layout definition
     ASSERT_NE(s.stage().dataDiagram(), nullptr);
     s.openRoot();
     // Without a document root the data model does not resolve: the error passes, and both models go.
-    EXPECT_EQ(errorOf([&] { s.d.endDiagram(); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.endDiagram(); }), kes::ERROR_CONNECTION);
     EXPECT_EQ(s.stage().dataDiagram(), nullptr);
     EXPECT_EQ(s.stage().layoutDiagram(), nullptr);
     s.d.beginDiagram(2, frame, nullptr);
@@ -300,5 +300,5 @@ TEST(LayoutStream, EndDiagramAndANewRenderingLeaveTheStageIdle) {
     s.component->beginExecute(true);
     EXPECT_EQ(s.stage().dataDiagram(), nullptr);
     EXPECT_EQ(s.stage().layoutDiagram(), nullptr);
-    EXPECT_EQ(errorOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { s.d.setName(u"x"); }), kes::ERROR_CONNECTION);
 }

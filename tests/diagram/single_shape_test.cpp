@@ -18,7 +18,7 @@ using smartarttovect::KSSmartArtToKSVectInfo;
 
 namespace {
 
-using figeng::testing::errorOf;
+using figeng::testing::codeOf;
 
 kes::ShapeRecord recordAt(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     kes::ShapeRecord r{};
@@ -58,14 +58,14 @@ TEST(SingleShape, OnlyPresetCodesAndTheRectangleDraw) {
     const kes::ShapeRecord record = recordAt(10, 20, 110, 70);
     for (int32_t code : {819, 1006, 777}) {
         stage.vect.log.clear();
-        EXPECT_EQ(errorOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }),
+        EXPECT_EQ(codeOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }),
                   kes::ErrorCode{})
             << code;
         EXPECT_FALSE(stage.vect.log.lines.empty()) << code;
     }
     for (int32_t code : {818, 1007, 771, 773, 784, 800, 989}) {
         stage.vect.log.clear();
-        EXPECT_EQ(errorOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }),
+        EXPECT_EQ(codeOf([&] { stage.diagrams.shape(code, &record, &kes::defaultStyle(), nullptr); }),
                   kes::ERROR_INVALID_STATE)
             << code;
         EXPECT_TRUE(stage.vect.log.lines.empty()) << code;
@@ -116,19 +116,19 @@ TEST(SingleShape, ACachedShapeKeepsNothingOfTheCallBefore) {
 TEST(SingleShape, DiagramsAreRefusedWhileNoneIsOpen) {
     Stage stage;
     kes::KSSmartArt& d = stage.diagrams;
-    EXPECT_EQ(errorOf([&] { d.endDiagram(); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { d.endShape(); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { d.setName(u"x"); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(errorOf([&] { d.setValue(1.0f); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(errorOf([&] { d.setPresentationAssocId(3); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.endDiagram(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.beginAlgorithm(6); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.endShape(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.setName(u"x"); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { d.setValue(1.0f); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { d.setPresentationAssocId(3); }), kes::ERROR_INVALID_STATE);
     // The shape attributes wait for a shape element and are never refused.
-    EXPECT_EQ(errorOf([&] { d.setShapeRotation(900); }), kes::ErrorCode{});
-    EXPECT_EQ(errorOf([&] { d.setShapeHideGeometry(true); }), kes::ErrorCode{});
-    EXPECT_EQ(errorOf([&] { d.setShapeIntAttribute(7); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { d.setShapeRotation(900); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { d.setShapeHideGeometry(true); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { d.setShapeIntAttribute(7); }), kes::ErrorCode{});
     // A single shape still draws afterwards.
     const kes::ShapeRecord record = recordAt(0, 0, 50, 50);
-    EXPECT_EQ(errorOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }), kes::ErrorCode{});
 }
 
 TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
@@ -137,22 +137,22 @@ TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
     const int32_t frame[4] = {1000, 2000, 5000, 4000};
     const kes::ShapeRecord record = recordAt(100, 200, 700, 500);
     d.beginDiagram(7, frame, &kes::defaultStyle());
-    EXPECT_EQ(errorOf([&] { d.beginDiagram(8, frame, nullptr); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.beginDiagram(8, frame, nullptr); }), kes::ERROR_INVALID_STATE);
     // No open point and no shape bracket: refused, and nothing is drawn.
-    EXPECT_EQ(errorOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }),
+    EXPECT_EQ(codeOf([&] { d.shape(777, &record, &kes::defaultStyle(), nullptr); }),
               kes::ERROR_INVALID_STATE);
     EXPECT_TRUE(stage.vect.log.lines.empty());
 
     kes::DataPointRecord node{static_cast<uint32_t>(kes::DataPointKind::Node), 1, 0, 2, 3};
     d.beginDataPoint(10, &node);
-    EXPECT_EQ(errorOf([&] { d.shape(777, &record, nullptr, nullptr); }), kes::ERROR_INVALID_STATE);
-    EXPECT_EQ(errorOf([&] { d.setPresentationAssocId(10); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.shape(777, &record, nullptr, nullptr); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.setPresentationAssocId(10); }), kes::ERROR_INVALID_STATE);
     d.endDataPoint(&kes::defaultStyle());
 
     kes::DataPointRecord presentation{static_cast<uint32_t>(kes::DataPointKind::Presentation), 0, 0, 0, 0};
     d.beginDataPoint(20, &presentation);
     d.shape(819, &record, nullptr, nullptr);
-    EXPECT_EQ(errorOf([&] { d.shape(819, &record, nullptr, nullptr); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(codeOf([&] { d.shape(819, &record, nullptr, nullptr); }), kes::ERROR_CONNECTION);
     d.setPresentationAssocId(10);
     d.setPresentationName(u"textNode");
     kes::PresentationCustomRecord custom{};
@@ -180,7 +180,7 @@ TEST(SingleShape, InsideADiagramAShapeBelongsToTheOpenPresentationPoint) {
 
     // Without a layout definition the diagram cannot end; a new rendering drops it, and plain
     // shapes draw again.
-    EXPECT_EQ(errorOf([&] { d.endDiagram(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { d.endDiagram(); }), kes::ERROR_INVALID_STATE);
     stage.component->beginExecute(true);
     EXPECT_EQ(static_cast<KSSmartArtToKSVect&>(*stage.component).dataDiagram(), nullptr);
     d.shape(777, &record, &kes::defaultStyle(), nullptr);

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "foundation/error/code_of.h"
 #include "layout/glyph_probes.h"
+#include "support/error_code.h"
 #include "vector/style/border_renderer.h"
 
 namespace kes {
 namespace {
 
-using testing::codeOf;
+using figeng::testing::codeOf;
 using testing::DrawCall;
 using testing::FixedGlyph;
 using testing::RecordingRenderer;

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "foundation/error/code_of.h"
 #include "layout/glyph_probes.h"
+#include "support/error_code.h"
 #include "vector/style/border_renderer.h"
 #include "vector/style/border_style.h"
 
 namespace kes {
 namespace {
 
-using testing::codeOf;
+using figeng::testing::codeOf;
 using testing::DrawCall;
 using testing::FixedGlyph;
 using testing::RecordingRenderer;

@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/error/code_of.h"
 #include "layout/glyph_probes.h"
+#include "support/error_code.h"
 #include "vector/style/border_style.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::codeOf;
 using testing::childPositions;
-using testing::codeOf;
 using testing::expectPositions;
 using testing::FixedGlyph;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/error/code_of.h"
+#include "support/error_code.h"
 #include "support/recorders/text_recorder.h"
 #include "vector/style/font.h"
 #include "vector/transform/transform_stack.h"
@@ -10,8 +10,8 @@
 namespace kes {
 namespace {
 
+using figeng::testing::codeOf;
 using figeng::testing::TextRecorder;
-using testing::codeOf;
 using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 constexpr float kUpright = 4.712389f;

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "foundation/error/code_of.h"
 #include "foundation/math/angles.h"
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/scene3d.h"
 #include "scene3d/solid_checks.h"
+#include "support/error_code.h"
 
 namespace kes {
 namespace {
 
-using testing::codeOf;
+using figeng::testing::codeOf;
 using testing::expectClosedAndOutward;
 using testing::facesOf;
 

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/error/code_of.h"
 #include "layout/text_label.h"
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/figure_set3d.h"
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
+#include "support/error_code.h"
 #include "support/recorders/text_recorder.h"
 #include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::codeOf;
 using figeng::testing::TextRecorder;
-using testing::codeOf;
 using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 struct LabelTest : ::testing::Test {

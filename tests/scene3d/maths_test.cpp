@@ -4,16 +4,16 @@
 #include <cstring>
 #include <limits>
 
-#include "foundation/error/code_of.h"
 #include "foundation/math/angles.h"
 #include "scene3d/bounding_box3d.h"
 #include "scene3d/matrix3d.h"
 #include "scene3d/plane3d.h"
+#include "support/error_code.h"
 
 namespace kes {
 namespace {
 
-using testing::codeOf;
+using figeng::testing::codeOf;
 
 void expectNear(const Vector3D& actual, const Vector3D& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

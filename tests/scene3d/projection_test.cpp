@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/error/code_of.h"
 #include "foundation/math/angles.h"
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
@@ -11,15 +10,16 @@
 #include "scene3d/projection3d.h"
 #include "scene3d/scene3d.h"
 #include "scene3d/stack_point_mapper.h"
+#include "support/error_code.h"
 #include "support/recorders/vect_recorder.h"
 #include "vector/transform/transform_stack.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::codeOf;
 using figeng::testing::PointListCall;
 using figeng::testing::VectRecorder;
-using testing::codeOf;
 
 struct LitScene : ::testing::Test {
     Scene3D scene;

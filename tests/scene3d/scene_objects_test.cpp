@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "foundation/error/code_of.h"
 #include "scene3d/faces.h"
 #include "scene3d/factory3d.h"
 #include "scene3d/scene3d.h"
 #include "scene3d/solid_checks.h"
+#include "support/error_code.h"
 #include "support/recorders/vect_recorder.h"
 
 namespace kes {
 namespace {
 
+using figeng::testing::codeOf;
 using figeng::testing::PointListCall;
 using figeng::testing::VectRecorder;
-using testing::codeOf;
 
 struct SceneFixture : ::testing::Test {
     Scene3D scene;

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "adapter_fixture.h"
-#include "foundation/error/code_of.h"
 #include "foundation/values/rect.h"
+#include "support/error_code.h"
 #include "vector/shape/styled_poly.h"
 
 namespace figeng::testing {
 namespace {
 
+using figeng::testing::codeOf;
 using kes::ERROR_CONNECTION;
 using kes::ERROR_INVALID_STATE;
-using kes::testing::codeOf;
 
 const POINT kTriangle[] = {{0, 0}, {5, 5}, {10, 0}};
 

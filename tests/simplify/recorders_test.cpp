@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "foundation/error/code_of.h"
+#include "support/error_code.h"
 #include "support/recorders/text_recorder.h"
 #include "vector/shape/vrect.h"
 
 namespace figeng::testing {
 namespace {
 
-using kes::testing::codeOf;
+using figeng::testing::codeOf;
 
 struct MeasureCase {
     const char* name;

@@ -6,6 +6,7 @@
 
 #include "foundation/error/exception.h"
 #include "interfaces/ks_chunker_info.h"
+#include "support/error_code.h"
 
 namespace figeng::testing {
 
@@ -33,16 +34,5 @@ class SectionFacts : public kes::KSChunkerInfo {
     kes::Palette* getPalette() const override { return nullptr; }
     uint32_t formatNumber(double, uint32_t, char16_t*, uint32_t, uint32_t*, uint32_t*) override { return 0; }
 };
-
-/// The code of the kes::Exception that body throws, or 0.
-template <typename Body>
-kes::ErrorCode errorOf(Body&& body) {
-    try {
-        body();
-    } catch (const kes::Exception& e) {
-        return e.getCode();
-    }
-    return kes::ErrorCode{};
-}
 
 }  // namespace figeng::testing

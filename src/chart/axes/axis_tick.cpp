@@ -32,7 +32,7 @@ kes::TextLabel* AxisTick::getLabel() {
     if (fromText) {
         label_ = std::make_unique<kes::TextLabel>(labelText.data(), static_cast<uint32_t>(labelText.length()),
                                                   out, dx, dy, 1.0f, 0, 0);
-    } else if (point->textId().isSet() && point->textId().get() != DataPoint::NoTextId) {
+    } else if (point->textId().isSet() && point->textId().get() != kes::ItemId::none) {
         label_ = std::make_unique<kes::TextLabel>(point->textId().get(), out, dx, dy, 1.0f, 0, 0);
     } else {
         const kes::WString& text = point->text();

@@ -40,7 +40,7 @@ bool stacksUpward(ChartType type, ChartSubtype subtype) {
 }
 
 bool hasOwnText(const DataPoint& point) {
-    return !point.text().isEmpty() || (point.textId().isSet() && point.textId().get() != DataPoint::NoTextId);
+    return !point.text().isEmpty() || (point.textId().isSet() && point.textId().get() != kes::ItemId::none);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ LegendEntry::LegendEntry(Legend& legend, const char16_t* text, uint32_t length, 
 
 LegendEntry::LegendEntry(Legend& legend, const DataPoint& point) : LegendEntry(legend) {
     kes::TextLabel& label = text_->label();
-    if (point.textId().isSet() && point.textId().get() != DataPoint::NoTextId) {
+    if (point.textId().isSet() && point.textId().get() != kes::ItemId::none) {
         label.setTextId(point.textId().get());
     } else {
         kes::WString text;

@@ -91,7 +91,7 @@ void DataPoint::reset() {
     value_ = {};
     bubbleSize_ = {};
     color_ = {};
-    textId_ = kes::SettableValue<uint32_t>(NoTextId);
+    textId_ = kes::SettableValue<uint32_t>(kes::ItemId::none);
     sourceIndex_ = {};
     text_ = kes::WString();
     labelText_ = kes::WString();

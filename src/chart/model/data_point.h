@@ -6,6 +6,7 @@
 #include <span>
 
 #include "foundation/containers/dynamic_array.h"
+#include "foundation/io/item_id.h"
 #include "foundation/text/wstring.h"
 #include "foundation/values/settable_value.h"
 #include "vector/style/style.h"
@@ -18,9 +19,6 @@ class DataSet;
 /// from its set, a cached data-label text and a chain of sub-points for multi-value rows.
 class DataPoint {
   public:
-    /// The text id of a point whose text is its own.
-    static constexpr uint32_t NoTextId = 0xFFFFFFFF;
-
     /// owner is not owned; a point without one stands alone (copied sub-points, for example).
     explicit DataPoint(DataSet* owner);
     DataPoint();
@@ -90,7 +88,7 @@ class DataPoint {
     kes::SettableValue<double> value_;
     kes::SettableValue<double> bubbleSize_;
     kes::SettableValue<uint32_t> color_;
-    kes::SettableValue<uint32_t> textId_{NoTextId};
+    kes::SettableValue<uint32_t> textId_{kes::ItemId::none};
     kes::SettableValue<int32_t> sourceIndex_;
     kes::WString text_;
     std::unique_ptr<kes::InheritingStyle> ownStyle_;

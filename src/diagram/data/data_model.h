@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagram/data/smart_art_node.h"
+#include "foundation/io/item_id.h"
 #include "interfaces/ks_smart_art.h"
 #include "vector/style/style.h"
 
@@ -16,8 +17,9 @@ namespace smartarttovect {
 
 class PresentationNode;
 
-/// A chunk item id that no item has.
-inline constexpr uint32_t kNoItem = 0xFFFFFFFF;
+/// No model or style-label id. These ids are numbers of the diagram's own records, not chunk item
+/// ids, so they keep a name apart from kes::ItemId::none.
+inline constexpr uint32_t kNoId = 0xFFFFFFFF;
 
 /// Every point of the data model. Its children are the points linked under it, in link order; the
 /// set face of the point is that list.
@@ -52,7 +54,9 @@ class DataObject : public SmartArtNode, public SmartArtNodeSet {
     uint32_t endItemId() const { return endItemId_; }
     void setBeginItemId(uint32_t id) { beginItemId_ = id; }
     void setEndItemId(uint32_t id) { endItemId_ = id; }
-    bool hasText() const { return beginItemId_ != kNoItem && uint64_t{beginItemId_} + 1 < endItemId_; }
+    bool hasText() const {
+        return beginItemId_ != kes::ItemId::none && uint64_t{beginItemId_} + 1 < endItemId_;
+    }
 
     /// The presentation points that present this point, in stream order.
     const std::vector<PresentationNode*>& presentations() const { return presentations_; }
@@ -66,8 +70,8 @@ class DataObject : public SmartArtNode, public SmartArtNodeSet {
     std::vector<DataObject*> children_;
     /// Where this point stands in its parent's children, so that lookups cost no search.
     int32_t indexInParent_ = -1;
-    uint32_t beginItemId_ = kNoItem;
-    uint32_t endItemId_ = kNoItem;
+    uint32_t beginItemId_ = kes::ItemId::none;
+    uint32_t endItemId_ = kes::ItemId::none;
     std::vector<PresentationNode*> presentations_;
 };
 
@@ -114,13 +118,13 @@ class PresentationNode final : public DataObject {
     using DataObject::DataObject;
     int32_t type() const override { return static_cast<int32_t>(PointType::Presentation); }
 
-    uint32_t presentedId = kNoItem;
+    uint32_t presentedId = kNoId;
     std::u16string nodeName;
     bool hasShape = false;
     int32_t shapeType = 0;
     /// Its rectangle is (0, 0, width, height); valid when hasShape.
     kes::ShapeRecord shapeRecord{};
-    uint32_t styleLabelId = kNoItem;
+    uint32_t styleLabelId = kNoId;
     std::unique_ptr<kes::BasicStyle> style;
     /// Tenths of a degree.
     int32_t customAngle = 0;

@@ -142,7 +142,7 @@ bool walk(const LayoutObject& element, const auto& visit) {
     return false;
 }
 
-uint32_t idOrZero(uint32_t id) { return id == kNoItem ? 0 : id; }
+uint32_t idOrZero(uint32_t id) { return id == kNoId ? 0 : id; }
 
 }  // namespace
 

@@ -267,8 +267,8 @@ class LayoutNode final : public LayoutComplexObject {
     /// Stored only: styles are found by the style-label id.
     std::u16string styleLabelName;
     LayoutVariables variables;
-    uint32_t colourStyleId = kNoItem;
-    uint32_t styleLabelId = kNoItem;
+    uint32_t colourStyleId = kNoId;
+    uint32_t styleLabelId = kNoId;
 };
 
 /// Picks, for each data object walked, the first if branch whose condition holds, else its last

@@ -203,16 +203,16 @@ void RenderTreeBuilder::BuildNode::applyZOrder() {
 
 void RenderTreeBuilder::BuildNode::applyStyleLabels() {
     const PresentationNode* p = renderNode_->presentation();
-    uint32_t id = kNoItem;
-    if (p != nullptr && p->styleLabelId != kNoItem) {
+    uint32_t id = kNoId;
+    if (p != nullptr && p->styleLabelId != kNoId) {
         id = p->styleLabelId;
-    } else if (layoutNode_.styleLabelId != kNoItem) {
+    } else if (layoutNode_.styleLabelId != kNoId) {
         id = layoutNode_.styleLabelId;
     } else if (const auto* definition =
                    dynamic_cast<const LayoutDiagram*>(&const_cast<LayoutNode&>(layoutNode_).root())) {
         id = definition->defaultStyleLabelId;
     }
-    if (id != kNoItem) {
+    if (id != kNoId) {
         if (const kes::BasicStyle* label = builder_.findStyleLabel(id))
             renderNode_->ownStyle()->copyFrom(*label, false);
     }
@@ -279,8 +279,8 @@ void RenderTreeBuilder::addRenderNode(const LayoutNode* layoutNode, RenderNode* 
 
 void RenderTreeBuilder::applyColorStyles() {
     for (const NodeList& list : nodeLists_) {
-        const uint32_t id = list.layoutNode->colourStyleId != kNoItem ? list.layoutNode->colourStyleId
-                                                                      : layout_->defaultColourStyleId;
+        const uint32_t id = list.layoutNode->colourStyleId != kNoId ? list.layoutNode->colourStyleId
+                                                                    : layout_->defaultColourStyleId;
         for (const auto& style : colorStyles_) {
             if (style->definition()->styleLabelId == id) {
                 style->apply(list.nodes);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/error/exception.h"
+#include "foundation/io/item_id.h"
 #include "foundation/math/numeric.h"
 #include "gdi/angles.h"
 #include "gdi/gdi_layer.h"
@@ -265,7 +266,7 @@ void KSSimpleVectToGdi::prepareFrameRequest(DUFrameRequest& request, const TextF
                                             uint32_t textId, uint32_t frameFlags, const kes::VRect& box) {
     request.record = record();
     request.textId = textId;
-    request.lastId = 0xFFFFFFFF;
+    request.lastId = kes::ItemId::none;
     request.frameFlags =
         frameFlags | ((sectionFlags_ & kes::SectionFlag::MarkTextFrames) != 0 ? kMarkFrameFlag : 0);
     request.drawingFlags = chunkerInfo_ != nullptr ? chunkerInfo_->getDrawingFlags() : 0;

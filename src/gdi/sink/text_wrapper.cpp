@@ -253,7 +253,7 @@ int32_t TextWrapper::measureSymbol(const uint32_t* in, uint32_t* out, int32_t& w
     width = kes::saturateToInt32(std::abs(int64_t{bounds.right} - bounds.left) + 1);
     height = kes::saturateToInt32(std::abs(int64_t{bounds.bottom} - bounds.top) + 1);
     out[0] = symbol->endItemId();
-    out[1] = 0xFFFFFFFF;
+    out[1] = 0xFFFFFFFF;  // a reply word the library does not read, not an item id
     out[4] = static_cast<uint32_t>(width);
     out[5] = static_cast<uint32_t>(height);
     return 0;

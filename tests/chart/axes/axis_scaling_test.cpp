@@ -171,7 +171,7 @@ TEST(ValueAxisScaling, DataThatCannotBeScaledEndInError18) {
     } cases[] = {{-1e308, 1e308}, {std::nan(""), 5}, {0, inf}};
     for (const auto& c : cases) {
         ValueAxisOver lines(drawableOf(4, 0, c.lo, c.hi));
-        EXPECT_EQ(errorOf([&] { lines.axis.createTicks(); }), kes::ERROR_CONNECTION)
+        EXPECT_EQ(codeOf([&] { lines.axis.createTicks(); }), kes::ERROR_CONNECTION)
             << "scaled " << c.lo << " to " << c.hi;
     }
 }
@@ -252,7 +252,7 @@ TEST(CategoryAxisScaling, EqualGivenBoundsAreDroppedAndBadIntervalsMadeAutomatic
 TEST(CategoryAxisScaling, AnAxisWithoutDrawablesIsRefused) {
     FakeChart chart;
     charttovect::CategoryAxis axis(&chart, kes::KSAxisClasstag::Category);
-    EXPECT_EQ(errorOf([&] { axis.createTicks(); }), kes::ERROR_INDEX_OUT_OF_RANGE)
+    EXPECT_EQ(codeOf([&] { axis.createTicks(); }), kes::ERROR_INDEX_OUT_OF_RANGE)
         << "scaled without drawables";
 }
 

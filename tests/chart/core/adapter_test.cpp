@@ -106,7 +106,7 @@ TEST(ChartStage, UnknownAxisClassKeepsTheDefinitionOpen) {
     s.stage.beginChart();
     s.stage.beginAxis(KSAxisTypetag::Y1);
     s.stage.axisClass(kes::KSAxisClasstag(3));
-    EXPECT_EQ(errorOf([&] { s.stage.endAxis(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.stage.endAxis(); }), kes::ERROR_INVALID_STATE);
     s.stage.axisClass(kes::KSAxisClasstag::Value);
     s.stage.endAxis();
     EXPECT_EQ(s.stage.chart()->axes().count(), 1);
@@ -176,7 +176,7 @@ TEST(ChartStage, FailedBuildIsRaisedAgainWithoutBuildingTwice) {
     // A new chart replaces the failed one.
     ASSERT_TRUE(s.stage.beginChart());
     columnChart(s.stage);
-    EXPECT_EQ(errorOf([&] { s.stage.endChart(); }), kes::ErrorCode{});
+    EXPECT_EQ(codeOf([&] { s.stage.endChart(); }), kes::ErrorCode{});
 }
 
 }  // namespace

@@ -176,10 +176,10 @@ TEST(ChartBuild, LegendPlacementGetsItsMissingHalves) {
         uint32_t given, stored;
     } cases[] = {{0, 36}, {8, 72}, {2, 34}, {16, 80}, {64, 80}, {32, 36}, {96, 96}, {12, 12}};
     ChartModel m;
-    EXPECT_EQ(errorOf([&] { m.chart.setLegendPlacement(8); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.chart.setLegendPlacement(8); }), kes::ERROR_INVALID_STATE);
     m.chart.createLegend();
     EXPECT_EQ(m.chart.legendPlacement(), 36u);
-    EXPECT_EQ(errorOf([&] { m.chart.createLegend(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.chart.createLegend(); }), kes::ERROR_INVALID_STATE);
     for (const auto& test : cases) {
         m.chart.setLegendPlacement(test.given);
         EXPECT_EQ(m.chart.legendPlacement(), test.stored) << test.given;
@@ -299,7 +299,7 @@ TEST(ChartLayout, LegendPlacementWithoutASideIsRefused) {
     m.chart.createLegend();
     m.chart.setLegendPlacement(96);
     m.chart.build();
-    EXPECT_EQ(errorOf([&] { m.chart.endUpdate(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { m.chart.endUpdate(); }), kes::ERROR_INVALID_STATE);
 }
 
 }  // namespace

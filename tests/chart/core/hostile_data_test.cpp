@@ -70,7 +70,7 @@ TEST(HostileChartData, EveryChartEndsInADrawingOrAnErrorCode) {
     for (const Case& test : cases) {
         ChartStage s;
         s.vect.recording = false;
-        const kes::ErrorCode code = errorOf([&] {
+        const kes::ErrorCode code = codeOf([&] {
             sendChart(s.stage, test);
             s.stage.endChart();
         });
@@ -99,7 +99,7 @@ TEST(HostileChartData, KindsThatNeedACategoryAxisRefuseAChartWithoutOne) {
     for (const Kind& kind : kinds) {
         ChartStage s;
         s.vect.recording = false;
-        const kes::ErrorCode code = errorOf([&] {
+        const kes::ErrorCode code = codeOf([&] {
             kes::KSChart& c = s.stage;
             c.beginChart();
             c.chartType(kind.chartType);

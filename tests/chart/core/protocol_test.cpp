@@ -123,7 +123,7 @@ TEST(ChartProtocol, MessagesOutsideTheirScopeAreRefusedWith15) {
     };
     for (const Case& test : cases) {
         ChartStage s;
-        EXPECT_EQ(errorOf([&] { test.messages(s.stage); }), kes::ERROR_INVALID_STATE) << test.name;
+        EXPECT_EQ(codeOf([&] { test.messages(s.stage); }), kes::ERROR_INVALID_STATE) << test.name;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(ChartProtocol, RefusedChartSizeLeavesTheSize) {
     ChartStage s;
     s.stage.beginChart();
     s.stage.chartSize(300, 200);
-    EXPECT_EQ(errorOf([&] { s.stage.chartSize(0, 10); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { s.stage.chartSize(0, 10); }), kes::ERROR_INVALID_STATE);
     EXPECT_EQ(s.stage.chart()->getWidth(), 300);
     EXPECT_EQ(s.stage.chart()->getHeight(), 200);
 }
@@ -142,7 +142,7 @@ TEST(ChartProtocol, ClosingACategoryScopeTwiceIsAllowed) {
     s.stage.beginCategory();
     s.stage.beginCategoryData();
     s.stage.endCategoryData();
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(codeOf([&] {
                   s.stage.endCategoryData();
                   s.stage.endCategoryNames();
               }),
@@ -237,7 +237,7 @@ TEST(ChartProtocol, ResetClosesAPieSplitAndAMultiValuePoint) {
     s.stage.beginDataPoint();
     s.stage.start();
     ASSERT_TRUE(s.stage.beginChart());
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(codeOf([&] {
                   s.stage.beginPieSplit(2, 0.25, 0, 0);
                   s.stage.beginDataPoint();
               }),

@@ -261,7 +261,7 @@ TEST(SeriesList, CategoriesSortWithTheirSeries) {
     DataSeries& shorter = m.addSeries(2, {1});
     others.append(&shorter);
     category.data().getDataPoint(0)->setValue(9);
-    EXPECT_EQ(errorOf([&] { category.sortByValue(others); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { category.sortByValue(others); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 }
 
 // Data-label texts.
@@ -292,7 +292,7 @@ TEST(PointLabel, NoContentsGiveNoLabelAndAZeroTotalGivesZeroPercent) {
     EXPECT_EQ(series.getPointLabel(0, &m.chart), nullptr);
     series.labelContents.set(0x2);
     EXPECT_EQ(std::u16string(series.getPointLabel(1, &m.chart)), u"0%");
-    EXPECT_EQ(errorOf([&] { series.getPointLabel(2, &m.chart); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { series.getPointLabel(2, &m.chart); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 }
 
 TEST(PointLabel, AnAxisNumberFormatKeepsTheCategoryName) {

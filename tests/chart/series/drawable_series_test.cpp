@@ -100,8 +100,8 @@ TEST_F(DrawableSeriesTest, StackSumsCoverTheLongestSeriesAndStopThere) {
     EXPECT_EQ(stacked.getStackTotal(4), -8);
     stacked.getStackSums(1, nullptr, &neg);
     EXPECT_EQ(neg, -2);
-    EXPECT_EQ(figeng::testing::errorOf([&] { stacked.getStackTotal(5); }), kes::ERROR_INDEX_OUT_OF_RANGE);
-    EXPECT_EQ(figeng::testing::errorOf([&] { stacked.getStackSums(-1, &pos, &neg); }),
+    EXPECT_EQ(figeng::testing::codeOf([&] { stacked.getStackTotal(5); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(figeng::testing::codeOf([&] { stacked.getStackSums(-1, &pos, &neg); }),
               kes::ERROR_INDEX_OUT_OF_RANGE);
 
     // Below and above series 1, at point 1: -2 below, nothing positive; nothing above at point 1.
@@ -122,8 +122,8 @@ TEST_F(DrawableSeriesTest, AppendRefusesCategoriesAndUndrawnSeriesAndForgetsTheC
     EXPECT_EQ(bars.getMaxValue(), 2);
 
     charttovect::Category category(7);
-    EXPECT_EQ(figeng::testing::errorOf([&] { bars.append(&category); }), kes::ERROR_CONNECTION);
-    EXPECT_EQ(figeng::testing::errorOf([&] { bars.append(makeSeries({50}, kes::KSSeriesTypetag::Undrawn)); }),
+    EXPECT_EQ(figeng::testing::codeOf([&] { bars.append(&category); }), kes::ERROR_CONNECTION);
+    EXPECT_EQ(figeng::testing::codeOf([&] { bars.append(makeSeries({50}, kes::KSSeriesTypetag::Undrawn)); }),
               kes::ERROR_CONNECTION);
     EXPECT_EQ(bars.seriesCount(), 1);
 

@@ -114,7 +114,7 @@ TEST(Lines3D, WithoutADepthAxisTheyRefuseToBuild) {
     fixture.categoriesAndValues(0, 100, 25);
     fixture.series(Series::Line, {1, 2}, Type::Y1, Type::X1);
     fixture.layOut(200, 100);
-    EXPECT_EQ(figeng::testing::errorOf([&] { fixture.drawable(0).draw3D(&fixture.plot()); }),
+    EXPECT_EQ(figeng::testing::codeOf([&] { fixture.drawable(0).draw3D(&fixture.plot()); }),
               kes::ERROR_INVALID_STATE);
 }
 

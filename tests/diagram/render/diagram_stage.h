@@ -179,10 +179,6 @@ class DefinitionWriter {
     kes::KSSmartArt& d_;
 };
 
-/// The code of the kes::Exception that call throws, or 0.
-template <typename Call>
-kes::ErrorCode codeOf(const Call& call) {
-    return figeng::testing::errorOf(call);
-}
+using figeng::testing::codeOf;
 
 }  // namespace smartarttovect::testing

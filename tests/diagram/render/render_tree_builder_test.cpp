@@ -31,7 +31,7 @@ kes::DataPointRecord kindOnly(kes::DataPointKind kind) { return {static_cast<uin
 /// definition to build over it.
 struct Fixture {
     DataDiagram data{1, kFrame, nullptr};
-    LayoutDiagram layout{0, 7, kNoItem, kNoItem, nullptr};
+    LayoutDiagram layout{0, 7, kNoId, kNoId, nullptr};
     uint32_t item = 100;
 
     explicit Fixture(int32_t n) {
@@ -252,7 +252,7 @@ TEST(RenderTreeBuilder, AShapesZOrderOffsetMovesItsNodeInItsParentsDrawingOrder)
 
 TEST(RenderTreeBuilder, AModelWithoutADocumentRootIsRefused) {
     DataDiagram data(1, kFrame, nullptr);
-    LayoutDiagram layout(0, 7, kNoItem, kNoItem, nullptr);
+    LayoutDiagram layout(0, 7, kNoId, kNoId, nullptr);
     layout.createRootNode(nullptr);
     RenderTreeBuilder builder(&data, &layout);
     try {

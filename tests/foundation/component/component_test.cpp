@@ -12,7 +12,7 @@
 
 namespace {
 
-using figeng_test::codeOf;
+using figeng::testing::codeOf;
 using figeng_test::Declaration;
 using figeng_test::Journal;
 using figeng_test::RecordingComponent;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using figeng_test::codeOf;
+using figeng::testing::codeOf;
 using figeng_test::Declaration;
 using figeng_test::FakeInterface;
 using figeng_test::Journal;

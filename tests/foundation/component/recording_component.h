@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,9 @@
 #include "foundation/component/identifier.h"
 #include "foundation/component/interface_ids.h"
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 
 namespace figeng_test {
-
-/// Runs `call` and gives the code of the kes::Exception it throws, or none when it throws none.
-template <typename Call>
-std::optional<kes::ErrorCode> codeOf(Call&& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return e.getCode();
-    }
-    return std::nullopt;
-}
 
 struct Iface {
     uint32_t id;

@@ -7,13 +7,13 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/error/code_of.h"
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 
 namespace {
 
+using figeng::testing::codeOf;
 using kes::RecordReader;
-using kes::testing::codeOf;
 
 template <size_t N>
 std::array<std::byte, N> bytesOf(const uint8_t (&values)[N]) {

@@ -8,14 +8,14 @@
 #include <new>
 #include <string>
 
-#include "foundation/error/code_of.h"
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 
 namespace {
 
 using kes::String;
 
-using kes::testing::codeOf;
+using figeng::testing::codeOf;
 
 TEST(String, NeverFilledStringHasNoBlockAndReadsEmpty) {
     String s;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/error/code_of.h"
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 
 namespace {
 
 using kes::String;
 using kes::WString;
 
-using kes::testing::codeOf;
+using figeng::testing::codeOf;
 
 TEST(WString, BytesWidenSignExtendedAndNarrowBack) {
     const WString e("\xE9");

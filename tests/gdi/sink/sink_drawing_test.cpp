@@ -10,6 +10,7 @@
 #include "foundation/error/exception.h"
 #include "foundation/values/rect.h"
 #include "sink_fixture.h"
+#include "support/error_code.h"
 #include "vector/hotspot/vector_hotspot.h"
 #include "vector/shape/styled_poly.h"
 #include "vector/shape/varc.h"
@@ -19,15 +20,6 @@ namespace figeng::testing {
 namespace {
 
 using kes::INTERFACE_VERSION;
-
-kes::ErrorCode errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const kes::Exception& e) {
-        return e.getCode();
-    }
-    return kes::ErrorCode{};
-}
 
 const std::array<POINT, 3> kTriangle{{{0, 0}, {100, 0}, {0, 100}}};
 
@@ -68,7 +60,7 @@ TEST_F(SinkTest, OffersEachFaceAtTheInterfaceVersionOnly) {
               static_cast<kes::KSVectorHotspots*>(sink.get()));
 
     setPointer(kes::GDI_LAYER_PROPERTY, nullptr);
-    EXPECT_EQ(errorOf([&] { sink->start(); }), kes::ERROR_INVALID_STATE);
+    EXPECT_EQ(codeOf([&] { sink->start(); }), kes::ERROR_INVALID_STATE);
 }
 
 TEST_F(SinkTest, PrimitivesReachTheLayerWithOrderedCornersAndPensOnlyWhereGiven) {
@@ -218,10 +210,9 @@ TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     const RECT cell{1, 2, 3, 4};
     sink->addAnnotationHotspot(kTriangle, &cell, 77);
     for (const int32_t count : {2, -1, -2147483647 - 1}) {
-        EXPECT_EQ(errorOf([&] {
-                      sink->addTextFrameHotspot(kes::pointSpan(kTriangle.data(), count), &cell, &cell);
-                  }),
-                  kes::ERROR_INVALID_STATE);
+        EXPECT_EQ(
+            codeOf([&] { sink->addTextFrameHotspot(kes::pointSpan(kTriangle.data(), count), &cell, &cell); }),
+            kes::ERROR_INVALID_STATE);
     }
     ASSERT_EQ(sink->getHotspotCount(), 4);
     const kes::HotspotKind kinds[] = {kes::HotspotKind::Tooltip, kes::HotspotKind::Border,
@@ -229,8 +220,8 @@ TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sink->getHotspot(i)->kind(), kinds[i]);
     EXPECT_EQ(static_cast<kes::VectorMarkerHotspot*>(sink->getHotspot(2))->marker().size().get(), 8);
     EXPECT_EQ(static_cast<kes::VectorAnnotationHotspot*>(sink->getHotspot(3))->id(), 77);
-    EXPECT_EQ(errorOf([&] { sink->getHotspot(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
-    EXPECT_EQ(errorOf([&] { sink->getHotspot(4); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { sink->getHotspot(-1); }), kes::ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { sink->getHotspot(4); }), kes::ERROR_INDEX_OUT_OF_RANGE);
 
     sink->stop();
     EXPECT_EQ(sink->getHotspotCount(), 4);

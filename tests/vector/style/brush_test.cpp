@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "foundation/error/exception.h"
+#include "support/error_code.h"
 #include "sys_data_probe.h"
 #include "vector/transform/transform_stack.h"
 
 namespace kes {
 namespace {
+
+using figeng::testing::codeOf;
 
 /// A monochrome pattern block: header (type, width, height, bytes per row, planes, bits) and rows.
 std::vector<std::byte> patternBlock(uint32_t width, uint32_t height, uint32_t bytesPerRow, uint8_t fill,
@@ -21,16 +24,6 @@ std::vector<std::byte> patternBlock(uint32_t width, uint32_t height, uint32_t by
     }
     block.insert(block.end(), rowBytes, std::byte{fill});
     return block;
-}
-
-template <typename F>
-ErrorCode codeOf(F&& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.getCode();
-    }
-    return ErrorCode{};
 }
 
 Brush pictureBrush(uint32_t itemId, const Brush::Tile& tile = {0, 100, 50, 7, 9}) {
