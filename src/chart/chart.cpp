@@ -28,8 +28,6 @@ namespace {
 
 namespace Place = kes::LegendPlacement;
 
-constexpr uint32_t kZ2 = 5;
-
 uint32_t partnerType(uint32_t type) { return type ^ 1u; }
 
 /// The axis of a class, or none for a class that has no axis.
@@ -197,7 +195,7 @@ Axis* Chart::findAxisByType(uint32_t type) const {
 
 Axis* Chart::getAxisByType(uint32_t type) const {
     if (Axis* axis = findAxisByType(type)) return axis;
-    return type <= kZ2 ? findAxisByType(partnerType(type)) : nullptr;
+    return type <= uint32_t(kes::KSAxisTypetag::Z2) ? findAxisByType(partnerType(type)) : nullptr;
 }
 
 Axis* Chart::findAxisByClass(uint32_t axisClass) const {

@@ -19,8 +19,6 @@ namespace {
 
 namespace Place = kes::LegendPlacement;
 
-constexpr uint32_t kZ1 = 4;
-constexpr uint32_t kZ2 = 5;
 constexpr uint32_t kSeriesAxisClass = 2;
 constexpr double kZeroInclusionThreshold = 20.0;
 
@@ -56,8 +54,8 @@ bool Chart::requiresDepthAxis() const {
 
 void Chart::applyDepthAxisRules() {
     if (requiresDepthAxis()) {
-        Axis* depth = findAxisByType(kZ1);
-        if (depth == nullptr) depth = findAxisByType(kZ2);
+        Axis* depth = findAxisByType(kes::KSAxisTypetag::Z1);
+        if (depth == nullptr) depth = findAxisByType(kes::KSAxisTypetag::Z2);
         if (type == ChartType::Kind11 && subtype == ChartSubtype::Plain3D && form == ChartForm::NotGiven) {
             type = ChartType::Column;
             form = ChartForm::Boxes;
@@ -72,7 +70,8 @@ void Chart::applyDepthAxisRules() {
     }
     for (int32_t i = axes_.count() - 1; i >= 0; --i) {
         const uint32_t axisType = uint32_t(axes_.get(i)->type());
-        if (axisType != kZ1 && axisType != kZ2) continue;
+        if (axisType != uint32_t(kes::KSAxisTypetag::Z1) && axisType != uint32_t(kes::KSAxisTypetag::Z2))
+            continue;
         warn("A Z axis was specified, but is not supported for this chart type");
         removeAxisAt(i);
     }
