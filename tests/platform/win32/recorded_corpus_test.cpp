@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,9 +83,9 @@ const std::set<std::string>& wineRecorderDepartures() {
         // were drawn in, so that the picture lands elsewhere.
         "wmf-map-lometric", "wmf-map-himetric", "wmf-map-loenglish", "wmf-map-hienglish", "wmf-map-twips",
         "wmf-map-isotropic", "wmf-map-anisotropic", "wmf-map-scaled-extents",
-        // Its enhanced recorder writes no meta region, keeps an extended pen as a plain one without
-        // its user style, and records a mask blit's mask a pixel off.
-        "emf-meta-region", "emf-ext-pens", "emf-mask-blit"};
+        // Its enhanced recorder writes no meta region, and keeps an extended pen as a plain one
+        // without its user style.
+        "emf-meta-region", "emf-ext-pens"};
     return names;
 }
 
@@ -316,6 +317,56 @@ TEST(RecordedCorpus, EachRecordingPlaysAsTheSceneDrawsDirectly) {
         savePicture(played, "corpus-" + name);
     }
 }
+
+#if !defined(FIGENG_WIN32_NATIVE)
+void putU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+    std::memcpy(bytes.data() + offset, &value, 4);
+}
+
+/// An enhanced recording with the masks of its mask blits written as Windows writes them: by
+/// palette indices, a bare header and no colour table. Counts the records rewritten.
+std::vector<uint8_t> masksByIndex(const std::vector<uint8_t>& bits, int& rewritten) {
+    constexpr uint32_t kMaskBlt = 78;
+    constexpr size_t kUsage = 108, kInfoAt = 112, kInfoSize = 116, kBitsAt = 120, kBitsSize = 124;
+    constexpr uint32_t kHeader = sizeof(BITMAPINFOHEADER), kTable = 2 * sizeof(RGBQUAD), kPaletteIndices = 2;
+    std::vector<uint8_t> out;
+    for (const RecordAt& at : recordsOf(bits)) {
+        std::vector<uint8_t> record(bits.begin() + long(at.offset), bits.begin() + long(at.offset + at.size));
+        if (at.type == kMaskBlt && at.size > kBitsSize && u32At(record, kInfoSize) == kHeader + kTable &&
+            u32At(record, kBitsAt) == u32At(record, kInfoAt) + kHeader + kTable &&
+            u32At(record, kBitsAt) + u32At(record, kBitsSize) == at.size) {
+            const size_t table = u32At(record, kInfoAt) + kHeader;
+            record.erase(record.begin() + long(table), record.begin() + long(table + kTable));
+            putU32(record, 4, at.size - kTable);
+            putU32(record, kUsage, kPaletteIndices);
+            putU32(record, kInfoSize, kHeader);
+            putU32(record, kBitsAt, u32At(record, kBitsAt) - kTable);
+            putU32(record, u32At(record, kInfoAt) + offsetof(BITMAPINFOHEADER, biClrUsed), 0);
+            ++rewritten;
+        }
+        out.insert(out.end(), record.begin(), record.end());
+    }
+    putU32(out, 48, uint32_t(out.size()));  // the header's count of bytes
+    return out;
+}
+
+TEST(RecordedCorpus, MasksGivenByPaletteIndicesAreTheirOwnBits) {
+    // A mask blit's mask, as Windows records it, has no colour table: a set bit takes the
+    // foreground operation, a clear one the background. Without it read so, the blits
+    // would copy their source everywhere.
+    for (const CorpusScene& scene : corpusScenes()) {
+        if (scene.name != "mask-blit") continue;
+        int rewritten = 0;
+        const std::vector<uint8_t> bits =
+            masksByIndex(recordedBytes(scene, MetafileKind::Enhanced), rewritten);
+        ASSERT_EQ(rewritten, 2);
+        Canvas direct(kCorpusWidth, kCorpusHeight), played(kCorpusWidth, kCorpusHeight);
+        scene.draw(direct.dc());
+        EXPECT_TRUE(playEnhancedBytes(bits, played));
+        expectAlike(direct, played, scene.fidelity, sameSystem(scene.fidelity), "masks by palette indices");
+    }
+}
+#endif
 
 /// The folder of the pictures and recordings that Windows made, on either system.
 std::filesystem::path windowsFolder() {
