@@ -426,7 +426,8 @@ TEST(RecordedCorpus, PicturesAgreeWithTheOtherSystems) {
         expectAlike(windows, device, scene->fidelity, acrossSystems(scene->fidelity),
                     name + (departs(name) ? " against the scene as Windows draws it" : " against Windows"));
     }
-    EXPECT_EQ(compared, int(corpus().size()));
+    EXPECT_EQ(compared, int(corpus().size()))
+        << "pictures missing at " << other << ": its run is older than this one";
 }
 
 TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
@@ -440,6 +441,8 @@ TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
             loadBytes(other / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
         if (bits.empty()) continue;
         ++played;
+        // Windows's player judges our recordings wherever it plays as it draws, and its recordings
+        // judge our player wherever it records as it draws.
 #if defined(FIGENG_WIN32_NATIVE)
         if (playerDeparts(name) || drawingDeparts(name)) continue;
 #else
