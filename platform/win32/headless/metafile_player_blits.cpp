@@ -44,7 +44,18 @@ std::unique_ptr<RecordBitmap> EnhPlayer::recordBitmap(Reader& r, size_t fieldsAt
     const uint32_t bitsAt = r.u32(fieldsAt + 8), bitsSize = r.u32(fieldsAt + 12);
     const auto info = r.slice(infoAt, infoSize), bits = r.slice(bitsAt, bitsSize);
     if (!info || !bits || infoSize == 0) return nullptr;
-    auto bitmap = std::make_unique<RecordBitmap>(*info, *bits);
+    // A two-colour mask given by palette indices comes without a colour table: its bits are the
+    // mask itself, as black for 0 and white for 1 would give it.
+    std::vector<uint8_t> described(info->begin(), info->end());
+    BITMAPINFOHEADER head{};
+    if (described.size() >= sizeof(head)) std::memcpy(&head, described.data(), sizeof(head));
+    if (r.u32(fieldsAt - 4) == kDibPalIndices && head.biBitCount == 1 && head.biSize >= sizeof(head) &&
+        head.biSize <= described.size()) {
+        described.resize(head.biSize);
+        const uint8_t table[] = {0, 0, 0, 0, 255, 255, 255, 0};
+        described.insert(described.end(), std::begin(table), std::end(table));
+    }
+    auto bitmap = std::make_unique<RecordBitmap>(described, *bits);
     if (bitmap->width() == 0) return nullptr;
     return bitmap;
 }

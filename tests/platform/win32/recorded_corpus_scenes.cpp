@@ -804,7 +804,12 @@ void pathsUnderWorld(HDC dc) {
         PolyPolygon(dc, squares, counts, 2);
         RestoreDC(dc, -1);
     }
-    // A turned and sheared path, filled and clipped to.
+    SetGraphicsMode(dc, mode);
+}
+
+void turnedPaths(HDC dc) {
+    // A turned and sheared path of a rectangle and an ellipse, filled.
+    const int mode = SetGraphicsMode(dc, GM_ADVANCED);
     SaveDC(dc);
     const XFORM turn{0.8F, 0.6F, -0.6F, 0.8F, 60, 30};
     SetWorldTransform(dc, &turn);
@@ -932,6 +937,7 @@ const std::vector<CorpusScene>& corpusScenes() {
         {"path-clip-copy", pathClip<RGN_COPY>, F::Curved, Kinds::EnhancedOnly},
         {"path-flatten-and-widen", pathFlattenAndWiden, F::Curved, Kinds::EnhancedOnly},
         {"paths-under-world", pathsUnderWorld, F::Curved, Kinds::EnhancedOnly},
+        {"turned-paths", turnedPaths, F::Curved, Kinds::EnhancedOnly},
         {"arrow-heads", arrowHeads, F::Curved, Kinds::EnhancedOnly},
         {"text-left-top", aligned<TA_LEFT, TA_TOP>, F::Text},
         {"text-left-baseline", aligned<TA_LEFT, TA_BASELINE>, F::Text},

@@ -2,10 +2,12 @@
 // each is played and held against the same scene drawn directly, on whichever system runs the
 // test, so that Windows (under Wine) judges the scenes and our device must agree with them.
 //
-// Every picture played is kept in the build folder (pictures/corpus), with the recording beside
-// it. When the other system's run has left its own there, the two are compared as well: our
-// device's pictures against Windows's, and Windows playing our recordings. Tolerances, as the
-// share of the picture's pixels that find no pixel of their colour within the reach:
+// Every picture played is kept in the build folder (pictures/corpus), with the recording and the
+// scene drawn directly beside it. When the other system's run has left its own there, the two are
+// compared as well: our device's pictures against Windows's (against its drawing of the scene
+// where its recording or playing of the file departs from that), and each system playing the
+// other's recordings. Tolerances, as the share of the picture's pixels that find no pixel of their
+// colour within the reach:
 //   same system, played against drawn: straight edges 0.1 % at 1 pixel, curves and text 0.5 %
 //                                        at 1 and 2 pixels;
 //   across systems: straight edges 0.2 % at 1 pixel, curves 3 % at 1 pixel; text, whose fonts
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,38 +62,67 @@ Tolerance acrossSystems(Fidelity f) {
     }
 }
 
-/// Pictures in which Windows, as Wine gives it, departs from the scene drawn directly, so that
-/// they judge nothing: they are recorded, played and kept, but held against neither the scene
-/// there nor our device's picture here.
-const std::set<std::string>& wineDepartures() {
+// Where Windows, as Wine gives it, cannot judge a file. Its recorder and its player each depart
+// from its own drawing of some scenes: a recording of Windows is then held against nothing, and
+// neither is any recording that its player plays; our device playing our recording is held against
+// Windows drawing the scene instead. Where its drawing itself departs from what the calls ask for,
+// that too judges nothing.
+
+/// Files that Windows records otherwise than it draws them.
+const std::set<std::string>& wineRecorderDepartures() {
     static const std::set<std::string> names = {
         // Its conversion to a Windows metafile leaves out the runs that start from the current
-        // position, the arc direction, combined clip regions and the bitmaps of blits.
+        // position, the arc direction, combined clip regions, the figures of a path, the meta
+        // region and the bitmaps of blits.
         "wmf-polyline-to", "wmf-poly-polyline", "wmf-bezier", "wmf-bezier-to", "wmf-angle-arc", "wmf-arc-to",
         "wmf-poly-draw", "wmf-arc-shapes", "wmf-clip-and", "wmf-clip-or", "wmf-clip-xor", "wmf-clip-diff",
-        "wmf-bit-blits", "wmf-blit-operations", "wmf-stretch-modes", "wmf-dib-blits",
+        "wmf-path-fills", "wmf-path-shapes", "wmf-path-clip-and", "wmf-meta-region", "wmf-bit-blits",
+        "wmf-blit-operations", "wmf-stretch-modes", "wmf-dib-blits", "wmf-mask-blit",
+        "wmf-parallelogram-blit", "wmf-monochrome-pattern", "wmf-brush-origin",
         // The converted metafile holds the scene's logical coordinates without the mapping they
         // were drawn in, so that the picture lands elsewhere.
         "wmf-map-lometric", "wmf-map-himetric", "wmf-map-loenglish", "wmf-map-hienglish", "wmf-map-twips",
         "wmf-map-isotropic", "wmf-map-anisotropic", "wmf-map-scaled-extents",
-        // Its player ignores the meta region, starts patterns at the frame's corner instead of
-        // the target's origin, and draws the mask, parallelogram and transparent blits and an
-        // inside-frame pen otherwise than its own device does.
-        "emf-meta-region", "wmf-meta-region", "emf-monochrome-pattern", "wmf-monochrome-pattern",
-        "emf-brush-origin", "wmf-brush-origin", "emf-transparent-blit", "emf-mask-blit", "wmf-mask-blit",
-        "emf-parallelogram-blit", "wmf-parallelogram-blit", "emf-wide-pens",
-        // Its recorder keeps an extended pen as a plain one, without its user style, and its player
-        // makes no pen of an extended-pen record shorter than 64 bytes (one with no style entries
-        // takes 52) and the wrong pen of a longer one, so that its lines come out thin and black.
-        "emf-ext-pens", "wmf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads",
-        // Its paths keep a turned rectangle or ellipse as the upright box of two of its corners,
-        // and its conversion to a Windows metafile loses the figures of a path (though it plays
-        // the polygons that our conversion writes for them as they should be).
-        "emf-paths-under-world", "wmf-path-fills", "wmf-path-shapes", "wmf-path-clip-and"};
+        // Its enhanced recorder writes no meta region, and keeps an extended pen as a plain one
+        // without its user style.
+        "emf-meta-region", "emf-ext-pens"};
     return names;
 }
 
-bool departs(const std::string& name) { return wineDepartures().count(name) != 0; }
+/// Files that Windows plays, whoever recorded them, otherwise than it draws them.
+const std::set<std::string>& winePlayerDepartures() {
+    static const std::set<std::string> names = {
+        // Its player starts patterns at the frame's corner instead of the target's origin, and
+        // draws the mask, parallelogram and transparent blits and an inside-frame pen otherwise
+        // than its own device does.
+        "emf-monochrome-pattern", "wmf-monochrome-pattern", "emf-brush-origin", "wmf-brush-origin",
+        "emf-transparent-blit", "emf-mask-blit", "emf-parallelogram-blit", "wmf-parallelogram-blit",
+        "emf-wide-pens",
+        // It makes no pen of an extended-pen record shorter than 64 bytes (one with no style
+        // entries takes 52) and the wrong pen of a longer one, so that its lines come out thin
+        // and black.
+        "emf-ext-pens", "emf-path-strokes", "emf-path-flatten-and-widen", "emf-arrow-heads"};
+    return names;
+}
+
+/// Files that Windows, as Wine gives it, draws otherwise than the calls ask, as Windows itself
+/// draws them.
+const std::set<std::string>& wineDrawingDepartures() {
+    static const std::set<std::string> names = {
+        // It fills a rectangle or ellipse of a path under a turned world as an upright box of two
+        // of its corners, where Windows turns and shears the figure with the world.
+        "emf-turned-paths",
+        // It draws a parallelogram blit as a black upright box from the first corner to the
+        // fourth, where Windows maps the source onto the parallelogram.
+        "emf-parallelogram-blit", "wmf-parallelogram-blit"};
+    return names;
+}
+
+bool recorderDeparts(const std::string& name) { return wineRecorderDepartures().count(name) != 0; }
+bool playerDeparts(const std::string& name) { return winePlayerDepartures().count(name) != 0; }
+bool drawingDeparts(const std::string& name) { return wineDrawingDepartures().count(name) != 0; }
+/// Whether Windows playing its own recording of a file stands for something other than the scene.
+bool departs(const std::string& name) { return recorderDeparts(name) || playerDeparts(name); }
 
 int allowed(const Tolerance& t) { return int(t.share * kCorpusWidth * kCorpusHeight); }
 
@@ -99,6 +131,9 @@ int ink(const Canvas& c) { return c.width() * c.height() - c.count(RGB(255, 255,
 std::string fileName(const CorpusScene& scene, MetafileKind kind) {
     return (kind == MetafileKind::Enhanced ? "emf-" : "wmf-") + scene.name;
 }
+
+/// The file of the scene drawn directly, kept beside the picture that its recording played.
+std::string drawnName(const std::string& name) { return name + "-drawn.ppm"; }
 
 std::filesystem::path corpusFolder(const std::filesystem::path& build) {
     return build / "pictures" / "corpus";
@@ -278,9 +313,60 @@ TEST(RecordedCorpus, EachRecordingPlaysAsTheSceneDrawsDirectly) {
             expectAlike(direct, played, scene->fidelity, sameSystem(scene->fidelity), name);
         saveBytes(bits, folder / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
         savePixels(played, folder / (name + ".ppm"));
+        savePixels(direct, folder / drawnName(name));
         savePicture(played, "corpus-" + name);
     }
 }
+
+#if !defined(FIGENG_WIN32_NATIVE)
+void putU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+    std::memcpy(bytes.data() + offset, &value, 4);
+}
+
+/// An enhanced recording with the masks of its mask blits written as Windows writes them: by
+/// palette indices, a bare header and no colour table. Counts the records rewritten.
+std::vector<uint8_t> masksByIndex(const std::vector<uint8_t>& bits, int& rewritten) {
+    constexpr uint32_t kMaskBlt = 78;
+    constexpr size_t kUsage = 108, kInfoAt = 112, kInfoSize = 116, kBitsAt = 120, kBitsSize = 124;
+    constexpr uint32_t kHeader = sizeof(BITMAPINFOHEADER), kTable = 2 * sizeof(RGBQUAD), kPaletteIndices = 2;
+    std::vector<uint8_t> out;
+    for (const RecordAt& at : recordsOf(bits)) {
+        std::vector<uint8_t> record(bits.begin() + long(at.offset), bits.begin() + long(at.offset + at.size));
+        if (at.type == kMaskBlt && at.size > kBitsSize && u32At(record, kInfoSize) == kHeader + kTable &&
+            u32At(record, kBitsAt) == u32At(record, kInfoAt) + kHeader + kTable &&
+            u32At(record, kBitsAt) + u32At(record, kBitsSize) == at.size) {
+            const size_t table = u32At(record, kInfoAt) + kHeader;
+            record.erase(record.begin() + long(table), record.begin() + long(table + kTable));
+            putU32(record, 4, at.size - kTable);
+            putU32(record, kUsage, kPaletteIndices);
+            putU32(record, kInfoSize, kHeader);
+            putU32(record, kBitsAt, u32At(record, kBitsAt) - kTable);
+            putU32(record, u32At(record, kInfoAt) + offsetof(BITMAPINFOHEADER, biClrUsed), 0);
+            ++rewritten;
+        }
+        out.insert(out.end(), record.begin(), record.end());
+    }
+    putU32(out, 48, uint32_t(out.size()));  // the header's count of bytes
+    return out;
+}
+
+TEST(RecordedCorpus, MasksGivenByPaletteIndicesAreTheirOwnBits) {
+    // A mask blit's mask, as Windows records it, has no colour table: a set bit takes the
+    // foreground operation, a clear one the background. Without it read so, the blits
+    // would copy their source everywhere.
+    for (const CorpusScene& scene : corpusScenes()) {
+        if (scene.name != "mask-blit") continue;
+        int rewritten = 0;
+        const std::vector<uint8_t> bits =
+            masksByIndex(recordedBytes(scene, MetafileKind::Enhanced), rewritten);
+        ASSERT_EQ(rewritten, 2);
+        Canvas direct(kCorpusWidth, kCorpusHeight), played(kCorpusWidth, kCorpusHeight);
+        scene.draw(direct.dc());
+        EXPECT_TRUE(playEnhancedBytes(bits, played));
+        expectAlike(direct, played, scene.fidelity, sameSystem(scene.fidelity), "masks by palette indices");
+    }
+}
+#endif
 
 /// The folder of the pictures and recordings that Windows made, on either system.
 std::filesystem::path windowsFolder() {
@@ -318,15 +404,30 @@ TEST(RecordedCorpus, PicturesAgreeWithTheOtherSystems) {
     int compared = 0;
     for (const auto& [scene, kind] : corpus()) {
         const std::string name = fileName(*scene, kind);
-        const std::unique_ptr<Canvas> theirs = loadPixels(other / (name + ".ppm"));
+        Canvas here(kCorpusWidth, kCorpusHeight);
+#if defined(FIGENG_WIN32_NATIVE)
+        const std::unique_ptr<Canvas> ours = loadPixels(other / (name + ".ppm"));
+        if (!ours) continue;
+        if (departs(name))
+            scene->draw(here.dc());
+        else
+            playBytes(recordedBytes(*scene, kind), kind, here);
+        const Canvas &windows = here, &device = *ours;
+#else
+        // Windows playing its own recording, or where that departs, Windows drawing the scene.
+        const std::unique_ptr<Canvas> theirs =
+            loadPixels(other / (departs(name) ? drawnName(name) : name + ".ppm"));
         if (!theirs) continue;
+        playBytes(recordedBytes(*scene, kind), kind, here);
+        const Canvas &windows = *theirs, &device = here;
+#endif
         ++compared;
-        if (departs(name)) continue;
-        Canvas ours(kCorpusWidth, kCorpusHeight);
-        playBytes(recordedBytes(*scene, kind), kind, ours);
-        expectAlike(*theirs, ours, scene->fidelity, acrossSystems(scene->fidelity), name + " against theirs");
+        if (drawingDeparts(name)) continue;
+        expectAlike(windows, device, scene->fidelity, acrossSystems(scene->fidelity),
+                    name + (departs(name) ? " against the scene as Windows draws it" : " against Windows"));
     }
-    EXPECT_EQ(compared, int(corpus().size()));
+    EXPECT_EQ(compared, int(corpus().size()))
+        << "pictures missing at " << other << ": its run is older than this one";
 }
 
 TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
@@ -340,7 +441,13 @@ TEST(RecordedCorpus, RecordingsOfTheOtherSystemPlayHereAsTheSceneDraws) {
             loadBytes(other / (name + (kind == MetafileKind::Enhanced ? ".emf" : ".wmf")));
         if (bits.empty()) continue;
         ++played;
-        if (departs(name)) continue;
+        // Windows's player judges our recordings wherever it plays as it draws, and its recordings
+        // judge our player wherever it records as it draws.
+#if defined(FIGENG_WIN32_NATIVE)
+        if (playerDeparts(name) || drawingDeparts(name)) continue;
+#else
+        if (recorderDeparts(name)) continue;
+#endif
         Canvas direct(kCorpusWidth, kCorpusHeight), theirs(kCorpusWidth, kCorpusHeight);
         scene->draw(direct.dc());
         EXPECT_TRUE(playBytes(bits, kind, theirs)) << name;
