@@ -214,13 +214,10 @@ std::shared_ptr<Surface> surfaceFromDib(const DibLayout& layout, const void* bit
 std::shared_ptr<Surface> surfaceFromPackedDib(const void* packed) {
     DibLayout layout;
     const auto* info = static_cast<const BITMAPINFO*>(packed);
-    if (!readDibLayout(info, DIB_RGB_COLORS, layout)) return nullptr;
-    const auto* bits = static_cast<const uint8_t*>(packed) + layout.headerBytes;
-    if (runLength(layout)) {
-        const RunLengthImage expanded = expandRunLength(layout, std::span(bits, layout.imageBytes));
-        return surfaceFromDib(expanded.layout, expanded.indices.data(), 0, 0, layout.width, layout.height);
-    }
-    return surfaceFromDib(layout, bits, 0, 0, layout.width, layout.height);
+    // Run-length streams make no pattern, as on Windows.
+    if (!readDibLayout(info, DIB_RGB_COLORS, layout) || runLength(layout)) return nullptr;
+    return surfaceFromDib(layout, static_cast<const uint8_t*>(packed) + layout.headerBytes, 0, 0,
+                          layout.width, layout.height);
 }
 
 std::shared_ptr<Surface> copySurface(Surface& source) {

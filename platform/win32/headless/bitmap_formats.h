@@ -56,7 +56,8 @@ COLORREF dibPixel(const DibLayout& layout, const uint8_t* bits, int x, int memor
 std::shared_ptr<Surface> surfaceFromDib(const DibLayout& layout, const void* bits, int x0, int y0, int w,
                                         int h);
 
-/// A surface from a packed bitmap: header, colour table and bits in one block.
+/// A surface from a packed bitmap: header, colour table and bits in one block; none for a
+/// run-length one.
 std::shared_ptr<Surface> surfaceFromPackedDib(const void* packed);
 
 /// What a run-length picture leaves of the pixels its stream passes over.

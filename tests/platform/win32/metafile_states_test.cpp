@@ -97,6 +97,39 @@ TEST(MetafileStates, MiterLimitRecordCutsTheMetafilesOwnJoins) {
         EXPECT_EQ(mitred(c), tip) << limit;
     }
 }
+
+// Wine's recorder writes no mitre-limit record; ours writes it as Windows does, a float.
+TEST(MetafileStates, RecordedMiterLimitPlaysBack) {
+    for (const auto& [limit, tip] : {std::pair{10.0F, true}, std::pair{2.0F, false}}) {
+        const RECT frame = frameOfPixels(40, 48);
+        const HENHMETAFILE metafile = record(
+            [limit = limit](HDC dc) {
+                SetMiterLimit(dc, limit, nullptr);
+                const LOGBRUSH black{BS_SOLID, kBlack, 0};
+                const HPEN pen = ExtCreatePen(kMitredPen, 6, &black, 0, nullptr);
+                const HGDIOBJ previous = SelectObject(dc, pen);
+                Polyline(dc, kSharpJoin, 3);
+                SelectObject(dc, previous);
+                DeleteObject(pen);
+            },
+            &frame);
+        ASSERT_NE(metafile, nullptr);
+        const std::vector<uint8_t> bits = bitsOf(metafile);
+        int limits = 0;
+        for (const RecordAt& r : recordsOf(bits))
+            if (r.type == kSetMiterLimit) {
+                ++limits;
+                EXPECT_EQ(r.size, 12u);
+                EXPECT_EQ(u32At(bits, r.offset + 8), bitsOfFloat(limit));
+            }
+        EXPECT_EQ(limits, 1);
+        Canvas c(40, 48);
+        SetMiterLimit(c.dc(), limit == 10.0F ? 2.0F : 10.0F, nullptr);
+        playOver(c, metafile);
+        DeleteEnhMetaFile(metafile);
+        EXPECT_EQ(mitred(c), tip) << limit;
+    }
+}
 #endif
 
 }  // namespace

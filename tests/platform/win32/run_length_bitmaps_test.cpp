@@ -252,6 +252,13 @@ TEST(RunLengthBitmaps, PicturesNoDisplayDrawsAreRefused) {
     ReleaseDC(nullptr, screen);
 }
 
+TEST(RunLengthBitmaps, MakeNoPatternBrush) {
+    const Picture p = mixed8();
+    std::vector<uint8_t> packed = infoOf(p);
+    packed.insert(packed.end(), p.stream.begin(), p.stream.end());
+    EXPECT_EQ(CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS), nullptr);
+}
+
 const std::vector<std::string> kMixedAtOwnSize = {"............", ".#..........", ".gg.........",
                                                   ".g#g..b.....", ".bbbbbbbb...", "............"};
 
