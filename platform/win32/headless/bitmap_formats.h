@@ -67,6 +67,8 @@ enum class SkippedPixels {
     ByDrawing,
     /// As bits are set on the device: kept by any copy at their own size.
     Kept,
+    /// As the source of a recorded blit, drawn out into a bitmap of its own first: black.
+    Black,
 };
 
 /// StretchDIBits, run-length pictures leaving the pixels they pass over as `skipped` says.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "bitmap_formats.h"
 #include "dc.h"
@@ -281,21 +282,40 @@ namespace headless {
 
 namespace {
 
-/// Gives the pixels of an image that a run-length stream passed over the colours that the
-/// device holds where they will land: the image's top-left pixel, column `left` and row `top`
-/// of the picture from its top, lands on device pixel (x, y).
-void keepSkippedPixels(Surface& image, const RunLengthImage& expanded, Dc& dc, int left, int top, int64_t x,
-                       int64_t y) {
-    Surface* target = dc.surface();
-    if (!target) return;
+/// Gives each pixel of an image that a run-length stream passed over the colour `fill` names
+/// for it, if any; the image's top-left pixel is column `left` and row `top` of the picture
+/// from its top.
+template <typename Fill>
+void fillSkippedPixels(Surface& image, const RunLengthImage& expanded, int left, int top, Fill fill) {
     for (int row = 0; row < image.height(); ++row)
         for (int column = 0; column < image.width(); ++column) {
             const size_t at = size_t(top + row) * size_t(expanded.layout.width) + size_t(left + column);
-            const int64_t px = x + column, py = y + row;
-            if (expanded.written[at] || px < 0 || py < 0 || px >= target->width() || py >= target->height())
-                continue;
-            image.setRaw(column, row, image.rawFor(target->colour(int(px), int(py))));
+            if (expanded.written[at]) continue;
+            if (const std::optional<COLORREF> c = fill(column, row))
+                image.setRaw(column, row, image.rawFor(*c));
         }
+}
+
+/// Draws a run-length picture out into an image of columns [cl, cr) and rows [ct, cb) (from the
+/// top), the pixels its stream passes over as `skipped` and the drawing say: `keep` when the
+/// picture is copied at its own size, the image's top-left pixel landing on device pixel (x, y).
+std::shared_ptr<Surface> runLengthImage(const DibLayout& layout, const void* bits, int cl, int ct, int cr,
+                                        int cb, SkippedPixels skipped, bool keep, Dc& dc, int64_t x,
+                                        int64_t y) {
+    const RunLengthImage expanded =
+        expandRunLength(layout, std::span(static_cast<const uint8_t*>(bits), layout.imageBytes));
+    auto image = surfaceFromDib(expanded.layout, expanded.indices.data(), cl, ct, cr - cl, cb - ct);
+    if (!image) return nullptr;
+    if (skipped == SkippedPixels::Black) {
+        fillSkippedPixels(*image, expanded, cl, ct, [](int, int) { return std::optional(RGB(0, 0, 0)); });
+    } else if (Surface* target = dc.surface(); keep && target) {
+        fillSkippedPixels(*image, expanded, cl, ct, [&](int column, int row) -> std::optional<COLORREF> {
+            const int64_t px = x + column, py = y + row;
+            if (px < 0 || py < 0 || px >= target->width() || py >= target->height()) return std::nullopt;
+            return target->colour(int(px), int(py));
+        });
+    }
+    return image;
 }
 
 }  // namespace
@@ -337,17 +357,14 @@ int stretchDibits(HDC hdc, int x, int y, int width, int height, int xSource, int
     deviceCorners(*dc, x, y, width, height, x0, y0, x1, y1);
     std::shared_ptr<Surface> image;
     if (runLength(layout)) {
-        const RunLengthImage expanded =
-            expandRunLength(layout, std::span(static_cast<const uint8_t*>(bits), layout.imageBytes));
-        image = surfaceFromDib(expanded.layout, expanded.indices.data(), int(cl), int(ct), int(cr - cl),
-                               int(cb - ct));
         // A copy at the picture's own size leaves what the stream passes over as it was; any
         // other drawing takes those pixels in colour 0. Setting bits to the device always keeps
         // them.
         const bool whole = sl == 0 && st == 0 && sr == layout.width && sb == layout.height;
         const bool ownSize = x1 - x0 == sr - sl && y1 - y0 == sb - st && widthSource > 0 && heightSource > 0;
-        if (image && rop == SRCCOPY && ownSize && (whole || skipped == SkippedPixels::Kept))
-            keepSkippedPixels(*image, expanded, *dc, int(cl), int(ct), x0 + (cl - sl), y0 + (ct - st));
+        const bool keep = rop == SRCCOPY && ownSize && (whole || skipped == SkippedPixels::Kept);
+        image = runLengthImage(layout, bits, int(cl), int(ct), int(cr), int(cb), skipped, keep, *dc,
+                               x0 + (cl - sl), y0 + (ct - st));
     } else {
         image = surfaceFromDib(layout, bits, int(cl), int(ct), int(cr - cl), int(cb - ct));
     }

@@ -278,7 +278,9 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
     }
     stretchDibits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
                   bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop,
-                  type == Emr::SetDiBitsToDevice ? SkippedPixels::Kept : SkippedPixels::ByDrawing);
+                  type == Emr::SetDiBitsToDevice ? SkippedPixels::Kept
+                  : blit                         ? SkippedPixels::Black
+                                                 : SkippedPixels::ByDrawing);
     return Step::Next;
 }
 

@@ -291,9 +291,35 @@ TEST(RunLengthBitmaps, EnhancedRecordsDrawTheirStreams) {
     }
 }
 
+TEST(RunLengthBitmaps, EnhancedBlitsTakeTheirSourceFromABlackBitmap) {
+    // A blit record's source is drawn out into a bitmap of its own, black where the stream
+    // passes over, then copied.
+    const Picture p = mixed8();
+    const std::vector<uint8_t> info = infoOf(p);
+    const auto infoSize = uint32_t(info.size()), streamSize = uint32_t(p.stream.size());
+    constexpr uint32_t kFixed = 100;
+    Bytes r;
+    r.dwords({76, kFixed + infoSize + streamSize, 1, 1, 8, 4, 1, 1, 8, 4, SRCCOPY, 0, 0});
+    r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0);  // the source's transform
+    r.dwords({0xFFFFFF, DIB_RGB_COLORS, kFixed, infoSize, kFixed + infoSize, streamSize});
+    r.put(info.data(), info.size()).put(p.stream.data(), p.stream.size());
+    EmfBuilder b(12, 6);
+    b.raw(r);
+    const std::vector<uint8_t> bytes = b.bytes();
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(metafile, nullptr);
+    Canvas canvas(12, 6);
+    EXPECT_TRUE(playOver(canvas, metafile));
+    const std::vector<std::string> drawn = {"............", ".########...", ".gg######...",
+                                            ".g#g##b##...", ".bbbbbbbb...", "............"};
+    EXPECT_EQ(rowsOf(canvas), drawn) << canvas.art();
+    DeleteEnhMetaFile(metafile);
+}
+
 TEST(RunLengthBitmaps, WindowsRecordsDrawTheirStreams) {
-    // A stretched-bitmap record and a set-bitmap record of the mixed picture at (1, 1), their
-    // parameters last first, then the header, the colour table and the stream.
+    // A stretched-bitmap, a set-bitmap and a stretched-blit record of the mixed picture at
+    // (1, 1), their parameters last first, then the header, the colour table and the stream.
+    // (Wine's player draws nothing of a plain blit record of a run-length bitmap.)
     const Picture p = mixed8();
     const std::vector<uint8_t> info = infoOf(p);
     const struct {
@@ -305,6 +331,7 @@ TEST(RunLengthBitmaps, WindowsRecordsDrawTheirStreams) {
          0x0F43,
          {int(SRCCOPY & 0xFFFF), int(SRCCOPY >> 16), DIB_RGB_COLORS, 4, 8, 0, 0, 4, 8, 1, 1}},
         {"set", 0x0D33, {DIB_RGB_COLORS, 4, 0, 0, 0, 4, 8, 1, 1}},
+        {"blit stretched", 0x0B41, {int(SRCCOPY & 0xFFFF), int(SRCCOPY >> 16), 4, 8, 0, 0, 4, 8, 1, 1}},
     };
     for (const auto& record : records) {
         Bytes r;
