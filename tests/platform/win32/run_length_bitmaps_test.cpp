@@ -262,6 +262,19 @@ TEST(RunLengthBitmaps, MakeNoPatternBrush) {
 const std::vector<std::string> kMixedAtOwnSize = {"............", ".#..........", ".gg.........",
                                                   ".g#g..b.....", ".bbbbbbbb...", "............"};
 
+/// The rows of a 12-by-6 canvas once an enhanced metafile of one record is played over it.
+std::vector<std::string> rowsPlayed(const Bytes& record) {
+    EmfBuilder b(12, 6);
+    b.raw(record);
+    const std::vector<uint8_t> bytes = b.bytes();
+    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    EXPECT_NE(metafile, nullptr);
+    Canvas canvas(12, 6);
+    EXPECT_TRUE(playOver(canvas, metafile));
+    DeleteEnhMetaFile(metafile);
+    return rowsOf(canvas);
+}
+
 TEST(RunLengthBitmaps, EnhancedRecordsDrawTheirStreams) {
     // A stretched-bitmap record and a set-bitmap record of the mixed picture at (1, 1), each
     // with its header at 80 (or 76) and its stream after it.
@@ -278,16 +291,7 @@ TEST(RunLengthBitmaps, EnhancedRecordsDrawTheirStreams) {
         else
             r.dwords({0, 4});
         r.put(info.data(), info.size()).put(p.stream.data(), p.stream.size());
-        EmfBuilder b(12, 6);
-        b.raw(r);
-        const std::vector<uint8_t> bytes = b.bytes();
-        const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
-        ASSERT_NE(metafile, nullptr);
-        Canvas canvas(12, 6);
-        EXPECT_TRUE(playOver(canvas, metafile));
-        EXPECT_EQ(rowsOf(canvas), kMixedAtOwnSize) << (stretched ? "stretched" : "set") << "\n"
-                                                   << canvas.art();
-        DeleteEnhMetaFile(metafile);
+        EXPECT_EQ(rowsPlayed(r), kMixedAtOwnSize) << (stretched ? "stretched" : "set");
     }
 }
 
@@ -303,17 +307,9 @@ TEST(RunLengthBitmaps, EnhancedBlitsTakeTheirSourceFromABlackBitmap) {
     r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0);  // the source's transform
     r.dwords({0xFFFFFF, DIB_RGB_COLORS, kFixed, infoSize, kFixed + infoSize, streamSize});
     r.put(info.data(), info.size()).put(p.stream.data(), p.stream.size());
-    EmfBuilder b(12, 6);
-    b.raw(r);
-    const std::vector<uint8_t> bytes = b.bytes();
-    const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
-    ASSERT_NE(metafile, nullptr);
-    Canvas canvas(12, 6);
-    EXPECT_TRUE(playOver(canvas, metafile));
     const std::vector<std::string> drawn = {"............", ".########...", ".gg######...",
                                             ".g#g##b##...", ".bbbbbbbb...", "............"};
-    EXPECT_EQ(rowsOf(canvas), drawn) << canvas.art();
-    DeleteEnhMetaFile(metafile);
+    EXPECT_EQ(rowsPlayed(r), drawn);
 }
 
 TEST(RunLengthBitmaps, WindowsRecordsDrawTheirStreams) {
