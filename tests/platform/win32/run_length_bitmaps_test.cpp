@@ -312,6 +312,45 @@ TEST(RunLengthBitmaps, EnhancedBlitsTakeTheirSourceFromABlackBitmap) {
     EXPECT_EQ(rowsPlayed(r), drawn);
 }
 
+TEST(RunLengthBitmaps, RecordedStreamsAreKeptAsGiven) {
+    // Recorded by the system's own calls, stretched and set, then played at the picture's size.
+    const Picture p = mixed8();
+    const std::vector<uint8_t> info = infoOf(p);
+    constexpr uint32_t kStretchDiBits = 81, kSetDiBitsToDevice = 80;
+    for (const uint32_t type : {kStretchDiBits, kSetDiBitsToDevice}) {
+        const RECT frame = frameOfPixels(12, 6);
+        const HENHMETAFILE metafile = record(
+            [&](HDC dc) {
+                if (type == kStretchDiBits)
+                    StretchDIBits(dc, 1, 1, 8, 4, 0, 0, 8, 4, p.stream.data(), asInfo(info), DIB_RGB_COLORS,
+                                  SRCCOPY);
+                else
+                    SetDIBitsToDevice(dc, 1, 1, 8, 4, 0, 0, 0, 4, p.stream.data(), asInfo(info),
+                                      DIB_RGB_COLORS);
+            },
+            &frame);
+        ASSERT_NE(metafile, nullptr);
+        const std::vector<uint8_t> bits = bitsOf(metafile);
+        int found = 0;
+        for (const RecordAt& r : recordsOf(bits)) {
+            if (r.type != type) continue;
+            ++found;
+            // Both records keep the header's offset and size, then the bits' offset and size,
+            // from byte 48; the stream keeps its compression and length.
+            const size_t fields = r.offset + 48;
+            EXPECT_EQ(u32At(bits, fields + 12), p.stream.size());
+            const size_t header = r.offset + u32At(bits, fields);
+            EXPECT_EQ(u32At(bits, header + 16), uint32_t{BI_RLE8});
+            EXPECT_EQ(u32At(bits, header + 20), p.stream.size());
+        }
+        EXPECT_EQ(found, 1) << type;
+        Canvas canvas(12, 6);
+        EXPECT_TRUE(playOver(canvas, metafile));
+        EXPECT_EQ(rowsOf(canvas), kMixedAtOwnSize) << type << "\n" << canvas.art();
+        DeleteEnhMetaFile(metafile);
+    }
+}
+
 TEST(RunLengthBitmaps, WindowsRecordsDrawTheirStreams) {
     // A stretched-bitmap, a set-bitmap and a stretched-blit record of the mixed picture at
     // (1, 1), their parameters last first, then the header, the colour table and the stream.
