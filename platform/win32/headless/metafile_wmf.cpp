@@ -562,7 +562,8 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
     Record r{hdc, function, p, table, objects};
     for (const RecordHandler& handler : kRecordHandlers)
         if (handler.function == function) return handler.play(r);
-    // Records we do not draw are passed over.
+    // Records we do not draw are passed over, the old bitmap objects among them: like the
+    // system's player, we give those no entry of the table.
     return TRUE;
 }
 
