@@ -64,7 +64,7 @@ constexpr uint32_t kEmrEof = 14, kEmrSelectObject = 37, kEmrCreateBrush = 39, kE
 constexpr uint16_t kMetaSelectObject = 0x12D, kMetaDeleteObject = 0x1F0, kMetaCreateBrush = 0x2FC,
                    kMetaPolygon = 0x324, kMetaTextOut = 0x521, kMetaPolyPolygon = 0x538, kMetaEscape = 0x626,
                    kMetaCreateFont = 0x2FB, kMetaCreateRegion = 0x6FF, kMetaExtTextOut = 0xA32,
-                   kMetaStretchDib = 0xF43;
+                   kMetaStretchDib = 0xF43, kMetaCreateBitmapIndirect = 0x2FD, kMetaCreateBitmap = 0x6FE;
 
 /// Text of five characters whose string and advances lie where the offsets say.
 EnhancedMetafile textRecord(uint32_t stringAt, uint32_t advancesAt) {
@@ -253,6 +253,47 @@ TEST(StoredMetafileCheck, AWindowsObjectMadeWithEveryEntryTakenIsLeftOut) {
     // After the three window records, pen, selection, red brush, selection and block.
     expected.erase(expected.begin() + 9);
     EXPECT_EQ(windowsFunctions(checked.bits), expected);
+}
+
+TEST(StoredMetafileCheck, WindowsBitmapObjectsTakeNoEntry) {
+    // Players pass the old bitmap objects over, so that in a table of four the brush after them
+    // and the sample's blue one still find the third and fourth entries free.
+    WindowsMetafile extra;
+    extra.record(kMetaCreateBitmapIndirect, {0, 8, 8, 2, 0x0101, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1});
+    extra.record(kMetaCreateBitmap, {8, 8, 1, 1, 0, 0, 0, 0, -1, -1, -1, -1});
+    extra.record(kMetaCreateBrush, {0, 0x00FF, 0x00FF, 0});
+    const std::vector<uint8_t> bytes = with16(sampleWindowsMetafile(true, extra).bytes(), 10, 4);
+    const kes::CheckedMetafile checked = checkWindowsMetafile(bytes);
+    EXPECT_EQ(checked.leftOut, 0u);
+    EXPECT_EQ(windowsFunctions(checked.bits), windowsFunctions(bytes));
+}
+
+TEST(StoredMetafileCheck, RunLengthBitmapsAreHeldToTheirStreamsLength) {
+    // An 8-by-4 picture of 8 bits, 32 bytes as rows, in a stream of 12: the header's image size
+    // is the stream's, and only a size that passes the bytes the record holds is left out.
+    auto enhanced = [](uint32_t imageSize) {
+        return one(kEmrStretchDiBits,
+                   {0,      0,         8,  4, 0,        0, 0,        0,    8,      4, 80,
+                    56,     136,       12, 0, 0xCC0020, 8, 4,        40,   8,      4, 1 | (8 << 16),
+                    1,      imageSize, 0,  0, 4,        0, 0xFF0000, 0xFF, 0xFF00, 0, 0x0108,
+                    0x0208, 0x01000308});
+    };
+    auto windows = [](int imageSize) {
+        WindowsMetafile m;
+        m.record(kMetaStretchDib,
+                 {0x20, 0xCC, 0, 4,      8, 0,      0, 4,      8,      0,         0, 40,
+                  0,    8,    0, 4,      0, 1,      8, 1,      0,      imageSize, 0, 0,
+                  0,    0,    0, 4,      0, 0,      0, 0,      0x00FF, 0x00FF,    0, int16_t(0xFF00),
+                  0,    0,    0, 0x0108, 0, 0x0208, 0, 0x0308, 0x0100});
+        return m;
+    };
+    for (const auto& [imageSize, leftOut] : {std::pair{12u, 0u}, std::pair{40u, 1u}}) {
+        EXPECT_EQ(checkEnhancedMetafile(sampleEnhancedMetafile(enhanced(imageSize)).bytes()).leftOut, leftOut)
+            << imageSize;
+        EXPECT_EQ(checkWindowsMetafile(sampleWindowsMetafile(true, windows(int(imageSize))).bytes()).leftOut,
+                  leftOut)
+            << imageSize;
+    }
 }
 
 TEST(StoredMetafileCheck, UnusualButSoundWindowsRecordsPassUnchanged) {

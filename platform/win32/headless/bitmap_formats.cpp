@@ -37,9 +37,15 @@ bool readDibLayout(const BITMAPINFO* info, UINT usage, DibLayout& layout) {
     layout.bitsPerPixel = h.biBitCount;
     layout.compression = h.biCompression;
     switch (h.biBitCount) {
-        case 1:
         case 4:
         case 8:
+            if (h.biCompression == (h.biBitCount == 8 ? BI_RLE8 : BI_RLE4)) {
+                if (!layout.bottomUp || h.biSizeImage == 0) return false;
+                break;
+            }
+            if (h.biCompression != BI_RGB) return false;
+            break;
+        case 1:
         case 24:
             if (h.biCompression != BI_RGB) return false;
             break;
@@ -74,7 +80,100 @@ bool readDibLayout(const BITMAPINFO* info, UINT usage, DibLayout& layout) {
         offset += 4 * size_t(count);
     }
     layout.headerBytes = offset;
+    layout.imageBytes =
+        runLength(layout) ? size_t{h.biSizeImage} : size_t(layout.stride) * size_t(layout.height);
     return true;
+}
+
+namespace {
+
+/// The escapes that follow a zero count in a run-length stream.
+enum class RunEscape : uint8_t { EndOfLine = 0, EndOfBitmap = 1, Delta = 2 };
+
+/// Walks a run-length stream, putting its pixels into an image of one byte a pixel.
+class RunLengthReader {
+  public:
+    RunLengthReader(const DibLayout& layout, std::span<const uint8_t> stream, RunLengthImage& out)
+        : layout_(layout), stream_(stream), out_(out), nibbles_(layout.compression == BI_RLE4) {}
+
+    void run() {
+        while (y_ < layout_.height && fits(2)) {
+            const uint8_t count = stream_[at_], value = stream_[at_ + 1];
+            at_ += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i) put(nibbles_ ? nibble(value, i) : value);
+            } else if (!escape(value)) {
+                return;
+            }
+        }
+    }
+
+  private:
+    bool fits(size_t n) const { return n <= stream_.size() - at_; }
+
+    static uint8_t nibble(uint8_t pair, int i) { return uint8_t((i & 1) ? pair & 15 : pair >> 4); }
+
+    /// Follows the code after a zero count; false where the stream ends.
+    bool escape(uint8_t code) {
+        switch (RunEscape(code)) {
+            case RunEscape::EndOfLine:
+                x_ = 0;
+                ++y_;
+                return true;
+            case RunEscape::EndOfBitmap:
+                return false;
+            case RunEscape::Delta:
+                if (!fits(2)) return false;
+                x_ += stream_[at_];
+                y_ += stream_[at_ + 1];
+                at_ += 2;
+                return true;
+        }
+        // An absolute run of `code` pixels, its bytes padded to a whole word; a run that the
+        // stream does not hold in full is not drawn.
+        const size_t bytes = nibbles_ ? (size_t{code} + 1) / 2 : code;
+        const size_t padded = (bytes + 1) & ~size_t{1};
+        if (!fits(padded)) return false;
+        for (int i = 0; i < code; ++i)
+            put(nibbles_ ? nibble(stream_[at_ + size_t(i) / 2], i) : stream_[at_ + size_t(i)]);
+        at_ += padded;
+        return true;
+    }
+
+    /// Puts one pixel at the pen and moves on; pixels past the row's end are lost.
+    void put(uint8_t index) {
+        if (x_ < layout_.width && y_ < layout_.height) {
+            const int fromTop = layout_.height - 1 - y_;
+            out_.indices[size_t(y_) * size_t(out_.layout.stride) + size_t(x_)] = index;
+            out_.written[size_t(fromTop) * size_t(layout_.width) + size_t(x_)] = true;
+        }
+        ++x_;
+    }
+
+    const DibLayout& layout_;
+    std::span<const uint8_t> stream_;
+    RunLengthImage& out_;
+    const bool nibbles_;
+    size_t at_ = 0;
+    // The pen, from the bottom-left pixel; deltas only move it right and up.
+    int64_t x_ = 0;
+    int64_t y_ = 0;
+};
+
+}  // namespace
+
+RunLengthImage expandRunLength(const DibLayout& layout, std::span<const uint8_t> stream) {
+    RunLengthImage out;
+    out.layout = layout;
+    out.layout.compression = BI_RGB;
+    out.layout.bitsPerPixel = 8;
+    out.layout.bottomUp = true;
+    out.layout.stride = (layout.width + 3) & ~3;
+    out.layout.imageBytes = size_t(out.layout.stride) * size_t(layout.height);
+    out.indices.assign(out.layout.imageBytes, 0);
+    out.written.assign(size_t(layout.width) * size_t(layout.height), false);
+    RunLengthReader(layout, stream, out).run();
+    return out;
 }
 
 COLORREF dibPixel(const DibLayout& layout, const uint8_t* bits, int x, int memoryRow) {
@@ -115,7 +214,8 @@ std::shared_ptr<Surface> surfaceFromDib(const DibLayout& layout, const void* bit
 std::shared_ptr<Surface> surfaceFromPackedDib(const void* packed) {
     DibLayout layout;
     const auto* info = static_cast<const BITMAPINFO*>(packed);
-    if (!readDibLayout(info, DIB_RGB_COLORS, layout)) return nullptr;
+    // Run-length streams make no pattern, as on Windows.
+    if (!readDibLayout(info, DIB_RGB_COLORS, layout) || runLength(layout)) return nullptr;
     return surfaceFromDib(layout, static_cast<const uint8_t*>(packed) + layout.headerBytes, 0, 0,
                           layout.width, layout.height);
 }

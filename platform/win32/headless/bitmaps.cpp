@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "bitmap_formats.h"
 #include "dc.h"
@@ -277,6 +278,110 @@ BOOL eachSampledPixel(Dc& d, const RECT& destRect, Dc& s, const RECT& sourceRect
 
 }  // namespace
 
+namespace headless {
+
+namespace {
+
+/// Gives each pixel of an image that a run-length stream passed over the colour `fill` names
+/// for it, if any; the image's top-left pixel is column `left` and row `top` of the picture
+/// from its top.
+template <typename Fill>
+void fillSkippedPixels(Surface& image, const RunLengthImage& expanded, int left, int top, Fill fill) {
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const size_t at = size_t(top + row) * size_t(expanded.layout.width) + size_t(left + column);
+            if (expanded.written[at]) continue;
+            if (const std::optional<COLORREF> c = fill(column, row))
+                image.setRaw(column, row, image.rawFor(*c));
+        }
+}
+
+/// Draws a run-length picture out into an image of columns [cl, cr) and rows [ct, cb) (from the
+/// top), the pixels its stream passes over as `skipped` and the drawing say: `keep` when the
+/// picture is copied at its own size, the image's top-left pixel landing on device pixel (x, y).
+std::shared_ptr<Surface> runLengthImage(const DibLayout& layout, const void* bits, int cl, int ct, int cr,
+                                        int cb, SkippedPixels skipped, bool keep, Dc& dc, int64_t x,
+                                        int64_t y) {
+    const RunLengthImage expanded =
+        expandRunLength(layout, std::span(static_cast<const uint8_t*>(bits), layout.imageBytes));
+    auto image = surfaceFromDib(expanded.layout, expanded.indices.data(), cl, ct, cr - cl, cb - ct);
+    if (!image) return nullptr;
+    if (skipped == SkippedPixels::Black) {
+        fillSkippedPixels(*image, expanded, cl, ct, [](int, int) { return std::optional(RGB(0, 0, 0)); });
+    } else if (Surface* target = dc.surface(); keep && target) {
+        fillSkippedPixels(*image, expanded, cl, ct, [&](int column, int row) -> std::optional<COLORREF> {
+            const int64_t px = x + column, py = y + row;
+            if (px < 0 || py < 0 || px >= target->width() || py >= target->height()) return std::nullopt;
+            return target->colour(int(px), int(py));
+        });
+    }
+    return image;
+}
+
+}  // namespace
+
+int stretchDibits(HDC hdc, int x, int y, int width, int height, int xSource, int ySource, int widthSource,
+                  int heightSource, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop,
+                  SkippedPixels skipped) {
+    auto dc = findDc(hdc);
+    DibLayout layout;
+    if (!dc || !bits || !info) return 0;
+    if (!readDibLayout(info, usage, layout)) {
+        // Compressed pictures are for the printers that take them.
+        const DWORD compression = info->bmiHeader.biCompression;
+        if (compression == BI_JPEG || compression == BI_PNG) SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (widthSource == 0 || heightSource == 0) return 0;
+    if (auto* m = meta::recorderOf(hdc))
+        m->stretchDib(RECT{x, y, x + width, y + height},
+                      RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, info, bits,
+                      usage, rop);
+    // The source rectangle counts rows from the bottom of a bottom-up image.
+    // A negative extent runs backwards from the pixel it starts on.
+    const int64_t backX = widthSource < 0 ? 1 : 0, backY = heightSource < 0 ? 1 : 0;
+    const int64_t sl = std::min<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
+    const int64_t sr = std::max<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
+    int64_t st = std::min<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
+    int64_t sb = std::max<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
+    if (layout.bottomUp) {
+        const int64_t t = layout.height - sb, b = layout.height - st;
+        st = t;
+        sb = b;
+    }
+    // Only the part of the source inside the image is converted.
+    const int64_t cl = std::max<int64_t>(sl, 0), cr = std::min<int64_t>(sr, layout.width);
+    const int64_t ct = std::max<int64_t>(st, 0), cb = std::min<int64_t>(sb, layout.height);
+    if (cl >= cr || ct >= cb) return int(std::llabs(heightSource));
+    int64_t x0, y0, x1, y1;
+    deviceCorners(*dc, x, y, width, height, x0, y0, x1, y1);
+    std::shared_ptr<Surface> image;
+    if (runLength(layout)) {
+        // A copy at the picture's own size leaves what the stream passes over as it was; any
+        // other drawing takes those pixels in colour 0. Setting bits to the device always keeps
+        // them.
+        const bool whole = sl == 0 && st == 0 && sr == layout.width && sb == layout.height;
+        const bool ownSize = x1 - x0 == sr - sl && y1 - y0 == sb - st && widthSource > 0 && heightSource > 0;
+        const bool keep = rop == SRCCOPY && ownSize && (whole || skipped == SkippedPixels::Kept);
+        image = runLengthImage(layout, bits, int(cl), int(ct), int(cr), int(cb), skipped, keep, *dc,
+                               x0 + (cl - sl), y0 + (ct - st));
+    } else {
+        image = surfaceFromDib(layout, bits, int(cl), int(ct), int(cr - cl), int(cb - ct));
+    }
+    if (!image) return 0;
+    BlitSource src;
+    src.surface = image.get();
+    // The rectangle relative to the converted part; mirroring follows the signs given.
+    const bool flipX = widthSource < 0, flipY = heightSource < 0;
+    src.rect = RECT{LONG(sl - cl), LONG(st - ct), LONG(sr - cl), LONG(sb - ct)};
+    if (flipX) std::swap(src.rect.left, src.rect.right);
+    if (flipY) std::swap(src.rect.top, src.rect.bottom);
+    if (!blit(*dc, x0, y0, x1, y1, &src, rop)) return 0;
+    return int(std::llabs(heightSource));
+}
+
+}  // namespace headless
+
 extern "C" {
 
 HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, LPCVOID bits) {
@@ -448,43 +553,8 @@ BOOL WINAPI StretchBlt(HDC dest, int x, int y, int width, int height, HDC source
 int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSource, int ySource,
                          int widthSource, int heightSource, LPCVOID bits, const BITMAPINFO* info, UINT usage,
                          DWORD rop) {
-    auto dc = findDc(hdc);
-    DibLayout layout;
-    if (!dc || !bits || !readDibLayout(info, usage, layout)) return 0;
-    if (widthSource == 0 || heightSource == 0) return 0;
-    if (auto* m = meta::recorderOf(hdc))
-        m->stretchDib(RECT{x, y, x + width, y + height},
-                      RECT{xSource, ySource, xSource + widthSource, ySource + heightSource}, info, bits,
-                      usage, rop);
-    // The source rectangle counts rows from the bottom of a bottom-up image.
-    // A negative extent runs backwards from the pixel it starts on.
-    const int64_t backX = widthSource < 0 ? 1 : 0, backY = heightSource < 0 ? 1 : 0;
-    const int64_t sl = std::min<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
-    const int64_t sr = std::max<int64_t>(xSource, int64_t{xSource} + widthSource) + backX;
-    int64_t st = std::min<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
-    int64_t sb = std::max<int64_t>(ySource, int64_t{ySource} + heightSource) + backY;
-    if (layout.bottomUp) {
-        const int64_t t = layout.height - sb, b = layout.height - st;
-        st = t;
-        sb = b;
-    }
-    // Only the part of the source inside the image is converted.
-    const int64_t cl = std::max<int64_t>(sl, 0), cr = std::min<int64_t>(sr, layout.width);
-    const int64_t ct = std::max<int64_t>(st, 0), cb = std::min<int64_t>(sb, layout.height);
-    if (cl >= cr || ct >= cb) return int(std::llabs(heightSource));
-    auto image = surfaceFromDib(layout, bits, int(cl), int(ct), int(cr - cl), int(cb - ct));
-    if (!image) return 0;
-    int64_t x0, y0, x1, y1;
-    deviceCorners(*dc, x, y, width, height, x0, y0, x1, y1);
-    BlitSource src;
-    src.surface = image.get();
-    // The rectangle relative to the converted part; mirroring follows the signs given.
-    const bool flipX = widthSource < 0, flipY = heightSource < 0;
-    src.rect = RECT{LONG(sl - cl), LONG(st - ct), LONG(sr - cl), LONG(sb - ct)};
-    if (flipX) std::swap(src.rect.left, src.rect.right);
-    if (flipY) std::swap(src.rect.top, src.rect.bottom);
-    if (!blit(*dc, x0, y0, x1, y1, &src, rop)) return 0;
-    return int(std::llabs(heightSource));
+    return stretchDibits(hdc, x, y, width, height, xSource, ySource, widthSource, heightSource, bits, info,
+                         usage, rop, SkippedPixels::ByDrawing);
 }
 
 BOOL WINAPI GdiFlush() { return TRUE; }

@@ -166,15 +166,22 @@ BOOL WINAPI PlgBlt(HDC dest, const POINT* points, HDC source, int xSource, int y
 int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int xSource, int ySource,
                              UINT startScan, UINT scans, LPCVOID bits, const BITMAPINFO* info, UINT usage) {
     if (!findDc(hdc) || !bits || !info || scans == 0) return 0;
+    DibLayout layout;
+    if (!readDibLayout(info, usage, layout)) {
+        // Compressed pictures are for the printers that take them.
+        const DWORD compression = info->bmiHeader.biCompression;
+        if (compression == BI_JPEG || compression == BI_PNG) SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     // The scans given are a band of the image, counted from its bottom row; the source's origin
-    // is its bottom-left corner.
+    // is its bottom-left corner. A run-length stream holds the whole picture, whatever the
+    // band says.
     BITMAPINFOHEADER band = info->bmiHeader;
     const LONG full = std::abs(band.biHeight);
+    if (runLength(layout)) startScan = 0, scans = UINT(full);
     if (startScan >= UINT(full)) return 0;
     const LONG rows = std::min<LONG>(LONG(scans), full - LONG(startScan));
     band.biHeight = band.biHeight < 0 ? -rows : rows;
-    DibLayout layout;
-    if (!readDibLayout(info, usage, layout)) return 0;
     std::vector<uint8_t> header(reinterpret_cast<const uint8_t*>(info),
                                 reinterpret_cast<const uint8_t*>(info) + layout.headerBytes);
     std::memcpy(header.data(), &band, sizeof band);
@@ -183,7 +190,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, i
         // The band as given: the header of the whole image, then its rows.
         constexpr uint32_t kFixed = 76;
         const auto infoBytes = uint32_t(layout.headerBytes);
-        const auto bitsBytes = uint32_t(size_t(layout.stride) * size_t(rows));
+        const auto bitsBytes =
+            uint32_t(runLength(layout) ? layout.imageBytes : size_t(layout.stride) * size_t(rows));
         meta::Writer params;
         for (const int v : {x, y, xSource, ySource, int(width), int(height)}) params.i32(v);
         for (const uint32_t v :
@@ -196,8 +204,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, i
     }
     const Unrecorded quiet(hdc);
     const int bandY = ySource - int(startScan);
-    if (!StretchDIBits(hdc, x, y, int(width), int(height), xSource, bandY, int(width), int(height), bits,
-                       bandInfo, usage, SRCCOPY))
+    if (!stretchDibits(hdc, x, y, int(width), int(height), xSource, bandY, int(width), int(height), bits,
+                       bandInfo, usage, SRCCOPY, SkippedPixels::Kept))
         return 0;
     return int(rows);
 }

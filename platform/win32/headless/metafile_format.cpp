@@ -22,7 +22,7 @@ std::optional<DibExtent> extentOf(std::span<const uint8_t> info) {
     if (!readDibLayout(reinterpret_cast<const BITMAPINFO*>(copy.data()), DIB_RGB_COLORS, layout))
         return std::nullopt;
     if (layout.headerBytes > info.size()) return std::nullopt;
-    return DibExtent{layout.headerBytes, size_t(layout.stride) * size_t(layout.height)};
+    return DibExtent{layout.headerBytes, layout.imageBytes};
 }
 
 }  // namespace

@@ -450,10 +450,12 @@ const EnhPlayer::RecordHandler* EnhPlayer::handlerOf(Emr type) {
             uint32_t) { return p.selection_.clockwise = value(r) == kClockwise, Step::Next; }},
         {Emr::FlattenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return FlattenPath(p.hdc_), Step::Next; }},
         {Emr::WidenPath, 8, [](P& p, Emr, Reader&, uint32_t) { return WidenPath(p.hdc_), Step::Next; }},
-        // States that change nothing this device draws: the miter limit (joins here are
-        // mitred in full or not at all), colour matching, the font mapper's preferences, and
-        // text justification, whose spacing the text records already hold in their advances.
-        {Emr::SetMiterLimit, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
+        // The limit is kept as a float, as players read it.
+        {Emr::SetMiterLimit, 12,
+         [](P& p, Emr, Reader& r, uint32_t) { return SetMiterLimit(p.hdc_, r.f32(8), nullptr), Step::Next; }},
+        // States that change nothing this device draws: colour matching, the font mapper's
+        // preferences, and text justification, whose spacing the text records already hold in
+        // their advances.
         {Emr::SetIcmMode, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
         {Emr::SetMapperFlags, 12, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},
         {Emr::SetTextJustification, 16, [](P&, Emr, Reader&, uint32_t) { return Step::Next; }},

@@ -276,8 +276,11 @@ EnhPlayer::Step EnhPlayer::playBitmap(Emr type, Reader& r, uint32_t size) {
         blendBitmap(hdc_, target, source, reinterpret_cast<const BITMAPINFO*>(header.data()), *bits, rop);
         return Step::Next;
     }
-    StretchDIBits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
-                  bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop);
+    stretchDibits(hdc_, target.left, target.top, width, height, source.x, source.y, source.w, source.h,
+                  bits->data(), reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, rop,
+                  type == Emr::SetDiBitsToDevice ? SkippedPixels::Kept
+                  : blit                         ? SkippedPixels::Black
+                                                 : SkippedPixels::ByDrawing);
     return Step::Next;
 }
 

@@ -695,7 +695,7 @@ void EnhRecorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPI
     DibLayout layout;
     if (!bits || !readDibLayout(info, usage, layout)) return;
     const auto infoSize = uint32_t(layout.headerBytes);
-    const auto imageSize = uint32_t(size_t(layout.stride) * size_t(layout.height));
+    const auto imageSize = uint32_t(layout.imageBytes);
     const POINT corners[] = {{dest.left, dest.top}, {dest.right, dest.bottom}};
     Writer& w = begin(Emr::StretchDiBits);
     w.rect(bounds(corners, false, true));

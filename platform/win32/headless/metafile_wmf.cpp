@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "bitmap_formats.h"
 #include "dc.h"
 #include "metafile_recorder.h"
 #include "metafile_wmf_recorder.h"
@@ -134,12 +135,14 @@ void textOut(HDC hdc, int x, int y, UINT options, const RECT* clip, std::span<co
 }
 
 /// The bitmap records: source and destination by word index, the bitmap from `dibAt`.
-void playDib(HDC hdc, Params& p, DWORD rop, RECT dest, RECT source, size_t dibAt) {
+/// Draws a packed bitmap; the rectangles hold origins and extents.
+void playDib(HDC hdc, Params& p, DWORD rop, RECT dest, RECT source, size_t dibAt,
+             SkippedPixels skipped = SkippedPixels::ByDrawing) {
     std::vector<uint8_t> copy;
     const auto dib = packedDib(p.tail(dibAt), copy);
     if (!dib) return;
-    StretchDIBits(hdc, dest.left, dest.top, dest.right, dest.bottom, source.left, source.top, source.right,
-                  source.bottom, dib->bits, dib->info, DIB_RGB_COLORS, rop);
+    stretchDibits(hdc, dest.left, dest.top, dest.right, dest.bottom, source.left, source.top, source.right,
+                  source.bottom, dib->bits, dib->info, DIB_RGB_COLORS, rop, skipped);
 }
 
 BOOL playTextOut(HDC hdc, Params& p) {
@@ -302,7 +305,8 @@ BOOL playDibBitBlt(Record& r) {
 BOOL playSetDibToDevice(Record& r) {
     Params& p = r.p;
     if (!r.needs(9) || p[2] != 0) return FALSE;
-    playDib(r.dc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9);
+    playDib(r.dc, p, SRCCOPY, RECT{p[8], p[7], p[6], p[5]}, RECT{p[4], p[3], p[6], p[5]}, 9,
+            SkippedPixels::Kept);
     return TRUE;
 }
 
@@ -558,7 +562,8 @@ BOOL playRecord(HDC hdc, HANDLETABLE* table, const uint8_t* record, size_t bytes
     Record r{hdc, function, p, table, objects};
     for (const RecordHandler& handler : kRecordHandlers)
         if (handler.function == function) return handler.play(r);
-    // Records we do not draw are passed over.
+    // Records we do not draw are passed over, the old bitmap objects among them: like the
+    // system's player, we give those no entry of the table.
     return TRUE;
 }
 

@@ -389,8 +389,7 @@ void WinRecorder::stretchDib(const RECT& dest, const RECT& source, const BITMAPI
                              UINT usage, DWORD rop) {
     DibLayout layout;
     if (!bits || !readDibLayout(info, usage, layout)) return;
-    dibRecord(rop, dest, source, info, layout.headerBytes, bits,
-              size_t(layout.stride) * size_t(layout.height));
+    dibRecord(rop, dest, source, info, layout.headerBytes, bits, layout.imageBytes);
 }
 
 void WinRecorder::blit(Emr type, const RECT& dest, HDC source, const RECT& sourceRect, DWORD rop) {

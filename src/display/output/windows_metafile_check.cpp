@@ -213,8 +213,9 @@ constexpr Rule kRules[] = {
     {MetaFunction::PatBlt, 6},
     // The escape's function and byte count, then its bytes.
     {MetaFunction::Escape, 2, [](const Record& r) { return r.holds(2, (uint64_t{r.word(1)} + 1) / 2); }},
-    {MetaFunction::CreateBitmap, 4, nullptr, Objects::Makes},
-    {MetaFunction::CreateBitmapIndirect, 5, [](const Record& r) { return r.oldBitmap(0); }, Objects::Makes},
+    // The old bitmap objects are passed over by players, which keep no table entry for them.
+    {MetaFunction::CreateBitmap, 4},
+    {MetaFunction::CreateBitmapIndirect, 5, [](const Record& r) { return r.oldBitmap(0); }},
     {MetaFunction::CreateRegion, 11, region, Objects::Makes},
     {MetaFunction::Arc, 8},
     {MetaFunction::Pie, 8},

@@ -422,6 +422,18 @@ std::vector<WindowsCase> windowsCases() {
         cases.push_back({"carried states", b, 2, {{30, 20, kRed}, {5, 5, kWhite}}});
     }
     {
+        // The old bitmap objects are passed over and take no entry of the table: the brushes
+        // made after them are entries 0 and 1.
+        WmfBuilder b;
+        b.record(0x02FD, {0, 8, 8, 2, 0x0101, 0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF});
+        b.record(0x06FE, {8, 8, 1, 1, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF});
+        b.record(wmf::CreateBrushIndirect, {int(BS_SOLID), 0x00FF, 0, 0});
+        b.record(wmf::CreateBrushIndirect, {int(BS_SOLID), 0, 0xFF, 0});
+        b.record(wmf::SelectObject, {0}).record(wmf::Rectangle, {30, 25, 5, 5});
+        b.record(wmf::SelectObject, {1}).record(wmf::Rectangle, {30, 55, 5, 35});
+        cases.push_back({"old bitmap objects", b, 2, {{15, 15, kRed}, {45, 15, kBlue}, {30, 15, kWhite}}});
+    }
+    {
         // A packed bitmap copied, stretched three times over and set on the device; each keeps
         // its top half at the top.
         const Bytes dib = blueOverRed();

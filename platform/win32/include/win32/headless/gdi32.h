@@ -295,7 +295,11 @@ constexpr int HS_DIAGCROSS = 5;
 constexpr UINT DIB_RGB_COLORS = 0;
 constexpr UINT DIB_PAL_COLORS = 1;
 constexpr DWORD BI_RGB = 0;
+constexpr DWORD BI_RLE8 = 1;
+constexpr DWORD BI_RLE4 = 2;
 constexpr DWORD BI_BITFIELDS = 3;
+constexpr DWORD BI_JPEG = 4;
+constexpr DWORD BI_PNG = 5;
 
 // Regions: combine modes and the kinds that the region calls answer.
 constexpr int RGN_AND = 1;
