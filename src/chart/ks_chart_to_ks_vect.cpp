@@ -175,6 +175,7 @@ void KSChartToKSVect::chartBorder(const kes::RectBorderStyle* border) {
 
 void KSChartToKSVect::endChart() {
     Chart& chart = openChart();
+    // Thrown as kept, not through throwError, so that the first failure's detail comes back whole.
     if (buildFailure_) throw *buildFailure_;
     if (!laidOut_) {
         try {
