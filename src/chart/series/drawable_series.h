@@ -58,7 +58,7 @@ class DrawableSeries : public AxisDrawable {
     /// Whether the drawable takes the series; the base takes every one.
     virtual bool addSeries(DataSeries* series);
 
-    /// Takes the series when addSeries agrees. A category or an undrawn series (type 265) is
+    /// Takes the series when addSeries agrees. A category or an Undrawn series is
     /// refused with ERROR_CONNECTION. Forgets the largest point count and both ranges.
     void append(DataSeries* series);
     /// Stores the axis here and as the plot (or category) axis of every series.

@@ -22,7 +22,7 @@ class TextLabel;
 
 namespace charttovect {
 
-/// Drawing type 0x10006. Slices are the points' shares of the absolute total of their set; the
+/// DrawingType::Pie. Slices are the points' shares of the absolute total of their set; the
 /// full turn starts at the top and turns clockwise on the screen unless the chart says otherwise.
 /// Angles are radians from the positive x axis, y growing downward.
 class PieSeries : public DrawableSeries {
