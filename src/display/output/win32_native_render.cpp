@@ -12,6 +12,7 @@
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/scoped_state.h"
 #include "vmkdu/vmkdu.h"
@@ -344,8 +345,8 @@ bool Win32NativeRender::playIntoDib(GdiLayer& layer, const RECT* target, bool co
     const ScopedOutputContext output(record_ ? record_->duContext : nullptr, handle.get());
     const ScopedSavedState state(handle.get());
     target_ = *target;
-    const int32_t width = saturateToInt32(int64_t{target->right} - target->left);
-    const int32_t height = saturateToInt32(int64_t{target->bottom} - target->top);
+    const int32_t width = Rect(*target).width();
+    const int32_t height = Rect(*target).height();
     const ScopedDeviceMapping mapping(handle.get());
     if (combine) combineKeptImage(handle.get(), width, height);
     playIntoRect(handle.get());
