@@ -58,7 +58,8 @@ class PieSeries : public DrawableSeries {
     /// The fill of a slice: the style series' point, or the one the point was copied from; the
     /// combined slice of a split takes the chart's pie fill.
     const kes::Brush* sliceFill(const DataPoint& point, int32_t index) const;
-    /// The style series' fill of point index (137 past its points), grey without a style series.
+    /// The style series' fill of point index (ERROR_INDEX_OUT_OF_RANGE past its points), grey without a style
+    /// series.
     const kes::Brush* styleFill(int32_t index) const;
 
     /// Draws the slices of points from angle a on, labelled and outlined as owner says; with
