@@ -31,6 +31,9 @@ inline constexpr uint32_t Hidden = 0x4000;
 
 /// Each attribute is set only when its message came; endAxis applies the set ones.
 struct AxisDefinition {
+    /// The class until its message comes: none of the classes (endAxis refuses a definition without one).
+    static constexpr kes::KSAxisClasstag kClassNotSet = static_cast<kes::KSAxisClasstag>(0xFFFFFFFFu);
+
     explicit AxisDefinition(kes::KSAxisTypetag axisType) : type(axisType) {}
 
     /// The points of the tick labels that point messages give while the definition is open.
@@ -48,7 +51,7 @@ struct AxisDefinition {
     kes::SettableValue<kes::KSAxisPositiontag> position;
     kes::SettableValue<kes::KSChartTicktag> majorTick;
     kes::SettableValue<kes::KSChartTicktag> minorTick;
-    kes::SettableValue<kes::KSAxisClasstag> axisClass{kes::KSAxisClasstag(0xFFFFFFFF)};
+    kes::SettableValue<kes::KSAxisClasstag> axisClass{kClassNotSet};
     kes::SettableValue<uint32_t> numberFormat;
     /// Whole degrees.
     kes::SettableValue<int32_t> textAngle;

@@ -108,7 +108,7 @@ class Chart : public kes::MultiGlyph, public AxisChart {
     /// A second legend is ERROR_INVALID_STATE. Placement starts as right and centred vertically.
     Legend* createLegend();
     /// Completes the flags: no horizontal bit gives centre for top or bottom, else right; then
-    /// no vertical bit gives middle for left or right, else bottom. Without a legend, 15.
+    /// no vertical bit gives middle for left or right, else bottom. Without a legend, ERROR_INVALID_STATE.
     void setLegendPlacement(uint32_t flags);
     void setPieFormat(int32_t centreX, int32_t centreY, uint32_t a, int32_t angle, uint32_t flags, uint32_t b,
                       uint32_t c, uint32_t d, const kes::Brush* fill);

@@ -21,6 +21,7 @@
 #include "foundation/component/log.h"
 #include "foundation/math/numeric.h"
 #include "foundation/text/string.h"
+#include "foundation/values/rect.h"
 #include "interfaces/ks_chunker_info.h"
 #include "layout/anchor.h"
 #include "vector/style/border_style.h"
@@ -145,8 +146,8 @@ bool KSChartToKSVect::beginChart() {
         const RECT* bounds = chunkerInfo_->getSectionBounds();
         chart->originX = bounds->left;
         chart->originY = bounds->top;
-        chart->setSize(kes::saturateToInt32(int64_t{bounds->right} - bounds->left),
-                       kes::saturateToInt32(int64_t{bounds->bottom} - bounds->top));
+        const kes::Rect section(*bounds);
+        chart->setSize(section.width(), section.height());
     }
     chart_ = std::move(chart);
     return true;
@@ -175,6 +176,7 @@ void KSChartToKSVect::chartBorder(const kes::RectBorderStyle* border) {
 
 void KSChartToKSVect::endChart() {
     Chart& chart = openChart();
+    // Thrown as kept, not through throwError, so that the first failure's detail comes back whole.
     if (buildFailure_) throw *buildFailure_;
     if (!laidOut_) {
         try {

@@ -5,6 +5,7 @@
 #include "display/vector_display_controller.h"
 #include "display/vector_display_engine.h"
 #include "figeng/entry.h"
+#include "foundation/values/rect.h"
 #include "rxcore/rxcore.h"
 
 namespace kes {
@@ -67,11 +68,12 @@ void VectorDisplayController::enterFullScreen() {
     const FullScreenClass windowClass;
     auto* viewer = static_cast<HWND>(
         Win32VGetHandleUserData(record_.viewerWindow, uint32_t(RXUserData::WindowOrBitmap)));
-    RECT area{};
-    GetWindowRect(viewer, &area);
+    RECT windowRect{};
+    GetWindowRect(viewer, &windowRect);
+    const kes::Rect area(windowRect);
     HWND window =
-        CreateWindowExA(0, kClassName, nullptr, WS_POPUP, area.left, area.top, area.right - area.left + 1,
-                        area.bottom - area.top + 1, viewer, nullptr, nullptr, &engine_);
+        CreateWindowExA(0, kClassName, nullptr, WS_POPUP, area.left, area.top, area.inclusiveWidth(),
+                        area.inclusiveHeight(), viewer, nullptr, nullptr, &engine_);
     if (!window) return;
     const Popup popup(window, record_.duContext ? record_.duContext->outputDevice : nullptr);
     if (!popup.handle()) return;

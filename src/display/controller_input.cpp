@@ -7,6 +7,7 @@
 #include "display/vector_display_engine.h"
 #include "figeng/messages.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "rxcore/rxcore.h"
 #include "vmkut/vmkut.h"
 
@@ -143,8 +144,8 @@ void VectorDisplayController::zoomOneStepAt(const POINT& point) {
     hideFrameAndPageTrack();
     view_.zoomIn();
     const PageMapping& m = view_.mapping();
-    const int32_t halfWidth = view_.toLogicalX(m.client.right - m.client.left) / 2;
-    const int32_t halfHeight = view_.toLogicalY(m.client.bottom - m.client.top) / 2;
+    const int32_t halfWidth = view_.toLogicalX(Rect(m.client).width()) / 2;
+    const int32_t halfHeight = view_.toLogicalY(Rect(m.client).height()) / 2;
     const RECT& page = m.pageBounds;
     const int32_t x = std::clamp<int32_t>(subtractSaturated(point.x, halfWidth), page.left,
                                           std::max(page.left, page.right));

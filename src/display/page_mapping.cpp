@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 
 namespace kes {
 
@@ -88,10 +89,10 @@ void PageMapping::compute(int32_t margin, bool fullScreen) {
         area.right = std::max<int32_t>(area.left, subtractSaturated(area.right, margin));
         area.bottom = std::max<int32_t>(area.top, subtractSaturated(area.bottom, margin));
     }
-    const int32_t width = saturateToInt32(int64_t(area.right) - area.left);
-    const int32_t height = saturateToInt32(int64_t(area.bottom) - area.top);
-    const int32_t pageWidth = saturateToInt32(int64_t(pageBounds.right) - pageBounds.left + 1);
-    const int32_t pageHeight = saturateToInt32(int64_t(pageBounds.bottom) - pageBounds.top + 1);
+    const int32_t width = Rect(area).width();
+    const int32_t height = Rect(area).height();
+    const int32_t pageWidth = Rect(pageBounds).inclusiveWidth();
+    const int32_t pageHeight = Rect(pageBounds).inclusiveHeight();
     const float availableX = float(width) / dpiX;
     const float availableY = float(height) / dpiY;
     const float pageX = float(pageWidth) / float(unitsPerInchX);

@@ -7,6 +7,7 @@
 #include "figeng/messages.h"
 #include "foundation/error/exception.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vmkch/vmkch.h"
 #include "vmkdu/vmkdu.h"
 
@@ -137,9 +138,9 @@ void VectorDisplayController::sizeChanged() {
 
 void VectorDisplayController::getPageSize(int32_t size[2]) {
     if (!size) return;
-    const RECT& page = view_.mapping().pageBounds;
-    size[0] = saturateToInt32(int64_t(page.right) - page.left + 1);
-    size[1] = saturateToInt32(int64_t(page.bottom) - page.top + 1);
+    const Rect page(view_.mapping().pageBounds);
+    size[0] = page.inclusiveWidth();
+    size[1] = page.inclusiveHeight();
 }
 
 void VectorDisplayController::getPageOrigin(int32_t origin[2]) {

@@ -1,10 +1,9 @@
 #include "display/vector_display_hotspots.h"
 
-#include <algorithm>
-
 #include "display/page_mapping.h"
 #include "figeng/requests.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_factory.h"
 #include "gdi/gdi_layer.h"
 #include "gdi/marker_to_gdi.h"
@@ -27,14 +26,12 @@ constexpr uint32_t kAnnotationBufferSize = 512;
 }  // namespace
 
 void includeRect(RECT& r, const RECT& other) {
+    // Empty at the origin is nothing yet: the other rectangle takes its place.
     if (r.left == r.right && r.top == r.bottom && r.left == 0 && r.top == 0) {
         r = other;
         return;
     }
-    r.left = std::min(r.left, other.left);
-    r.top = std::min(r.top, other.top);
-    r.right = std::max(r.right, other.right);
-    r.bottom = std::max(r.bottom, other.bottom);
+    r = Rect(r).united(other);
 }
 
 VectorDisplayHotspots::VectorDisplayHotspots(KSVectorHotspots& sink, const PageMapping& mapping,
@@ -90,8 +87,8 @@ void VectorDisplayHotspots::placeTooltip(GdiLayer& layer, int16_t x, int16_t y, 
     int32_t top = y + kTooltipOffset;
     tip.layout(layer, left, top, TextHAlign::Left, TextVAlign::Top, &box);
     const RECT& client = mapping_.client;
-    const int32_t w = box.right - box.left;
-    const int32_t h = box.bottom - box.top;
+    const int32_t w = Rect(box).width();
+    const int32_t h = Rect(box).height();
     // A tip that runs out of the window goes to the other side of the point, as far from it.
     const int32_t flipX = w + 2 * kTooltipOffset;
     const int32_t flipY = h + 2 * kTooltipOffset;

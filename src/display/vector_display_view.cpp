@@ -32,8 +32,6 @@ namespace {
 constexpr int32_t kLargestRemadeBitmap = 10000;
 constexpr COLORREF kSurroundColour = 0x404040;
 constexpr COLORREF kPlainPageColour = 0xFFFFFF;
-/// What DUContext::outputKind says while a stored metafile plays.
-constexpr uint16_t kStoredMetafileOutput = 4;
 /// The host's word for the label of the page-track mark.
 constexpr unsigned kPageTrackWord = 75741;
 constexpr int kPageTrackWordLength = 32;
@@ -211,7 +209,7 @@ StepStatus VectorDisplayView::playStoredMetafile(GdiLayer& layer) {
     const ScopedLayerHandle handle(layer);
     const ScopedOutputContext output(record_.duContext, handle.get());
     const ScopedSavedState state(handle.get());
-    if (record_.duContext) record_.duContext->outputKind = kStoredMetafileOutput;
+    if (record_.duContext) record_.duContext->outputKind = uint16_t(OutputKind::Metafile);
     player_->playIntoRect(handle.get());
     return RESULT_DOCUMENT_FINISHED;
 }

@@ -188,7 +188,7 @@ class GenericPlayTagBrush : public GenericBrush {
 
     /// Without a host record nothing is painted.
     void paint(GdiLayer& layer, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-    /// The host's answer; 18 when it cannot tell the picture's size.
+    /// The host's answer; ERROR_CONNECTION when it cannot tell the picture's size.
     int32_t requestPicture(RXHANDLE dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
   private:

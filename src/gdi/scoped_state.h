@@ -52,6 +52,40 @@ class ScopedSavedState {
     int saved_;
 };
 
+/// Keeps a device context's own map mode, origins and extents, for code that sets them on the
+/// context directly rather than through a layer, and puts them back at the end (a mode the context
+/// could not report comes back as device units).
+class ScopedDeviceMapping {
+  public:
+    explicit ScopedDeviceMapping(RXHANDLE dc) : dc_(dc), mode_(RXCall<RXDc::GetMapMode>(dc)) {
+        RXCall<RXDc::GetWindowOrgEx>(dc, &windowOrg_);
+        RXCall<RXDc::GetViewportOrgEx>(dc, &viewportOrg_);
+        RXCall<RXDc::GetWindowExtEx>(dc, &windowExt_);
+        RXCall<RXDc::GetViewportExtEx>(dc, &viewportExt_);
+    }
+    ~ScopedDeviceMapping() {
+        RXCall<RXDc::SetMapMode>(dc_, mode_ == 0 ? MM_TEXT : mode_);
+        RXCall<RXDc::SetWindowOrgEx>(dc_, int{windowOrg_.x}, int{windowOrg_.y}, static_cast<POINT*>(nullptr));
+        RXCall<RXDc::SetViewportOrgEx>(dc_, int{viewportOrg_.x}, int{viewportOrg_.y},
+                                       static_cast<POINT*>(nullptr));
+        RXCall<RXDc::SetWindowExtEx>(dc_, int{windowExt_.cx}, int{windowExt_.cy},
+                                     static_cast<SIZE*>(nullptr));
+        RXCall<RXDc::SetViewportExtEx>(dc_, int{viewportExt_.cx}, int{viewportExt_.cy},
+                                       static_cast<SIZE*>(nullptr));
+    }
+    ScopedDeviceMapping(const ScopedDeviceMapping&) = delete;
+    ScopedDeviceMapping& operator=(const ScopedDeviceMapping&) = delete;
+    [[nodiscard]] POINT windowOrg() const { return windowOrg_; }
+
+  private:
+    RXHANDLE dc_;
+    int mode_;
+    POINT windowOrg_{};
+    POINT viewportOrg_{};
+    SIZE windowExt_{};
+    SIZE viewportExt_{};
+};
+
 /// Selects an object into a device context for a while and selects the one it displaced back at
 /// the end. A null object is not selected, and nothing goes back.
 class ScopedSelectedObject {

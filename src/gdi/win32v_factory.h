@@ -32,10 +32,10 @@ class Win32VFactory : public GdiFactory {
     /// The cached style object whose device object has the stock number, or null.
     [[nodiscard]] StyleObject* findStockObject(int32_t index) const;
 
-    /// The image must be a Win32VBitmap (15 otherwise).
+    /// The image must be a Win32VBitmap (ERROR_INVALID_STATE otherwise).
     std::unique_ptr<GdiLayer> createImageLayer(GdiImage& image) override;
     std::unique_ptr<GdiLayer> createLayer(RXHANDLE handle) override;
-    /// The layer must be a Win32VLayer (15 otherwise).
+    /// The layer must be a Win32VLayer (ERROR_INVALID_STATE otherwise).
     std::unique_ptr<GdiImage> createBitmap(GdiLayer& layer, int32_t width, int32_t height) override;
 
     std::unique_ptr<GdiRegion> createRegion(GdiLayer& layer) override;

@@ -28,8 +28,9 @@ class Win32VLayer : public GdiLayer {
   public:
     /// A layer on a host handle; its mapping is read from the handle.
     Win32VLayer(Win32VFactory& factory, RXHANDLE handle);
-    /// A layer drawing into the image, which must have no layer yet (15); the image's factory is
-    /// that of the layer it was made from. Raises ERROR_CONNECTION when no memory device context can be made.
+    /// A layer drawing into the image, which must have no layer yet (ERROR_INVALID_STATE); the image's
+    /// factory is that of the layer it was made from. Raises ERROR_CONNECTION when no memory device context
+    /// can be made.
     explicit Win32VLayer(Win32VBitmap& image);
     ~Win32VLayer() override;
 

@@ -227,7 +227,7 @@ class KSChart {
     /// Creates the chart's axis from the definition; refused with ERROR_INVALID_STATE without a class.
     virtual void endAxis() = 0;
     /// The gridline pen of the open axis definition of this type, else of the chart's first axis
-    /// of this type; with neither, 15. Needs only a chart.
+    /// of this type; with neither, ERROR_INVALID_STATE. Needs only a chart.
     virtual void axisMajorGridlines(KSAxisTypetag type, const Pen* pen) = 0;
     virtual void axisMinorGridlines(KSAxisTypetag type, const Pen* pen) = 0;
 

@@ -39,7 +39,7 @@ class StaticGlyph : public CompoundGlyph {
     void draw(int32_t x, int32_t y, uint32_t anchor) override;
 
     int32_t getChildCount() const override { return 0; }
-    /// It has no children: 15.
+    /// It has no children: ERROR_INVALID_STATE.
     Glyph* getChild(int32_t index) const override;
     const POINT* getChildPosition(int32_t index) const override;
     uint32_t getChildAnchor(int32_t index) const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/math/angles.h"
+#include "foundation/values/rect.h"
 #include "layout/anchor.h"
 
 namespace kes {
@@ -108,8 +109,8 @@ void TextGlyph::measure() const {
     label_.layout(nullptr);
     RECT r;
     label_.box().getBounds(r);
-    prefWidthCache_.set(r.right - r.left);
-    prefHeightCache_.set(r.bottom - r.top);
+    prefWidthCache_.set(Rect(r).width());
+    prefHeightCache_.set(Rect(r).height());
 }
 
 void TextGlyph::draw(int32_t x, int32_t y, uint32_t anchor) {
@@ -117,9 +118,9 @@ void TextGlyph::draw(int32_t x, int32_t y, uint32_t anchor) {
     label_.layout(nullptr);
     RECT r;
     label_.box().getBounds(r);
-    int32_t w = r.right - r.left;
+    int32_t w = Rect(r).width();
     if (label_.isTextIdLabel() && label_.getMaxWidthValue() != 0) w = label_.getMaxWidthValue();
-    const int32_t h = r.bottom - r.top;
+    const int32_t h = Rect(r).height();
     const VRect& box = label_.box();
     const int32_t baseline = box.baseline().isSet() ? box.baseline().get() : box.height();
     const int32_t cx = alignX(x, w, anchor, kCentreAnchor, 1);

@@ -18,7 +18,7 @@ class BspNode {
     ~BspNode();
 
     /// Partitions the faces; faces that straddle a splitter are cut into triangles in the scene.
-    /// 18 for a face that classifies as none of the sides.
+    /// ERROR_CONNECTION for a face that classifies as none of the sides.
     void build();
     int32_t count() const;
     /// Negative subtree, splitter, positive subtree; at most n entries. Returns how many.

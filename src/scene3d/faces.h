@@ -59,7 +59,7 @@ class Polygon3D : public Figure3D {
 /// Four vertices; the first three give the plane.
 class Quadrangle3D : public Figure3D {
   public:
-    /// 15 when p1, p2 and p3 are collinear.
+    /// ERROR_INVALID_STATE when p1, p2 and p3 are collinear.
     Quadrangle3D(Scene3D* scene, Point3D* p1, Point3D* p2, Point3D* p3, Point3D* p4, Style3D* style,
                  uint32_t edgeMask);
     int32_t getVertexCount() const override { return 4; }
@@ -79,7 +79,7 @@ class Quadrangle3D : public Figure3D {
 
 class Triangle3D : public Figure3D {
   public:
-    /// 15 when the points are collinear.
+    /// ERROR_INVALID_STATE when the points are collinear.
     Triangle3D(Scene3D* scene, Point3D* p1, Point3D* p2, Point3D* p3, Style3D* style, uint32_t edgeHide);
     int32_t getVertexCount() const override { return 3; }
     Point3D* getVertex(int32_t index) override;

@@ -39,14 +39,14 @@ class Figure3D : public Object3D {
     /// Every vertex.
     void collectPoints(PointerSet& out) override;
 
-    /// The solid swept by moving the face along v; 18 for faces that cannot be extruded.
+    /// The solid swept by moving the face along v; ERROR_CONNECTION for faces that cannot be extruded.
     virtual Element3D* extrude(const Vector3D& v, bool sidesWithoutOutline);
     /// Replaces the face by triangles in its container; false when it cannot.
     virtual bool triangulate(FigureList* pieces);
     virtual int32_t getVertexCount() const = 0;
     virtual Point3D* getVertex(int32_t index) = 0;
     virtual const Point3D* getVertex(int32_t index) const = 0;
-    /// From the vertices' marks; 18 for a mark that is none of -1, 1 and 10.
+    /// From the vertices' marks; ERROR_CONNECTION for a mark that is none of -1, 1 and 10.
     virtual int32_t classify() const;
     /// Maps the projected vertices through stack (or truncates them without one) and draws
     /// into out with no transform; xf is not used.
@@ -54,7 +54,7 @@ class Figure3D : public Object3D {
 
     /// The same counts as classify, measured against the plane with a tolerance of 0.001.
     int32_t classifyAgainst(const Plane3D& plane) const;
-    /// 15 when the figure already has a plane or the points are collinear.
+    /// ERROR_INVALID_STATE when the figure already has a plane or the points are collinear.
     void setPlane(Point3D* p0, Point3D* p1, Point3D* p2);
     const Plane3D* plane() const noexcept { return plane_.get(); }
     void copyAttributes(const Figure3D& other) noexcept;
@@ -70,7 +70,7 @@ class Figure3D : public Object3D {
     uint32_t specular = 0;
     int32_t visibility = static_cast<int32_t>(FigureVisibility::WhenFacing);
 
-    /// The parent as a container; 15 when the figure is not in one.
+    /// The parent as a container; ERROR_INVALID_STATE when the figure is not in one.
     ComplexObject3D& container() const;
 
   protected:

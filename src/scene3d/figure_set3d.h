@@ -29,7 +29,7 @@ class FigureSet3D {
 
     const BoundingBox3D& getBounds(bool recompute);
     const BoundingBox3D& getProjectedBounds(bool recompute);
-    /// Moves the faces to the front slots in order; 18 when they do not number count().
+    /// Moves the faces to the front slots in order; ERROR_CONNECTION when they do not number count().
     void compact();
     /// The box as a red dashed rectangle.
     void drawFrame(const BoundingBox3D& box, const TransformStack* xf, KSVect* out) const;
@@ -61,7 +61,7 @@ class FigureIterator {
   public:
     explicit FigureIterator(FigureSet3D& set) noexcept : set_(set) {}
     bool hasNext() const noexcept;
-    /// 18 past the end.
+    /// ERROR_CONNECTION past the end.
     Figure3D* next();
     void removeCurrent();
 

@@ -64,7 +64,7 @@ class Object3D {
 void transformDistinctPoints(Object3D& object, const Matrix3D& m);
 
 /// A container: a list of owned children, with cached boxes over them. An object can be moved
-/// between containers; a container cannot be put into itself or below itself (15).
+/// between containers; a container cannot be put into itself or below itself (ERROR_INVALID_STATE).
 class ComplexObject3D : public Object3D {
   public:
     using Object3D::Object3D;
@@ -76,10 +76,10 @@ class ComplexObject3D : public Object3D {
     /// Links the child before the one at index (counted after the child left its old place);
     /// an index at or past the end appends.
     void insert(int32_t index, Object3D& child);
-    /// Links the child right after reference, which must be a child of this container (15).
+    /// Links the child right after reference, which must be a child of this container (ERROR_INVALID_STATE).
     void insertAfter(Object3D& reference, Object3D& child);
     void insertAfter(Object3D& reference, std::unique_ptr<Object3D> child);
-    /// Unlinks a child of this container (15 otherwise) and hands it back.
+    /// Unlinks a child of this container (ERROR_INVALID_STATE otherwise) and hands it back.
     std::unique_ptr<Object3D> remove(Object3D& child);
 
     int32_t childCount() const noexcept { return childCount_; }

@@ -49,7 +49,7 @@ class KSVect {
     virtual void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                       const TransformedObject* xf) = 0;
     virtual void lineTo(int32_t x, int32_t y, bool rel, const Pen* pen, const TransformedObject* xf) = 0;
-    /// A framed rectangle; not allowed inside any bracket (15).
+    /// A framed rectangle; not allowed inside any bracket (ERROR_INVALID_STATE).
     virtual void border(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const RectBorderStyle* style,
                         const TransformedObject* xf) = 0;
     /// An axis-parallel rectangle given by two opposite corners.
@@ -151,11 +151,11 @@ class KSVect {
     /// Opens a clip-path bracket; the transform is not used.
     virtual void beginClipPath(uint32_t combineMode, uint32_t fillMode, bool keepClip,
                                const TransformedObject* xf) = 0;
-    /// Ends the open figure of the innermost bracket, left open (18 without a bracket).
+    /// Ends the open figure of the innermost bracket, left open (ERROR_CONNECTION without a bracket).
     virtual void endFigure() = 0;
-    /// Ends and closes the open figure of the innermost bracket (18 without a bracket).
+    /// Ends and closes the open figure of the innermost bracket (ERROR_CONNECTION without a bracket).
     virtual void closeFigure() = 0;
-    /// Closes the clip-path bracket and applies the clip at once (18 without a bracket).
+    /// Closes the clip-path bracket and applies the clip at once (ERROR_CONNECTION without a bracket).
     virtual void endClipPath() = 0;
     /// Combines the clip region with the last ended path; without one, a warning.
     virtual void clipToPath(uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) = 0;
@@ -176,7 +176,7 @@ class KSVect {
     virtual void endSubpath() = 0;
     /// Inside a bracket ends and closes the open figure; otherwise nothing.
     virtual void closeSubpath() = 0;
-    /// The pen of the following figures of the innermost bracket (18 without a bracket).
+    /// The pen of the following figures of the innermost bracket (ERROR_CONNECTION without a bracket).
     virtual void setPathPen(const Pen* pen) = 0;
     /// Closes the path (or clip path) and keeps its figures as the last ended path.
     virtual void endPath() = 0;

@@ -1,5 +1,5 @@
 // Documents that are a stored metafile: the four stream layouts play in the window, copies and
-// draws to a rectangle play them too, and hostile streams give code 15, a failed load or a
+// draws to a rectangle play them too, and hostile streams give ERROR_INVALID_STATE, a failed load or a
 // picture without their faulty records, never a crash.
 
 #include <gtest/gtest.h>

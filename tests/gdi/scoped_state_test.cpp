@@ -1,10 +1,11 @@
-// The brackets around a layer's clip and mapping and a device context's saved state, left
-// normally and by a failure.
+// The brackets around a layer's clip and mapping and a device context's own mapping and saved
+// state, left normally and by a failure.
 
 #include "gdi/scoped_state.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "canvas.h"
@@ -51,6 +52,37 @@ TEST_F(DeviceScopes, MappingsComeBackAsTheyWereOrAsNamed) {
     }
     EXPECT_EQ(layer->getMappingMode(), doubled);
     EXPECT_EQ(RXCall<RXDc::GetMapMode>(dc), MappingMode::kTextMode);
+}
+
+TEST_F(DeviceScopes, AContextsOwnMappingComesBackWhenAFailureLeavesTheScope) {
+    SetMapMode(memory, MM_ANISOTROPIC);
+    SetWindowExtEx(memory, 200, 300, nullptr);
+    SetViewportExtEx(memory, 100, 150, nullptr);
+    SetWindowOrgEx(memory, 10, 20, nullptr);
+    SetViewportOrgEx(memory, 5, 6, nullptr);
+    const auto failInside = [&] {
+        const ScopedDeviceMapping saved(dc);
+        EXPECT_EQ(saved.windowOrg().x, 10);
+        EXPECT_EQ(saved.windowOrg().y, 20);
+        RXCall<RXDc::SetMapMode>(dc, int{MM_TEXT});
+        RXCall<RXDc::SetWindowOrgEx>(dc, 0, 0, static_cast<POINT*>(nullptr));
+        RXCall<RXDc::SetViewportOrgEx>(dc, 0, 0, static_cast<POINT*>(nullptr));
+        throw std::runtime_error("drawing fails");
+    };
+    EXPECT_THROW(failInside(), std::runtime_error);
+
+    POINT windowOrg{};
+    POINT viewportOrg{};
+    SIZE windowExt{};
+    SIZE viewportExt{};
+    GetWindowOrgEx(memory, &windowOrg);
+    GetViewportOrgEx(memory, &viewportOrg);
+    GetWindowExtEx(memory, &windowExt);
+    GetViewportExtEx(memory, &viewportExt);
+    EXPECT_EQ(GetMapMode(memory), MM_ANISOTROPIC);
+    EXPECT_EQ((std::array<LONG, 8>{windowOrg.x, windowOrg.y, viewportOrg.x, viewportOrg.y, windowExt.cx,
+                                   windowExt.cy, viewportExt.cx, viewportExt.cy}),
+              (std::array<LONG, 8>{10, 20, 5, 6, 200, 300, 100, 150}));
 }
 
 TEST_F(DeviceScopes, SavedStateReturnsToItsOwnLevelPastSavesLeftOpenInside) {

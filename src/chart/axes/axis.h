@@ -42,6 +42,8 @@ class Axis : public kes::Composition {
   public:
     /// The number format of an axis that was given none: its labels print in the general format.
     static constexpr uint32_t kNoNumberFormat = 0xFFFFFFFF;
+    /// The type of an axis that no type was given yet: none of the axis types.
+    static constexpr kes::KSAxisTypetag kTypeNotSet = static_cast<kes::KSAxisTypetag>(0xFFFFFFFFu);
 
     /// The chart is lent and must outlive the axis. The composition's update stays suspended
     /// until the plot area first lays the axis out.
@@ -290,7 +292,7 @@ class Axis : public kes::Composition {
     void drawRadarGridlines(const RECT& axisRect);
 
     AxisChart* chart_;
-    kes::KSAxisTypetag type_ = static_cast<kes::KSAxisTypetag>(0xFFFFFFFFu);
+    kes::KSAxisTypetag type_ = kTypeNotSet;
     Axis* crossingAxis_ = nullptr;
     DynamicArray<AxisDrawable*> drawables_;
     bool dirty_ = true;

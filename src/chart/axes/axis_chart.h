@@ -87,7 +87,7 @@ class AxisChart {
 
     /// The data sets of the chart's categories, in order.
     virtual std::span<DataSet* const> categoryData() = 0;
-    /// The number of the chart's series that are not contour colour bands (type 266).
+    /// The number of the chart's series that are not contour colour bands (ContourColours).
     virtual int32_t plottedSeriesCount() const = 0;
 };
 

@@ -67,12 +67,12 @@ class Plot : public kes::MultiGlyph {
     void drawBorderIfSet(const RECT& rect);
 
     /// The horizontal and vertical axis of a series: its plot axis or its category axis, by the
-    /// plot axis's orientation. 18 when one of the two is missing.
+    /// plot axis's orientation. ERROR_CONNECTION when one of the two is missing.
     Axis* getHorizontalAxis(const DataSeries* series) const;
     Axis* getVerticalAxis(const DataSeries* series) const;
 
     /// Unoriented offsets of point i: the tick of index i on a discrete axis, else the point's
-    /// value (137 outside the series; an empty point has no position).
+    /// value (ERROR_INDEX_OUT_OF_RANGE outside the series; an empty point has no position).
     int32_t offsetX(const DataSeries* series, int32_t i) const;
     int32_t offsetY(const DataSeries* series, int32_t i) const;
     /// The same for a value of one's own (index i on a discrete axis).

@@ -7,7 +7,7 @@
 
 namespace charttovect {
 
-/// Drawing type 17. Bubbles are drawn in series and point order, later over earlier, never sorted
+/// DrawingType::Bubble. Bubbles are drawn in series and point order, later over earlier, never sorted
 /// by size. Two-dimensional only.
 class BubbleSeries : public DrawableSeries {
   public:

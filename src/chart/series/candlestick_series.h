@@ -8,8 +8,8 @@
 
 namespace charttovect {
 
-/// Drawing type 0x10005. Keeps the first series of each role, high to the extra series; the series list holds
-/// every series too. Two-dimensional only.
+/// DrawingType::Candlestick. Keeps the first series of each role, high to the extra series; the
+/// series list holds every series too. Two-dimensional only.
 class CandlestickSeries : public DrawableSeries {
   public:
     CandlestickSeries(Chart* chart, DrawingType drawingType);

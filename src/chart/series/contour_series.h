@@ -20,7 +20,7 @@ class Style3DTable;
 
 namespace charttovect {
 
-/// Drawing type 14. Three-dimensional only: the flat drawing draws nothing. Row k of the grid is
+/// DrawingType::Contour. Three-dimensional only: the flat drawing draws nothing. Row k of the grid is
 /// contour series k; the colour series' point e styles band e, the points taken in turn.
 class ContourSeries : public DrawableSeries {
   public:

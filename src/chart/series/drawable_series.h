@@ -58,7 +58,7 @@ class DrawableSeries : public AxisDrawable {
     /// Whether the drawable takes the series; the base takes every one.
     virtual bool addSeries(DataSeries* series);
 
-    /// Takes the series when addSeries agrees. A category or an undrawn series (type 265) is
+    /// Takes the series when addSeries agrees. A category or an Undrawn series is
     /// refused with ERROR_CONNECTION. Forgets the largest point count and both ranges.
     void append(DataSeries* series);
     /// Stores the axis here and as the plot (or category) axis of every series.
@@ -74,10 +74,10 @@ class DrawableSeries : public AxisDrawable {
     /// (sumAbove); a series without point i adds nothing. Either pointer may be null.
     void sumBelow(int32_t k, int32_t i, double* pos, double* neg) const;
     void sumAbove(int32_t k, int32_t i, double* pos, double* neg) const;
-    /// The signed sum of every series at point i; 137 beyond the largest point count.
+    /// The signed sum of every series at point i; ERROR_INDEX_OUT_OF_RANGE beyond the largest point count.
     double getStackTotal(int32_t i);
-    /// The positive and negative sums of every series at point i; 137 beyond the largest point
-    /// count. Either pointer may be null.
+    /// The positive and negative sums of every series at point i; ERROR_INDEX_OUT_OF_RANGE beyond the largest
+    /// point count. Either pointer may be null.
     void getStackSums(int32_t i, double* pos, double* neg);
 
     /// The value range; 0 to 0 without points. A stacked range always holds 0.
@@ -95,7 +95,7 @@ class DrawableSeries : public AxisDrawable {
     DrawingType drawingType() const noexcept { return drawingType_; }
     DrawingType getDrawingType() const override { return drawingType_; }
     int32_t seriesCount() const noexcept { return series_.count(); }
-    /// 137 outside the list.
+    /// ERROR_INDEX_OUT_OF_RANGE outside the list.
     DataSeries* series(int32_t index) const { return series_.get(index); }
     std::span<DataSeries* const> allSeries() const noexcept { return series_.items(); }
 
@@ -107,7 +107,7 @@ class DrawableSeries : public AxisDrawable {
     }
     Axis* plotAxis() const noexcept { return plotAxis_; }
     Axis* categoryAxis() const noexcept { return categoryAxis_; }
-    /// The category axis; 18, as from the plot's mapping, when the drawable has none.
+    /// The category axis; ERROR_CONNECTION, as from the plot's mapping, when the drawable has none.
     Axis& requireCategoryAxis() const;
 
     // Drawing shared by the kinds. Points are plot-relative; kNoPosition marks a missing one.
@@ -128,7 +128,7 @@ class DrawableSeries : public AxisDrawable {
                         const kes::Pen* pen, kes::KSVect* out) const;
     /// Fills the area between the points and the baseline of the series' plot axis, split where
     /// the line crosses it (toBaseline), or the closed outline of the points (a band between two
-    /// lines). 18 when the series lacks its plot or category axis.
+    /// lines). ERROR_CONNECTION when the series lacks its plot or category axis.
     void fillArea(const Plot* plot, DataSeries* series, int32_t ox, int32_t oy, std::span<const POINT> points,
                   bool toBaseline, const kes::Brush* brush, kes::KSVect* out) const;
     /// The marker at every point inside the plot.

@@ -22,7 +22,7 @@ class TextLabel;
 
 namespace charttovect {
 
-/// Drawing type 0x10006. Slices are the points' shares of the absolute total of their set; the
+/// DrawingType::Pie. Slices are the points' shares of the absolute total of their set; the
 /// full turn starts at the top and turns clockwise on the screen unless the chart says otherwise.
 /// Angles are radians from the positive x axis, y growing downward.
 class PieSeries : public DrawableSeries {
@@ -58,7 +58,8 @@ class PieSeries : public DrawableSeries {
     /// The fill of a slice: the style series' point, or the one the point was copied from; the
     /// combined slice of a split takes the chart's pie fill.
     const kes::Brush* sliceFill(const DataPoint& point, int32_t index) const;
-    /// The style series' fill of point index (137 past its points), grey without a style series.
+    /// The style series' fill of point index (ERROR_INDEX_OUT_OF_RANGE past its points), grey without a style
+    /// series.
     const kes::Brush* styleFill(int32_t index) const;
 
     /// Draws the slices of points from angle a on, labelled and outlined as owner says; with

@@ -7,7 +7,7 @@
 
 namespace charttovect {
 
-/// Drawing type 12 (each series on its own) or 0x10004 (stacked). Two-dimensional only.
+/// DrawingType::Radar (each series on its own) or StackedRadar. Two-dimensional only.
 class RadarSeries : public DrawableSeries {
   public:
     RadarSeries(Chart* chart, DrawingType drawingType);

@@ -7,7 +7,7 @@
 
 namespace charttovect {
 
-/// Drawing types 16 and 22. Two-dimensional only.
+/// DrawingType::Scatter and Scatter22. Two-dimensional only.
 class ScatterSeries : public DrawableSeries {
   public:
     ScatterSeries(Chart* chart, DrawingType drawingType);

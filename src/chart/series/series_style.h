@@ -16,7 +16,7 @@ inline const kes::Brush* seriesBrush(const DataSeries& series) {
     return series.fill.isSet() ? &series.fill.get() : nullptr;
 }
 
-/// The text attributes of the tick labels of the series' plot axis; 18 without one.
+/// The text attributes of the tick labels of the series' plot axis; ERROR_CONNECTION without one.
 const kes::Style* plotAxisTextStyle(const DataSeries& series);
 
 /// The same, or the default text style when the series has no plot axis.

@@ -171,8 +171,8 @@ class DataDiagram final : public DataObject {
     /// Opens a point of the record's kind; a point already open, a second document root or an
     /// unknown kind is ERROR_INVALID_STATE.
     void beginPoint(uint32_t modelId, const kes::DataPointRecord& record, uint32_t itemId);
-    /// Closes the open point (15 when none): a node or presentation point takes a fresh copy of
-    /// style; every point takes itemId as its end item.
+    /// Closes the open point (ERROR_INVALID_STATE when none): a node or presentation point takes a fresh copy
+    /// of style; every point takes itemId as its end item.
     DataObject& endPoint(const kes::Style* style, uint32_t itemId);
 
     /// The open point as a presentation point; ERROR_INVALID_STATE when none is open or it is of
@@ -185,7 +185,7 @@ class DataDiagram final : public DataObject {
 
     /// Links nodes and transitions under the document root and presentation points to what they
     /// present. ERROR_CONNECTION without a document root or for a missing transition or presented
-    /// point, 15 for a missing parent or a tree deeper than allowed.
+    /// point, ERROR_INVALID_STATE for a missing parent or a tree deeper than allowed.
     void resolve();
 
     DataObject* openPoint() const { return openPoint_; }

@@ -20,8 +20,8 @@ class BasicBlockListLayout {
     BasicBlockListLayout(const BasicBlockListLayout&) = delete;
     BasicBlockListLayout& operator=(const BasicBlockListLayout&) = delete;
 
-    /// Builds the tree as the definition's root node; a definition that has one is kes::Exception
-    /// 15. An id of 0 means none: the definition's first colour style or style label is taken.
+    /// Builds the tree as the definition's root node; a definition that has one is ERROR_INVALID_STATE.
+    /// An id of 0 means none: the definition's first colour style or style label is taken.
     virtual void build(LayoutDiagram& definition, uint32_t colourStyleId, uint32_t styleLabelId);
 };
 

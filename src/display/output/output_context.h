@@ -13,6 +13,10 @@
 
 namespace kes {
 
+/// What DUContext::outputKind says while an output path draws: a plain page, the pipeline's
+/// drawing, or a stored metafile playing.
+enum class OutputKind : uint16_t { Plain = 0, Pipeline = 1, Metafile = 4 };
+
 /// A device context of a window, released at the end unless released before.
 class ScopedWindowContext {
   public:

@@ -25,9 +25,6 @@ constexpr uint32_t kPlainPageColour = 0xFFFFFF;
 /// The page setup mode that keeps the output area as the host gave it.
 constexpr uint32_t kKeepAreaMode = 2;
 
-/// What DUContext::outputKind says while a draw-to-rectangle draws.
-enum class OutputKind : uint16_t { Plain = 0, Pipeline = 1, Metafile = 4 };
-
 RequestRect toRequestRect(const RECT& r) { return RequestRect{r.top, r.left, r.bottom, r.right}; }
 
 int32_t extent(int32_t low, int32_t high) { return saturateToInt32(int64_t{high} - low); }

@@ -12,7 +12,9 @@
 #include "foundation/error/exception.h"
 #include "foundation/io/record_reader.h"
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "gdi/gdi_layer.h"
+#include "gdi/scoped_state.h"
 #include "vmkdu/vmkdu.h"
 
 namespace kes {
@@ -44,38 +46,6 @@ std::span<const std::byte> asBytes(const std::vector<uint8_t>& v) { return std::
 int32_t scaled(int64_t units, int64_t value, int64_t divisor) {
     return saturateToInt32(units * value / divisor);
 }
-
-/// The mapping of a context, put back at the end.
-class SavedMapping {
-  public:
-    explicit SavedMapping(RXHANDLE dc) : dc_(dc), mode_(RXCall<RXDc::GetMapMode>(dc)) {
-        RXCall<RXDc::GetWindowOrgEx>(dc, &windowOrg_);
-        RXCall<RXDc::GetViewportOrgEx>(dc, &viewportOrg_);
-        RXCall<RXDc::GetWindowExtEx>(dc, &windowExt_);
-        RXCall<RXDc::GetViewportExtEx>(dc, &viewportExt_);
-    }
-    ~SavedMapping() {
-        RXCall<RXDc::SetMapMode>(dc_, mode_ == 0 ? MM_TEXT : mode_);
-        RXCall<RXDc::SetWindowOrgEx>(dc_, int{windowOrg_.x}, int{windowOrg_.y}, static_cast<POINT*>(nullptr));
-        RXCall<RXDc::SetViewportOrgEx>(dc_, int{viewportOrg_.x}, int{viewportOrg_.y},
-                                       static_cast<POINT*>(nullptr));
-        RXCall<RXDc::SetWindowExtEx>(dc_, int{windowExt_.cx}, int{windowExt_.cy},
-                                     static_cast<SIZE*>(nullptr));
-        RXCall<RXDc::SetViewportExtEx>(dc_, int{viewportExt_.cx}, int{viewportExt_.cy},
-                                       static_cast<SIZE*>(nullptr));
-    }
-    SavedMapping(const SavedMapping&) = delete;
-    SavedMapping& operator=(const SavedMapping&) = delete;
-    [[nodiscard]] POINT windowOrg() const { return windowOrg_; }
-
-  private:
-    RXHANDLE dc_;
-    int mode_;
-    POINT windowOrg_{};
-    POINT viewportOrg_{};
-    SIZE windowExt_{};
-    SIZE viewportExt_{};
-};
 
 }  // namespace
 
@@ -375,9 +345,9 @@ bool Win32NativeRender::playIntoDib(GdiLayer& layer, const RECT* target, bool co
     const ScopedOutputContext output(record_ ? record_->duContext : nullptr, handle.get());
     const ScopedSavedState state(handle.get());
     target_ = *target;
-    const int32_t width = saturateToInt32(int64_t{target->right} - target->left);
-    const int32_t height = saturateToInt32(int64_t{target->bottom} - target->top);
-    const SavedMapping mapping(handle.get());
+    const int32_t width = Rect(*target).width();
+    const int32_t height = Rect(*target).height();
+    const ScopedDeviceMapping mapping(handle.get());
     if (combine) combineKeptImage(handle.get(), width, height);
     playIntoRect(handle.get());
     if (combine)
@@ -389,7 +359,7 @@ bool Win32NativeRender::playIntoDib(GdiLayer& layer, const RECT* target, bool co
 
 void Win32NativeRender::combineKeptImage(RXHANDLE dc, int32_t width, int32_t height) {
     if (!keptContext_) return;
-    const SavedMapping mapping(dc);
+    const ScopedDeviceMapping mapping(dc);
     RXCall<RXDc::SetMapMode>(dc, int{MM_TEXT});
     const POINT at = mapping.windowOrg();
     RXCall<RXDc::BitBlt>(dc, int{at.x}, int{at.y}, int{width}, int{height}, keptContext_, 0, 0, SRCINVERT);

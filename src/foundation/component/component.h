@@ -26,6 +26,8 @@ class Component {
     virtual void start() = 0;
     /// Called first thing when disconnecting: releases what start prepared.
     virtual void stop() = 0;
+    // Interfaces pass as void*: they share no base type and (id, version) alone names them, so the
+    // typed ends are offerInterface and takeInterface (interface_ids.h) and Pipeline::find.
     /// The interface (id, version) this component offers to the stage before it, or null.
     virtual void* getInterface(uint32_t id, uint32_t version) = 0;
     /// An interface this component offers to every later stage, or null.

@@ -102,7 +102,7 @@ void onPen(ChunkerReader&, uint32_t type, const RecordReader& record, ChunkerSta
     if (current != nullptr &&
         (flagged ? current->equalsRecord2(pen, palette) : current->equalsRecord(pen, palette)))
         return;
-    const uint32_t drawMode = current != nullptr ? current->drawMode() : kes::kCopyPenDrawMode;
+    const uint32_t drawMode = current != nullptr ? current->drawMode() : R2_COPYPEN;
     kes::Pen& own = s.currentStyle().editPen();
     if (flagged)
         own.setFromFlaggedRecord(pen, palette);

@@ -128,7 +128,7 @@ POINT flippedOrigin(const ChunkerState& s, const records::Box& rect) {
 }
 
 /// The graph flags: the low three bits a level of depth or stacking; bars keep their type with
-/// the turned bit, lines change theirs; pies, contours and type 11 take depth from the 3-D bit,
+/// the turned bit, lines change theirs; pies, contours and Kind11 take depth from the 3-D bit,
 /// radars their stacking from the two stacking bits.
 constexpr uint32_t kGraphLevelBits = 0x7;
 constexpr uint32_t kGraph3D = 0x1;

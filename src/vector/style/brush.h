@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vector/style/style_object.h"
+#include "win32/win32.h"
 
 struct DisplayRecord;
 
@@ -24,9 +25,6 @@ enum class FillMode : uint32_t { Alternate = 1, Winding = 2 };
 
 /// GDI background modes, as fill records give them.
 enum class BackgroundMode : int32_t { Transparent = 1, Opaque = 2 };
-
-/// The GDI raster operation that paints with the pen or brush colour as it is.
-constexpr uint32_t kCopyPenDrawMode = 13;
 
 /// One colour of a gradient.
 struct GradientStop {
@@ -162,7 +160,7 @@ class Brush : public StyleObject {
     uint32_t color2_ = 0;
     bool transparentBackground_ = true;
     uint32_t fillMode_ = static_cast<uint32_t>(FillMode::Alternate);
-    uint32_t drawMode_ = kCopyPenDrawMode;
+    uint32_t drawMode_ = R2_COPYPEN;  // the device's raster operation
     uint32_t hatchStyle_ = 0;
     std::vector<std::byte> pattern_;
     GradientParams gradientParams_{};

@@ -119,7 +119,7 @@ class Pen : public StyleObject {
     uint32_t join_ = 0;
     std::unique_ptr<LineEndStyle> startLineEnd_;
     std::unique_ptr<LineEndStyle> endLineEnd_;
-    uint32_t drawMode_ = kCopyPenDrawMode;
+    uint32_t drawMode_ = R2_COPYPEN;
 };
 
 }  // namespace kes

@@ -63,7 +63,7 @@ TEST(ContourSeries, EmptyPointLeavesItsCellsOutWithoutShrinkingTheSurface) {
 TEST(ContourSeries, ChartWithoutDepthAxisIsRefused) {
     ChartStage stage;
     try {
-        // Only subtype 18 gives a contour chart its depth axis.
+        // Only the plain 3-D subtype gives a contour chart its depth axis.
         contourOf(stage, 0x22, 12);
         FAIL();
     } catch (const kes::Exception& e) {

@@ -192,7 +192,7 @@ class FoldingText : public figeng::testing::TextRecorder {
   public:
     kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
                                 const kes::CharStyle* style, uint32_t extra) override {
-        if (++made_ > 100) throw kes::Exception(kes::ERROR_INVALID_STATE);
+        if (++made_ > 100) kes::throwError(kes::ERROR_INVALID_STATE);
         kes::TextHandle* handle = TextRecorder::createText(wrapWidth, text, length, box, style, extra);
         if (wrapWidth > 0 && box != nullptr) box->setSize(10, 40);
         return handle;

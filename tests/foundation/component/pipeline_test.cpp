@@ -433,9 +433,8 @@ TEST_F(PipelineLogTest, AFailedStepIsLoggedWithDetailAndOriginAndReturnsItsCode)
 }
 
 TEST_F(PipelineLogTest, AnExceptionWithoutDetailOrOriginIsItsMessageAlone) {
-    connectWith([](RecordingComponent&, bool) -> kes::StepStatus {
-        throw kes::Exception(kes::ERROR_INDEX_OUT_OF_RANGE);
-    });
+    connectWith(
+        [](RecordingComponent&, bool) -> kes::StepStatus { kes::throwError(kes::ERROR_INDEX_OUT_OF_RANGE); });
     EXPECT_EQ(pipeline->executeFirst(), kes::failedStep(kes::ERROR_INDEX_OUT_OF_RANGE));
     EXPECT_EQ(logOf(*pipeline), u"ERROR: [0x89] ");
 }
@@ -452,7 +451,7 @@ TEST_F(PipelineLogTest, AFailureRaisedInsideTheEngineLogsItsMessageAlone) {
 
 TEST_F(PipelineLogTest, AnExceptionWithTheEndCodeFinishesTheDocument) {
     connectWith([](RecordingComponent&, bool) -> kes::StepStatus {
-        throw kes::Exception(static_cast<kes::ErrorCode>(kes::RESULT_DOCUMENT_FINISHED), "done");
+        kes::throwError(static_cast<kes::ErrorCode>(kes::RESULT_DOCUMENT_FINISHED), "done");
     });
     EXPECT_EQ(pipeline->executeFirst(), kes::RESULT_DOCUMENT_FINISHED);
     journal.clear();

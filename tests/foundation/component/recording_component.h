@@ -60,7 +60,7 @@ class RecordingComponent final : public kes::Component, public kes::KSActiveComp
     void start() override { record("start"); }
     void stop() override {
         record("stop");
-        if (declaration_.failToStop) throw kes::Exception(kes::ERROR_CONNECTION);
+        if (declaration_.failToStop) kes::throwError(kes::ERROR_CONNECTION);
     }
     void* getInterface(uint32_t id, uint32_t version) override {
         return offer(declaration_.implemented, id, version);

@@ -43,7 +43,7 @@ void recordHandler(ChunkerReader&, uint32_t type, const kes::RecordReader& recor
 }
 
 void failingHandler(ChunkerReader&, uint32_t, const kes::RecordReader&, chunkertomixed::ChunkerState*) {
-    throw kes::Exception(kes::ERROR_CONNECTION);
+    kes::throwError(kes::ERROR_CONNECTION);
 }
 
 /// Replays itself: every call runs the items after it up to the next item of its type.

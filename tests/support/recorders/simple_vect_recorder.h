@@ -19,7 +19,7 @@ namespace figeng::testing {
 /// Records each call as a RecordedCall whose line reads, for example,
 /// "drawPolygon [(5,5) (15,5) (15,25) (5,25)] pen(0 1x1 solid 0x00000000) brush(solid 0x000000FF)".
 /// Symbols are kept like the real sink keeps them: one copy per begin item id, the first
-/// definition winning. Hotspots over fewer than 3 points raise kes::Exception 15, as the
+/// definition winning. Hotspots over fewer than 3 points raise ERROR_INVALID_STATE, as the
 /// sink's hotspot records do.
 ///
 /// With counting only, calls are counted and nothing is stored, so that a test can measure the

@@ -23,7 +23,7 @@ using namespace kes;  // the signatures read as in the interface
 /// on its own, as the real text output does. A frame's text is what setFrameText gave for its
 /// text id (empty otherwise); it wraps at the box width unless frame flag 2 asks for one line
 /// per paragraph. Handles and frames belong to the recorder and live as long as it does; a
-/// released one, or one it did not make, raises kes::Exception 15.
+/// released one, or one it did not make, raises ERROR_INVALID_STATE.
 class TextRecorder : public KSText {
   public:
     TextRecorder();

@@ -71,7 +71,7 @@ TEST(Pen, OnlyRealChangesDropThePlatformObjects) {
     pen.adoptSysData(std::make_unique<testing::SysDataProbe>(deaths));
     pen.setWidthX(1);
     pen.setStyle(0);
-    pen.setDrawMode(kCopyPenDrawMode);
+    pen.setDrawMode(R2_COPYPEN);
     EXPECT_EQ(deaths, 0);
     pen.setWidthX(2);
     EXPECT_EQ(deaths, 1);
