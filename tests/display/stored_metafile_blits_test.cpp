@@ -186,6 +186,14 @@ TEST(StoredMetafileCheck, BlitsWithoutABitmapKeepNoOffsetAndPlayAlike) {
         EXPECT_EQ(picture.at(80, 10), kGreen) << c.name;
         EXPECT_EQ(picture.at(40, 60), kGreen) << c.name;
     }
+
+    // A description that claims bytes past the record is left out, as anything reaching outside.
+    std::vector<uint8_t> claimed = blitFields(kBitBlt, PATCOPY, kFarAway, 0, false);
+    const uint32_t headerBytes = 40;
+    std::memcpy(claimed.data() + 88 - 8, &headerBytes, 4);
+    EnhancedMetafile records;
+    records.byteRecord(kBitBlt, claimed);
+    EXPECT_EQ(kes::checkEnhancedMetafile(records.bytes()).leftOut, 1u);
 }
 
 }  // namespace
