@@ -217,5 +217,55 @@ TEST(MarkerRecords, NarrowRoundShapesInAdvancedModeHoldTheirEdges) {
             }
 }
 
+/// Text in Arial of 20 pixels from (5, 5), each of its units a character or, with the option,
+/// the index of a glyph.
+std::vector<uint8_t> symbolText(std::u16string units, UINT options) {
+    EmfBuilder b(60, 40);
+    Bytes font;
+    font.u32(emr::ExtCreateFontIndirectW).u32(8 + 4 + 92).u32(1);
+    font.dwords({uint32_t(-20), 0, 0, 0, FW_NORMAL, 0, 0});
+    char16_t face[32] = u"Arial";
+    font.put(face, sizeof face);
+    b.raw(font).record(emr::SelectObject, {1});
+    Bytes r;
+    const uint32_t stringBytes = uint32_t(units.size() * 2 + 3) & ~3U;
+    r.u32(emr::ExtTextOutW).u32(76 + stringBytes).dwords({0, 0, 59, 39, GM_COMPATIBLE}).f32(1).f32(1);
+    // Reference point, count, string offset, options, no box, no advances.
+    r.i32(5).i32(5).u32(uint32_t(units.size())).u32(76).u32(options).dwords({0, 0, 0, 0, 0});
+    units.resize(stringBytes / 2, u'\0');
+    r.put(units.data(), stringBytes);
+    b.raw(r);
+    return b.bytes();
+}
+
+TEST(MarkerRecords, SymbolsByGlyphIndexDrawTheGlyphsTheyName) {
+    // In the face that stands for Arial on both systems the glyphs 36 and 37 are "A" and "B".
+    auto played = [](const std::vector<uint8_t>& bytes, Canvas& c) {
+        const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(metafile, nullptr);
+        playOver(c, metafile);
+        DeleteEnhMetaFile(metafile);
+    };
+    Canvas characters(60, 40), glyphs(60, 40);
+    played(symbolText(u"AB", 0), characters);
+    played(symbolText(u"\x24\x25", ETO_GLYPH_INDEX), glyphs);
+    EXPECT_GT(characters.width() * characters.height() - characters.count(kWhite), 40) << characters.art();
+    EXPECT_EQ(differing(characters, glyphs), 0) << characters.art() << "\n" << glyphs.art();
+
+    // Drawn straight on a canvas, likewise.
+    Canvas direct(60, 40), indexed(60, 40);
+    for (Canvas* c : {&direct, &indexed}) {
+        const HFONT font =
+            CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, wide(u"Arial"));
+        const HGDIOBJ previous = SelectObject(c->dc(), font);
+        const UINT options = c == &indexed ? ETO_GLYPH_INDEX : 0;
+        const LPCWSTR units = wide(c == &indexed ? u"\x24\x25" : u"AB");
+        ExtTextOutW(c->dc(), 5, 5, options, nullptr, units, 2, nullptr);
+        DeleteObject(SelectObject(c->dc(), previous));
+    }
+    EXPECT_EQ(differing(direct, indexed), 0) << direct.art() << "\n" << indexed.art();
+}
+
 }  // namespace
 }  // namespace figeng_test
