@@ -347,8 +347,9 @@ EnhPlayer::Step EnhPlayer::playTextAt(bool wide, Reader& r, size_t emrText) {
     const RECT clip = mapRect(r.rect(emrText + 20));
     const POINT p = mapRounded(at);
     const bool withRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
-    ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED), withRect ? &clip : nullptr,
-                reinterpret_cast<LPCWSTR>(chars.data()), count, dx.empty() ? nullptr : dx.data());
+    ExtTextOutW(hdc_, p.x, p.y, options & (ETO_OPAQUE | ETO_CLIPPED | ETO_GLYPH_INDEX),
+                withRect ? &clip : nullptr, reinterpret_cast<LPCWSTR>(chars.data()), count,
+                dx.empty() ? nullptr : dx.data());
     followTextPosition();
     return Step::Next;
 }

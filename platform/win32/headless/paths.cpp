@@ -122,21 +122,33 @@ void addArc(Dc& dc, double cx, double cy, double rx, double ry, double start, do
     }
 }
 
+/// A point in sixteenths of a device pixel, the steps in which curves are halved.
+struct Sixteenths {
+    int64_t x;
+    int64_t y;
+};
+
+Sixteenths inSixteenths(DPoint p) { return {int64_t(std::llround(p.x * 16)), int64_t(std::llround(p.y * 16))}; }
+
+/// Halfway between two points, rounded up to a sixteenth.
+Sixteenths halfway(Sixteenths a, Sixteenths b) { return {(a.x + b.x + 1) >> 1, (a.y + b.y + 1) >> 1}; }
+
 /// Adds the points of a cubic curve after p0, halving it until each piece's control points lie
-/// within half a pixel of its chord.
-void flattenCurve(Ring& out, DPoint p0, DPoint p1, DPoint p2, DPoint p3, int depth) {
-    const double dx = p3.x - p0.x, dy = p3.y - p0.y, length = std::hypot(dx, dy);
-    auto away = [&](DPoint p) {
-        return length > 0 ? std::fabs((p.x - p0.x) * dy - (p.y - p0.y) * dx) / length
-                          : std::hypot(p.x - p0.x, p.y - p0.y);
+/// within a pixel of its chord. Each piece's end is taken to the nearest whole pixel, halves
+/// rounded up, as the system's own flattening gives them.
+void flattenCurve(Ring& out, Sixteenths p0, Sixteenths p1, Sixteenths p2, Sixteenths p3, int depth) {
+    constexpr double kPixel = 16;
+    const double dx = double(p3.x - p0.x), dy = double(p3.y - p0.y), length = std::hypot(dx, dy);
+    auto away = [&](Sixteenths p) {
+        const double px = double(p.x - p0.x), py = double(p.y - p0.y);
+        return length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
     };
-    if (depth >= 8 || std::max(away(p1), away(p2)) <= 0.5) {
-        out.push_back(p3);
+    if (depth >= 8 || std::max(away(p1), away(p2)) <= kPixel) {
+        out.push_back(DPoint{double((p3.x + 8) >> 4), double((p3.y + 8) >> 4)});
         return;
     }
-    auto mid = [](DPoint a, DPoint b) { return DPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
-    const DPoint a = mid(p0, p1), b = mid(p1, p2), c = mid(p2, p3), ab = mid(a, b), bc = mid(b, c),
-                 centre = mid(ab, bc);
+    const Sixteenths a = halfway(p0, p1), b = halfway(p1, p2), c = halfway(p2, p3), ab = halfway(a, b),
+                     bc = halfway(b, c), centre = halfway(ab, bc);
     flattenCurve(out, p0, a, ab, centre, depth + 1);
     flattenCurve(out, centre, bc, c, p3, depth + 1);
 }
@@ -163,7 +175,8 @@ Flat flattened(const PathState& path) {
             auto at = [&](size_t k) { return DPoint{double(path.points[k].x), double(path.points[k].y)}; };
             Ring& figure = flat.figures.back();
             const size_t before = figure.size();
-            flattenCurve(figure, figure.back(), p, at(i + 1), at(i + 2), total < kMostPathPoints ? 0 : 8);
+            flattenCurve(figure, inSixteenths(figure.back()), inSixteenths(p), inSixteenths(at(i + 1)),
+                         inSixteenths(at(i + 2)), total < kMostPathPoints ? 0 : 8);
             total += figure.size() - before;
             i += 2;
         } else {

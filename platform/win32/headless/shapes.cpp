@@ -274,13 +274,26 @@ bool drawsNothing(const Dc& dc, int left, int top, int right, int bottom) {
     return onePixel && penDraws(dc) && !strokeOf(*dc.state.penObject, dc.state.mapping).geometric;
 }
 
+/// Whether an ellipse or a rounded rectangle draws nothing: as any shape, save that in advanced
+/// mode a box of one pixel, which then holds its right and bottom edges, is drawn.
+bool roundShapeDrawsNothing(const Dc& dc, int left, int top, int right, int bottom) {
+    if (dc.state.graphicsMode != GM_ADVANCED) return drawsNothing(dc, left, top, right, bottom);
+    const RECT r = deviceRect(dc, RECT{left, top, right, bottom});
+    return r.left == r.right || r.top == r.bottom;
+}
+
 /// An ellipse or a rounded rectangle in a box two pixels or less across has no room for a curve.
 /// With a one-pixel pen the whole box is outline; without a pen the brush covers the box less its
 /// right column and bottom row, as the fill of a wider one leaves out the outline's right and
-/// bottom pixels. Returns whether the box was that narrow.
+/// bottom pixels. In advanced mode such a box holds its right and bottom edges, as a rectangle
+/// does there (a wider one keeps its shape). Returns whether the box was that narrow.
 bool drawNarrowBox(Dc& dc, int left, int top, int right, int bottom) {
-    const RECT r = deviceRect(dc, RECT{left, top, right, bottom});
+    RECT r = deviceRect(dc, RECT{left, top, right, bottom});
     if (int64_t{r.right} - r.left > 2 && int64_t{r.bottom} - r.top > 2) return false;
+    if (dc.state.graphicsMode == GM_ADVANCED) {
+        ++r.right;
+        ++r.bottom;
+    }
     if (penDraws(dc)) {
         if (strokeOf(*dc.state.penObject, dc.state.mapping).geometric) return false;
         paintDeviceRect(dc, r, dc.state.penObject->paint, dc.state.rop2);
@@ -566,7 +579,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (buildingPath(*dc)) return pathRoundRect(*dc, left, top, right, bottom, width, height), TRUE;
     if (turned(*dc))
         return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), width, height, false), TRUE;
-    if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
+    if (roundShapeDrawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
         return TRUE;
     const ShapeBox b = shapeBox(*dc, left, top, right, bottom);
     render(*dc, roundRectFigure(b, dc->state.mapping.lengthX(width), dc->state.mapping.lengthY(height)));
@@ -580,7 +593,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (buildingPath(*dc))
         return pathArc(*dc, left, top, right, bottom, DPoint{}, DPoint{}, PathArc::Whole), TRUE;
     if (turned(*dc)) return drawTurnedBox(*dc, logicalBox(left, top, right, bottom), 0, 0, true), TRUE;
-    if (drawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
+    if (roundShapeDrawsNothing(*dc, left, top, right, bottom) || drawNarrowBox(*dc, left, top, right, bottom))
         return TRUE;
     const EllipseShape e = shapeBox(*dc, left, top, right, bottom).ellipse();
     Ring ring = ellipsePath(e, 0, 2 * kPi);

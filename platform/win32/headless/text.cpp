@@ -245,6 +245,15 @@ Realised realise(const Dc& dc) {
     return r;
 }
 
+/// Marks a value of a run that names a glyph of the face by its index rather than a character.
+constexpr char32_t kGlyphIndex = 0x80000000;
+
+/// Loads a run's character, or the glyph it names by index, into the face's slot.
+FT_Error loadGlyph(FT_Face face, char32_t c, FT_Int32 flags) {
+    return (c & kGlyphIndex) ? FT_Load_Glyph(face, FT_UInt(c & ~kGlyphIndex), flags)
+                             : FT_Load_Char(face, c, flags);
+}
+
 /// Advances already measured, by face, size and character; text is measured far more often than
 /// it is drawn.
 struct AdvanceKey {
@@ -269,8 +278,7 @@ int advanceOf(const Realised& r, char32_t c) {
     const AdvanceKey key{r.face, r.ppem, int(std::lround(r.ppem * r.xScale)), c};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     FT_Set_Transform(r.face, nullptr, nullptr);
-    const int advance =
-        FT_Load_Char(r.face, c, FT_LOAD_DEFAULT) ? 0 : int((r.face->glyph->advance.x + 32) >> 6);
+    const int advance = loadGlyph(r.face, c, FT_LOAD_DEFAULT) ? 0 : int((r.face->glyph->advance.x + 32) >> 6);
     // A bounded cache: past its size it starts again.
     if (cache.size() >= (1U << 16)) cache.clear();
     cache.emplace(key, advance);
@@ -454,7 +462,7 @@ void addRunToPath(Dc& dc, const Realised& r, Vec origin, const std::vector<char3
         GlyphOutline glyph{origin.x + line.along.x * travelled, origin.y + line.along.y * travelled, {}, {}};
         travelled += steps[i];
         FT_Set_Transform(r.face, &matrix, nullptr);
-        if (FT_Load_Char(r.face, text[i], FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
+        if (loadGlyph(r.face, text[i], FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) ||
             r.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             continue;
         addGlyphOutline(r.face->glyph->outline, glyph);
@@ -499,7 +507,7 @@ void drawRun(Dc& dc, const Realised& r, Vec origin, const std::vector<char32_t>&
             const double fx = std::floor(px), fy = std::floor(py);
             FT_Vector delta{FT_Pos(std::lround((px - fx) * 64)), FT_Pos(-std::lround((py - fy) * 64))};
             FT_Set_Transform(r.face, plain ? nullptr : &matrix, &delta);
-            if (FT_Load_Char(r.face, text[i], flags)) continue;
+            if (loadGlyph(r.face, text[i], flags)) continue;
             const FT_GlyphSlot g = r.face->glyph;
             blendGlyph(*s, g->bitmap, int(fx) + g->bitmap_left, int(fy) - g->bitmap_top, visible, area,
                        colour);
@@ -735,10 +743,19 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, L
     if (count > 0 && !text) return FALSE;
     if (auto* m = meta::recorderOf(hdc))
         m->text(x, y, options, rect, text, std::min<UINT>(count, kMaxRun), dx);
-    // Advances given per character follow UTF-16 units; a surrogate pair takes its first.
-    std::vector<char32_t> points = codePoints(text, std::min<size_t>(count, kMaxRun));
+    // Advances given per character follow UTF-16 units; a surrogate pair takes its first. Glyph
+    // indices are 16-bit units each.
+    const bool glyphs = (options & ETO_GLYPH_INDEX) != 0;
+    std::vector<char32_t> points;
+    if (glyphs)
+        for (size_t i = 0; i < std::min<size_t>(count, kMaxRun); ++i)
+            points.push_back(kGlyphIndex | char32_t(text[i]));
+    else
+        points = codePoints(text, std::min<size_t>(count, kMaxRun));
     std::vector<INT> steps;
-    if (dx) {
+    if (dx && glyphs) {
+        steps.assign(dx, dx + points.size());
+    } else if (dx) {
         for (UINT i = 0; i < count && steps.size() < points.size(); ++i) {
             steps.push_back(dx[i]);
             if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < count) ++i;

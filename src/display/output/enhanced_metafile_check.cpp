@@ -89,6 +89,11 @@ struct Record {
         if (descriptionSize == 0) return !needed;
         return bitmapFits(f.part(f.u32(at), descriptionSize), f.u32(at + 12), usage, rows);
     }
+    /// A blit's bitmap that it may go without. An empty description's offset is not looked at:
+    /// it is cleared in the copy that is played (see forgetEmptyBitmaps).
+    [[nodiscard]] bool optionalBitmap(uint64_t at, uint32_t usage) const {
+        return f.u32(at + 4) == 0 ? located(at + 8, at + 12) : bitmap(at, usage);
+    }
     /// Region data whose size is at sizeAt and which starts at dataAt; empty when allowed.
     [[nodiscard]] bool region(uint64_t sizeAt, uint64_t dataAt, bool mayBeEmpty = false) const {
         const uint32_t size = f.u32(sizeAt);
@@ -132,7 +137,21 @@ bool polygons32(const Record& r) { return r.polygons(24, 8); }
 bool polygons16(const Record& r) { return r.polygons(24, 4); }
 bool firstNamed(const Record& r) { return r.named(8); }
 bool firstMade(const Record& r) { return r.made(8); }
-bool blit(const Record& r) { return r.bitmap(84, r.f.u32(80)); }
+/// Whether a raster operation's result depends on the source: its index byte gives a result for
+/// each combination of pattern, source and destination bits, the source's being bits 2, 3, 6, 7.
+bool usesSource(uint32_t rop) {
+    const uint32_t index = (rop >> 16) & 0xFF;
+    return (((index >> 2) ^ index) & 0x33) != 0;
+}
+
+/// A blit's source: the four bitmap fields at 84 and the colour usage before them. Without a
+/// source bitmap a plain or stretched blit paints the pattern by its raster operation, and one
+/// whose operation needs a source draws nothing; the others have nothing to draw.
+bool blit(const Record& r) {
+    if (r.f.u32(88) == 0 && usesSource(r.f.u32(40))) return false;
+    return r.optionalBitmap(84, r.f.u32(80));
+}
+bool sourcedBlit(const Record& r) { return r.bitmap(84, r.f.u32(80), UINT64_MAX, true); }
 bool escape(const Record& r) { return r.counted(12, 16, 1); }
 bool textA(const Record& r) { return r.text(36, 1); }
 bool textW(const Record& r) { return r.text(36, 2); }
@@ -267,8 +286,9 @@ constexpr Rule kRules[] = {
     {Emr::ExtSelectClipRgn, 16, [](const Record& r) { return r.region(8, 16, true); }},
     {Emr::BitBlt, 100, blit},
     {Emr::StretchBlt, 108, blit},
-    {Emr::MaskBlt, 128, [](const Record& r) { return blit(r) && r.bitmap(112, r.f.u32(108)); }},
-    {Emr::PlgBlt, 140, [](const Record& r) { return r.bitmap(96, r.f.u32(92)) && r.bitmap(124, r.f.u32(120)); }},
+    {Emr::MaskBlt, 128, [](const Record& r) { return sourcedBlit(r) && r.optionalBitmap(112, r.f.u32(108)); }},
+    {Emr::PlgBlt, 140,
+     [](const Record& r) { return r.bitmap(96, r.f.u32(92), UINT64_MAX, true) && r.optionalBitmap(124, r.f.u32(120)); }},
     // Only the scan lines given are read.
     {Emr::SetDiBitsToDevice, 76, [](const Record& r) { return r.bitmap(48, r.f.u32(64), r.f.u32(72), true); }},
     {Emr::StretchDiBits, 80, [](const Record& r) { return r.bitmap(48, r.f.u32(64), UINT64_MAX, true); }},
@@ -306,9 +326,9 @@ constexpr Rule kRules[] = {
     {Emr::ColorCorrectPalette, 24, firstNamed},
     {Emr::SetIcmProfileA, 20, [](const Record& r) { return r.f.holds(20, uint64_t{r.f.u32(12)} + r.f.u32(16)); }},
     {Emr::SetIcmProfileW, 20, [](const Record& r) { return r.f.holds(20, uint64_t{r.f.u32(12)} + r.f.u32(16)); }},
-    {Emr::AlphaBlend, 108, blit},
+    {Emr::AlphaBlend, 108, sourcedBlit},
     {Emr::SetLayout, 12},
-    {Emr::TransparentBlt, 108, blit},
+    {Emr::TransparentBlt, 108, sourcedBlit},
     {Emr::GradientFill, 36, gradient},
     {Emr::SetLinkedUfis, 12, [](const Record& r) { return r.counted(8, 12, 8); }},
     {Emr::SetTextJustification, 16},
@@ -326,6 +346,26 @@ constexpr std::array<const Rule*, kLastType + 1> kRuleOf = [] {
     for (const Rule& rule : kRules) table[uint32_t(rule.type)] = &rule;
     return table;
 }();
+
+/// Where blit records keep the four fields of a bitmap that they may go without: the source of
+/// the plain and stretched blits, the mask of the others.
+struct OptionalBitmap {
+    Emr type;
+    uint32_t at;
+};
+constexpr OptionalBitmap kOptionalBitmaps[] = {
+    {Emr::BitBlt, 84}, {Emr::StretchBlt, 84}, {Emr::MaskBlt, 112}, {Emr::PlgBlt, 124}};
+
+/// Clears the description offset of each optional bitmap of a kept record whose description is
+/// empty. The system's player reads a bitmap header at any non-zero offset, whatever its size
+/// says, so a stray one would take it outside the record; with none it plays the record without
+/// that bitmap, as ours does.
+void forgetEmptyBitmaps(uint32_t type, std::vector<uint8_t>& bits, size_t recordAt) {
+    const Fields record(std::span<const uint8_t>(bits).subspan(recordAt));
+    for (const OptionalBitmap& optional : kOptionalBitmaps)
+        if (uint32_t(optional.type) == type && record.u32(optional.at + 4) == 0)
+            put32(bits, recordAt + optional.at, 0);
+}
 
 bool recordFits(uint32_t type, const Fields& fields, uint32_t handles) {
     const Rule* rule = type <= kLastType ? kRuleOf[type] : nullptr;
@@ -379,8 +419,10 @@ CheckedMetafile checkEnhancedMetafile(std::span<const uint8_t> bytes) {
         // Sizes are whole words; a record that is not leaves the ones after it where they belong
         // once it is left out.
         if (size % 4 == 0 && recordFits(type, record, handles)) {
+            const size_t copiedAt = out.bits.size();
             out.bits.insert(out.bits.end(), bytes.begin() + ptrdiff_t(offset),
                             bytes.begin() + ptrdiff_t(offset + size));
+            forgetEmptyBitmaps(type, out.bits, copiedAt);
             ++records;
             if (Emr(type) == Emr::Eof) {
                 ended = true;

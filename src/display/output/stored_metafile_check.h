@@ -14,7 +14,8 @@ namespace kes {
 /// What a player is given in place of a stored metafile's own bytes.
 struct CheckedMetafile {
     /// The header and every record that passed, in their order, ended by an end record; the
-    /// header's size fields count what is kept. Empty when the header itself failed.
+    /// header's size fields count what is kept, and a kept blit's empty bitmap description has
+    /// no offset. Empty when the header itself failed.
     std::vector<uint8_t> bits;
     /// Records left out.
     uint32_t leftOut = 0;

@@ -642,6 +642,61 @@ TEST(Paths, FlatteningLeavesLinesOnTheCurve) {
     }
 }
 
+TEST(Paths, FlatteningTakesThePointsTheSystemTakes) {
+    // Each curve is halved until its control points lie within a pixel of the chord; the ends
+    // of the pieces land on whole pixels, halves rounded up.
+    const POINT wave[] = {{30, 60}, {60, -20}, {90, 40}};
+    const POINT small[] = {{3, 5}, {6, -2}, {9, 4}};
+    const POINT swerve[] = {{100, 0}, {0, 100}, {100, 100}};
+    const POINT straight[] = {{10, 10}, {50, 10}, {50, 10}};
+    const struct {
+        const char* name;
+        std::function<void(HDC)> draw;
+        const char* points;
+    } cases[] = {
+        {"curve of a wave", [&](HDC dc) { MoveToEx(dc, 0, 0, nullptr), PolyBezierTo(dc, wave, 3); },
+         "0,0/6 6,10/2 11,17/2 17,21/2 23,23/2 34,23/2 45,20/2 56,17/2 68,17/2 73,19/2 79,24/2 84,30/2 "
+         "90,40/2"},
+        {"curve of a few pixels", [&](HDC dc) { MoveToEx(dc, 0, 0, nullptr), PolyBezierTo(dc, small, 3); },
+         "0,0/6 2,2/2 5,2/2 7,2/2 9,4/2"},
+        {"curve doubling back", [&](HDC dc) { MoveToEx(dc, 0, 0, nullptr), PolyBezierTo(dc, swerve, 3); },
+         "0,0/6 17,1/2 29,4/2 38,9/2 44,16/2 47,23/2 49,32/2 50,50/2 51,68/2 53,77/2 56,84/2 62,91/2 "
+         "71,96/2 84,99/2 100,100/2"},
+        {"straight curve", [&](HDC dc) { MoveToEx(dc, 10, 10, nullptr), PolyBezierTo(dc, straight, 3); },
+         "10,10/6 50,10/2"},
+        {"small ellipse", [](HDC dc) { Ellipse(dc, 0, 0, 7, 5); },
+         "6,2/6 5,1/2 3,0/2 1,1/2 0,2/2 1,3/2 3,4/2 5,3/2 6,2/3"},
+        {"rounded rectangle", [](HDC dc) { RoundRect(dc, 0, 0, 60, 40, 20, 20); },
+         "59,10/6 58,6/2 56,3/2 53,1/2 49,0/2 10,0/2 6,1/2 3,3/2 1,6/2 0,10/2 0,29/2 1,33/2 3,36/2 "
+         "6,38/2 10,39/2 49,39/2 53,38/2 56,36/2 58,33/2 59,29/3"},
+        {"quarter arc", [](HDC dc) { Arc(dc, 0, 0, 50, 50, 50, 25, 25, 0); },
+         "49,25/6 47,15/2 42,7/2 34,2/2 25,0/2 25,0/2"},
+        {"pie", [](HDC dc) { Pie(dc, 0, 0, 40, 30, 40, 0, 0, 0); },
+         "33,4/6 27,1/2 20,0/2 12,1/2 6,4/2 19,14/3"},
+        // The halving is done in device pixels, whatever the mapping: a sixteenth of the wave
+        // above takes the same pieces.
+        {"curve of a wave at a sixteenth",
+         [&](HDC dc) {
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExtEx(dc, 1600, 1600, nullptr);
+             SetViewportExtEx(dc, 100, 100, nullptr);
+             const POINT big[] = {{480, 960}, {960, -320}, {1440, 640}};
+             MoveToEx(dc, 0, 0, nullptr);
+             PolyBezierTo(dc, big, 3);
+         },
+         "0,0/6 96,160/2 176,272/2 272,336/2 368,368/2 544,368/2 720,320/2 896,272/2 1088,272/2 "
+         "1168,304/2 1264,384/2 1344,480/2 1440,640/2"},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(kWidth, kHeight);
+        BeginPath(canvas.dc());
+        c.draw(canvas.dc());
+        EndPath(canvas.dc());
+        ASSERT_TRUE(FlattenPath(canvas.dc())) << c.name;
+        EXPECT_EQ(pathText(canvas.dc()), c.points) << c.name;
+    }
+}
+
 TEST(Paths, FilledStrokedAndClippedPathsCoverWhatTheSystemDraws) {
     const POINT star[] = {{20, 2}, {28, 27}, {6, 11}, {34, 11}, {12, 27}};
     struct Case {

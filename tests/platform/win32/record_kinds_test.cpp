@@ -13,6 +13,7 @@
 
 #include "metafile_builders.h"
 #include "metafile_support.h"
+#include "record_probes.h"
 
 namespace figeng_test {
 namespace {
@@ -54,19 +55,11 @@ enum : uint32_t {
     kUnknownType = 500,
 };
 
-constexpr uint32_t packed(int x, int y) { return uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16); }
-
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kYellow = RGB(255, 200, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-struct Probe {
-    int x;
-    int y;
-    COLORREF colour;
-};
 
 struct Case {
     std::string name;
@@ -281,16 +274,7 @@ std::vector<Case> enhancedCases() {
 }
 
 TEST(HandMadeRecords, EnhancedRecordsDrawAsWindowsDrawsThem) {
-    for (const Case& c : enhancedCases()) {
-        const HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(c.bytes.size()), c.bytes.data());
-        ASSERT_NE(metafile, nullptr) << c.name;
-        Canvas canvas(60, 40);
-        playOver(canvas, metafile);
-        for (const Probe& p : c.probes)
-            EXPECT_EQ(canvas.at(p.x, p.y), p.colour) << c.name << " at " << p.x << "," << p.y << "\n"
-                                                     << canvas.art();
-        DeleteEnhMetaFile(metafile);
-    }
+    for (const Case& c : enhancedCases()) expectPlayedProbes(c.name, c.bytes, c.probes);
 }
 
 // Wine's player passes this record over, though Windows writes and plays it; only our device is

@@ -326,6 +326,7 @@ constexpr UINT GDI_ERROR = 0xFFFFFFFF;
 constexpr UINT CLR_INVALID = 0xFFFFFFFF;
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
+constexpr UINT ETO_GLYPH_INDEX = 0x0010;
 
 // Font weights, character sets, precisions, qualities and pitches.
 constexpr LONG FW_DONTCARE = 0;
