@@ -179,8 +179,8 @@ void TextLabel::measure(VRect& box) {
             box.setSize(0, 0);
             return;
         }
-        textHandle_ = out_->createText(wrap_ ? static_cast<uint32_t>(getMaxWidthValue()) : 0, text_.data(),
-                                       static_cast<uint32_t>(text_.length()), &box, &style_, 1);
+        textHandle_ = out_->createText(wrap_ ? static_cast<uint32_t>(getMaxWidthValue()) : 0, text_.view(),
+                                       &box, &style_, 1);
         return;
     }
     uint32_t flags = frameFlags_;

@@ -105,7 +105,7 @@ class TrivialText final : public KSText {
   public:
     explicit TrivialText(bool& destroyed) : probe_(destroyed) {}
 
-    TextHandle* createText(uint32_t, const char16_t*, uint32_t, VRect*, const CharStyle*, uint32_t) override {
+    TextHandle* createText(uint32_t, std::u16string_view, VRect*, const CharStyle*, uint32_t) override {
         return nullptr;
     }
     void drawText(TextHandle*, const VRect*, const CharStyle*) override {}
@@ -175,7 +175,7 @@ class TrivialChart final : public KSChart {
                     KSHorizAligntag, KSVertAligntag, const BasicStyle*) override {}
 
     void beginSeries(uint32_t) override {}
-    void seriesName(const char16_t*, uint32_t) override {}
+    void seriesName(std::u16string_view) override {}
     void seriesType(KSSeriesTypetag) override {}
     void seriesFlags(uint32_t) override {}
     void seriesMarker(uint32_t, uint32_t, const Pen*, const Brush*) override {}
@@ -219,8 +219,8 @@ class TrivialChart final : public KSChart {
 
     void beginDataPoint() override {}
     void pointTextId(uint32_t, const BasicStyle*) override {}
-    void pointText(const char16_t*, uint32_t, const BasicStyle*) override {}
-    void pointValue(double, const char16_t*, uint32_t, const BasicStyle*) override {}
+    void pointText(std::u16string_view, const BasicStyle*) override {}
+    void pointValue(double, std::u16string_view, const BasicStyle*) override {}
     void pointStyle(const Pen*, const Brush*) override {}
     void emptyPoint() override {}
     void endDataPoint() override {}

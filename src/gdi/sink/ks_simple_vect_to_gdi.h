@@ -117,7 +117,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     void addTextFrameHotspot(std::span<const POINT> points, const RECT* first, const RECT* last) override;
 
     // KSText.
-    kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
+    kes::TextHandle* createText(uint32_t wrapWidth, std::u16string_view text, kes::VRect* box,
                                 const kes::CharStyle* style, uint32_t extra) override;
     void drawText(kes::TextHandle* text, const kes::VRect* box, const kes::CharStyle* style) override;
     void releaseText(kes::TextHandle* text) override;

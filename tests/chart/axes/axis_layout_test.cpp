@@ -51,7 +51,7 @@ struct CrowdedLabels {
     CrowdedLabels() {
         chart.type = charttovect::ChartType{5};
         chart.width = 200;
-        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
+        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij");
     }
     void attach(charttovect::CategoryAxis& axis) {
         axis.addDrawable(&areas);
