@@ -54,8 +54,9 @@ class KSSimpleVect {
     virtual void drawPolyline(std::span<const POINT> points, const Pen* pen) = 0;
     /// Closed; the list may be empty.
     virtual void drawPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush) = 0;
-    /// nPolygons figures, their points consecutive, counts[i] points each, filled as one shape.
-    virtual void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    /// One figure for each count, their points consecutive, counts[i] points each, filled as one
+    /// shape.
+    virtual void drawPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  const Pen* pen, const Brush* brush) = 0;
 
     // Text frames, pixels and images.
@@ -73,7 +74,7 @@ class KSSimpleVect {
     // Clipping. Combine modes 1 and, 2 or, 3 exclusive or, 4 difference, 5 copy (any other counts
     // as 1); fill mode 2 winding, any other alternate. Clips accumulate until resetClip.
 
-    virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    virtual void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  uint32_t combineMode, uint32_t fillMode) = 0;
     virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) = 0;
     /// Back to the clip that the output had before the first clip call; nothing without one.

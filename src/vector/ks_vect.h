@@ -122,7 +122,7 @@ class KSVect {
     virtual void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) = 0;
     /// Several polygons, their points consecutive, counts[i] points each, filled together.
-    virtual void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
+    virtual void polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const Pen* pen,
                              const Brush* brush, const TransformedObject* xf) = 0;
 
     // Text frames, pixels and images.
@@ -142,7 +142,7 @@ class KSVect {
     // Clipping and paths. combineMode 1 to 5 (other values count as 1) and fillMode (2 winding,
     // otherwise alternate) go to the sink unchanged.
 
-    virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    virtual void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) = 0;
     virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                              const TransformedObject* xf) = 0;

@@ -55,13 +55,14 @@ class TrivialSimpleVect final : public KSSimpleVect {
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawPolyline(std::span<const POINT>, const Pen*) override {}
     void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
-    void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyPolygon(std::span<const POINT>, std::span<const int32_t>, const Pen*,
+                         const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
     void setPixel(int32_t, int32_t, uint32_t) override {}
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
-    void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolyPolygon(std::span<const POINT>, std::span<const int32_t>, uint32_t, uint32_t) override {}
     void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     Symbol* defineSymbol(const Symbol&) override { return nullptr; }

@@ -64,8 +64,8 @@ TEST_F(InputGuards, NegativeCountsAreEmptyListsAndLeaveThePosition) {
     adapter.polylineTo(kes::pointSpan(kFour, -5), false, &pen, nullptr);
     adapter.clipPolygon(kes::pointSpan(kFour, -2), 1, 1, nullptr);
     const int32_t counts[] = {3, -2};
-    adapter.polyPolygon(kFour, counts, 2, &pen, &brush, nullptr);
-    adapter.polyPolygon(kFour, counts, -1, &pen, &brush, &shift);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
+    adapter.polyPolygon(kFour, kes::countedSpan(counts, -1), &pen, &brush, &shift);
     EXPECT_EQ(lines(),
               "drawPolyline [] P\n"
               "drawPolygon [] P B\n"
@@ -82,12 +82,21 @@ TEST_F(InputGuards, NegativeCountsAreEmptyListsAndLeaveThePosition) {
 TEST_F(InputGuards, PolygonCountsThatOverflowTogetherDrawNothing) {
     const int32_t max = std::numeric_limits<int32_t>::max();
     const int32_t counts[] = {max, max, 2};
-    adapter.polyPolygon(kFour, counts, 3, &pen, &brush, &shift);
-    adapter.clipPolyPolygon(kFour, counts, 3, 1, 1, &shift);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, &shift);
+    adapter.clipPolyPolygon(kFour, counts, 1, 1, &shift);
     adapter.beginPath();
-    adapter.polyPolygon(kFour, counts, 3, &pen, &brush, nullptr);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
     adapter.endPath();
     adapter.drawPath(0, 0, &pen, &brush, nullptr);
+    EXPECT_EQ(lines(),
+              "drawPolyPolygon [] counts{} P B\n"
+              "clipPolyPolygon 1 1 [] counts{}\n");
+}
+
+TEST_F(InputGuards, PolygonCountsThatTakeMorePointsThanGivenDrawNothing) {
+    const int32_t counts[] = {3, 3};
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
+    adapter.clipPolyPolygon(kFour, counts, 1, 1, &shift);
     EXPECT_EQ(lines(),
               "drawPolyPolygon [] counts{} P B\n"
               "clipPolyPolygon 1 1 [] counts{}\n");
