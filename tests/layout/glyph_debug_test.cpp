@@ -85,7 +85,7 @@ TEST(GlyphDebug, OutlinesWalkTheTreeWithAColourPerLevel) {
     outer.setSize(100, 20);
     const uint32_t colours[] = {0x1, 0x2, 0x3};
     HotspotRecorder out;
-    drawDebugOutlines(outer, 0, 0, 0x10001, colours, 3, &out);
+    drawDebugOutlines(outer, 0, 0, 0x10001, colours, &out);
     // The outer content box, its three children, the inner content box and its child.
     ASSERT_EQ(out.borders.size(), 6u);
     EXPECT_EQ(out.borders[0].colour, 0x1u);
