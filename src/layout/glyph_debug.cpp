@@ -63,7 +63,7 @@ void drawDebugRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colo
 
 void addDebugTooltip(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text, KSVect* out) {
     const WString wide(text);
-    out->tooltipHotspotRect(x1, y1, x2, y2, wide.data(), static_cast<uint32_t>(wide.length()), nullptr);
+    out->tooltipHotspotRect(x1, y1, x2, y2, wide.view(), nullptr);
 }
 
 void anchorToTopLeft(const Glyph& glyph, uint32_t anchor, int32_t& x1, int32_t& y1, int32_t& x2,

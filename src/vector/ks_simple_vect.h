@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "win32/win32.h"
 
@@ -91,8 +92,8 @@ class KSSimpleVect {
     // Hotspots of the current section. Each copies what it is given; a polygon of fewer than 3
     // points raises ERROR_INVALID_STATE.
 
-    /// The text is UTF-16, length in 16-bit units.
-    virtual void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) = 0;
+    /// The text is UTF-16.
+    virtual void addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) = 0;
     /// A null pen adds nothing.
     virtual void addBorderHotspot(std::span<const POINT> points, const Pen* pen) = 0;
     /// The marker at (x, y) that the hotspot highlights.

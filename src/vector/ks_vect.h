@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "win32/win32.h"
 
@@ -184,12 +185,12 @@ class KSVect {
     virtual void drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
                           const TransformedObject* xf) = 0;
 
-    // Hotspots and text labels. Tooltip texts are UTF-16, length in 16-bit units.
+    // Hotspots and text labels. Tooltip texts are UTF-16.
 
-    virtual void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    virtual void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                                 const TransformedObject* xf) = 0;
-    virtual void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                                    uint32_t length, const TransformedObject* xf) = 0;
+    virtual void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                                    const TransformedObject* xf) = 0;
     virtual void borderHotspot(std::span<const POINT> points, const Pen* pen,
                                const TransformedObject* xf) = 0;
     virtual void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,

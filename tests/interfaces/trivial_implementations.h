@@ -67,7 +67,7 @@ class TrivialSimpleVect final : public KSSimpleVect {
     void resetClip() override {}
     Symbol* defineSymbol(const Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addTooltipHotspot(std::span<const POINT>, std::u16string_view) override {}
     void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
     void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
     void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}

@@ -71,7 +71,7 @@ class Allocations : public AdapterTest {
         adapter.floodFill(1, 2, 3, xf);
         adapter.setPixel(1, 2, 3, xf);
         adapter.marker(1, 2, 3, 4, xf);
-        adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", 1, xf);
+        adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", xf);
         adapter.borderHotspot(kes::pointSpan(points, 7), &pen, xf);
         adapter.markerHotspotRect(0, 0, 5, 5, 1, 1, 2, 3, xf);
         adapter.drawPath(0, 0, &pen, &brush, xf);

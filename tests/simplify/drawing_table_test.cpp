@@ -234,13 +234,13 @@ TEST_F(DrawingTable, StraightShapesReachTheSinkAsTheyAreMappedOrCollected) {
          {}},
         {"resetClip", [](KSVect& v, auto, auto, auto) { v.resetClip(); }, "resetClip\n", "resetClip\n", {}},
         {"tooltipHotspotRect",
-         [](KSVect& v, auto, auto, auto xf) { v.tooltipHotspotRect(0, 0, 10, 20, u"tip", 3, xf); },
+         [](KSVect& v, auto, auto, auto xf) { v.tooltipHotspotRect(0, 0, 10, 20, u"tip", xf); },
          "addTooltipHotspot [(0,0) (10,0) (10,20) (0,20)] \"tip\"\n",
          "addTooltipHotspot [(100,10) (110,10) (110,30) (100,30)] \"tip\"\n",
          {}},
         {"tooltipHotspot",
          [](KSVect& v, auto, auto, auto xf) {
-             v.tooltipHotspot(kes::pointSpan(kTriangle, 3), u"tip", 2, xf);
+             v.tooltipHotspot(kes::pointSpan(kTriangle, 3), std::u16string_view(u"tip", 2), xf);
          },
          "addTooltipHotspot [(0,0) (5,5) (10,0)] \"ti\"\n",
          "addTooltipHotspot [(100,10) (105,15) (110,10)] \"ti\"\n",

@@ -115,7 +115,7 @@ TEST_F(InputGuards, WithoutASinkNothingIsDrawnAndNothingBreaks) {
     adapter.setSink(nullptr);
     adapter.line(0, 0, 1, 1, &pen, &shift);
     adapter.circle(0, 0, 10, &pen, &brush, nullptr);
-    adapter.tooltipHotspotRect(0, 0, 1, 1, u"x", 1, nullptr);
+    adapter.tooltipHotspotRect(0, 0, 1, 1, u"x", nullptr);
     adapter.beginSymbol(0, 0, 1, 1, &pen, &brush);
     adapter.endSymbol(nullptr, nullptr);
     adapter.beginClipPath(1, 1, false, nullptr);
@@ -180,7 +180,7 @@ TEST_F(InputGuards, DegenerateAndHugeArcsEndPromptly) {
 }
 
 TEST_F(InputGuards, HotspotsOverTooFewPointsAreRefusedByTheSink) {
-    EXPECT_THROW(adapter.tooltipHotspot(kes::pointSpan(kFour, 2), u"x", 1, nullptr), kes::Exception);
+    EXPECT_THROW(adapter.tooltipHotspot(kes::pointSpan(kFour, 2), u"x", nullptr), kes::Exception);
     EXPECT_THROW(adapter.borderHotspot(kes::pointSpan(kFour, -3), &pen, &shift), kes::Exception);
     adapter.markerHotspot(kes::pointSpan(kFour, 3), 1, 2, 3, 4, nullptr);
     EXPECT_EQ(sink.operations(), std::vector<std::string>{"addMarkerHotspot"});

@@ -109,7 +109,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     void resetClip() override;
     kes::Symbol* defineSymbol(const kes::Symbol& symbol) override;
     void drawMarker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour) override;
-    void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) override;
+    void addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) override;
     void addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) override;
     void addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                           uint32_t colour) override;

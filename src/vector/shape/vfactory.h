@@ -99,9 +99,8 @@ class VFactory : public KSVect {
     void setPathPen(const Pen*) override {}
     void endPath() override {}
     void drawPath(int32_t, int32_t, const Pen*, const Brush*, const TransformedObject*) override {}
-    void tooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t,
-                        const TransformedObject*) override {}
-    void tooltipHotspotRect(int32_t, int32_t, int32_t, int32_t, const char16_t*, uint32_t,
+    void tooltipHotspot(std::span<const POINT>, std::u16string_view, const TransformedObject*) override {}
+    void tooltipHotspotRect(int32_t, int32_t, int32_t, int32_t, std::u16string_view,
                             const TransformedObject*) override {}
     void borderHotspot(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
     void borderHotspotRect(int32_t, int32_t, int32_t, int32_t, const Pen*,

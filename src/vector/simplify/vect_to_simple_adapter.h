@@ -167,10 +167,10 @@ class VectToSimpleAdapter final : public kes::KSVect {
     void drawPath(int32_t dx, int32_t dy, const kes::Pen* pen, const kes::Brush* brush,
                   const kes::TransformedObject* xf) override;
 
-    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                         const kes::TransformedObject* xf) override;
-    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                            uint32_t length, const kes::TransformedObject* xf) override;
+    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                            const kes::TransformedObject* xf) override;
     void borderHotspot(std::span<const POINT> points, const kes::Pen* pen,
                        const kes::TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const kes::Pen* pen,

@@ -203,7 +203,7 @@ TEST_F(SinkTest, ADrawingNestPutsTheLayerDeviceIntoTheDisplayBlockUntilItCloses)
 
 TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     const kes::Pen pen(0, 0);
-    sink->addTooltipHotspot(kTriangle, u"tip", 3);
+    sink->addTooltipHotspot(kTriangle, u"tip");
     sink->addBorderHotspot(kTriangle, nullptr);
     sink->addBorderHotspot(kTriangle, &pen);
     sink->addMarkerHotspot(kTriangle, 5, 6, 5, 0xFF);

@@ -175,12 +175,11 @@ void SimpleVectRecorder::drawMarker(int32_t x, int32_t y, uint32_t markerKind, u
     record("drawMarker").values({x, y, markerKind}).describe([&] { return hex(colour); });
 }
 
-void SimpleVectRecorder::addTooltipHotspot(std::span<const POINT> points, const char16_t* text,
-                                           uint32_t length) {
+void SimpleVectRecorder::addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) {
     requireHotspotPoints(points);
     record("addTooltipHotspot").points(points).describe([&] {
         std::string narrow;
-        for (uint32_t i = 0; text != nullptr && i < length; ++i) narrow += static_cast<char>(text[i]);
+        for (const char16_t unit : text) narrow += static_cast<char>(unit);
         return "\"" + narrow + "\"";
     });
 }

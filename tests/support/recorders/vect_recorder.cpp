@@ -276,16 +276,14 @@ void VectRecorder::drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush*
     log.add("drawPath", dx, dy, pen, brush, xf);
 }
 
-void VectRecorder::tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+void VectRecorder::tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                                   const TransformedObject* xf) {
-    log.add("tooltipHotspot", CallLog::points(points),
-            CallLog::text(text != nullptr ? std::u16string_view(text, length) : std::u16string_view()), xf);
+    log.add("tooltipHotspot", CallLog::points(points), CallLog::text(text), xf);
 }
 
-void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                                      uint32_t length, const TransformedObject* xf) {
-    log.add("tooltipHotspotRect", x1, y1, x2, y2,
-            CallLog::text(text != nullptr ? std::u16string_view(text, length) : std::u16string_view()), xf);
+void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                      std::u16string_view text, const TransformedObject* xf) {
+    log.add("tooltipHotspotRect", x1, y1, x2, y2, CallLog::text(text), xf);
 }
 
 void VectRecorder::borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {

@@ -134,10 +134,10 @@ class VectRecorder : public KSVect {
     void endPath() override;
     void drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
                   const TransformedObject* xf) override;
-    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                         const TransformedObject* xf) override;
-    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                            uint32_t length, const TransformedObject* xf) override;
+    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                            const TransformedObject* xf) override;
     void borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                            const TransformedObject* xf) override;
