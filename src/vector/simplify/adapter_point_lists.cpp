@@ -15,13 +15,6 @@ using kes::Pen;
 using kes::TransformedObject;
 using kes::TransformStack;
 
-namespace {
-
-// A list given without points, or with a negative count, is empty.
-int32_t listSize(const POINT* points, int32_t n) { return points == nullptr || n < 0 ? 0 : n; }
-
-}  // namespace
-
 VectToSimpleAdapter::PolygonList VectToSimpleAdapter::checkedPolygons(std::span<const POINT> points,
                                                                       std::span<const int32_t> counts) {
     int64_t total = 0;
@@ -126,10 +119,10 @@ void VectToSimpleAdapter::polygonTo(std::span<const POINT> points, bool rel, con
 
 // Bezier chains.
 
-bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT* points, int32_t n,
+bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, std::span<const POINT> points,
                                       const Pen* pen, const Brush* brush, bool asPolygon,
                                       const TransformedObject* xf) {
-    n = listSize(points, n);
+    const int32_t n = countOf(points);
     // The position counts as the first point of the `To` forms.
     const int64_t total = int64_t{n} + (start != nullptr ? 1 : 0);
     if (total < order + 1) {
@@ -159,38 +152,38 @@ bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT
 
 void VectToSimpleAdapter::polyBezier(std::span<const POINT> points, const Pen* pen,
                                      const TransformedObject* xf) {
-    bezierChain(3, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
+    bezierChain(3, nullptr, points, pen, nullptr, false, xf);
 }
 
 void VectToSimpleAdapter::polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                             const TransformedObject* xf) {
-    bezierChain(3, nullptr, points.data(), countOf(points), pen, brush, true, xf);
+    bezierChain(3, nullptr, points, pen, brush, true, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezier(std::span<const POINT> points, const Pen* pen,
                                          const TransformedObject* xf) {
-    bezierChain(2, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
+    bezierChain(2, nullptr, points, pen, nullptr, false, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen,
                                                 const Brush* brush, const TransformedObject* xf) {
-    bezierChain(2, nullptr, points.data(), countOf(points), pen, brush, true, xf);
+    bezierChain(2, nullptr, points, pen, brush, true, xf);
 }
 
-void VectToSimpleAdapter::chainFromPosition(int order, const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::chainFromPosition(int order, std::span<const POINT> points, const Pen* pen,
                                             const TransformedObject* xf) {
     const POINT start = position_.position();
-    if (bezierChain(order, &start, points, n, pen, nullptr, false, xf)) position_.setPosition(points[n - 1]);
+    if (bezierChain(order, &start, points, pen, nullptr, false, xf)) position_.setPosition(points.back());
 }
 
 void VectToSimpleAdapter::polyBezierTo(std::span<const POINT> points, const Pen* pen,
                                        const TransformedObject* xf) {
-    chainFromPosition(3, points.data(), countOf(points), pen, xf);
+    chainFromPosition(3, points, pen, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                                            const TransformedObject* xf) {
-    chainFromPosition(2, points.data(), countOf(points), pen, xf);
+    chainFromPosition(2, points, pen, xf);
 }
 
 POINT VectToSimpleAdapter::givenPoint(int32_t x, int32_t y, bool rel) const {
@@ -202,13 +195,13 @@ void VectToSimpleAdapter::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y
                                    bool rel, const Pen* pen, const TransformedObject* xf) {
     const std::array<POINT, 3> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel),
                                       givenPoint(x3, y3, rel)};
-    chainFromPosition(3, points.data(), 3, pen, xf);
+    chainFromPosition(3, points, pen, xf);
 }
 
 void VectToSimpleAdapter::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel,
                                        const Pen* pen, const TransformedObject* xf) {
     const std::array<POINT, 2> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel)};
-    chainFromPosition(2, points.data(), 2, pen, xf);
+    chainFromPosition(2, points, pen, xf);
 }
 
 }  // namespace vecttosimple

@@ -225,12 +225,12 @@ class VectToSimpleAdapter final : public kes::KSVect {
     /// Flattens a Bezier chain into scratch and draws it as a polyline, or with a brush as a
     /// polygon. `order` is 3 for cubic, 2 for quadratic curves; `start` is the current position
     /// for the `To` forms, null otherwise. False, after the warning, when there are too few points.
-    bool bezierChain(int order, const POINT* start, const POINT* points, int32_t n, const kes::Pen* pen,
+    bool bezierChain(int order, const POINT* start, std::span<const POINT> points, const kes::Pen* pen,
                      const kes::Brush* brush, bool asPolygon, const kes::TransformedObject* xf);
     /// (x, y), made absolute when rel is set.
     POINT givenPoint(int32_t x, int32_t y, bool rel) const;
     /// A chain starting at the position, which moves to the last point once the chain is drawn.
-    void chainFromPosition(int order, const POINT* points, int32_t n, const kes::Pen* pen,
+    void chainFromPosition(int order, std::span<const POINT> points, const kes::Pen* pen,
                            const kes::TransformedObject* xf);
 
     /// Polygons with every count at least 0 and their total within 32 bits.
