@@ -135,7 +135,8 @@ class KSVect {
     virtual void floodFill(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) = 0;
     virtual void setPixel(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) = 0;
     /// A device-independent bitmap in the rectangle: the 52-byte image header, the bits and their
-    /// size in bytes, and paletteCount palette entries of four bytes (or null).
+    /// size in bytes, and paletteCount palette entries of four bytes (or null). Pointers and counts,
+    /// not spans: the counts travel on as the record gave them, also beside a missing block.
     virtual void drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader,
                          const void* bits, uint32_t size, const void* palette, uint32_t paletteCount,
                          const TransformedObject* xf) = 0;
