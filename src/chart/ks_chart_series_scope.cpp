@@ -39,8 +39,8 @@ void KSChartToKSVect::beginSeries(uint32_t seriesNumber) {
     row_ = 0;
 }
 
-void KSChartToKSVect::seriesName(const char16_t* text, uint32_t length) {
-    openSeries().name.assign(text, 0, lengthOf(length));
+void KSChartToKSVect::seriesName(std::u16string_view text) {
+    openSeries().name.assign(text.data(), 0, lengthOf(text.size()));
 }
 
 void KSChartToKSVect::seriesType(kes::KSSeriesTypetag type) { openSeries().type.set(type); }
@@ -250,15 +250,14 @@ void KSChartToKSVect::pointTextId(uint32_t textId, const kes::BasicStyle* style)
     if (style != nullptr) point.setTextStyle(*style);
 }
 
-void KSChartToKSVect::pointText(const char16_t* text, uint32_t length, const kes::BasicStyle* style) {
+void KSChartToKSVect::pointText(std::u16string_view text, const kes::BasicStyle* style) {
     openChart();
     DataPoint& point = currentPoint();
-    point.setText(text, length);
+    point.setText(text);
     if (style != nullptr) point.setTextStyle(*style);
 }
 
-void KSChartToKSVect::pointValue(double value, const char16_t* text, uint32_t length,
-                                 const kes::BasicStyle* style) {
+void KSChartToKSVect::pointValue(double value, std::u16string_view text, const kes::BasicStyle* style) {
     openChart();
     DataPoint& point = currentPoint();
     if (inBubbleSizes_) {
@@ -266,7 +265,7 @@ void KSChartToKSVect::pointValue(double value, const char16_t* text, uint32_t le
         return;
     }
     if (!inLabels_) point.setValue(value);
-    if (length != 0) point.setText(text, length);
+    if (!text.empty()) point.setText(text);
     if (style != nullptr) point.setTextStyle(*style);
 }
 

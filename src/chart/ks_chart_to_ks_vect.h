@@ -109,7 +109,7 @@ class KSChartToKSVect final : public kes::Component, public kes::KSChart {
                     const kes::BasicStyle* style) override;
 
     void beginSeries(uint32_t seriesNumber) override;
-    void seriesName(const char16_t* text, uint32_t length) override;
+    void seriesName(std::u16string_view text) override;
     void seriesType(kes::KSSeriesTypetag type) override;
     void seriesFlags(uint32_t flags) override;
     void seriesMarker(uint32_t kind, uint32_t size, const kes::Pen* pen, const kes::Brush* fill) override;
@@ -155,9 +155,8 @@ class KSChartToKSVect final : public kes::Component, public kes::KSChart {
 
     void beginDataPoint() override;
     void pointTextId(uint32_t textId, const kes::BasicStyle* style) override;
-    void pointText(const char16_t* text, uint32_t length, const kes::BasicStyle* style) override;
-    void pointValue(double value, const char16_t* text, uint32_t length,
-                    const kes::BasicStyle* style) override;
+    void pointText(std::u16string_view text, const kes::BasicStyle* style) override;
+    void pointValue(double value, std::u16string_view text, const kes::BasicStyle* style) override;
     void pointStyle(const kes::Pen* pen, const kes::Brush* fill) override;
     void emptyPoint() override;
     void endDataPoint() override;

@@ -3,6 +3,7 @@
 // refused, and text lengths are clamped to what the strings take.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/error/exception.h"
@@ -17,6 +18,6 @@ inline void need(bool condition) {
 }
 
 /// A text length as the strings take it.
-inline int lengthOf(uint32_t length) { return int(std::min<uint32_t>(length, uint32_t(INT32_MAX))); }
+inline int lengthOf(size_t length) { return int(std::min<size_t>(length, size_t{INT32_MAX})); }
 
 }  // namespace charttovect::scopechecks

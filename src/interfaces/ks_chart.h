@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kes {
 
@@ -241,7 +242,7 @@ class KSChart {
 
     /// Refused with ERROR_INVALID_STATE while a series is open.
     virtual void beginSeries(uint32_t seriesNumber) = 0;
-    virtual void seriesName(const char16_t* text, uint32_t length) = 0;
+    virtual void seriesName(std::u16string_view text) = 0;
     virtual void seriesType(KSSeriesTypetag type) = 0;
     /// 0x2 stacked, 0x4 stacked to 100 percent.
     virtual void seriesFlags(uint32_t flags) = 0;
@@ -318,10 +319,10 @@ class KSChart {
     virtual void beginDataPoint() = 0;
     /// The current point's text is that of change item textId. Not in the bubble-size scope.
     virtual void pointTextId(uint32_t textId, const BasicStyle* style) = 0;
-    virtual void pointText(const char16_t* text, uint32_t length, const BasicStyle* style) = 0;
+    virtual void pointText(std::u16string_view text, const BasicStyle* style) = 0;
     /// In the bubble-size scope the value is the point's bubble size and nothing else is kept;
-    /// otherwise the value (not in the labels scope), the text when length is not 0, the style.
-    virtual void pointValue(double value, const char16_t* text, uint32_t length, const BasicStyle* style) = 0;
+    /// otherwise the value (not in the labels scope), the text when it is not empty, the style.
+    virtual void pointValue(double value, std::u16string_view text, const BasicStyle* style) = 0;
     /// Not in the bubble-size scope.
     virtual void pointStyle(const Pen* pen, const Brush* fill) = 0;
     virtual void emptyPoint() = 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kes {
 
@@ -84,9 +85,9 @@ class KSText {
   public:
     virtual ~KSText() = default;
 
-    /// Measures length UTF-16 units of text, wrapped at wrapWidth (0: only at line feeds), and
+    /// Measures the UTF-16 units of text, wrapped at wrapWidth (0: only at line feeds), and
     /// writes the width and height into box.
-    virtual TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, VRect* box,
+    virtual TextHandle* createText(uint32_t wrapWidth, std::u16string_view text, VRect* box,
                                    const CharStyle* style, uint32_t extra) = 0;
     virtual void drawText(TextHandle* text, const VRect* box, const CharStyle* style) = 0;
     virtual void releaseText(TextHandle* text) = 0;

@@ -63,7 +63,7 @@ void drawDebugRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colo
 
 void addDebugTooltip(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text, KSVect* out) {
     const WString wide(text);
-    out->tooltipHotspotRect(x1, y1, x2, y2, wide.data(), static_cast<uint32_t>(wide.length()), nullptr);
+    out->tooltipHotspotRect(x1, y1, x2, y2, wide.view(), nullptr);
 }
 
 void anchorToTopLeft(const Glyph& glyph, uint32_t anchor, int32_t& x1, int32_t& y1, int32_t& x2,
@@ -115,16 +115,15 @@ void addDebugHotspot(const GlyphPos& entry, int32_t x, int32_t y, const char* na
 
 // The tree is walked with a list of pending glyphs, each with the corner of its box.
 void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_t anchor,
-                       const uint32_t* colours, int32_t count, KSVect* out) {
-    if (count <= 0) return;
+                       std::span<const uint32_t> colours, KSVect* out) {
+    if (colours.empty()) return;
     const Box top = boxOf(glyph, x, y, anchor);
     struct Pending {
         const CompoundGlyph* glyph;
         POINT corner;
-        const uint32_t* colours;
-        int32_t count;
+        std::span<const uint32_t> colours;
     };
-    std::vector<Pending> pending{{&glyph, {top.x1, top.y1}, colours, count}};
+    std::vector<Pending> pending{{&glyph, {top.x1, top.y1}, colours}};
     while (!pending.empty()) {
         const Pending level = pending.back();
         pending.pop_back();
@@ -134,9 +133,8 @@ void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_
                       addSaturated(at.x, parent.getContentRight()),
                       addSaturated(at.y, parent.getContentBottom()), level.colours[0],
                       static_cast<uint32_t>(PenStyle::Dot), out);
-        const bool more = level.count > 1;
-        const uint32_t* childColours = more ? level.colours + 1 : level.colours;
-        const int32_t childCount = more ? level.count - 1 : level.count;
+        const std::span<const uint32_t> childColours =
+            level.colours.size() > 1 ? level.colours.subspan(1) : level.colours;
         for (int32_t i = 0; i < parent.getChildCount(); ++i) {
             const Glyph& child = *parent.getChild(i);
             const POINT p = childPoint(parent, at.x, at.y, *parent.getChildPosition(i));
@@ -145,7 +143,7 @@ void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_
                              out);
             if (const auto* compound = dynamic_cast<const CompoundGlyph*>(&child)) {
                 const Box box = boxOf(child, p.x, p.y, anchor);
-                pending.push_back({compound, {box.x1, box.y1}, childColours, childCount});
+                pending.push_back({compound, {box.x1, box.y1}, childColours});
             }
         }
     }

@@ -3,6 +3,7 @@
 // output and leave the glyphs as they were.
 
 #include <cstdint>
+#include <span>
 
 namespace kes {
 
@@ -31,7 +32,7 @@ void addDebugHotspot(const GlyphPos& entry, int32_t x, int32_t y, const char* na
 /// The content box of the glyph whose anchor point is (x, y), dotted, then every child's box,
 /// down the tree; each level takes the next colour while more than one remains.
 void drawDebugOutlines(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_t anchor,
-                       const uint32_t* colours, int32_t count, KSVect* out);
+                       std::span<const uint32_t> colours, KSVect* out);
 /// A tooltip for every child, down the tree, of the glyph whose anchor point is (x, y).
 void addDebugHotspots(const CompoundGlyph& glyph, int32_t x, int32_t y, uint32_t anchor, KSVect* out);
 

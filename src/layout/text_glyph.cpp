@@ -19,9 +19,9 @@ TextGlyph::TextGlyph(KSText* out, int32_t xDirection, int32_t yDirection, float 
       xDirection_(xDirection),
       yDirection_(yDirection) {}
 
-TextGlyph::TextGlyph(const char16_t* text, uint32_t length, KSText* out, int32_t xDirection,
-                     int32_t yDirection, float lineScale, int32_t unitsX, int32_t unitsY)
-    : label_(text, length, out, xDirection, yDirection, lineScale, unitsX, unitsY),
+TextGlyph::TextGlyph(std::u16string_view text, KSText* out, int32_t xDirection, int32_t yDirection,
+                     float lineScale, int32_t unitsX, int32_t unitsY)
+    : label_(text, out, xDirection, yDirection, lineScale, unitsX, unitsY),
       xDirection_(xDirection),
       yDirection_(yDirection) {}
 

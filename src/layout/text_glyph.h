@@ -2,6 +2,7 @@
 // A leaf glyph that shows one text label and reports the label's laid-out size.
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/values/settable_value.h"
 #include "layout/glyph.h"
@@ -16,8 +17,8 @@ class TextGlyph : public Glyph {
   public:
     TextGlyph(KSText* out, int32_t xDirection, int32_t yDirection, float lineScale, int32_t unitsX,
               int32_t unitsY);
-    TextGlyph(const char16_t* text, uint32_t length, KSText* out, int32_t xDirection, int32_t yDirection,
-              float lineScale, int32_t unitsX, int32_t unitsY);
+    TextGlyph(std::u16string_view text, KSText* out, int32_t xDirection, int32_t yDirection, float lineScale,
+              int32_t unitsX, int32_t unitsY);
     TextGlyph(uint32_t textId, KSText* out, int32_t xDirection, int32_t yDirection, float lineScale,
               int32_t unitsX, int32_t unitsY);
 

@@ -20,6 +20,11 @@ constexpr float kUpright = 4.712389f;
 // How far a box's aspect v is from the wanted aspect t, 1 when it is the same.
 float mismatch(float v, float t) noexcept { return v > t ? v / t : t / v; }
 
+/// A text's length as the strings take it.
+int unitCount(std::u16string_view text) noexcept {
+    return static_cast<int>(std::min<size_t>(text.size(), INT32_MAX));
+}
+
 }  // namespace
 
 TextLabel::TextLabel(KSText* out, int32_t xDirection, int32_t yDirection, float lineScale, int32_t unitsX,
@@ -31,10 +36,10 @@ TextLabel::TextLabel(KSText* out, int32_t xDirection, int32_t yDirection, float 
       xDirection_(xDirection),
       yDirection_(yDirection) {}
 
-TextLabel::TextLabel(const char16_t* text, uint32_t length, KSText* out, int32_t xDirection,
-                     int32_t yDirection, float lineScale, int32_t unitsX, int32_t unitsY)
+TextLabel::TextLabel(std::u16string_view text, KSText* out, int32_t xDirection, int32_t yDirection,
+                     float lineScale, int32_t unitsX, int32_t unitsY)
     : TextLabel(out, xDirection, yDirection, lineScale, unitsX, unitsY) {
-    if (length > 0) text_.assign(text, 0, static_cast<int>(length));
+    if (!text.empty()) text_.assign(text.data(), 0, unitCount(text));
 }
 
 TextLabel::TextLabel(uint32_t textId, KSText* out, int32_t xDirection, int32_t yDirection, float lineScale,
@@ -64,10 +69,10 @@ void TextLabel::init(int32_t xDirection, int32_t yDirection, float lineScale, in
     visible_ = true;
 }
 
-void TextLabel::setText(const char16_t* text, uint32_t length) {
+void TextLabel::setText(std::u16string_view text) {
     releaseHandle();
-    if (length > 0 && text != nullptr) {
-        text_.assign(text, 0, static_cast<int>(length));
+    if (!text.empty()) {
+        text_.assign(text.data(), 0, unitCount(text));
     } else {
         text_.setLength(0);
     }
@@ -179,8 +184,8 @@ void TextLabel::measure(VRect& box) {
             box.setSize(0, 0);
             return;
         }
-        textHandle_ = out_->createText(wrap_ ? static_cast<uint32_t>(getMaxWidthValue()) : 0, text_.data(),
-                                       static_cast<uint32_t>(text_.length()), &box, &style_, 1);
+        textHandle_ = out_->createText(wrap_ ? static_cast<uint32_t>(getMaxWidthValue()) : 0, text_.view(),
+                                       &box, &style_, 1);
         return;
     }
     uint32_t flags = frameFlags_;

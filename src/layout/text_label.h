@@ -3,6 +3,7 @@
 // store named by its id.
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/io/item_id.h"
 #include "foundation/text/wstring.h"
@@ -30,8 +31,8 @@ class TextLabel {
     /// An empty string label. Units of 0 mean the section's.
     TextLabel(KSText* out, int32_t xDirection, int32_t yDirection, float lineScale, int32_t unitsX,
               int32_t unitsY);
-    TextLabel(const char16_t* text, uint32_t length, KSText* out, int32_t xDirection, int32_t yDirection,
-              float lineScale, int32_t unitsX, int32_t unitsY);
+    TextLabel(std::u16string_view text, KSText* out, int32_t xDirection, int32_t yDirection, float lineScale,
+              int32_t unitsX, int32_t unitsY);
     TextLabel(uint32_t textId, KSText* out, int32_t xDirection, int32_t yDirection, float lineScale,
               int32_t unitsX, int32_t unitsY);
     TextLabel(const TextLabel&) = delete;
@@ -41,7 +42,7 @@ class TextLabel {
     /// The constructor's settings again, after releasing any handle: no text id, no flags, angle
     /// 0, count 1, code none, dirty and visible.
     void init(int32_t xDirection, int32_t yDirection, float lineScale, int32_t unitsX, int32_t unitsY);
-    void setText(const char16_t* text, uint32_t length);
+    void setText(std::u16string_view text);
     void setTextId(uint32_t id);
     void setMaxWidth(int32_t width);
     void setMaxHeight(int32_t height);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "scene3d/object3d.h"
 
@@ -21,8 +22,8 @@ class BspNode {
     /// ERROR_CONNECTION for a face that classifies as none of the sides.
     void build();
     int32_t count() const;
-    /// Negative subtree, splitter, positive subtree; at most n entries. Returns how many.
-    int32_t toArray(Figure3D** out, int32_t n) const;
+    /// Negative subtree, splitter, positive subtree; as many entries as out holds. Returns how many.
+    int32_t toArray(std::span<Figure3D*> out) const;
 
     FigureList figures;
     Figure3D* splitter = nullptr;

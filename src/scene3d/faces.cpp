@@ -60,8 +60,8 @@ void Polygon3D::addVertex(Point3D* p) {
     takePlaneFromLastTriple();
 }
 
-void Polygon3D::addVertices(Point3D* first, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) vertices_.append(first + i);
+void Polygon3D::addVertices(std::span<Point3D> points) {
+    for (Point3D& point : points) vertices_.append(&point);
     takePlaneFromLastTriple();
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "foundation/containers/dynamic_array.h"
 #include "scene3d/figure3d.h"
@@ -32,8 +33,8 @@ class Polygon3D : public Figure3D {
   public:
     Polygon3D(Scene3D* scene, Style3D* style);
     void addVertex(Point3D* p);
-    /// n consecutive pool points from first.
-    void addVertices(Point3D* first, int32_t n);
+    /// Consecutive pool points.
+    void addVertices(std::span<Point3D> points);
     int32_t getVertexCount() const override { return vertices_.count(); }
     /// Indices outside the vertices raise ERROR_INDEX_OUT_OF_RANGE.
     Point3D* getVertex(int32_t index) override { return vertices_.get(index); }

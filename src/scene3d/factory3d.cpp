@@ -116,9 +116,9 @@ Quadrangle3D* Factory3D::createParallelogram(Point3D* p1, Point3D* p2, Point3D* 
 
 Polygon3D* Factory3D::createPolygon(Style3D* style) { return make<Polygon3D>(orDefault(style)); }
 
-Polygon3D* Factory3D::createPolygonFromPool(Point3D* first, int32_t n, Style3D* style) {
+Polygon3D* Factory3D::createPolygonFromPool(std::span<Point3D> points, Style3D* style) {
     Polygon3D* polygon = createPolygon(style);
-    polygon->addVertices(first, n);
+    polygon->addVertices(points);
     return polygon;
 }
 
@@ -148,12 +148,10 @@ Quadrangle3D* Factory3D::createParallelogramAt(const Vector3D& a, const Vector3D
     return createParallelogram(pa, pb, pool_.newPoint(c), style);
 }
 
-Polygon3D* Factory3D::createPolygonFromPoints(const float* xyz, int32_t n, Style3D* style) {
+Polygon3D* Factory3D::createPolygonFromPoints(std::span<const float> xyz, Style3D* style) {
     Polygon3D* polygon = createPolygon(style);
-    for (int32_t i = 0; i < n; ++i) {
-        const float* p = xyz + 3 * static_cast<ptrdiff_t>(i);
-        polygon->addVertex(pool_.newPoint(p[0], p[1], p[2]));
-    }
+    for (size_t i = 0; i + 3 <= xyz.size(); i += 3)
+        polygon->addVertex(pool_.newPoint(xyz[i], xyz[i + 1], xyz[i + 2]));
     return polygon;
 }
 

@@ -2,6 +2,7 @@
 // Makes every object of a scene: containers, lights, faces, planar outlines and solids.
 
 #include <cstdint>
+#include <span>
 
 #include "scene3d/point_pool.h"
 #include "scene3d/style3d.h"
@@ -54,8 +55,8 @@ class Factory3D {
     /// The fourth corner is a new point p3 - (p2 - p1).
     Quadrangle3D* createParallelogram(Point3D* p1, Point3D* p2, Point3D* p3, Style3D* style);
     Polygon3D* createPolygon(Style3D* style);
-    /// Over n consecutive pool points from first.
-    Polygon3D* createPolygonFromPool(Point3D* first, int32_t n, Style3D* style);
+    /// Over consecutive pool points.
+    Polygon3D* createPolygonFromPool(std::span<Point3D> points, Style3D* style);
 
     // Faces on new points.
     Line3D* createLineAt(const Vector3D& a, const Vector3D& b, Style3D* style);
@@ -65,8 +66,8 @@ class Factory3D {
                                      const Vector3D& d, Style3D* style, uint32_t edgeMask);
     Quadrangle3D* createParallelogramAt(const Vector3D& a, const Vector3D& b, const Vector3D& c,
                                         Style3D* style);
-    /// n triples of x, y, z.
-    Polygon3D* createPolygonFromPoints(const float* xyz, int32_t n, Style3D* style);
+    /// One vertex for each whole triple of x, y, z.
+    Polygon3D* createPolygonFromPoints(std::span<const float> xyz, Style3D* style);
 
     /// An axis-aligned rectangle from origin with extents e1 along u and e2 along v (for YZ, e1
     /// along y); it faces the positive axis for a positive normal, the negative one otherwise.

@@ -1,5 +1,6 @@
 #include "scene3d/matrix3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/math/numeric.h"
@@ -77,8 +78,9 @@ void Matrix3D::transformPoint(const Vector3D& in, Vector3D& out) const noexcept 
     out = Vector3D{x, y, z};
 }
 
-void Matrix3D::transformPoints(const Vector3D* in, Vector3D* out, int32_t n) const noexcept {
-    for (int32_t i = 0; i < n; ++i) transformPoint(in[i], out[i]);
+void Matrix3D::transformPoints(std::span<const Vector3D> in, std::span<Vector3D> out) const noexcept {
+    const size_t n = std::min(in.size(), out.size());
+    for (size_t i = 0; i < n; ++i) transformPoint(in[i], out[i]);
 }
 
 void Matrix3D::transformIntPoint(int32_t& x, int32_t& y, int32_t& z) const noexcept {
@@ -96,8 +98,9 @@ void Matrix3D::transformToPoint(const Vector3D& in, POINT& out) const noexcept {
     out.y = truncToInt32(p.y);
 }
 
-void Matrix3D::transformPointsToPoints(const Vector3D* in, POINT* out, int32_t n) const noexcept {
-    for (int32_t i = 0; i < n; ++i) transformToPoint(in[i], out[i]);
+void Matrix3D::transformPointsToPoints(std::span<const Vector3D> in, std::span<POINT> out) const noexcept {
+    const size_t n = std::min(in.size(), out.size());
+    for (size_t i = 0; i < n; ++i) transformToPoint(in[i], out[i]);
 }
 
 }  // namespace kes

@@ -2,6 +2,7 @@
 // 4 x 4 transforms of the 3-D toolkit.
 
 #include <cstdint>
+#include <span>
 
 #include "scene3d/vector3d.h"
 #include "win32/win32.h"
@@ -28,13 +29,14 @@ class Matrix3D {
 
     /// in and out may be the same.
     void transformPoint(const Vector3D& in, Vector3D& out) const noexcept;
-    /// The array forms of the two above; nothing calls them yet, kept for callers with many points.
-    void transformPoints(const Vector3D* in, Vector3D* out, int32_t n) const noexcept;
+    /// The array forms of the two above, over as many points as both spans hold; nothing calls them
+    /// yet, kept for callers with many points.
+    void transformPoints(std::span<const Vector3D> in, std::span<Vector3D> out) const noexcept;
     /// Through floats and back, truncated and saturated.
     void transformIntPoint(int32_t& x, int32_t& y, int32_t& z) const noexcept;
     /// x' and y', truncated; z' is dropped.
     void transformToPoint(const Vector3D& in, POINT& out) const noexcept;
-    void transformPointsToPoints(const Vector3D* in, POINT* out, int32_t n) const noexcept;
+    void transformPointsToPoints(std::span<const Vector3D> in, std::span<POINT> out) const noexcept;
 
     float m[4][4];
 };

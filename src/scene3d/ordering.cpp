@@ -68,7 +68,7 @@ void FigureSet3D::sortByBsp() {
     root.build();
     const int32_t total = root.count();
     figures_.assign(static_cast<size_t>(total), nullptr);
-    count_ = root.toArray(figures_.data(), total);
+    count_ = root.toArray(figures_);
     bounds_.reset();
     projectedBounds_.reset();
 }
@@ -205,10 +205,10 @@ int32_t BspNode::count() const {
     return static_cast<int32_t>(total);
 }
 
-int32_t BspNode::toArray(Figure3D** out, int32_t n) const {
-    int32_t written = 0;
+int32_t BspNode::toArray(std::span<Figure3D*> out) const {
+    size_t written = 0;
     const auto emit = [&](Figure3D* figure) {
-        if (written < n) out[written++] = figure;
+        if (written < out.size()) out[written++] = figure;
     };
     // In order: a node is visited once on the way down and once, for its splitter, on the way up.
     struct Step {
@@ -232,7 +232,7 @@ int32_t BspNode::toArray(Figure3D** out, int32_t n) const {
         pending.push_back({node, true});
         if (node->negativeChild) pending.push_back({node->negativeChild.get(), false});
     }
-    return written;
+    return static_cast<int32_t>(written);
 }
 
 }  // namespace kes

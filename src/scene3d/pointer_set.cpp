@@ -2,13 +2,13 @@
 
 namespace kes {
 
-int32_t PointerSet::toArray(const void** out, int32_t max) const {
-    int32_t written = 0;
+int32_t PointerSet::toArray(std::span<const void*> out) const {
+    size_t written = 0;
     for (const void* key : keys_) {
-        if (written >= max) break;
+        if (written >= out.size()) break;
         out[written++] = key;
     }
-    return written;
+    return static_cast<int32_t>(written);
 }
 
 }  // namespace kes

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <set>
+#include <span>
 
 namespace kes {
 
@@ -12,8 +13,8 @@ class PointerSet {
     void insert(const void* p) { keys_.insert(p); }
     bool contains(const void* p) const { return keys_.count(p) != 0; }
     int32_t count() const noexcept { return static_cast<int32_t>(keys_.size()); }
-    /// Writes at most max pointers in ascending order and returns how many it wrote.
-    int32_t toArray(const void** out, int32_t max) const;
+    /// Writes as many pointers as out holds in ascending order and returns how many it wrote.
+    int32_t toArray(std::span<const void*> out) const;
     /// Empties the set; the memory is given back either way.
     void clear(bool /*freeMemory*/) noexcept { keys_.clear(); }
     void release() noexcept { keys_.clear(); }

@@ -1,5 +1,7 @@
 #include "scene3d/stack_point_mapper.h"
 
+#include <algorithm>
+
 #include "foundation/math/numeric.h"
 #include "vector/transform/transform_stack.h"
 
@@ -25,8 +27,9 @@ void StackPointMapper::mapPoint(const float* xy, POINT& out) const {
     out.y = truncToInt32(y);
 }
 
-void StackPointMapper::mapPoints(const float* triples, POINT* out, int32_t n) const {
-    for (int32_t i = 0; i < n; ++i) mapPoint(triples + 3 * static_cast<ptrdiff_t>(i), out[i]);
+void StackPointMapper::mapPoints(std::span<const float> triples, std::span<POINT> out) const {
+    const size_t n = std::min(triples.size() / 3, out.size());
+    for (size_t i = 0; i < n; ++i) mapPoint(triples.data() + 3 * i, out[i]);
 }
 
 }  // namespace kes

@@ -2,6 +2,7 @@
 // Projected float coordinates to device points through a transform stack.
 
 #include <cstdint>
+#include <span>
 
 #include "win32/win32.h"
 
@@ -15,9 +16,9 @@ class StackPointMapper {
   public:
     explicit StackPointMapper(const TransformStack* stack) noexcept : stack_(stack) {}
     void mapPoint(const float* xy, POINT& out) const;
-    /// n points taken every three floats (the x and y of each triple). Kept as the array form of
-    /// mapPoint, though nothing calls it yet.
-    void mapPoints(const float* triples, POINT* out, int32_t n) const;
+    /// One point for each whole triple of floats (its x and y), as many as out holds. Kept as the
+    /// array form of mapPoint, though nothing calls it yet.
+    void mapPoints(std::span<const float> triples, std::span<POINT> out) const;
 
   private:
     const TransformStack* stack_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "win32/win32.h"
 
@@ -54,8 +55,9 @@ class KSSimpleVect {
     virtual void drawPolyline(std::span<const POINT> points, const Pen* pen) = 0;
     /// Closed; the list may be empty.
     virtual void drawPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush) = 0;
-    /// nPolygons figures, their points consecutive, counts[i] points each, filled as one shape.
-    virtual void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    /// One figure for each count, their points consecutive, counts[i] points each, filled as one
+    /// shape.
+    virtual void drawPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  const Pen* pen, const Brush* brush) = 0;
 
     // Text frames, pixels and images.
@@ -66,14 +68,15 @@ class KSSimpleVect {
     virtual void floodFill(int32_t x, int32_t y, uint32_t colour) = 0;
     virtual void setPixel(int32_t x, int32_t y, uint32_t colour) = 0;
     /// A device-independent bitmap in the rectangle: its image header, the bits and their size in
-    /// bytes, and paletteCount palette entries (or null).
+    /// bytes, and paletteCount palette entries (or null). Pointers and counts, not spans: the counts
+    /// travel on as the record gave them, also beside a missing block.
     virtual void drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader,
                          const void* bits, uint32_t size, const void* palette, uint32_t paletteCount) = 0;
 
     // Clipping. Combine modes 1 and, 2 or, 3 exclusive or, 4 difference, 5 copy (any other counts
     // as 1); fill mode 2 winding, any other alternate. Clips accumulate until resetClip.
 
-    virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    virtual void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  uint32_t combineMode, uint32_t fillMode) = 0;
     virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) = 0;
     /// Back to the clip that the output had before the first clip call; nothing without one.
@@ -90,8 +93,8 @@ class KSSimpleVect {
     // Hotspots of the current section. Each copies what it is given; a polygon of fewer than 3
     // points raises ERROR_INVALID_STATE.
 
-    /// The text is UTF-16, length in 16-bit units.
-    virtual void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) = 0;
+    /// The text is UTF-16.
+    virtual void addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) = 0;
     /// A null pen adds nothing.
     virtual void addBorderHotspot(std::span<const POINT> points, const Pen* pen) = 0;
     /// The marker at (x, y) that the hotspot highlights.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "win32/win32.h"
 
@@ -122,7 +123,7 @@ class KSVect {
     virtual void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                            const TransformedObject* xf) = 0;
     /// Several polygons, their points consecutive, counts[i] points each, filled together.
-    virtual void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
+    virtual void polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const Pen* pen,
                              const Brush* brush, const TransformedObject* xf) = 0;
 
     // Text frames, pixels and images.
@@ -134,7 +135,8 @@ class KSVect {
     virtual void floodFill(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) = 0;
     virtual void setPixel(int32_t x, int32_t y, uint32_t colour, const TransformedObject* xf) = 0;
     /// A device-independent bitmap in the rectangle: the 52-byte image header, the bits and their
-    /// size in bytes, and paletteCount palette entries of four bytes (or null).
+    /// size in bytes, and paletteCount palette entries of four bytes (or null). Pointers and counts,
+    /// not spans: the counts travel on as the record gave them, also beside a missing block.
     virtual void drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader,
                          const void* bits, uint32_t size, const void* palette, uint32_t paletteCount,
                          const TransformedObject* xf) = 0;
@@ -142,7 +144,7 @@ class KSVect {
     // Clipping and paths. combineMode 1 to 5 (other values count as 1) and fillMode (2 winding,
     // otherwise alternate) go to the sink unchanged.
 
-    virtual void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+    virtual void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                  uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) = 0;
     virtual void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                              const TransformedObject* xf) = 0;
@@ -184,12 +186,12 @@ class KSVect {
     virtual void drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
                           const TransformedObject* xf) = 0;
 
-    // Hotspots and text labels. Tooltip texts are UTF-16, length in 16-bit units.
+    // Hotspots and text labels. Tooltip texts are UTF-16.
 
-    virtual void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    virtual void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                                 const TransformedObject* xf) = 0;
-    virtual void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                                    uint32_t length, const TransformedObject* xf) = 0;
+    virtual void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                                    const TransformedObject* xf) = 0;
     virtual void borderHotspot(std::span<const POINT> points, const Pen* pen,
                                const TransformedObject* xf) = 0;
     virtual void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,

@@ -176,8 +176,8 @@ TEST(DataPoint, CopyTakesWhatIsSetAndTheSubPointChain) {
     DataPoint* p = source.getDataPoint(0);
     p->setValue(1.5);
     p->setBubbleSize(3);
-    p->setText(u"North", 5);
-    p->setLabelText(u"1.5%", 4);
+    p->setText(u"North");
+    p->setLabelText(u"1.5%");
     p->setTextId(0x00020003);
     p->setColor(0x0000FF);
     p->setBrush(kes::Brush(0xFF0000, 0));
@@ -224,7 +224,7 @@ TEST(DataPoint, CopyTakesWhatIsSetAndTheSubPointChain) {
 TEST(DataSet, CopyRebuildsPointsAndStyle) {
     DataSet source;
     fill(source, {1, 2, 3});
-    source.getDataPoint(1)->setLabelText(u"two", 3);
+    source.getDataPoint(1)->setLabelText(u"two");
     source.style().setBrush(kes::Brush(0x00FFFF, 0));
     DataSet target;
     fill(target, {9, 9, 9, 9});

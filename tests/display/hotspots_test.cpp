@@ -75,7 +75,7 @@ class Hotspots : public ::testing::Test {
 
     void addTooltip(const char16_t* text, int32_t l, int32_t t, int32_t r, int32_t b) {
         const std::vector<POINT> p = box(l, t, r, b);
-        sink.spots.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, 100, p));
+        sink.spots.push_back(std::make_unique<kes::VectorTooltipHotspot>(std::u16string_view(text), p));
     }
     void addBorder(int32_t l, int32_t t, int32_t r, int32_t b) {
         const std::vector<POINT> p = box(l, t, r, b);

@@ -55,18 +55,19 @@ class TrivialSimpleVect final : public KSSimpleVect {
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawPolyline(std::span<const POINT>, const Pen*) override {}
     void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
-    void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyPolygon(std::span<const POINT>, std::span<const int32_t>, const Pen*,
+                         const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
     void setPixel(int32_t, int32_t, uint32_t) override {}
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
-    void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolyPolygon(std::span<const POINT>, std::span<const int32_t>, uint32_t, uint32_t) override {}
     void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     Symbol* defineSymbol(const Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addTooltipHotspot(std::span<const POINT>, std::u16string_view) override {}
     void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
     void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
     void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}
@@ -105,7 +106,7 @@ class TrivialText final : public KSText {
   public:
     explicit TrivialText(bool& destroyed) : probe_(destroyed) {}
 
-    TextHandle* createText(uint32_t, const char16_t*, uint32_t, VRect*, const CharStyle*, uint32_t) override {
+    TextHandle* createText(uint32_t, std::u16string_view, VRect*, const CharStyle*, uint32_t) override {
         return nullptr;
     }
     void drawText(TextHandle*, const VRect*, const CharStyle*) override {}
@@ -175,7 +176,7 @@ class TrivialChart final : public KSChart {
                     KSHorizAligntag, KSVertAligntag, const BasicStyle*) override {}
 
     void beginSeries(uint32_t) override {}
-    void seriesName(const char16_t*, uint32_t) override {}
+    void seriesName(std::u16string_view) override {}
     void seriesType(KSSeriesTypetag) override {}
     void seriesFlags(uint32_t) override {}
     void seriesMarker(uint32_t, uint32_t, const Pen*, const Brush*) override {}
@@ -219,8 +220,8 @@ class TrivialChart final : public KSChart {
 
     void beginDataPoint() override {}
     void pointTextId(uint32_t, const BasicStyle*) override {}
-    void pointText(const char16_t*, uint32_t, const BasicStyle*) override {}
-    void pointValue(double, const char16_t*, uint32_t, const BasicStyle*) override {}
+    void pointText(std::u16string_view, const BasicStyle*) override {}
+    void pointValue(double, std::u16string_view, const BasicStyle*) override {}
     void pointStyle(const Pen*, const Brush*) override {}
     void emptyPoint() override {}
     void endDataPoint() override {}

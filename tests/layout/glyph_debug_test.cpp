@@ -27,9 +27,9 @@ class HotspotRecorder : public figeng::testing::VectRecorder {
                            const TransformedObject*) override {
         borders.push_back({{x1, y1, x2, y2}, pen->paint().getColor(), pen->style(), {}});
     }
-    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                            uint32_t length, const TransformedObject*) override {
-        tooltips.push_back({{x1, y1, x2, y2}, 0, 0, std::string(text, text + length)});
+    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                            const TransformedObject*) override {
+        tooltips.push_back({{x1, y1, x2, y2}, 0, 0, std::string(text.begin(), text.end())});
     }
     std::vector<Hotspot> borders;
     std::vector<Hotspot> tooltips;
@@ -85,7 +85,7 @@ TEST(GlyphDebug, OutlinesWalkTheTreeWithAColourPerLevel) {
     outer.setSize(100, 20);
     const uint32_t colours[] = {0x1, 0x2, 0x3};
     HotspotRecorder out;
-    drawDebugOutlines(outer, 0, 0, 0x10001, colours, 3, &out);
+    drawDebugOutlines(outer, 0, 0, 0x10001, colours, &out);
     // The outer content box, its three children, the inner content box and its child.
     ASSERT_EQ(out.borders.size(), 6u);
     EXPECT_EQ(out.borders[0].colour, 0x1u);

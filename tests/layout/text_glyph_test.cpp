@@ -12,7 +12,7 @@ using TextOut = figeng::testing::FixedFrameTextRecorder;
 
 TEST(TextGlyph, ReportsTheLabelsMeasuredSize) {
     TextOut out;
-    TextGlyph glyph(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
+    TextGlyph glyph(u"Hello", &out, 1, 1, 1.0f, 0, 0);
     EXPECT_EQ(glyph.getPrefWidth(0), 50);
     EXPECT_EQ(glyph.getHeight(), 20);
     EXPECT_EQ(out.wrapWidths.size(), 1u);
@@ -48,7 +48,7 @@ TEST(TextGlyph, AGivenSizeBoundsTheLabelAlongOrAcrossTheText) {
 
 TEST(TextGlyph, TheSameSizeTwiceKeepsTheMeasurement) {
     TextOut out;
-    TextGlyph glyph(u"Hello world", 11, &out, 1, 1, 1.0f, 0, 0);
+    TextGlyph glyph(u"Hello world", &out, 1, 1, 1.0f, 0, 0);
     glyph.label().setWrap();
     glyph.setWidth(60);
     EXPECT_EQ(glyph.getPrefHeight(0), 40);
@@ -62,7 +62,7 @@ TEST(TextGlyph, TheSameSizeTwiceKeepsTheMeasurement) {
 
 TEST(TextGlyph, DrawsTheLabelCentredOnTheGlyphsBox) {
     TextOut out;
-    TextGlyph glyph(u"Hello", 5, &out, -1, 1, 1.0f, 0, 0);
+    TextGlyph glyph(u"Hello", &out, -1, 1, 1.0f, 0, 0);
     glyph.draw(100, 100, 0x10001);  // top-left of a 50 x 20 box, always with direction +1
     ASSERT_EQ(out.drawnBoxes.size(), 1u);
     EXPECT_EQ(out.drawnBoxes[0].origin().x, 125);

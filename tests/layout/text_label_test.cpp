@@ -24,7 +24,7 @@ std::vector<float> scalesAsked(const TextRecorder& out) {
 
 TEST(TextLabel, ALabelWithoutMaximaLaysOutOnceAndNeverShrinks) {
     TextOut out;
-    TextLabel label(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel label(u"Hello", &out, 1, 1, 1.0f, 0, 0);
     label.setShrinkToFit();
     label.draw(100, 50, 0x30003, nullptr);
     label.draw(0, 0, 0x10001, nullptr);
@@ -89,14 +89,14 @@ TEST(TextLabel, WrapWithoutAMaximumWidthMeasuresUnwrappedAndStaysSet) {
 
 TEST(TextLabel, StringLabelsWrapAtTheirMaximumWidthAndAreNotShrunk) {
     TextOut out;
-    TextLabel label(u"Hello world", 11, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel label(u"Hello world", &out, 1, 1, 1.0f, 0, 0);
     label.setMaxWidth(60);
     label.setWrap();
     label.layout(nullptr);
     EXPECT_EQ(out.wrapWidths, (std::vector<uint32_t>{60}));
     EXPECT_EQ(label.box().height(), 40);
 
-    TextLabel tooWide(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel tooWide(u"Hello", &out, 1, 1, 1.0f, 0, 0);
     tooWide.setMaxWidth(30);
     tooWide.setShrinkToFit();
     out.wrapWidths.clear();
@@ -134,7 +134,7 @@ TEST(TextLabel, DescriptionNamesTheTextOrTheItem) {
     EXPECT_TRUE(TextLabel(0x2A, &out, 1, 1, 1.0f, 0, 0).getDescription(text));
     EXPECT_EQ(text.toNarrow(), String("Change Item 0x2A"));
     WString words(u"> ");
-    EXPECT_TRUE(TextLabel(u"abc", 3, &out, 1, 1, 1.0f, 0, 0).getDescription(words));
+    EXPECT_TRUE(TextLabel(u"abc", &out, 1, 1, 1.0f, 0, 0).getDescription(words));
     EXPECT_EQ(words.toNarrow(), String("> abc"));
     WString none;
     EXPECT_FALSE(TextLabel(&out, 1, 1, 1.0f, 0, 0).getDescription(none));
@@ -142,7 +142,7 @@ TEST(TextLabel, DescriptionNamesTheTextOrTheItem) {
 
 TEST(TextLabel, AnInvisibleLabelNeitherLaysOutNorDraws) {
     TextOut out;
-    TextLabel label(u"abc", 3, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel label(u"abc", &out, 1, 1, 1.0f, 0, 0);
     label.setVisible(false);
     label.draw(0, 0, 0x10001, nullptr);
     EXPECT_TRUE(out.wrapWidths.empty());
@@ -242,7 +242,7 @@ TEST(TextLabel, HandlesGoBackThroughTheKindThatMadeThem) {
         EXPECT_EQ(static_cast<int>(out.log.only("destroyFrame").size()), 1);
         EXPECT_EQ(static_cast<int>(out.log.only("releaseText").size()), 0);
         EXPECT_FALSE(label.isTextIdLabel());
-        label.setText(u"ab", 2);
+        label.setText(u"ab");
         label.layout(nullptr);
         label.setTextId(7);
         EXPECT_EQ(static_cast<int>(out.log.only("releaseText").size()), 1);
@@ -266,7 +266,7 @@ TEST(TextLabel, FramesAreShownWithPlainDirectionsAndTheMaximumWidth) {
 
 TEST(TextLabel, BoundsAndRotatedSizesComeFromTheBox) {
     TextOut out;
-    TextLabel label(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel label(u"Hello", &out, 1, 1, 1.0f, 0, 0);
     label.layout(nullptr);
     RECT r;
     label.getBoundsAt(100, 100, 0x30003, &r);
@@ -283,7 +283,7 @@ TEST(TextLabel, BoundsAndRotatedSizesComeFromTheBox) {
 
     TransformStack twice;
     twice.pushScale(POINT{0, 0}, 2.0f, 2.0f);
-    TextLabel scaled(u"Hello", 5, &out, 1, 1, 1.0f, 0, 0);
+    TextLabel scaled(u"Hello", &out, 1, 1, 1.0f, 0, 0);
     scaled.layout(&twice);
     EXPECT_EQ(scaled.getRotatedWidth(), 100);
 }

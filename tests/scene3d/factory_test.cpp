@@ -208,10 +208,10 @@ TEST_F(FactoryTest, ParallelogramsAndPolygonsFromPoints) {
     const Quadrangle3D* face = factory.createParallelogram(a, b, c, nullptr);
     EXPECT_EQ(face->getVertex(3)->world, (Vector3D{1, 1, 0}));
     const float xyz[] = {0, 0, 0, 1, 0, 0, 1, 1, 0};
-    const Polygon3D* polygon = factory.createPolygonFromPoints(xyz, 3, nullptr);
+    const Polygon3D* polygon = factory.createPolygonFromPoints(xyz, nullptr);
     EXPECT_EQ(polygon->getVertexCount(), 3);
     EXPECT_EQ(polygon->style, factory.styles().defaultStyle());
-    EXPECT_EQ(factory.createPolygonFromPool(a, 3, nullptr)->getVertex(2), c);
+    EXPECT_EQ(factory.createPolygonFromPool({a, 3}, nullptr)->getVertex(2), c);
 }
 
 }  // namespace

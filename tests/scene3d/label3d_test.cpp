@@ -23,7 +23,7 @@ struct LabelTest : ::testing::Test {
     Scene3D scene;
     Factory3D& factory = scene.factory();
     TextOut text;
-    TextLabel label{u"Hello", 5, &text, 1, 1, 1.0f, 0, 0};  // 50 x 20
+    TextLabel label{u"Hello", &text, 1, 1, 1.0f, 0, 0};  // 50 x 20
 
     LabelTest() { label.layout(nullptr); }
 };
@@ -68,7 +68,7 @@ TEST_F(LabelTest, DrawsThroughItsOwnTextOutputAtTheMappedPoint) {
 }
 
 TEST_F(LabelTest, EdgesOfTheLabelsBoxByAnchor) {
-    TextLabel wide(u"abcd", 4, &text, 1, 1, 1.0f, 0, 0);  // 40 x 20
+    TextLabel wide(u"abcd", &text, 1, 1, 1.0f, 0, 0);  // 40 x 20
     wide.layout(nullptr);
     struct Case {
         uint32_t anchor;

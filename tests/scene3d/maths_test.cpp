@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "foundation/math/angles.h"
 #include "scene3d/bounding_box3d.h"
@@ -124,6 +125,24 @@ TEST(Matrix3D, MultiplyMayWriteIntoAnOperand) {
     Matrix3D::multiply(a, b, separate);
     Matrix3D::multiply(a, b, a);
     EXPECT_EQ(std::memcmp(&a, &separate, sizeof a), 0);
+}
+
+TEST(Matrix3D, ArrayFormsMapAsManyPointsAsBothListsHold) {
+    Matrix3D m;
+    m.translate(1, 2, 3);
+    const Vector3D in[] = {{0, 0, 0}, {10, 20, 30}, {-5, 0.5f, 0}};
+    Vector3D out[] = {{7, 7, 7}, {7, 7, 7}, {7, 7, 7}, {7, 7, 7}};
+    m.transformPoints(in, out);
+    expectNear(out[0], {1, 2, 3});
+    expectNear(out[1], {11, 22, 33});
+    expectNear(out[2], {-4, 2.5f, 3});
+    expectNear(out[3], {7, 7, 7});
+    POINT points[2] = {};
+    m.transformPointsToPoints(in, points);
+    EXPECT_EQ(points[1].x, 11);
+    EXPECT_EQ(points[1].y, 22);
+    m.transformPoints(std::span(out).first(1), std::span(out).subspan(1, 1));
+    expectNear(out[1], {2, 4, 6});
 }
 
 TEST(Matrix3D, IntegerResultsTruncateAndSaturate) {

@@ -106,7 +106,7 @@ TEST(Point3D, ClassifiesAgainstAPlaneWithTolerance) {
 TEST(PointerSet, KeepsDistinctPointersInAscendingOrder) {
     PointerSet empty;
     const void* out[4];
-    EXPECT_EQ(empty.toArray(out, 4), 0);
+    EXPECT_EQ(empty.toArray(out), 0);
     EXPECT_FALSE(empty.contains(&empty));
 
     int values[5];
@@ -115,10 +115,10 @@ TEST(PointerSet, KeepsDistinctPointersInAscendingOrder) {
     EXPECT_EQ(set.count(), 4);
     EXPECT_TRUE(set.contains(&values[4]));
     EXPECT_FALSE(set.contains(&values[2]));
-    EXPECT_EQ(set.toArray(out, 4), 4);
+    EXPECT_EQ(set.toArray(out), 4);
     EXPECT_EQ(out[0], &values[0]);
     EXPECT_EQ(out[3], &values[4]);
-    EXPECT_EQ(set.toArray(out, 2), 2);
+    EXPECT_EQ(set.toArray(std::span(out).first(2)), 2);
     set.clear(true);
     EXPECT_EQ(set.count(), 0);
 }
@@ -131,7 +131,7 @@ TEST(PointerSet, AscendingInsertsOfManyPoints) {
     for (int i = 0; i < 200000; ++i) set.insert(run + i);
     EXPECT_EQ(set.count(), 200000);
     std::vector<const void*> out(200000);
-    EXPECT_EQ(set.toArray(out.data(), 200000), 200000);
+    EXPECT_EQ(set.toArray(out), 200000);
     EXPECT_EQ(out.back(), run + 199999);
 }
 

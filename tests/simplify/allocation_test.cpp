@@ -65,13 +65,13 @@ class Allocations : public AdapterTest {
         adapter.polylineTo(kes::pointSpan(points, 7), true, &pen, xf);
         adapter.polygon(kes::pointSpan(points, 7), &pen, &brush, xf);
         adapter.polygonTo(kes::pointSpan(points, 7), false, &pen, &brush, xf);
-        adapter.polyPolygon(points, counts, 2, &pen, &brush, xf);
+        adapter.polyPolygon(points, counts, &pen, &brush, xf);
         adapter.clipPolygon(kes::pointSpan(points, 7), 1, 1, xf);
-        adapter.clipPolyPolygon(points, counts, 2, 1, 1, xf);
+        adapter.clipPolyPolygon(points, counts, 1, 1, xf);
         adapter.floodFill(1, 2, 3, xf);
         adapter.setPixel(1, 2, 3, xf);
         adapter.marker(1, 2, 3, 4, xf);
-        adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", 1, xf);
+        adapter.tooltipHotspotRect(0, 0, 5, 5, u"x", xf);
         adapter.borderHotspot(kes::pointSpan(points, 7), &pen, xf);
         adapter.markerHotspotRect(0, 0, 5, 5, 1, 1, 2, 3, xf);
         adapter.drawPath(0, 0, &pen, &brush, xf);

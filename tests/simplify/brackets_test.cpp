@@ -104,10 +104,10 @@ TEST_F(Brackets, DrawingThePathIntoItsOwnReopenedBracketCopiesItFirst) {
     const int32_t counts[] = {128, 128};
 
     adapter.beginPath();
-    adapter.polyPolygon(points.data(), counts, 2, &pen, &brush, nullptr);
+    adapter.polyPolygon(points, counts, &pen, &brush, nullptr);
     adapter.endPath();
     adapter.beginPath();
-    adapter.polyPolygon(points.data(), counts, 2, &pen, &brush, nullptr);
+    adapter.polyPolygon(points, counts, &pen, &brush, nullptr);
     adapter.drawPath(0, 0, &pen, &brush, nullptr);
     adapter.endPath();
     adapter.drawPath(0, 0, &pen, nullptr, nullptr);

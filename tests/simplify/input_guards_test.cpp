@@ -64,8 +64,8 @@ TEST_F(InputGuards, NegativeCountsAreEmptyListsAndLeaveThePosition) {
     adapter.polylineTo(kes::pointSpan(kFour, -5), false, &pen, nullptr);
     adapter.clipPolygon(kes::pointSpan(kFour, -2), 1, 1, nullptr);
     const int32_t counts[] = {3, -2};
-    adapter.polyPolygon(kFour, counts, 2, &pen, &brush, nullptr);
-    adapter.polyPolygon(kFour, counts, -1, &pen, &brush, &shift);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
+    adapter.polyPolygon(kFour, kes::countedSpan(counts, -1), &pen, &brush, &shift);
     EXPECT_EQ(lines(),
               "drawPolyline [] P\n"
               "drawPolygon [] P B\n"
@@ -82,12 +82,21 @@ TEST_F(InputGuards, NegativeCountsAreEmptyListsAndLeaveThePosition) {
 TEST_F(InputGuards, PolygonCountsThatOverflowTogetherDrawNothing) {
     const int32_t max = std::numeric_limits<int32_t>::max();
     const int32_t counts[] = {max, max, 2};
-    adapter.polyPolygon(kFour, counts, 3, &pen, &brush, &shift);
-    adapter.clipPolyPolygon(kFour, counts, 3, 1, 1, &shift);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, &shift);
+    adapter.clipPolyPolygon(kFour, counts, 1, 1, &shift);
     adapter.beginPath();
-    adapter.polyPolygon(kFour, counts, 3, &pen, &brush, nullptr);
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
     adapter.endPath();
     adapter.drawPath(0, 0, &pen, &brush, nullptr);
+    EXPECT_EQ(lines(),
+              "drawPolyPolygon [] counts{} P B\n"
+              "clipPolyPolygon 1 1 [] counts{}\n");
+}
+
+TEST_F(InputGuards, PolygonCountsThatTakeMorePointsThanGivenDrawNothing) {
+    const int32_t counts[] = {3, 3};
+    adapter.polyPolygon(kFour, counts, &pen, &brush, nullptr);
+    adapter.clipPolyPolygon(kFour, counts, 1, 1, &shift);
     EXPECT_EQ(lines(),
               "drawPolyPolygon [] counts{} P B\n"
               "clipPolyPolygon 1 1 [] counts{}\n");
@@ -106,7 +115,7 @@ TEST_F(InputGuards, WithoutASinkNothingIsDrawnAndNothingBreaks) {
     adapter.setSink(nullptr);
     adapter.line(0, 0, 1, 1, &pen, &shift);
     adapter.circle(0, 0, 10, &pen, &brush, nullptr);
-    adapter.tooltipHotspotRect(0, 0, 1, 1, u"x", 1, nullptr);
+    adapter.tooltipHotspotRect(0, 0, 1, 1, u"x", nullptr);
     adapter.beginSymbol(0, 0, 1, 1, &pen, &brush);
     adapter.endSymbol(nullptr, nullptr);
     adapter.beginClipPath(1, 1, false, nullptr);
@@ -171,7 +180,7 @@ TEST_F(InputGuards, DegenerateAndHugeArcsEndPromptly) {
 }
 
 TEST_F(InputGuards, HotspotsOverTooFewPointsAreRefusedByTheSink) {
-    EXPECT_THROW(adapter.tooltipHotspot(kes::pointSpan(kFour, 2), u"x", 1, nullptr), kes::Exception);
+    EXPECT_THROW(adapter.tooltipHotspot(kes::pointSpan(kFour, 2), u"x", nullptr), kes::Exception);
     EXPECT_THROW(adapter.borderHotspot(kes::pointSpan(kFour, -3), &pen, &shift), kes::Exception);
     adapter.markerHotspot(kes::pointSpan(kFour, 3), 1, 2, 3, 4, nullptr);
     EXPECT_EQ(sink.operations(), std::vector<std::string>{"addMarkerHotspot"});

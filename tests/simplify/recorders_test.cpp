@@ -45,7 +45,7 @@ TEST(TextRecorder, MeasuresWithFixedMetricsAndWrapsAtTheLastSpaceThatFits) {
 TEST(TextRecorder, HandlesDropCarriageReturnsAndAreRefusedOnceReleased) {
     TextRecorder text;
     kes::VRect box;
-    kes::TextHandle* handle = text.createText(0, u"ab\r\ncd", 6, &box, nullptr, 1);
+    kes::TextHandle* handle = text.createText(0, u"ab\r\ncd", &box, nullptr, 1);
     EXPECT_EQ(handle->length, 5u);
     EXPECT_EQ(std::u16string(handle->text, handle->length), u"ab\ncd");
     EXPECT_EQ(box.width(), 20);

@@ -30,14 +30,11 @@ kes::TextLabel* AxisTick::getLabel() {
     const int32_t dx = chart.chartXDirection();
     const int32_t dy = chart.chartYDirection();
     if (fromText) {
-        label_ = std::make_unique<kes::TextLabel>(labelText.data(), static_cast<uint32_t>(labelText.length()),
-                                                  out, dx, dy, 1.0f, 0, 0);
+        label_ = std::make_unique<kes::TextLabel>(labelText.view(), out, dx, dy, 1.0f, 0, 0);
     } else if (point->textId().isSet() && point->textId().get() != kes::ItemId::none) {
         label_ = std::make_unique<kes::TextLabel>(point->textId().get(), out, dx, dy, 1.0f, 0, 0);
     } else {
-        const kes::WString& text = point->text();
-        label_ = std::make_unique<kes::TextLabel>(text.data(), static_cast<uint32_t>(text.length()), out, dx,
-                                                  dy, 1.0f, 0, 0);
+        label_ = std::make_unique<kes::TextLabel>(point->text().view(), out, dx, dy, 1.0f, 0, 0);
     }
 
     const kes::Style* parent = point != nullptr ? point->getTextStyle() : &axis->axisStyle();

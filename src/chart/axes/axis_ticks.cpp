@@ -391,7 +391,7 @@ void Axis::replaceUnitLabel() {
     if (UTGetWordString(word, buffer, static_cast<int>(kFormatBufferSize), 0) != 0) return;
     uint32_t length = 0;
     while (length < kFormatBufferSize && buffer[length] != 0) ++length;
-    text->label().setText(buffer, length);
+    text->label().setText({buffer, length});
     text->textChanged();
 }
 

@@ -129,8 +129,7 @@ void Legend::createContourEntries() {
         kes::WString upperText;
         axis->formatValue(upper, upperText, nullptr, false);
         text.append(upperText);
-        auto entry = std::make_unique<LegendEntry>(*this, text.data(), static_cast<uint32_t>(text.length()),
-                                                   &textStyle_);
+        auto entry = std::make_unique<LegendEntry>(*this, text.view(), &textStyle_);
         entry->setSymbol(shown);
         bands.push_back(std::move(entry));
         upper = tick.value;
@@ -177,7 +176,7 @@ void Legend::createPieEntries() {
         if (chosen != nullptr && chosen->isEmpty()) continue;
         std::unique_ptr<LegendEntry> entry =
             chosen != nullptr ? std::make_unique<LegendEntry>(*this, *chosen)
-                              : std::make_unique<LegendEntry>(*this, nullptr, 0, &textStyle_);
+                              : std::make_unique<LegendEntry>(*this, std::u16string_view(), &textStyle_);
         if (styles != nullptr && i < styles->data().count()) {
             if (const kes::Style* style = styles->data().point(i).getTextStyle()) {
                 if (const kes::Brush* fill = style->getBrush()) entry->setBrush(fill);
@@ -200,14 +199,12 @@ void Legend::createSeriesEntries() {
         if (point != nullptr && hasOwnText(*point)) {
             entry = std::make_unique<LegendEntry>(*this, *point);
         } else if (!series->name.isEmpty()) {
-            entry = std::make_unique<LegendEntry>(*this, series->name.data(),
-                                                  static_cast<uint32_t>(series->name.length()), &textStyle_);
+            entry = std::make_unique<LegendEntry>(*this, series->name.view(), &textStyle_);
         } else {
             kes::WString name;
             name.append("Series");
             name.append(std::to_string(int64_t{series->number()} + 1).c_str());
-            entry = std::make_unique<LegendEntry>(*this, name.data(), static_cast<uint32_t>(name.length()),
-                                                  &textStyle_);
+            entry = std::make_unique<LegendEntry>(*this, name.view(), &textStyle_);
         }
         entry->setSymbol(series);
         addEntry(std::move(entry));

@@ -43,10 +43,10 @@ LegendEntry::LegendEntry(Legend& legend)
     label.bindScaleY(legend.sharedScale());
 }
 
-LegendEntry::LegendEntry(Legend& legend, const char16_t* text, uint32_t length, const kes::Style* style)
+LegendEntry::LegendEntry(Legend& legend, std::u16string_view text, const kes::Style* style)
     : LegendEntry(legend) {
     kes::TextLabel& label = text_->label();
-    if (text != nullptr) label.setText(text, length);
+    label.setText(text);
     label.setStyle(style);
     text_->textChanged();
     add(text_.get());
@@ -63,7 +63,7 @@ LegendEntry::LegendEntry(Legend& legend, const DataPoint& point) : LegendEntry(l
             if (!text.isEmpty()) text.append(u' ');
             text.append(point.text());
         }
-        label.setText(text.data(), static_cast<uint32_t>(text.length()));
+        label.setText(text.view());
     }
     // A point that brings no font of its own is set in the legend's text style, which has every
     // attribute: a text without font would be measured at one size and drawn at another.

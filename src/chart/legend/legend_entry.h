@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "foundation/text/wstring.h"
 #include "layout/composition.h"
@@ -24,7 +25,7 @@ class Legend;
 class LegendEntry : public kes::Composition {
   public:
     /// An entry showing text (none: empty) in style (lent; none: unstyled).
-    LegendEntry(Legend& legend, const char16_t* text, uint32_t length, const kes::Style* style);
+    LegendEntry(Legend& legend, std::u16string_view text, const kes::Style* style);
     /// An entry showing the point's text id, or else the texts of its sub-points, deepest first, and
     /// its own, one space apart; styled like the point and shrunk to fit.
     LegendEntry(Legend& legend, const DataPoint& point);

@@ -27,21 +27,21 @@ void DataPoint::setEmpty() {
     value_ = kes::SettableValue<double>(value_.get());
 }
 
-void DataPoint::setText(const char16_t* text, uint32_t length) {
-    if (length == 0) {
-        text_ = kes::WString();
+namespace {
+
+void assignText(kes::WString& to, std::u16string_view text) {
+    if (text.empty()) {
+        to = kes::WString();
         return;
     }
-    text_.assign(text, 0, static_cast<int>(std::min<uint32_t>(length, INT32_MAX)));
+    to.assign(text.data(), 0, static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)));
 }
 
-void DataPoint::setLabelText(const char16_t* text, uint32_t length) {
-    if (length == 0) {
-        labelText_ = kes::WString();
-        return;
-    }
-    labelText_.assign(text, 0, static_cast<int>(std::min<uint32_t>(length, INT32_MAX)));
-}
+}  // namespace
+
+void DataPoint::setText(std::u16string_view text) { assignText(text_, text); }
+
+void DataPoint::setLabelText(std::u16string_view text) { assignText(labelText_, text); }
 
 const kes::Style* DataPoint::getOwnerStyle() const { return owner_ != nullptr ? &owner_->style() : nullptr; }
 

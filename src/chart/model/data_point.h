@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "foundation/containers/dynamic_array.h"
 #include "foundation/io/item_id.h"
@@ -36,9 +37,9 @@ class DataPoint {
     void setColor(uint32_t color) { color_.set(color); }
     void setTextId(uint32_t id) { textId_.set(id); }
     void setSourceIndex(int32_t index) { sourceIndex_.set(index); }
-    void setText(const char16_t* text, uint32_t length);
+    void setText(std::u16string_view text);
     /// Length 0 empties the label text.
-    void setLabelText(const char16_t* text, uint32_t length);
+    void setLabelText(std::u16string_view text);
 
     bool isEmpty() const noexcept { return empty_.isSet() && empty_.get(); }
     const kes::SettableValue<bool>& empty() const noexcept { return empty_; }

@@ -88,7 +88,7 @@ const char16_t* DataSeries::formatPointLabel(DataPoint* point, int32_t index, Ch
         startPart(text);
         text.append(point->text());
     }
-    point->setLabelText(text.data(), uint32_t(text.length()));
+    point->setLabelText(text.view());
     return point->labelText().isEmpty() ? u"" : point->labelText().data();
 }
 

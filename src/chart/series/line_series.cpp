@@ -130,8 +130,7 @@ void addAreaPrism(std::span<const POINT> piece, int32_t side, const DepthSlot3D&
         std::for_each(piece.rbegin(), piece.rend(), addVertex);
     else
         std::for_each(piece.begin(), piece.end(), addVertex);
-    kes::Polygon3D* face =
-        slot.factory.createPolygonFromPoints(xyz.data(), static_cast<int32_t>(piece.size()), slot.style);
+    kes::Polygon3D* face = slot.factory.createPolygonFromPoints(xyz, slot.style);
     face->extrude(kes::Vector3D(0.0F, 0.0F, slot.zBack - slot.zFront), false);
 }
 

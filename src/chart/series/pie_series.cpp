@@ -196,9 +196,9 @@ void PieSeries::prepareLabels() {
 }
 
 std::unique_ptr<kes::TextLabel> PieSeries::makeLabel(DataSeries& series, const char16_t* text) const {
-    auto label = std::make_unique<kes::TextLabel>(
-        text, static_cast<uint32_t>(std::char_traits<char16_t>::length(text)), chart()->text(),
-        chart()->getXDirection(), chart()->getYDirection(), 1.0f, 0, 0);
+    auto label =
+        std::make_unique<kes::TextLabel>(std::u16string_view(text), chart()->text(), chart()->getXDirection(),
+                                         chart()->getYDirection(), 1.0f, 0, 0);
     label->setWrap();
     if (Axis* axis = series.plotAxis()) {
         label->setStyle(&axis->axisStyle());

@@ -185,7 +185,7 @@ void DrawableSeries::drawSmoothLine(const Plot* plot, int32_t ox, int32_t oy, st
     const auto smoothRun = [&](std::span<const POINT> run) {
         if (run.size() < 2) return;
         kes::VPoly control;
-        control.addPoints(run.data(), static_cast<int32_t>(run.size()));
+        control.addPoints(run);
         control.toBezierForm();
         kes::VPoly flat;
         for (int32_t i = 0; i + 3 < control.pointCount(); i += 3) {

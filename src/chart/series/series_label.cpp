@@ -8,8 +8,7 @@ namespace charttovect {
 
 SeriesLabel::SeriesLabel(const Chart& chart, kes::KSText* out, const char16_t* text, const kes::Style* style,
                          bool wrap, int32_t maxWidth)
-    : label_(text, static_cast<uint32_t>(std::u16string_view(text).size()), out, chart.getXDirection(),
-             chart.getYDirection(), 1.0F, 0, 0) {
+    : label_(std::u16string_view(text), out, chart.getXDirection(), chart.getYDirection(), 1.0F, 0, 0) {
     if (wrap)
         label_.setWrap();
     else

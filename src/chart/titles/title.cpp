@@ -55,8 +55,8 @@ uint32_t Title::getAlignment() const noexcept {
 
 void Title::setTextId(uint32_t textId) { label().setTextId(textId); }
 
-void Title::setText(const char16_t* text, uint32_t length) {
-    label().setText(text, length);
+void Title::setText(std::u16string_view text) {
+    label().setText(text);
     text_.textChanged();
 }
 

@@ -3,6 +3,7 @@
 // value axis's display-unit label.
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/values/settable_value.h"
 #include "interfaces/ks_chart.h"
@@ -42,7 +43,7 @@ class Title : public kes::BorderGlyph {
     /// The label shows the text of change item textId.
     void setTextId(uint32_t textId);
     /// The label shows these characters (length in UTF-16 units, no terminator).
-    void setText(const char16_t* text, uint32_t length);
+    void setText(std::u16string_view text);
     /// Does nothing: callers tell the title after they have changed it.
     void update() {}
 

@@ -35,6 +35,7 @@ class VectorDrawToRectController final : public DrawToRectController {
     void setSelection(const POINT& anchor, const POINT& corner);
 
   private:
+    // An object and its size, as the host's option callback takes them.
     uint32_t readOption(uint32_t id, void* value, uint32_t size) const;
     bool readPage(PageFacts& page) const;
 

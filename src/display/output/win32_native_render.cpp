@@ -92,12 +92,13 @@ void Win32NativeRender::deleteKeptImage() {
     keptBitmap_ = nullptr;
 }
 
-uint32_t Win32NativeRender::readAt(uint32_t offset, void* buffer, uint32_t count) {
+uint32_t Win32NativeRender::readAt(uint32_t offset, std::span<uint8_t> buffer) {
     DocumentStream* stream = record_ ? record_->documentStream : nullptr;
     if (!stream) return kShortRead;
     if (const uint32_t status = stream->seek(0, offset)) return status;
+    const auto count = static_cast<uint32_t>(buffer.size());
     uint32_t got = 0;
-    if (const uint32_t status = stream->read(buffer, count, &got)) return status;
+    if (const uint32_t status = stream->read(buffer.data(), count, &got)) return status;
     return got < count ? kShortRead : 0;
 }
 
@@ -138,7 +139,7 @@ void Win32NativeRender::setBounds(const RECT& box, int32_t unitsX, int32_t units
 
 bool Win32NativeRender::loadEnhMetafile() {
     std::vector<uint8_t> header(kEnhHeaderSize);
-    if (readAt(0, header.data(), kEnhHeaderSize) != 0) return false;
+    if (readAt(0, header) != 0) return false;
     const RecordReader h(asBytes(header));
     if (h.u32(kSignatureOffset) != kEnhSignature) throwError(ERROR_INVALID_STATE, "not an enhanced metafile");
     const uint32_t size = h.u32(kBytesOffset);
@@ -169,7 +170,7 @@ bool Win32NativeRender::loadWindowsMetafile() {
     std::vector<uint8_t> placeable(kPlaceableSize);
     switch (DocumentType(record_->documentType)) {
         case DocumentType::PlaceableMetafile:
-            if (readAt(0, placeable.data(), kPlaceableSize) != 0) return false;
+            if (readAt(0, placeable) != 0) return false;
             prefix = kPlaceableSize;
             break;
         case DocumentType::PrefixedMetafile:
@@ -179,7 +180,7 @@ bool Win32NativeRender::loadWindowsMetafile() {
             break;
     }
     std::vector<uint8_t> header(kMetaHeaderBytes);
-    if (readAt(prefix, header.data(), kMetaHeaderBytes) != 0) return false;
+    if (readAt(prefix, header) != 0) return false;
     const RecordReader h(asBytes(header));
     const uint64_t size = uint64_t{h.u32(kMetaSizeAt)} * 2;
     if (!playableMetaHeader(h.u16(0), h.u16(kMetaVersionAt)) || size < kMetaHeaderBytes || size > UINT32_MAX)

@@ -3,6 +3,7 @@
 // the page size from its headers and plays it into a context in place of the pipeline.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "figeng/display_record.h"
@@ -39,8 +40,8 @@ class Win32NativeRender {
     /// Forgets the metafile and starts again on record; the kept image stays for the next
     /// combining draw.
     void reset(DisplayRecord* record);
-    /// Seeks to offset and reads count bytes: 0, a stream error's code, or kShortRead.
-    uint32_t readAt(uint32_t offset, void* buffer, uint32_t count);
+    /// Seeks to offset and fills buffer: 0, a stream error's code, or kShortRead.
+    uint32_t readAt(uint32_t offset, std::span<uint8_t> buffer);
 
     /// Page bounds in metafile units.
     [[nodiscard]] const RECT& pageBounds() const { return bounds_; }

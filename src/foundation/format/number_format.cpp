@@ -160,7 +160,8 @@ class CodeFormatter {
             exponent_ = -exponent_;
         }
         const int start = std::min(decpt_ > 0 ? decpt_ - 1 : 0, kDigitCount);
-        lastNonZero_ = static_cast<int>(lastNonZeroDigit(digits_ + start, kDigitCount - start) - digits_);
+        lastNonZero_ = static_cast<int>(
+            lastNonZeroDigit({digits_ + start, static_cast<size_t>(kDigitCount - start)}) - digits_);
         writeOutput();
     }
 
@@ -186,7 +187,7 @@ class CodeFormatter {
         const int64_t last = int64_t{decpt_} + facts_.fracCount - 1;
         bool carried = false;
         if (last >= 0 && last < kDigitCount - 1) {
-            carried = roundDigits(digits_, kDigitCount, static_cast<int>(last) + 1);
+            carried = roundDigits({digits_, static_cast<size_t>(kDigitCount)}, static_cast<int>(last) + 1);
         } else if (last == -1 && digits_[0] >= '5') {
             std::fill(digits_, digits_ + kDigitCount, '0');
             digits_[0] = '1';
@@ -496,9 +497,10 @@ void appendHostWord(unsigned id, WString& out) {
     if (UTGetWordString(id | kHostWordFlag, word, 256, 0) == 0) out.append(word);
 }
 
-bool roundDigits(char* digits, int length, int position) {
-    if (digits == nullptr || position < 1 || position >= length || digits[position] < '5') return false;
-    std::fill(digits + position, digits + length, '0');
+bool roundDigits(std::span<char> digits, int position) {
+    const auto length = static_cast<int>(std::min<size_t>(digits.size(), INT32_MAX));
+    if (position < 1 || position >= length || digits[static_cast<size_t>(position)] < '5') return false;
+    std::fill(digits.begin() + position, digits.begin() + length, '0');
     for (int i = position - 1; i >= 0; --i) {
         if (digits[i] != '9') {
             ++digits[i];
@@ -506,15 +508,16 @@ bool roundDigits(char* digits, int length, int position) {
         }
         digits[i] = '0';
     }
-    std::memmove(digits + 1, digits, static_cast<size_t>(length) - 1);
+    std::memmove(digits.data() + 1, digits.data(), static_cast<size_t>(length) - 1);
     digits[0] = '1';
     return true;
 }
 
-const char* lastNonZeroDigit(const char* digits, int count) {
-    const char* last = digits;
-    for (int i = 0; i < count && digits[i] != 0; ++i) {
-        if (digits[i] != '0') last = digits + i;
+const char* lastNonZeroDigit(std::span<const char> digits) {
+    const char* last = digits.data();
+    for (const char& digit : digits) {
+        if (digit == 0) break;
+        if (digit != '0') last = &digit;
     }
     return last;
 }

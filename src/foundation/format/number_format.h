@@ -2,6 +2,8 @@
 // Spreadsheet-style number format codes: digit placeholders, decimal point, grouping, percent,
 // scientific notation, fractions, literal text and a few whole-code keywords.
 
+#include <span>
+
 #include "foundation/text/wstring.h"
 
 namespace kes {
@@ -26,14 +28,14 @@ bool formatFixed(double value, const char16_t* suffix, int decimals, WString& ou
 /// Appends the host's word for id, when the host has one.
 void appendHostWord(unsigned id, WString& out);
 
-/// Rounds the decimal digits digits[0 .. length) at position: when position lies in 1 .. length-1
+/// Rounds the decimal digits at position: when position lies in 1 .. digits.size()-1
 /// and the digit there is 5 or more, the digits from position on become '0' and the one before is
 /// incremented with carry. True only when the carry ran off the front: the digits then move one
 /// place right and a '1' stands first. Otherwise nothing changes and the result is false.
-bool roundDigits(char* digits, int length, int position);
+bool roundDigits(std::span<char> digits, int position);
 
-/// The last digit other than '0' among the first count digits (stopping at a NUL); digits itself
-/// when there is none.
-const char* lastNonZeroDigit(const char* digits, int count);
+/// The last digit other than '0' among the digits (stopping at a NUL); the first place when there
+/// is none.
+const char* lastNonZeroDigit(std::span<const char> digits);
 
 }  // namespace kes

@@ -42,7 +42,8 @@ String& String::assign(const char* text, int from, int count) {
         return *this;
     }
     // Reading stops at the source's terminator, so a count beyond it reads nothing past it.
-    buffer_.assign(text + from, text::boundedLength(text + from, count), kSame);
+    buffer_.assign(std::span(text + from, static_cast<size_t>(text::boundedLength(text + from, count))),
+                   kSame);
     return *this;
 }
 
@@ -72,7 +73,7 @@ String& String::append(char c) {
 String& String::append(const char* text, int from, int count) {
     if (text == nullptr) throwError(ERROR_NULL_STRING);
     if (from < 0 || count < 0) badIndex();
-    if (count > 0) buffer_.append(text + from, count, kSame);
+    if (count > 0) buffer_.append(std::span(text + from, static_cast<size_t>(count)), kSame);
     return *this;
 }
 
@@ -158,7 +159,7 @@ void String::replaceAll(const String& target, const String& replacement) {
     if (target.isEmpty() || isEmpty()) return;
     if (indexOf(target, 0) < 0) return;
     const std::string rebuilt = text::replaceAll(view(), target.view(), replacement.view());
-    buffer_.assign(rebuilt.data(), static_cast<int32_t>(rebuilt.size()), kSame);
+    buffer_.assign(std::span<const char>(rebuilt), kSame);
 }
 
 void String::trim() {

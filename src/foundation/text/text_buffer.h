@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -67,20 +68,22 @@ class TextBuffer {
         if (!block_.empty()) block_[static_cast<size_t>(n)] = Ch(0);
     }
 
-    /// Replaces the text by count characters that may lie inside this buffer's own block.
+    /// Replaces the text by characters that may lie inside this buffer's own block.
     template <typename Src, typename Convert>
-    void assign(const Src* source, int32_t count, Convert convert) {
+    void assign(std::span<const Src> source, Convert convert) {
+        const int32_t count = countOf(source);
         const auto kept = reserve(count);
-        copyInto(0, source, count, convert);
+        copyInto(0, source.data(), count, convert);
         length_ = count;
         block_[static_cast<size_t>(count)] = Ch(0);
     }
 
-    /// Appends count characters that may lie inside this buffer's own block.
+    /// Appends characters that may lie inside this buffer's own block.
     template <typename Src, typename Convert>
-    void append(const Src* source, int32_t count, Convert convert) {
+    void append(std::span<const Src> source, Convert convert) {
+        const int32_t count = countOf(source);
         const auto kept = reserve(int64_t{length_} + count);
-        copyInto(length_, source, count, convert);
+        copyInto(length_, source.data(), count, convert);
         length_ += count;
         block_[static_cast<size_t>(length_)] = Ch(0);
     }
@@ -112,6 +115,12 @@ class TextBuffer {
 
   private:
     static constexpr Ch kEmpty[1] = {Ch(0)};
+
+    /// Texts are counted in 32 bits.
+    template <typename Src>
+    static int32_t countOf(std::span<const Src> source) noexcept {
+        return static_cast<int32_t>(std::min<size_t>(source.size(), INT32_MAX));
+    }
 
     template <typename Src, typename Convert>
     void copyInto(int32_t at, const Src* source, int32_t count, [[maybe_unused]] Convert convert) {

@@ -44,7 +44,8 @@ WString& WString::assign(const char* text, int from, int count) {
         setLength(0);
         return *this;
     }
-    buffer_.assign(text + from, text::boundedLength(text + from, count), kWiden);
+    buffer_.assign(std::span(text + from, static_cast<size_t>(text::boundedLength(text + from, count))),
+                   kWiden);
     return *this;
 }
 
@@ -53,21 +54,22 @@ WString& WString::assign(const char16_t* text, int from, int count) {
         setLength(0);
         return *this;
     }
-    buffer_.assign(text + from, text::boundedLength(text + from, count), kSame);
+    buffer_.assign(std::span(text + from, static_cast<size_t>(text::boundedLength(text + from, count))),
+                   kSame);
     return *this;
 }
 
 WString& WString::append(const char* text, int from, int count) {
     if (text == nullptr) throwError(ERROR_NULL_STRING);
     if (from < 0 || count < 0) badIndex();
-    if (count > 0) buffer_.append(text + from, count, kWiden);
+    if (count > 0) buffer_.append(std::span(text + from, static_cast<size_t>(count)), kWiden);
     return *this;
 }
 
 WString& WString::append(const char16_t* text, int from, int count) {
     if (text == nullptr) throwError(ERROR_NULL_STRING);
     if (from < 0 || count < 0) badIndex();
-    if (count > 0) buffer_.append(text + from, count, kSame);
+    if (count > 0) buffer_.append(std::span(text + from, static_cast<size_t>(count)), kSame);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/containers/counted_span.h"
 #include "foundation/math/numeric.h"
 #include "win32/win32.h"
 
@@ -15,12 +16,10 @@ namespace kes {
 /// The n points from points, as a count-based interface hands them over; none for a null pointer
 /// or a count of 0 or less.
 [[nodiscard]] constexpr std::span<const POINT> pointSpan(const POINT* points, int32_t n) noexcept {
-    if (points == nullptr || n <= 0) return {};
-    return {points, static_cast<size_t>(n)};
+    return countedSpan(points, n);
 }
 [[nodiscard]] constexpr std::span<POINT> pointSpan(POINT* points, int32_t n) noexcept {
-    if (points == nullptr || n <= 0) return {};
-    return {points, static_cast<size_t>(n)};
+    return countedSpan(points, n);
 }
 
 struct Point {

@@ -19,12 +19,6 @@ bool isAllowedInXml(uint32_t c) {
 bool isHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-uint32_t lengthOf(const char16_t* text, uint32_t length) {
-    if (length != 0) return length;
-    while (text[length] != 0) ++length;
-    return length;
-}
-
 const char* entityFor(uint32_t c, bool attribute) {
     switch (c) {
         case '&':
@@ -60,24 +54,23 @@ void XmlOutputStream::flushBuffer() {
     used_ = 0;
 }
 
-void XmlOutputStream::emit(const char* bytes, uint32_t count) {
+void XmlOutputStream::emit(std::string_view bytes) {
+    const auto count = static_cast<uint32_t>(bytes.size());
     if (!open_ || count == 0) return;
     if (used_ + uint64_t{count} >= buffer_.size()) flushBuffer();
     if (count >= buffer_.size()) {
-        if (target_ != nullptr) target_->write(std::span(reinterpret_cast<const uint8_t*>(bytes), count));
+        if (target_ != nullptr)
+            target_->write(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), count));
         return;
     }
-    std::memcpy(buffer_.data() + used_, bytes, count);
+    std::memcpy(buffer_.data() + used_, bytes.data(), count);
     used_ += count;
 }
 
-void XmlOutputStream::emit(const char* text) { emit(text, static_cast<uint32_t>(std::strlen(text))); }
-
-void XmlOutputStream::writeRaw(const char* text, uint32_t length) {
-    if (!open_ || text == nullptr) return;
-    if (length == 0) length = static_cast<uint32_t>(std::strlen(text));
+void XmlOutputStream::writeRaw(std::string_view bytes) {
+    if (!open_) return;
     flushBuffer();
-    emit(text, length);
+    emit(bytes);
 }
 
 void XmlOutputStream::close() {
@@ -100,7 +93,7 @@ void XmlOutputStream::emitCharacter(uint32_t c, Escape escape) {
         }
     }
     if (escape == Escape::Comment) {
-        if (c == '-' && lastCommentCharacter_ == '-') emit(" ", 1);
+        if (c == '-' && lastCommentCharacter_ == '-') emit(" ");
         lastCommentCharacter_ = c;
     }
     char bytes[4];
@@ -120,12 +113,11 @@ void XmlOutputStream::emitCharacter(uint32_t c, Escape escape) {
         bytes[count++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
         bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     }
-    emit(bytes, count);
+    emit({bytes, count});
 }
 
-void XmlOutputStream::writeText(const char16_t* text, uint32_t length, Escape escape) {
-    if (text == nullptr) return;
-    const uint32_t n = lengthOf(text, length);
+void XmlOutputStream::writeText(std::u16string_view text, Escape escape) {
+    const auto n = static_cast<uint32_t>(text.size());
     for (uint32_t i = 0; i < n; ++i) {
         uint32_t c = text[i];
         if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(text[i + 1])) {
@@ -144,8 +136,8 @@ void XmlOutputStream::writeText(const char16_t* text, uint32_t length, Escape es
 }
 
 void XmlOutputStream::newLine() {
-    emit("\r\n", 2);
-    for (int32_t i = 0; i < depth_; ++i) emit("\t", 1);
+    emit("\r\n");
+    for (int32_t i = 0; i < depth_; ++i) emit("\t");
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -163,25 +155,25 @@ void XmlOutputStream::writeAttribute(const char16_t* prefix, const char16_t* nam
     if (!startTagOpen_) throwError(ERROR_INVALID_STATE);
     const bool hasPrefix = prefix != nullptr && prefix[0] != 0;
     const bool hasName = name != nullptr && name[0] != 0;
-    emit(" ", 1);
+    emit(" ");
     if (hasPrefix) writeText(prefix);
-    if (hasPrefix && hasName) emit(":", 1);
+    if (hasPrefix && hasName) emit(":");
     if (hasName) writeText(name);
-    emit("=\"", 2);
-    writeText(value, 0, Escape::Attribute);
-    emit("\"", 1);
+    emit("=\"");
+    if (value != nullptr) writeText(std::u16string_view(value), Escape::Attribute);
+    emit("\"");
 }
 
 void XmlOutputStream::writeQualifiedName(uint32_t uriId, const char16_t* localName) {
     const char16_t* prefix = prefixes_.getPrefix(uriId);
     if (prefix != nullptr && prefix[0] != 0) {
         writeText(prefix);
-        emit(":", 1);
+        emit(":");
     }
     writeText(localName);
 }
 
-void XmlOutputStream::startDocument() { emit(kDeclaration, sizeof kDeclaration - 1); }
+void XmlOutputStream::startDocument() { emit({kDeclaration, sizeof kDeclaration - 1}); }
 
 void XmlOutputStream::endDocument() { flushBuffer(); }
 
@@ -189,7 +181,7 @@ void XmlOutputStream::startElement(uint32_t uriId, const char16_t* localName,
                                    const XmlAttributes* attributes) {
     closeStartTag(false);
     if (indenting_) newLine();
-    emit("<", 1);
+    emit("<");
     writeQualifiedName(uriId, localName);
     startTagOpen_ = true;
     if (attributes != nullptr) {
@@ -209,44 +201,44 @@ void XmlOutputStream::endElement(uint32_t uriId, const char16_t* localName) {
     } else {
         if (depth_ > 0) --depth_;
         if (indenting_ && !afterText_) newLine();
-        emit("</", 2);
+        emit("</");
         writeQualifiedName(uriId, localName);
-        emit(">", 1);
+        emit(">");
     }
     afterText_ = false;
 }
 
-void XmlOutputStream::characters(const char16_t* text, uint32_t length) {
+void XmlOutputStream::characters(std::u16string_view text) {
     closeStartTag(false);
-    writeText(text, length, Escape::Text);
+    writeText(text, Escape::Text);
     afterText_ = true;
 }
 
-void XmlOutputStream::ignorableWhitespace(const char16_t* text, uint32_t length) { characters(text, length); }
+void XmlOutputStream::ignorableWhitespace(std::u16string_view text) { characters(text); }
 
-void XmlOutputStream::cdata(const char16_t* text, uint32_t length) {
+void XmlOutputStream::cdata(std::u16string_view text) {
     closeStartTag(false);
     if (indenting_) newLine();
     emit("<![CDATA[");
-    writeText(text, length, Escape::CData);
+    writeText(text, Escape::CData);
     emit("]]>");
 }
 
-void XmlOutputStream::comment(const char16_t* text, uint32_t length) {
+void XmlOutputStream::comment(std::u16string_view text) {
     closeStartTag(false);
     if (indenting_) newLine();
     emit("<!--");
     lastCommentCharacter_ = 0;
-    writeText(text, length, Escape::Comment);
-    if (lastCommentCharacter_ == '-') emit(" ", 1);
+    writeText(text, Escape::Comment);
+    if (lastCommentCharacter_ == '-') emit(" ");
     emit("-->");
 }
 
-void XmlOutputStream::entityReference(const char16_t* name, uint32_t length) {
+void XmlOutputStream::entityReference(std::u16string_view name) {
     closeStartTag(false);
-    emit("&", 1);
-    writeText(name, length, Escape::None);
-    emit(";", 1);
+    emit("&");
+    writeText(name, Escape::None);
+    emit(";");
 }
 
 }  // namespace kes

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/stream/stream.h"
 #include "foundation/xml/xml_data_sink.h"
@@ -27,30 +28,32 @@ class XmlOutputStream : public XmlDataSink {
     void endDocument() override;
     void startElement(uint32_t uriId, const char16_t* localName, const XmlAttributes* attributes) override;
     void endElement(uint32_t uriId, const char16_t* localName) override;
-    void characters(const char16_t* text, uint32_t length) override;
-    void ignorableWhitespace(const char16_t* text, uint32_t length) override;
-    void cdata(const char16_t* text, uint32_t length) override;
-    void comment(const char16_t* text, uint32_t length) override;
-    void entityReference(const char16_t* name, uint32_t length) override;
+    void characters(std::u16string_view text) override;
+    void ignorableWhitespace(std::u16string_view text) override;
+    void cdata(std::u16string_view text) override;
+    void comment(std::u16string_view text) override;
+    void entityReference(std::u16string_view name) override;
 
     /// Writes the buffer out, flushes and closes the target.
     virtual void close();
     /// Writes the buffer out without flushing the target.
     virtual void flushBuffer();
     void setIndenting(bool indenting) { indenting_ = indenting; }
-    /// Bytes written as they stand; a length of 0 means up to the terminating zero.
-    void writeRaw(const char* text, uint32_t length);
+    /// Bytes written as they stand, after those buffered.
+    void writeRaw(std::string_view bytes);
 
     int32_t depth() const { return depth_; }
 
   private:
     enum class Escape { None, Text, Attribute, CData, Comment };
 
-    void emit(const char* bytes, uint32_t count);
-    void emit(const char* text);
+    void emit(std::string_view bytes);
     void emitCharacter(uint32_t c, Escape escape);
-    void writeText(const char16_t* text, uint32_t length, Escape escape);
-    void writeText(const char16_t* text) { writeText(text, 0, Escape::None); }
+    void writeText(std::u16string_view text, Escape escape);
+    /// A name up to its terminating zero; nothing for null.
+    void writeText(const char16_t* name) {
+        if (name != nullptr) writeText(std::u16string_view(name), Escape::None);
+    }
     void newLine();
     void closeStartTag(bool empty);
     void writeAttribute(const char16_t* prefix, const char16_t* name, const char16_t* value);

@@ -217,9 +217,8 @@ TextWrapper& KSSimpleVectToGdi::requireTextWrapper() const {
 
 // Hotspots.
 
-void KSSimpleVectToGdi::addTooltipHotspot(std::span<const POINT> points, const char16_t* text,
-                                          uint32_t length) {
-    hotspots_.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, length, points));
+void KSSimpleVectToGdi::addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) {
+    hotspots_.push_back(std::make_unique<kes::VectorTooltipHotspot>(text, points));
 }
 
 void KSSimpleVectToGdi::addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) {

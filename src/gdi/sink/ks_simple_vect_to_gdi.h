@@ -96,20 +96,20 @@ class KSSimpleVectToGdi final : public kes::Component,
                      const kes::Brush* brush) override;
     void drawPolyline(std::span<const POINT> points, const kes::Pen* pen) override;
     void drawPolygon(std::span<const POINT> points, const kes::Pen* pen, const kes::Brush* brush) override;
-    void drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const kes::Pen* pen,
+    void drawPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const kes::Pen* pen,
                          const kes::Brush* brush) override;
     void drawTextFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId) override;
     void floodFill(int32_t x, int32_t y, uint32_t colour) override;
     void setPixel(int32_t x, int32_t y, uint32_t colour) override;
     void drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader, const void* bits,
                  uint32_t size, const void* palette, uint32_t paletteCount) override;
-    void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
+    void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, uint32_t combineMode,
                          uint32_t fillMode) override;
     void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) override;
     void resetClip() override;
     kes::Symbol* defineSymbol(const kes::Symbol& symbol) override;
     void drawMarker(int32_t x, int32_t y, uint32_t markerKind, uint32_t colour) override;
-    void addTooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length) override;
+    void addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) override;
     void addBorderHotspot(std::span<const POINT> points, const kes::Pen* pen) override;
     void addMarkerHotspot(std::span<const POINT> points, int32_t x, int32_t y, uint32_t markerKind,
                           uint32_t colour) override;
@@ -117,7 +117,7 @@ class KSSimpleVectToGdi final : public kes::Component,
     void addTextFrameHotspot(std::span<const POINT> points, const RECT* first, const RECT* last) override;
 
     // KSText.
-    kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
+    kes::TextHandle* createText(uint32_t wrapWidth, std::u16string_view text, kes::VRect* box,
                                 const kes::CharStyle* style, uint32_t extra) override;
     void drawText(kes::TextHandle* text, const kes::VRect* box, const kes::CharStyle* style) override;
     void releaseText(kes::TextHandle* text) override;

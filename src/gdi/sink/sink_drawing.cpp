@@ -57,17 +57,16 @@ kes::PolyFillMode fillModeOf(uint32_t mode) {
 }
 
 /// Counts of a poly-polygon, or none when one is negative or their sum passes 32 bits.
-std::span<const int32_t> polygonCounts(const int32_t* counts, int32_t nPolygons, size_t& total) {
+std::span<const int32_t> polygonCounts(std::span<const int32_t> counts, size_t& total) {
     total = 0;
-    if (counts == nullptr || nPolygons <= 0) return {};
     int64_t sum = 0;
-    for (int32_t i = 0; i < nPolygons; ++i) {
-        if (counts[i] < 0) return {};
-        sum += counts[i];
+    for (const int32_t count : counts) {
+        if (count < 0) return {};
+        sum += count;
     }
     if (sum > INT32_MAX) return {};
     total = static_cast<size_t>(sum);
-    return {counts, static_cast<size_t>(nPolygons)};
+    return counts;
 }
 
 /// Text frame records of the chunk store: the words the sink reads.
@@ -179,8 +178,7 @@ void KSSimpleVectToGdi::drawPolyline(std::span<const POINT> points, const Pen* p
         return;
     }
     VPoly poly;
-    const std::span<const POINT> given = points;
-    poly.addPoints(given.data(), static_cast<int32_t>(given.size()));
+    poly.addPoints(points);
     drawPolyWithLineEnds(poly, *pen);
 }
 
@@ -243,13 +241,13 @@ void KSSimpleVectToGdi::drawPolygon(std::span<const POINT> points, const Pen* pe
     layer_->drawPolygon(points, pen, brush);
 }
 
-void KSSimpleVectToGdi::drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void KSSimpleVectToGdi::drawPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                         const Pen* pen, const Brush* brush) {
     if (layer_ == nullptr) return;
     size_t total = 0;
-    const std::span<const int32_t> figures = polygonCounts(counts, nPolygons, total);
-    if (figures.empty() || (points == nullptr && total > 0)) return;
-    layer_->drawPolyPolygon({points, total}, figures, pen, brush);
+    const std::span<const int32_t> figures = polygonCounts(counts, total);
+    if (figures.empty() || total > points.size()) return;
+    layer_->drawPolyPolygon(points.first(total), figures, pen, brush);
 }
 
 // Pixels and images.
@@ -297,13 +295,13 @@ void KSSimpleVectToGdi::clipPolygon(std::span<const POINT> points, uint32_t comb
     selectWorkingClip();
 }
 
-void KSSimpleVectToGdi::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void KSSimpleVectToGdi::clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                         uint32_t combineMode, uint32_t fillMode) {
     if (layer_ == nullptr) return;
     size_t total = 0;
-    const std::span<const int32_t> figures = polygonCounts(counts, nPolygons, total);
+    const std::span<const int32_t> figures = polygonCounts(counts, total);
     const std::span<const POINT> all =
-        points != nullptr ? std::span<const POINT>(points, total) : std::span<const POINT>();
+        total <= points.size() ? points.first(total) : std::span<const POINT>();
     workingClip().setPolyPolygon(*layer_, all, figures, fillModeOf(fillMode), combineModeOf(combineMode),
                                  false);
     selectWorkingClip();

@@ -143,8 +143,8 @@ void KSSimpleVectToGdi::rethrowTextError() {
 
 // Measured texts.
 
-TextHandle* KSSimpleVectToGdi::createText(uint32_t wrapWidth, const char16_t* text, uint32_t length,
-                                          kes::VRect* box, const kes::CharStyle* style, uint32_t extra) {
+TextHandle* KSSimpleVectToGdi::createText(uint32_t wrapWidth, std::u16string_view text, kes::VRect* box,
+                                          const kes::CharStyle* style, uint32_t extra) {
     TextWrapper& wrapper = requireTextWrapper();
     const ScopedDrawing drawing(*this);
     wrapper.setTextColors(style, 0);
@@ -159,17 +159,16 @@ TextHandle* KSSimpleVectToGdi::createText(uint32_t wrapWidth, const char16_t* te
     const ScopedFont font(record(), wrapper.fontRequest());
     handle->lineHeight = static_cast<uint32_t>(font.get().lineHeight);
 
-    if (text == nullptr) length = 0;
-    auto copy = std::make_unique<char16_t[]>(size_t{length} + 1);
+    auto copy = std::make_unique<char16_t[]>(text.size() + 1);
     uint32_t kept = 0;
-    for (uint32_t i = 0; i < length; ++i) {
-        if (text[i] != kCarriageReturn) copy[kept++] = text[i];
+    for (const char16_t unit : text) {
+        if (unit != kCarriageReturn) copy[kept++] = unit;
     }
     copy[kept] = u'\0';
     handle->length = kept;
 
     const TextWrapper::Extent extent =
-        wrapper.measureWidth(wrapWidth, copy.get(), kept, font.get(), font.get().lineHeight);
+        wrapper.measureWidth(wrapWidth, {copy.get(), kept}, font.get(), font.get().lineHeight);
     handle->width = extent.width;
     handle->height = extent.height;
     if (box != nullptr) {

@@ -155,12 +155,16 @@ DUFontRequest TextWrapper::frameFont(const kes::CharStyle* style) const {
     return font;
 }
 
-int32_t TextWrapper::lineWidth(const DUFont& font, const char16_t* text, uint32_t count) const {
-    return count == 0 ? 0 : DUGetTextWidth(record_, &font, text, count);
+int32_t TextWrapper::lineWidth(const DUFont& font, std::u16string_view line) const {
+    return line.empty() ? 0 : DUGetTextWidth(record_, &font, line.data(), static_cast<uint32_t>(line.size()));
 }
 
-TextWrapper::Extent TextWrapper::measureWidth(uint32_t wrapWidth, char16_t* text, uint32_t length,
+TextWrapper::Extent TextWrapper::measureWidth(uint32_t wrapWidth, std::span<char16_t> text,
                                               const DUFont& font, int32_t lineHeight) const {
+    const auto length = static_cast<uint32_t>(text.size());
+    const auto part = [&](uint32_t start, uint32_t end) {
+        return std::u16string_view(text.data() + start, end - start);
+    };
     struct Line {
         int32_t width;
         uint32_t next;  // where the following line starts; length when none follows
@@ -169,7 +173,7 @@ TextWrapper::Extent TextWrapper::measureWidth(uint32_t wrapWidth, char16_t* text
     const auto unwrapped = [&](uint32_t start) {
         uint32_t end = start;
         while (end < length && text[end] != kLineFeed) ++end;
-        return Line{lineWidth(font, text + start, end - start), after(end)};
+        return Line{lineWidth(font, part(start, end)), after(end)};
     };
     const auto wrapped = [&](uint32_t start) {
         const int64_t limit = wrapWidth;
@@ -180,7 +184,7 @@ TextWrapper::Extent TextWrapper::measureWidth(uint32_t wrapWidth, char16_t* text
         for (;;) {
             uint32_t end = pos;
             while (end < length && text[end] != kSpace && text[end] != kLineFeed) ++end;
-            const int32_t width = lineWidth(font, text + start, end - start);
+            const int32_t width = lineWidth(font, part(start, end));
             if (width > limit) {
                 if (fitted) {
                     text[fitEnd] = kLineFeed;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "foundation/containers/dword_hash_map.h"
@@ -56,7 +58,7 @@ class TextWrapper {
         int32_t width;
         int32_t height;
     };
-    Extent measureWidth(uint32_t wrapWidth, char16_t* text, uint32_t length, const DUFont& font,
+    Extent measureWidth(uint32_t wrapWidth, std::span<char16_t> text, const DUFont& font,
                         int32_t lineHeight) const;
 
     /// Keeps a copy under the symbol's item id unless one is kept already; answers the kept one.
@@ -74,7 +76,7 @@ class TextWrapper {
   private:
     int32_t measureSymbol(const uint32_t* in, uint32_t* out, int32_t& width, int32_t& height) const;
     int32_t drawSymbol(const uint32_t* in, uint32_t* out);
-    int32_t lineWidth(const DUFont& font, const char16_t* text, uint32_t count) const;
+    int32_t lineWidth(const DUFont& font, std::u16string_view line) const;
 
     kes::KSSimpleVect* simple_;
     kes::KSChunkerInfo* chunkerInfo_;

@@ -27,9 +27,9 @@ bool closesRange(const CHChangeItem& item, uint32_t tag, uint32_t value) {
 
 }  // namespace
 
-PropertyString::PropertyString(uint32_t textPosition, const char16_t* units, uint32_t count, uint32_t flags)
-    : textPosition(textPosition), flags(flags), units(units, units + count) {
-    text.append(units, 0, static_cast<int>(count));
+PropertyString::PropertyString(uint32_t textPosition, std::u16string_view units, uint32_t flags)
+    : textPosition(textPosition), flags(flags), units(units.begin(), units.end()) {
+    text.append(units.data(), 0, static_cast<int>(units.size()));
     this->units.push_back(u'\0');
 }
 
@@ -255,7 +255,8 @@ PropertyString* ChunkerDispatcher::loadPropertyString(uint32_t textPosition, uin
     std::vector<uint16_t> buffer(size_t{count} + 1, 0);
     reader_.readPropertyText(textPosition, count, buffer.data());
     std::vector<char16_t> units(buffer.begin(), buffer.end());
-    auto string = std::make_unique<PropertyString>(textPosition, units.data(), count, flags);
+    auto string =
+        std::make_unique<PropertyString>(textPosition, std::u16string_view(units.data(), count), flags);
     PropertyString* made = string.get();
     auto& slot = stringsByItem_[reader_.currentId()];
     if (slot) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace kes {
 /// A property text read from the chunk store, with the same UTF-16 units twice: as a string and as
 /// a zero-terminated buffer.
 struct PropertyString {
-    PropertyString(uint32_t textPosition, const char16_t* units, uint32_t count, uint32_t flags);
+    PropertyString(uint32_t textPosition, std::u16string_view units, uint32_t flags);
 
     /// The first property-text id of the text.
     uint32_t textPosition;

@@ -174,8 +174,7 @@ class FormattedNumber {
         style_ = &*changed_;
     }
 
-    const char16_t* text() const { return text_.data(); }
-    uint32_t length() const { return length_; }
+    std::u16string_view text() const { return {text_.data(), length_}; }
     /// Null when the number is sent without a style and the format changed nothing.
     const kes::BasicStyle* style(bool plain) const { return plain && !changed_ ? nullptr : style_; }
 
@@ -205,10 +204,11 @@ void sendCellText(ChunkerState& s, uint32_t format, uint32_t valueItem, uint32_t
     const auto length = std::min(static_cast<uint32_t>(n), kCellTextSize - 1);
     KSChart* chart = chartOutput(s);
     if (chart == nullptr) return;
+    const std::u16string_view shown(text.data(), length);
     if (s.has(Context::SeriesName))
-        chart->seriesName(text.data(), length);
+        chart->seriesName(shown);
     else
-        chart->pointText(text.data(), length, &style);
+        chart->pointText(shown, &style);
 }
 
 void sendCellNumber(ChunkerState& s, uint32_t section, const ChunkerState::NumberFormatting& how,
@@ -222,9 +222,9 @@ void sendCellNumber(ChunkerState& s, uint32_t section, const ChunkerState::Numbe
     KSChart* chart = chartOutput(s);
     if (chart == nullptr) return;
     if (s.has(Context::SeriesName))
-        chart->seriesName(number.text(), number.length());
+        chart->seriesName(number.text());
     else
-        chart->pointValue(value, number.text(), number.length(), number.style(false));
+        chart->pointValue(value, number.text(), number.style(false));
 }
 
 void onDataCell(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, ChunkerState* state) {
@@ -279,13 +279,13 @@ void onNumberValue(ChunkerReader& reader, uint32_t a, uint32_t b, uint32_t c, Ch
     KSChart* chart = chartOutput(s);
     const auto format = static_cast<uint32_t>(s.labelRunFormat);
     if (format == kes::ItemId::none) {
-        if (chart) chart->pointValue(value, nullptr, 0, nullptr);
+        if (chart) chart->pointValue(value, {}, nullptr);
         return;
     }
     const FormattedNumber number(
         s, s.currentStyle(),
         {format, s.getNumberFormatParam1(), s.getNumberFormatParam2(), s.labelRunExtra, false}, value);
-    if (chart) chart->pointValue(value, number.text(), number.length(), number.style(true));
+    if (chart) chart->pointValue(value, number.text(), number.style(true));
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ void drawPoly(ChunkerState& s, kes::KSVect& vect) {
         case PolyKind::BezierFromSpline:
         case PolyKind::BezierPolygonFromSpline: {
             kes::VPoly curve;
-            curve.addPoints(p, n);
+            curve.addPoints(kes::pointSpan(p, n));
             curve.toBezierForm();
             if (static_cast<PolyKind>(s.polyKind) == PolyKind::BezierFromSpline)
                 vect.polyBezier(kes::pointSpan(curve.points(), curve.pointCount()), pen, xf);

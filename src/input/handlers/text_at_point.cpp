@@ -129,11 +129,10 @@ void endLabel(ChunkerReader&, ChunkerState& s) {
         if (hasText) {
             const kes::WString& text = s.collectedText;
             if (text.length() > 0 && chart) {
-                const auto length = static_cast<uint32_t>(text.length());
                 if (s.has(Context::SeriesName))
-                    chart->seriesName(text.data(), length);
+                    chart->seriesName(text.view());
                 else
-                    chart->pointText(text.data(), length, labelStyle(s));
+                    chart->pointText(text.view(), labelStyle(s));
             }
         } else if (chart) {
             const kes::Pen* pen = s.labelPen.isNull() ? nullptr : &s.labelPen;

@@ -205,7 +205,8 @@ void SmartArtShape::emitPath(const kes::VPoly& poly, PathFillMode fill, bool str
     if (poly.figureCount() == 1) {
         out->polygon(kes::pointSpan(poly.points(), poly.pointCount()), pen, brush, nullptr);
     } else {
-        out->polyPolygon(poly.points(), poly.figureSizes(), poly.figureCount(), pen, brush, nullptr);
+        out->polyPolygon(kes::pointSpan(poly.points(), poly.pointCount()),
+                         kes::countedSpan(poly.figureSizes(), poly.figureCount()), pen, brush, nullptr);
     }
 }
 

@@ -149,8 +149,7 @@ void GenericNode::describe(int32_t dx, int32_t dy, kes::KSVect* out) {
     const std::u16string text = description();
     const int32_t* r = rect_.toRect();
     out->tooltipHotspotRect(kes::addSaturated(r[0], dx), kes::addSaturated(r[1], dy),
-                            kes::addSaturated(r[2], dx), kes::addSaturated(r[3], dy), text.c_str(),
-                            static_cast<uint32_t>(text.size()), transforms());
+                            kes::addSaturated(r[2], dx), kes::addSaturated(r[3], dy), text, transforms());
 }
 
 void GenericNode::addBorderHotspot(uint32_t colour, uint32_t penStyle, int32_t dx, int32_t dy,

@@ -30,10 +30,9 @@ bool VectorHotspot::hitTest(const POINT& p) const {
     return pointInPolygon(p, points_);
 }
 
-VectorTooltipHotspot::VectorTooltipHotspot(const char16_t* text, uint32_t length,
-                                           std::span<const POINT> points)
+VectorTooltipHotspot::VectorTooltipHotspot(std::u16string_view text, std::span<const POINT> points)
     : VectorHotspot(HotspotKind::Tooltip, points),
-      text_(text, 0, static_cast<int32_t>(std::min<uint32_t>(length, INT32_MAX))) {}
+      text_(text.data(), 0, static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX))) {}
 
 VectorBorderHotspot::VectorBorderHotspot(const Pen& pen, std::span<const POINT> points)
     : VectorHotspot(HotspotKind::Border, points), pen_(pen) {}

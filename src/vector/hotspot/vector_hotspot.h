@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "foundation/text/wstring.h"
@@ -39,8 +40,8 @@ class VectorHotspot {
 
 class VectorTooltipHotspot : public VectorHotspot {
   public:
-    /// The first length units of the text (fewer when a 0 unit comes first).
-    VectorTooltipHotspot(const char16_t* text, uint32_t length, std::span<const POINT> points);
+    /// The text's units up to the first 0 unit, if any.
+    VectorTooltipHotspot(std::u16string_view text, std::span<const POINT> points);
     const WString& text() const { return text_; }
 
   private:

@@ -71,14 +71,14 @@ class VFactory : public KSVect {
     void polygon(std::span<const POINT>, const Pen*, const Brush*, const TransformedObject*) override {}
     void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                    const TransformedObject* xf) override;
-    void polyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*,
+    void polyPolygon(std::span<const POINT>, std::span<const int32_t>, const Pen*, const Brush*,
                      const TransformedObject*) override {}
     void textFrame(const void*, const void*, uint32_t, const TransformedObject*) override {}
     void floodFill(int32_t, int32_t, uint32_t, const TransformedObject*) override {}
     void setPixel(int32_t, int32_t, uint32_t, const TransformedObject*) override {}
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t, const TransformedObject*) override {}
-    void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t,
+    void clipPolyPolygon(std::span<const POINT>, std::span<const int32_t>, uint32_t, uint32_t,
                          const TransformedObject*) override {}
     void clipPolygon(std::span<const POINT>, uint32_t, uint32_t, const TransformedObject*) override {}
     void resetClip() override {}
@@ -99,9 +99,8 @@ class VFactory : public KSVect {
     void setPathPen(const Pen*) override {}
     void endPath() override {}
     void drawPath(int32_t, int32_t, const Pen*, const Brush*, const TransformedObject*) override {}
-    void tooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t,
-                        const TransformedObject*) override {}
-    void tooltipHotspotRect(int32_t, int32_t, int32_t, int32_t, const char16_t*, uint32_t,
+    void tooltipHotspot(std::span<const POINT>, std::u16string_view, const TransformedObject*) override {}
+    void tooltipHotspotRect(int32_t, int32_t, int32_t, int32_t, std::u16string_view,
                             const TransformedObject*) override {}
     void borderHotspot(std::span<const POINT>, const Pen*, const TransformedObject*) override {}
     void borderHotspotRect(int32_t, int32_t, int32_t, int32_t, const Pen*,

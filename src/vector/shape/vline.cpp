@@ -77,7 +77,7 @@ void VEllipse::appendToPoly(VPoly& target) const {
     } else {
         VPoly flattened;
         outline(flattened);
-        target.addPoints(flattened.points(), flattened.pointCount());
+        target.addPoints(pointSpan(flattened.points(), flattened.pointCount()));
     }
     target.endFigure(false);
 }

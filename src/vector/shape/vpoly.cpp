@@ -121,16 +121,18 @@ void VPoly::addPoint(int32_t x, int32_t y, bool skipDuplicate) {
     *allocPoints(1) = POINT{x, y};
 }
 
-void VPoly::addPoints(const POINT* points, int32_t n) {
-    if (points == nullptr || n <= 0) return;
+void VPoly::addPoints(std::span<const POINT> points) {
+    const auto n = static_cast<int32_t>(std::min<size_t>(points.size(), INT32_MAX));
+    if (n == 0) return;
+    const std::span<const POINT> taken = points.first(static_cast<size_t>(n));
     // The source may lie in this buffer, which can move as it grows.
-    const bool inside = points >= points_.data() && points < points_.data() + points_.size();
+    const bool inside = taken.data() >= points_.data() && taken.data() < points_.data() + points_.size();
     if (inside) {
-        const std::vector<POINT> copy(points, points + n);
+        const std::vector<POINT> copy(taken.begin(), taken.end());
         std::copy(copy.begin(), copy.end(), allocPoints(n));
         return;
     }
-    std::copy(points, points + n, allocPoints(n));
+    std::copy(taken.begin(), taken.end(), allocPoints(n));
 }
 
 void VPoly::setPoint(int32_t index, int32_t x, int32_t y) {
@@ -206,7 +208,7 @@ void VPoly::getExtents(int32_t* minX, int32_t* maxX, int32_t* minY, int32_t* max
     if (maxY != nullptr) *maxY = extent.bottom;
 }
 
-void VPoly::appendToPoly(VPoly& target) const { target.addPoints(points_.data(), pointCount_); }
+void VPoly::appendToPoly(VPoly& target) const { target.addPoints(pointSpan(points_.data(), pointCount_)); }
 
 void VPoly::transform(const TransformStack& xf) {
     const std::span<POINT> points = pointSpan(points_.data(), pointCount_);

@@ -49,7 +49,7 @@ class VPoly : public VShape {
     POINT* allocPoints(int32_t n);
     /// With skipDuplicate nothing is added when an open figure already ends at (x, y).
     void addPoint(int32_t x, int32_t y, bool skipDuplicate);
-    void addPoints(const POINT* points, int32_t n);
+    void addPoints(std::span<const POINT> points);
     /// Overwrites an existing point, or appends as `addPoint` with skipDuplicate does; a negative
     /// index does nothing.
     void setPoint(int32_t index, int32_t x, int32_t y);

@@ -102,17 +102,18 @@ void VectToSimpleAdapter::endClipPath() {
 
 void VectToSimpleAdapter::clipWithFigures(const kes::Symbol& figures, uint32_t combineMode, uint32_t fillMode,
                                           const TransformedObject* xf, bool throughAdapter) {
-    const POINT* points = figures.pointCount() > 0 ? figures.points() : nullptr;
+    const std::span<const POINT> points = kes::pointSpan(figures.points(), figures.pointCount());
+    const std::span<const int32_t> sizes = kes::countedSpan(figures.figureSizes(), figures.figureCount());
     if (figures.figureCount() == 1) {
         if (throughAdapter) {
-            clipPolygon(kes::pointSpan(points, figures.pointCount()), combineMode, fillMode, xf);
+            clipPolygon(points, combineMode, fillMode, xf);
         } else {
-            sink().clipPolygon(kes::pointSpan(points, figures.pointCount()), combineMode, fillMode);
+            sink().clipPolygon(points, combineMode, fillMode);
         }
     } else if (throughAdapter) {
-        clipPolyPolygon(points, figures.figureSizes(), figures.figureCount(), combineMode, fillMode, xf);
+        clipPolyPolygon(points, sizes, combineMode, fillMode, xf);
     } else {
-        sink().clipPolyPolygon(points, figures.figureSizes(), figures.figureCount(), combineMode, fillMode);
+        sink().clipPolyPolygon(points, sizes, combineMode, fillMode);
     }
 }
 
@@ -143,13 +144,12 @@ void VectToSimpleAdapter::clipPolygon(std::span<const POINT> points, uint32_t co
     sink().clipPolygon(points, combineMode, fillMode);
 }
 
-void VectToSimpleAdapter::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void VectToSimpleAdapter::clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                           uint32_t combineMode, uint32_t fillMode,
                                           const TransformedObject* xf) {
-    PolygonList list = checkedPolygons(points, counts, nPolygons);
-    if (const TransformStack* stack = transforming(xf))
-        list.points = mapIntoScratch(list.points, list.total, *stack);
-    sink().clipPolyPolygon(list.points, list.counts, list.polygons, combineMode, fillMode);
+    PolygonList list = checkedPolygons(points, counts);
+    if (const TransformStack* stack = transforming(xf)) list.points = mapIntoScratch(list.points, *stack);
+    sink().clipPolyPolygon(list.points, list.counts, combineMode, fillMode);
 }
 
 void VectToSimpleAdapter::resetClip() { sink().resetClip(); }
@@ -176,7 +176,7 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
     // from copies.
     figureScratch_.assign(path.figureSizes(), path.figureSizes() + figures);
     pathScratch_.reset();
-    pathScratch_.addPoints(path.points(), n);
+    pathScratch_.addPoints(kes::pointSpan(path.points(), n));
     const POINT* points = pathScratch_.points();
     const std::span<POINT> copy = kes::pointSpan(pathScratch_.points(), n);
 
@@ -208,7 +208,8 @@ void VectToSimpleAdapter::drawPath(int32_t dx, int32_t dy, const Pen* pen, const
         if (figures == 1) {
             polygon(kes::pointSpan(points, n), outline, brush, nullptr);
         } else {
-            polyPolygon(points, figureScratch_.data(), figures, outline, brush, nullptr);
+            polyPolygon(kes::pointSpan(points, n), kes::countedSpan(figureScratch_.data(), figures), outline,
+                        brush, nullptr);
         }
         if (!open) return;
     }

@@ -65,17 +65,16 @@ std::span<const POINT> VectToSimpleAdapter::hotspotPoints(std::span<const POINT>
     return points;
 }
 
-void VectToSimpleAdapter::tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+void VectToSimpleAdapter::tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                                          const TransformedObject* xf) {
     const std::span<const POINT> mapped = hotspotPoints(points, xf);
-    sink().addTooltipHotspot(mapped, text, length);
+    sink().addTooltipHotspot(mapped, text);
 }
 
 void VectToSimpleAdapter::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                             const char16_t* text, uint32_t length,
-                                             const TransformedObject* xf) {
+                                             std::u16string_view text, const TransformedObject* xf) {
     const std::array<POINT, 4> corners = rectCorners(x1, y1, x2, y2);
-    tooltipHotspot(corners, text, length, xf);
+    tooltipHotspot(corners, text, xf);
 }
 
 void VectToSimpleAdapter::borderHotspot(std::span<const POINT> points, const kes::Pen* pen,

@@ -15,35 +15,25 @@ using kes::Pen;
 using kes::TransformedObject;
 using kes::TransformStack;
 
-namespace {
-
-// A list given without points, or with a negative count, is empty.
-int32_t listSize(const POINT* points, int32_t n) { return points == nullptr || n < 0 ? 0 : n; }
-
-}  // namespace
-
-VectToSimpleAdapter::PolygonList VectToSimpleAdapter::checkedPolygons(const POINT* points,
-                                                                      const int32_t* counts,
-                                                                      int32_t nPolygons) {
-    PolygonList list{points, counts, counts == nullptr || nPolygons < 0 ? 0 : nPolygons, 0};
+VectToSimpleAdapter::PolygonList VectToSimpleAdapter::checkedPolygons(std::span<const POINT> points,
+                                                                      std::span<const int32_t> counts) {
     int64_t total = 0;
     bool negative = false;
-    for (int32_t i = 0; i < list.polygons; ++i) {
-        if (counts[i] < 0) {
+    for (const int32_t count : counts) {
+        if (count < 0) {
             negative = true;
         } else {
-            total += counts[i];
+            total += count;
         }
     }
-    if (total > std::numeric_limits<int32_t>::max() || (total > 0 && points == nullptr)) {
-        return PolygonList{nullptr, nullptr, 0, 0};
-    }
+    if (total > std::numeric_limits<int32_t>::max() || static_cast<uint64_t>(total) > points.size())
+        return {};
+    PolygonList list{points.first(static_cast<size_t>(total)), counts};
     if (negative) {
-        countScratch_.assign(counts, counts + list.polygons);
+        countScratch_.assign(counts.begin(), counts.end());
         for (int32_t& count : countScratch_) count = std::max(count, 0);
-        list.counts = countScratch_.data();
+        list.counts = countScratch_;
     }
-    list.total = static_cast<int32_t>(total);
     return list;
 }
 
@@ -54,7 +44,7 @@ void VectToSimpleAdapter::polyline(std::span<const POINT> points, const Pen* pen
     } else if (current_ != nullptr) {
         endFigureIfSymbol();
         collecting().usePen(pen);
-        collecting().addPoints(points.data(), countOf(points));
+        collecting().addPoints(points);
     } else {
         sink().drawPolyline(points, pen);
     }
@@ -69,41 +59,41 @@ void VectToSimpleAdapter::polygon(std::span<const POINT> points, const Pen* pen,
         // In a path the points run on in the open figure; in a symbol they start one.
         endFigureIfSymbol();
         collectStyle(pen, brush);
-        collecting().addPoints(points.data(), countOf(points));
+        collecting().addPoints(points);
     } else {
         sink().drawPolygon(points, pen, brush);
     }
 }
 
-void VectToSimpleAdapter::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void VectToSimpleAdapter::polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                       const Pen* pen, const Brush* brush, const TransformedObject* xf) {
-    const PolygonList list = checkedPolygons(points, counts, nPolygons);
+    const PolygonList list = checkedPolygons(points, counts);
     if (const TransformStack* stack = transforming(xf)) {
         const Brush* fill = fillBrush(brush, stack);
-        polyPolygon(mapIntoScratch(list.points, list.total, *stack), list.counts, list.polygons, pen, fill,
-                    nullptr);
+        polyPolygon(mapIntoScratch(list.points, *stack), list.counts, pen, fill, nullptr);
     } else if (current_ != nullptr) {
         endFigureIfSymbol();
         collectStyle(pen, brush);
-        const POINT* next = list.points;
-        for (int32_t i = 0; i < list.polygons; ++i) {
-            collecting().addPoints(next, list.counts[i]);
+        size_t next = 0;
+        for (const int32_t count : list.counts) {
+            collecting().addPoints(list.points.subspan(next, static_cast<size_t>(count)));
             collecting().endFigure(false);
-            next += list.counts[i];
+            next += static_cast<size_t>(count);
         }
     } else {
-        sink().drawPolyPolygon(list.points, list.counts, list.polygons, pen, brush);
+        sink().drawPolyPolygon(list.points, list.counts, pen, brush);
     }
 }
 
-void VectToSimpleAdapter::pointsFromPosition(const POINT* points, int32_t n, bool rel) {
-    n = std::min(n, std::numeric_limits<int32_t>::max() - 1);
+void VectToSimpleAdapter::pointsFromPosition(std::span<const POINT> points, bool rel) {
+    const int32_t n = std::min(countOf(points), std::numeric_limits<int32_t>::max() - 1);
+    const std::span<const POINT> taken = kes::pointSpan(points.data(), n);
     toScratch_.resize(static_cast<size_t>(n) + 1);
     toScratch_[0] = position_.position();
     if (rel) {
-        position_.toAbsolute(kes::pointSpan(points, n), std::span(toScratch_).subspan(1));
+        position_.toAbsolute(taken, std::span(toScratch_).subspan(1));
     } else {
-        std::copy(points, points + n, toScratch_.begin() + 1);
+        std::copy(taken.begin(), taken.end(), toScratch_.begin() + 1);
     }
 }
 
@@ -115,24 +105,24 @@ void VectToSimpleAdapter::polylineTo(std::span<const POINT> points, bool rel, co
         lineTo(x, y, rel, pen, xf);
         return;
     }
-    pointsFromPosition(points.data(), countOf(points), rel);
+    pointsFromPosition(points, rel);
     polyline(toScratch_, pen, xf);
     position_.setPosition(toScratch_.back());
 }
 
 void VectToSimpleAdapter::polygonTo(std::span<const POINT> points, bool rel, const Pen* pen,
                                     const Brush* brush, const TransformedObject* xf) {
-    pointsFromPosition(points.data(), countOf(points), rel);
+    pointsFromPosition(points, rel);
     polygon(toScratch_, pen, brush, xf);
     position_.setPosition(toScratch_.back());
 }
 
 // Bezier chains.
 
-bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT* points, int32_t n,
+bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, std::span<const POINT> points,
                                       const Pen* pen, const Brush* brush, bool asPolygon,
                                       const TransformedObject* xf) {
-    n = listSize(points, n);
+    const int32_t n = countOf(points);
     // The position counts as the first point of the `To` forms.
     const int64_t total = int64_t{n} + (start != nullptr ? 1 : 0);
     if (total < order + 1) {
@@ -162,38 +152,38 @@ bool VectToSimpleAdapter::bezierChain(int order, const POINT* start, const POINT
 
 void VectToSimpleAdapter::polyBezier(std::span<const POINT> points, const Pen* pen,
                                      const TransformedObject* xf) {
-    bezierChain(3, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
+    bezierChain(3, nullptr, points, pen, nullptr, false, xf);
 }
 
 void VectToSimpleAdapter::polyBezierPolygon(std::span<const POINT> points, const Pen* pen, const Brush* brush,
                                             const TransformedObject* xf) {
-    bezierChain(3, nullptr, points.data(), countOf(points), pen, brush, true, xf);
+    bezierChain(3, nullptr, points, pen, brush, true, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezier(std::span<const POINT> points, const Pen* pen,
                                          const TransformedObject* xf) {
-    bezierChain(2, nullptr, points.data(), countOf(points), pen, nullptr, false, xf);
+    bezierChain(2, nullptr, points, pen, nullptr, false, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezierPolygon(std::span<const POINT> points, const Pen* pen,
                                                 const Brush* brush, const TransformedObject* xf) {
-    bezierChain(2, nullptr, points.data(), countOf(points), pen, brush, true, xf);
+    bezierChain(2, nullptr, points, pen, brush, true, xf);
 }
 
-void VectToSimpleAdapter::chainFromPosition(int order, const POINT* points, int32_t n, const Pen* pen,
+void VectToSimpleAdapter::chainFromPosition(int order, std::span<const POINT> points, const Pen* pen,
                                             const TransformedObject* xf) {
     const POINT start = position_.position();
-    if (bezierChain(order, &start, points, n, pen, nullptr, false, xf)) position_.setPosition(points[n - 1]);
+    if (bezierChain(order, &start, points, pen, nullptr, false, xf)) position_.setPosition(points.back());
 }
 
 void VectToSimpleAdapter::polyBezierTo(std::span<const POINT> points, const Pen* pen,
                                        const TransformedObject* xf) {
-    chainFromPosition(3, points.data(), countOf(points), pen, xf);
+    chainFromPosition(3, points, pen, xf);
 }
 
 void VectToSimpleAdapter::polyQuadBezierTo(std::span<const POINT> points, const Pen* pen,
                                            const TransformedObject* xf) {
-    chainFromPosition(2, points.data(), countOf(points), pen, xf);
+    chainFromPosition(2, points, pen, xf);
 }
 
 POINT VectToSimpleAdapter::givenPoint(int32_t x, int32_t y, bool rel) const {
@@ -205,13 +195,13 @@ void VectToSimpleAdapter::bezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y
                                    bool rel, const Pen* pen, const TransformedObject* xf) {
     const std::array<POINT, 3> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel),
                                       givenPoint(x3, y3, rel)};
-    chainFromPosition(3, points.data(), 3, pen, xf);
+    chainFromPosition(3, points, pen, xf);
 }
 
 void VectToSimpleAdapter::quadBezierTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool rel,
                                        const Pen* pen, const TransformedObject* xf) {
     const std::array<POINT, 2> points{givenPoint(x1, y1, rel), givenPoint(x2, y2, rel)};
-    chainFromPosition(2, points.data(), 2, pen, xf);
+    chainFromPosition(2, points, pen, xf);
 }
 
 }  // namespace vecttosimple

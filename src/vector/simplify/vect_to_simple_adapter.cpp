@@ -38,18 +38,19 @@ class NullSimpleVect final : public kes::KSSimpleVect {
     void drawEllipse(int32_t, int32_t, int32_t, int32_t, const Pen*, const Brush*) override {}
     void drawPolyline(std::span<const POINT>, const Pen*) override {}
     void drawPolygon(std::span<const POINT>, const Pen*, const Brush*) override {}
-    void drawPolyPolygon(const POINT*, const int32_t*, int32_t, const Pen*, const Brush*) override {}
+    void drawPolyPolygon(std::span<const POINT>, std::span<const int32_t>, const Pen*,
+                         const Brush*) override {}
     void drawTextFrame(const void*, const void*, uint32_t) override {}
     void floodFill(int32_t, int32_t, uint32_t) override {}
     void setPixel(int32_t, int32_t, uint32_t) override {}
     void drawDib(int32_t, int32_t, int32_t, int32_t, const void*, const void*, uint32_t, const void*,
                  uint32_t) override {}
-    void clipPolyPolygon(const POINT*, const int32_t*, int32_t, uint32_t, uint32_t) override {}
+    void clipPolyPolygon(std::span<const POINT>, std::span<const int32_t>, uint32_t, uint32_t) override {}
     void clipPolygon(std::span<const POINT>, uint32_t, uint32_t) override {}
     void resetClip() override {}
     kes::Symbol* defineSymbol(const kes::Symbol&) override { return nullptr; }
     void drawMarker(int32_t, int32_t, uint32_t, uint32_t) override {}
-    void addTooltipHotspot(std::span<const POINT>, const char16_t*, uint32_t) override {}
+    void addTooltipHotspot(std::span<const POINT>, std::u16string_view) override {}
     void addBorderHotspot(std::span<const POINT>, const Pen*) override {}
     void addMarkerHotspot(std::span<const POINT>, int32_t, int32_t, uint32_t, uint32_t) override {}
     void addAnnotationHotspot(std::span<const POINT>, const RECT*, uint16_t) override {}
@@ -105,25 +106,21 @@ void VectToSimpleAdapter::collectStyle(const Pen* pen, const Brush* brush) {
     collecting().useBrush(brush);
 }
 
-POINT* VectToSimpleAdapter::mapIntoScratch(const POINT* points, int32_t n, const TransformStack& xf) {
-    POINT* storage = scratch_.points();
-    if (storage != nullptr && points >= storage && points < storage + scratch_.pointCapacity()) {
-        // Flattened curves are mapped where they lie.
-        POINT* inPlace = storage + (points - storage);
-        const std::span<POINT> flattened = kes::pointSpan(inPlace, n);
-        xf.apply(flattened, flattened);
-        return inPlace;
-    }
-    scratch_.reset();
-    POINT* mapped = scratch_.allocPoints(n);
-    if (mapped != nullptr) xf.apply(kes::pointSpan(points, n), kes::pointSpan(mapped, n));
-    return mapped;
-}
-
 std::span<const POINT> VectToSimpleAdapter::mapIntoScratch(std::span<const POINT> points,
                                                            const TransformStack& xf) {
     const int32_t n = countOf(points);
-    return kes::pointSpan(mapIntoScratch(points.data(), n, xf), n);
+    POINT* storage = scratch_.points();
+    const POINT* first = points.data();
+    if (storage != nullptr && first >= storage && first < storage + scratch_.pointCapacity()) {
+        // Flattened curves are mapped where they lie.
+        const std::span<POINT> flattened = kes::pointSpan(storage + (first - storage), n);
+        xf.apply(flattened, flattened);
+        return flattened;
+    }
+    scratch_.reset();
+    POINT* mapped = scratch_.allocPoints(n);
+    if (mapped != nullptr) xf.apply(kes::pointSpan(first, n), kes::pointSpan(mapped, n));
+    return kes::pointSpan(mapped, n);
 }
 
 void VectToSimpleAdapter::mapScratch(const TransformStack* xf) {
@@ -231,7 +228,7 @@ void VectToSimpleAdapter::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t 
             // The mapped corners run on in the open figure of a path, as a polygon's points do.
             endFigureIfSymbol();
             collectStyle(pen, fill);
-            collecting().addPoints(corners.data(), 4);
+            collecting().addPoints(corners);
         } else {
             sink().drawPolygon(corners, pen, fill);
         }

@@ -129,7 +129,7 @@ class VectToSimpleAdapter final : public kes::KSVect {
                  const kes::TransformedObject* xf) override;
     void polygonTo(std::span<const POINT> points, bool rel, const kes::Pen* pen, const kes::Brush* brush,
                    const kes::TransformedObject* xf) override;
-    void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const kes::Pen* pen,
+    void polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const kes::Pen* pen,
                      const kes::Brush* brush, const kes::TransformedObject* xf) override;
 
     void textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,
@@ -140,7 +140,7 @@ class VectToSimpleAdapter final : public kes::KSVect {
                  uint32_t size, const void* palette, uint32_t paletteCount,
                  const kes::TransformedObject* xf) override;
 
-    void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
+    void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, uint32_t combineMode,
                          uint32_t fillMode, const kes::TransformedObject* xf) override;
     void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                      const kes::TransformedObject* xf) override;
@@ -167,10 +167,10 @@ class VectToSimpleAdapter final : public kes::KSVect {
     void drawPath(int32_t dx, int32_t dy, const kes::Pen* pen, const kes::Brush* brush,
                   const kes::TransformedObject* xf) override;
 
-    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                         const kes::TransformedObject* xf) override;
-    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                            uint32_t length, const kes::TransformedObject* xf) override;
+    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                            const kes::TransformedObject* xf) override;
     void borderHotspot(std::span<const POINT> points, const kes::Pen* pen,
                        const kes::TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const kes::Pen* pen,
@@ -208,7 +208,7 @@ class VectToSimpleAdapter final : public kes::KSVect {
     void collectStyle(const kes::Pen* pen, const kes::Brush* brush);
 
     /// The points mapped by xf into scratch (in place when they already are scratch's).
-    POINT* mapIntoScratch(const POINT* points, int32_t n, const kes::TransformStack& xf);
+    /// None when scratch cannot hold them.
     std::span<const POINT> mapIntoScratch(std::span<const POINT> points, const kes::TransformStack& xf);
     /// Scratch's points, mapped by xf when given.
     void mapScratch(const kes::TransformStack* xf);
@@ -225,26 +225,25 @@ class VectToSimpleAdapter final : public kes::KSVect {
     /// Flattens a Bezier chain into scratch and draws it as a polyline, or with a brush as a
     /// polygon. `order` is 3 for cubic, 2 for quadratic curves; `start` is the current position
     /// for the `To` forms, null otherwise. False, after the warning, when there are too few points.
-    bool bezierChain(int order, const POINT* start, const POINT* points, int32_t n, const kes::Pen* pen,
+    bool bezierChain(int order, const POINT* start, std::span<const POINT> points, const kes::Pen* pen,
                      const kes::Brush* brush, bool asPolygon, const kes::TransformedObject* xf);
     /// (x, y), made absolute when rel is set.
     POINT givenPoint(int32_t x, int32_t y, bool rel) const;
     /// A chain starting at the position, which moves to the last point once the chain is drawn.
-    void chainFromPosition(int order, const POINT* points, int32_t n, const kes::Pen* pen,
+    void chainFromPosition(int order, std::span<const POINT> points, const kes::Pen* pen,
                            const kes::TransformedObject* xf);
 
     /// Polygons with every count at least 0 and their total within 32 bits.
     struct PolygonList {
-        const POINT* points;
-        const int32_t* counts;
-        int32_t polygons;
-        int32_t total;
+        /// Exactly the points that the counts take.
+        std::span<const POINT> points;
+        std::span<const int32_t> counts;
     };
     /// Negative counts become empty polygons (in countScratch_); a list whose total does not fit
-    /// in 32 bits, or that has points to draw but no array, is no polygons at all.
-    PolygonList checkedPolygons(const POINT* points, const int32_t* counts, int32_t nPolygons);
-    /// The position followed by the n points (cumulative offsets when rel), in toScratch_.
-    void pointsFromPosition(const POINT* points, int32_t n, bool rel);
+    /// in 32 bits, or that takes more points than it is given, is no polygons at all.
+    PolygonList checkedPolygons(std::span<const POINT> points, std::span<const int32_t> counts);
+    /// The position followed by the points (cumulative offsets when rel), in toScratch_.
+    void pointsFromPosition(std::span<const POINT> points, bool rel);
 
     // Brackets.
     PathContext& pushPathContext(PathKind kind);

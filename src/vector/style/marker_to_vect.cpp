@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/math/numeric.h"
+#include "foundation/values/rect.h"
 #include "vector/ks_simple_vect.h"
 #include "vector/ks_vect.h"
 #include "vector/style/marker.h"
@@ -55,12 +56,12 @@ void MarkerToVect::beginPath() {
 
 void MarkerToVect::endPath() {
     if (path_.pointCount() >= 2) {
+        const std::span<const POINT> points = kes::pointSpan(path_.points(), path_.pointCount());
+        const std::span<const int32_t> counts = kes::countedSpan(path_.figureSizes(), path_.figureCount());
         if (vect_ != nullptr) {
-            vect_->polyPolygon(path_.points(), path_.figureSizes(), path_.figureCount(), stepPen(),
-                               stepBrush(), transform_);
+            vect_->polyPolygon(points, counts, stepPen(), stepBrush(), transform_);
         } else if (simple_ != nullptr) {
-            simple_->drawPolyPolygon(path_.points(), path_.figureSizes(), path_.figureCount(), stepPen(),
-                                     stepBrush());
+            simple_->drawPolyPolygon(points, counts, stepPen(), stepBrush());
         }
     }
     path_.reset();

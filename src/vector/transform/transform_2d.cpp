@@ -175,13 +175,14 @@ void Transform2D::apply(const POINT& in, POINT& out) const {
     out.y = y;
 }
 
-void Transform2D::apply(const POINT* in, POINT* out, int32_t n) const {
-    for (int32_t i = 0; i < n; ++i) apply(in[i], out[i]);
+void Transform2D::apply(std::span<const POINT> in, std::span<POINT> out) const {
+    const size_t n = std::min(in.size(), out.size());
+    for (size_t i = 0; i < n; ++i) apply(in[i], out[i]);
 }
 
 void Transform2D::applyToRect(const RECT& in, RECT& out) const {
     POINT corners[2] = {{in.left, in.top}, {in.right, in.bottom}};
-    apply(corners, corners, 2);
+    apply(corners, corners);
     out = Rect::spanning(corners[0], corners[1]);
 }
 

@@ -2,6 +2,7 @@
 // One 2-D affine transform about a centre.
 
 #include <cstdint>
+#include <span>
 
 #include "vector/transform/transform_record.h"
 #include "win32/win32.h"
@@ -64,7 +65,8 @@ class Transform2D {
 
     void apply(int32_t& x, int32_t& y) const;
     void apply(const POINT& in, POINT& out) const;
-    void apply(const POINT* in, POINT* out, int32_t n) const;
+    /// As many points as both spans hold; in and out may be the same.
+    void apply(std::span<const POINT> in, std::span<POINT> out) const;
     /// Maps both corners and orders them so that left <= right and top <= bottom.
     void applyToRect(const RECT& in, RECT& out) const;
 

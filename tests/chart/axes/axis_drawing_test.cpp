@@ -95,7 +95,7 @@ TEST(AxisDrawing, LeftAxisMarksPointIntoThePlotAndLabelsStandLeft) {
 TEST(AxisDrawing, HiddenAndUnplacedAxesDrawOnlyWhatRemains) {
     FakeChart chart;
     FakeTitle title(&chart.text);
-    title.text().label().setText(u"T", 1);
+    title.text().label().setText(u"T");
     auto axis = markedAxis(chart, KSAxisTypetag::Y1, 2);
     axis->majorTickStyle().gridlinePen = kes::Pen(0x00FF00, 0);
     axis->setTitle(&title);
@@ -115,7 +115,7 @@ TEST(AxisDrawing, HiddenAndUnplacedAxesDrawOnlyWhatRemains) {
 
     FakeChart other;
     FakeTitle otherTitle(&other.text);
-    otherTitle.text().label().setText(u"T", 1);
+    otherTitle.text().label().setText(u"T");
     auto none = markedAxis(other, KSAxisTypetag::X1, 2);
     none->setTitle(&otherTitle);
     none->setPosition(KSAxisPositiontag::None);

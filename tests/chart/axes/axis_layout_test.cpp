@@ -51,7 +51,7 @@ struct CrowdedLabels {
     CrowdedLabels() {
         chart.type = charttovect::ChartType{5};
         chart.width = 200;
-        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij", 10);
+        for (int32_t i = 0; i < 4; ++i) labels.getDataPoint(i)->setText(u"abcdefghij");
     }
     void attach(charttovect::CategoryAxis& axis) {
         axis.addDrawable(&areas);
@@ -116,7 +116,7 @@ TEST(AxisLayout, NoRoomForNothingCountsAsRoomEnough) {
     chart.width = 0;
     chart.height = 25;
     FakeTitle title(&chart.text);
-    title.text().label().setText(u"T", 1);
+    title.text().label().setText(u"T");
     auto axis = givenValueAxis(chart, KSAxisTypetag::X1, 0, 100, 20, 10);
     useSmallFont(*axis);
     axis->setLabelInterval(0, true);
@@ -195,7 +195,7 @@ TEST(AxisLayout, TitlesStandAtTheOuterEdgeTurnedAlongVerticalAxes) {
     for (const auto& c : cases) {
         FakeChart chart;
         FakeTitle title(&chart.text);
-        title.text().label().setText(u"Title", 5);
+        title.text().label().setText(u"Title");
         auto axis = givenValueAxis(chart, c.type, 0, 100, 20, 10);
         axis->setTitle(&title);
         axis->setSize(100, 80);

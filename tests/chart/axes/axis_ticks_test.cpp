@@ -176,10 +176,10 @@ TEST(AxisCategoryLabels, GroupLabelsSpanTheirContinuationPoints) {
     charttovect::DataSet labels;
     for (int32_t i = 0; i < 3; ++i) {
         charttovect::DataPoint* point = labels.getDataPoint(i);
-        point->setText(u"c", 1);
+        point->setText(u"c");
         charttovect::DataPoint* group = point->nextSubPoint();
         if (i == 0) {
-            group->setText(u"group", 5);
+            group->setText(u"group");
         } else {
             group->setEmpty();
         }

@@ -30,7 +30,7 @@ void columnChart(kes::KSChart& c) {
     c.endAxis();
     c.beginSeries(0);
     c.beginSeriesData();
-    for (double v : {3.0, 1.0, 2.0}) c.pointValue(v, nullptr, 0, nullptr);
+    for (double v : {3.0, 1.0, 2.0}) c.pointValue(v, {}, nullptr);
     c.endSeriesData();
     c.endSeries();
 }

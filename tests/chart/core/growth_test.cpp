@@ -29,13 +29,13 @@ constexpr uint32_t kClustered3DSubtype = 0x22;
 /// shared recorder keeps every call, so that its own work would grow faster than the chart's).
 class PlainText : public kes::KSText {
   public:
-    kes::TextHandle* createText(uint32_t, const char16_t* text, uint32_t length, kes::VRect* box,
-                                const kes::CharStyle*, uint32_t) override {
+    kes::TextHandle* createText(uint32_t, std::u16string_view text, kes::VRect* box, const kes::CharStyle*,
+                                uint32_t) override {
         auto handle = std::make_unique<Handle>();
-        handle->text.assign(text, length);
+        handle->text.assign(text);
         handle->record.text = handle->text.data();
-        handle->record.length = length;
-        handle->record.width = static_cast<int32_t>(10 * length);
+        handle->record.length = static_cast<uint32_t>(text.size());
+        handle->record.width = static_cast<int32_t>(10 * handle->record.length);
         handle->record.height = 20;
         if (box != nullptr) box->setSize(handle->record.width, handle->record.height);
         kes::TextHandle* record = &handle->record;
@@ -80,7 +80,7 @@ void columnChart(int32_t n, uint32_t subtype, int32_t series) {
     c.axisClass(kes::KSAxisClasstag::Category);
     for (int32_t i = 0; i < n; ++i) {
         const std::u16string name = u"C" + std::u16string(1, char16_t(u'a' + i % 26));
-        c.pointText(name.data(), static_cast<uint32_t>(name.size()), nullptr);
+        c.pointText(name, nullptr);
     }
     c.endAxis();
     c.beginAxis(KSAxisTypetag::Y1);
@@ -89,7 +89,7 @@ void columnChart(int32_t n, uint32_t subtype, int32_t series) {
     for (int32_t k = 0; k < series; ++k) {
         c.beginSeries(static_cast<uint32_t>(k));
         c.beginSeriesData();
-        for (int32_t i = 0; i < n; ++i) c.pointValue(1 + (i * 7 + k) % 13, nullptr, 0, nullptr);
+        for (int32_t i = 0; i < n; ++i) c.pointValue(1 + (i * 7 + k) % 13, {}, nullptr);
         c.endSeriesData();
         c.endSeries();
     }

@@ -43,7 +43,7 @@ void sendChart(kes::KSChart& c, const Case& test) {
     c.seriesLabelContents(0x3);
     c.beginSeriesData();
     if (test.emptyFirst) c.emptyPoint();
-    for (double v : test.values) c.pointValue(v, nullptr, 0, nullptr);
+    for (double v : test.values) c.pointValue(v, {}, nullptr);
     c.endSeriesData();
     c.endSeries();
 }
@@ -110,8 +110,8 @@ TEST(HostileChartData, KindsThatNeedACategoryAxisRefuseAChartWithoutOne) {
             c.beginSeries(0);
             c.seriesFlags(kind.seriesFlags);
             c.beginSeriesData();
-            c.pointValue(3, nullptr, 0, nullptr);
-            c.pointValue(5, nullptr, 0, nullptr);
+            c.pointValue(3, {}, nullptr);
+            c.pointValue(5, {}, nullptr);
             c.endSeriesData();
             c.endSeries();
             c.endChart();

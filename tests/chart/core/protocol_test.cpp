@@ -100,7 +100,7 @@ TEST(ChartProtocol, MessagesOutsideTheirScopeAreRefusedWith15) {
         {"a point with nothing open but the chart",
          [](kes::KSChart& c) {
              c.beginChart();
-             c.pointValue(1, nullptr, 0, nullptr);
+             c.pointValue(1, {}, nullptr);
          }},
         {"a text id among bubble sizes",
          [](kes::KSChart& c) {
@@ -166,16 +166,16 @@ TEST(ChartProtocol, SeriesScopesAddressTheSameRowsOfOneDataSet) {
     s.stage.beginChart();
     s.stage.beginSeries(7);
     s.stage.beginSeriesData();
-    s.stage.pointValue(10, nullptr, 0, nullptr);
-    s.stage.pointValue(20, nullptr, 0, nullptr);
+    s.stage.pointValue(10, {}, nullptr);
+    s.stage.pointValue(20, {}, nullptr);
     s.stage.endSeriesData();
     s.stage.beginSeriesLabels();
-    s.stage.pointValue(99, kText, 3, nullptr);
+    s.stage.pointValue(99, kText, nullptr);
     s.stage.endSeriesLabels();
     s.stage.beginBubbleSizes();
-    s.stage.pointValue(4, nullptr, 0, nullptr);
-    s.stage.pointValue(5, nullptr, 0, nullptr);
-    s.stage.pointValue(6, nullptr, 0, nullptr);
+    s.stage.pointValue(4, {}, nullptr);
+    s.stage.pointValue(5, {}, nullptr);
+    s.stage.pointValue(6, {}, nullptr);
     s.stage.endBubbleSizes();
     const charttovect::DataSet& data = firstSeries(s).data();
     ASSERT_EQ(data.count(), 3);
@@ -196,11 +196,11 @@ TEST(ChartProtocol, MultiValuePointFillsTheRowAndItsSubPoints) {
     s.stage.beginSeriesData();
     s.stage.endDataPoint();  // nothing open: nothing happens
     s.stage.beginDataPoint();
-    s.stage.pointValue(1, nullptr, 0, nullptr);
-    s.stage.pointValue(2, nullptr, 0, nullptr);
-    s.stage.pointValue(3, nullptr, 0, nullptr);
+    s.stage.pointValue(1, {}, nullptr);
+    s.stage.pointValue(2, {}, nullptr);
+    s.stage.pointValue(3, {}, nullptr);
     s.stage.endDataPoint();
-    s.stage.pointValue(4, nullptr, 0, nullptr);
+    s.stage.pointValue(4, {}, nullptr);
     const charttovect::DataSet& data = firstSeries(s).data();
     ASSERT_EQ(data.count(), 2);
     const charttovect::DataPoint& row = data.point(0);
@@ -220,10 +220,10 @@ TEST(ChartProtocol, PointsGoToTheSeriesBeforeTheCategoryAndToTheLegendLast) {
     s.stage.emptyPoint();
     s.stage.beginCategory();
     s.stage.beginCategoryNames();
-    s.stage.pointText(kText, 2, nullptr);
+    s.stage.pointText(std::u16string_view(kText, 2), nullptr);
     s.stage.endCategoryNames();
     s.stage.beginSeries(0);
-    s.stage.pointValue(5, nullptr, 0, nullptr);
+    s.stage.pointValue(5, {}, nullptr);
     Chart& chart = *s.stage.chart();
     EXPECT_TRUE(chart.legend()->dataSet().point(0).isEmpty());
     EXPECT_EQ(std::u16string(chart.seriesList()->categories().get(0)->data().point(0).text().view()), u"ab");
@@ -257,7 +257,7 @@ TEST(ChartProtocol, NullStylesPensAndBordersLeaveTheirAttributes) {
     s.stage.seriesLabelStyle(nullptr);
     s.stage.beginSeriesData();
     s.stage.pointStyle(nullptr, nullptr);
-    s.stage.pointValue(1, nullptr, 0, nullptr);
+    s.stage.pointValue(1, {}, nullptr);
     s.stage.beginAxis(KSAxisTypetag::X1);
     s.stage.axisTextStyle(nullptr);
     s.stage.axisLinePen(nullptr);

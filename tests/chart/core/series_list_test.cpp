@@ -270,16 +270,16 @@ TEST(PointLabel, PartsComeOnePerLineInTheirOrder) {
     ChartModel m;
     SeriesList& list = *m.chart.seriesList();
     charttovect::Category& category = *list.addCategory(0);
-    category.data().getDataPoint(0)->setText(u"North", 5);
+    category.data().getDataPoint(0)->setText(u"North");
     DataSeries& series = m.addSeries(2, {12.5, 37.5});
     series.setCategory(&category);
-    series.data().getDataPoint(0)->setText(u"note", 4);
+    series.data().getDataPoint(0)->setText(u"note");
     series.labelContents.set(0xF);
     const char16_t* label = series.getPointLabel(0, &m.chart);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(std::u16string(label), u"North\n12.5\n25%\nnote");
     // The text is composed once and kept.
-    series.data().getDataPoint(0)->setText(u"other", 5);
+    series.data().getDataPoint(0)->setText(u"other");
     EXPECT_EQ(std::u16string(series.getPointLabel(0, &m.chart)), u"North\n12.5\n25%\nnote");
     // Without a category name the number of the point stands in.
     EXPECT_EQ(std::u16string(series.formatPointLabel(series.data().getDataPoint(1), 1, &m.chart)),

@@ -67,7 +67,7 @@ void ChartStage::series(uint32_t number, uint32_t type, std::initializer_list<do
         if (std::isnan(v)) {
             stage.emptyPoint();
         } else {
-            stage.pointValue(v, nullptr, 0, nullptr);
+            stage.pointValue(v, {}, nullptr);
         }
     }
     stage.endSeriesData();
@@ -76,7 +76,7 @@ void ChartStage::series(uint32_t number, uint32_t type, std::initializer_list<do
 
 void ChartStage::bubbleSizes(std::initializer_list<double> sizes) {
     stage.beginBubbleSizes();
-    for (double v : sizes) stage.pointValue(v, nullptr, 0, nullptr);
+    for (double v : sizes) stage.pointValue(v, {}, nullptr);
     stage.endBubbleSizes();
 }
 
@@ -84,7 +84,7 @@ void ChartStage::category(std::initializer_list<double> values) {
     endSeries();
     stage.beginCategory();
     stage.beginCategoryData();
-    for (double v : values) stage.pointValue(v, nullptr, 0, nullptr);
+    for (double v : values) stage.pointValue(v, {}, nullptr);
     stage.endCategoryData();
     stage.endCategory();
 }

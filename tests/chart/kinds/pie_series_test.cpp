@@ -145,8 +145,8 @@ TEST(PieSeries, LabelsShrinkThePieAndLongOnesAreNarrowedToAnEnd) {
     stage.chart().seriesLabelContents(0x8);
     stage.chart().beginSeriesLabels();
     const std::u16string words = u"one two three four five six seven eight nine ten";
-    stage.chart().pointText(words.data(), static_cast<uint32_t>(words.size()), nullptr);
-    stage.chart().pointText(u"two", 3, nullptr);
+    stage.chart().pointText(words, nullptr);
+    stage.chart().pointText(u"two", nullptr);
     stage.chart().endSeriesLabels();
     stage.end();
     // Labels take a fifth of the radius: 800 * 8 / 10.
@@ -172,8 +172,8 @@ TEST(PieSeries, LabelsOfAFixedRadiusAtTheCoordinateLimitSaturateOutward) {
     stage.series(0, kPie, {1, 1});
     stage.chart().seriesLabelContents(0x8);
     stage.chart().beginSeriesLabels();
-    stage.chart().pointText(u"a", 1, nullptr);
-    stage.chart().pointText(u"b", 1, nullptr);
+    stage.chart().pointText(u"a", nullptr);
+    stage.chart().pointText(u"b", nullptr);
     stage.chart().endSeriesLabels();
     stage.end();
     // Each label stands 8/7 of the radius out along its slice's middle, right then left of the
@@ -190,10 +190,10 @@ namespace {
 /// that never ends fails instead of hanging.
 class FoldingText : public figeng::testing::TextRecorder {
   public:
-    kes::TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, kes::VRect* box,
+    kes::TextHandle* createText(uint32_t wrapWidth, std::u16string_view text, kes::VRect* box,
                                 const kes::CharStyle* style, uint32_t extra) override {
         if (++made_ > 100) kes::throwError(kes::ERROR_INVALID_STATE);
-        kes::TextHandle* handle = TextRecorder::createText(wrapWidth, text, length, box, style, extra);
+        kes::TextHandle* handle = TextRecorder::createText(wrapWidth, text, box, style, extra);
         if (wrapWidth > 0 && box != nullptr) box->setSize(10, 40);
         return handle;
     }
@@ -213,7 +213,7 @@ TEST(PieSeries, ANarrowingThatFoldsTheLabelIsTakenBackAndEndsTheNarrowing) {
     stage.series(0, kPie, {1, 1});
     stage.chart().seriesLabelContents(0x8);
     stage.chart().beginSeriesLabels();
-    stage.chart().pointText(u"Fuel and oil", 12, nullptr);
+    stage.chart().pointText(u"Fuel and oil", nullptr);
     stage.chart().endSeriesLabels();
     ASSERT_NO_THROW(stage.end());
     // 120 by 20 is six times as wide as high: narrowed to 96, it folds to 10 by 40, so the width

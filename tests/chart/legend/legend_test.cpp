@@ -60,7 +60,7 @@ TEST(Legend, EmptyLegendPointLeavesItsSeriesOutAndGivenTextsReplaceNames) {
     ChartStage stage;
     const auto& legend = legendOf(stage, 3, [](kes::KSChart& chart) {
         chart.emptyPoint();
-        chart.pointText(u"Spring", 6, nullptr);
+        chart.pointText(u"Spring", nullptr);
     });
     EXPECT_EQ(textsOf(legend), (std::vector<std::u16string>{u"Spring", u"Series3"}));
 }
@@ -116,8 +116,8 @@ TEST(Legend, PieKeysNameTheSlicesByCategoryInAFontTheyAreMeasuredIn) {
     stage.chart().endLegend();
     stage.chart().beginCategory();
     stage.chart().beginCategoryNames();
-    stage.chart().pointText(u"Rent", 4, nullptr);
-    stage.chart().pointText(u"Food", 4, nullptr);
+    stage.chart().pointText(u"Rent", nullptr);
+    stage.chart().pointText(u"Food", nullptr);
     stage.chart().endCategoryNames();
     stage.chart().endCategory();
     stage.series(0, 256, {3, 1});
@@ -142,8 +142,7 @@ TEST(Legend, SliceKeysInARowStandClearOfTheTextBeforeThemAsSeriesKeysDo) {
         if (slices) {
             stage.chart().beginCategory();
             stage.chart().beginCategoryNames();
-            for (const char16_t* name : {u"Rent", u"Food", u"Rail"})
-                stage.chart().pointText(name, 4, nullptr);
+            for (const char16_t* name : {u"Rent", u"Food", u"Rail"}) stage.chart().pointText(name, nullptr);
             stage.chart().endCategoryNames();
             stage.chart().endCategory();
             stage.series(0, 256, {3, 1, 2});
@@ -193,7 +192,7 @@ TEST(Legend, ABottomLegendTooLongForOneRowFlowsOnAndIsGivenEveryRow) {
     stage.chart().beginCategoryNames();
     for (int i = 0; i < 30; ++i) {
         const std::u16string name = u"Slice " + std::u16string(1, char16_t(u'A' + i % 26));
-        stage.chart().pointText(name.data(), static_cast<uint32_t>(name.size()), nullptr);
+        stage.chart().pointText(name, nullptr);
     }
     stage.chart().endCategoryNames();
     stage.chart().endCategory();

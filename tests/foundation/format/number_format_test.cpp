@@ -177,27 +177,27 @@ TEST(FixedFormat, TrailingZerosGoAndSmallValuesKeepTheirDigits) {
 
 TEST(DigitRounding, CarriesAndShiftsWhenTheCarryRunsOffTheFront) {
     char digits[] = "1249";
-    EXPECT_FALSE(kes::roundDigits(digits, 4, 2));
+    EXPECT_FALSE(kes::roundDigits({digits, 4}, 2));
     EXPECT_STREQ(digits, "1249");
     char up[] = "1251";
-    EXPECT_FALSE(kes::roundDigits(up, 4, 2));
+    EXPECT_FALSE(kes::roundDigits({up, 4}, 2));
     EXPECT_STREQ(up, "1300");
     char carry[] = "9951";
-    EXPECT_TRUE(kes::roundDigits(carry, 4, 2));
+    EXPECT_TRUE(kes::roundDigits({carry, 4}, 2));
     EXPECT_STREQ(carry, "1000");
     char edges[] = "5555";
-    EXPECT_FALSE(kes::roundDigits(edges, 4, 0));
-    EXPECT_FALSE(kes::roundDigits(edges, 4, 4));
+    EXPECT_FALSE(kes::roundDigits({edges, 4}, 0));
+    EXPECT_FALSE(kes::roundDigits({edges, 4}, 4));
     EXPECT_STREQ(edges, "5555");
 
     const char text[] = "120300";
-    EXPECT_EQ(kes::lastNonZeroDigit(text, 6), text + 3);
+    EXPECT_EQ(kes::lastNonZeroDigit({text, 6}), text + 3);
     const char zeros[] = "000";
-    EXPECT_EQ(kes::lastNonZeroDigit(zeros, 3), zeros);
+    EXPECT_EQ(kes::lastNonZeroDigit({zeros, 3}), zeros);
     const char cut[] =
         "12\0"
         "45";
-    EXPECT_EQ(kes::lastNonZeroDigit(cut, 5), cut + 1);
+    EXPECT_EQ(kes::lastNonZeroDigit({cut, 5}), cut + 1);
 }
 
 }  // namespace

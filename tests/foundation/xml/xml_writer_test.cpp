@@ -38,8 +38,8 @@ TEST(XmlWriter, EmptyElementsCloseThemselvesAndValuesAreEscaped) {
     quoted.addAttribute(u"q", u"it's \"<\"");
     w.xml.startDocument();
     w.xml.startElement(0, u"e", &quoted);
-    w.xml.characters(u"a<b>c & it's \"x\"", 0);
-    w.xml.entityReference(u"nbsp", 0);
+    w.xml.characters(u"a<b>c & it's \"x\"");
+    w.xml.entityReference(u"nbsp");
     w.xml.endElement(0, u"e");
     EXPECT_EQ(w.text(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -50,7 +50,7 @@ TEST(XmlWriter, CharactersXmlCannotCarryAreReplaced) {
     Writer w;
     w.xml.startElement(0, u"e", nullptr);
     const char16_t units[] = {0xD83D, 0xDE00, 0xDE00, 0x0001, 0xFFFE, u'\t', 0x00E9, 0xD83D, 0xDE00};
-    w.xml.characters(units, 8);  // the high surrogate in the last place is not joined with what follows
+    w.xml.characters({units, 8});  // the high surrogate in the last place is not joined with what follows
     w.xml.endElement(0, u"e");
     EXPECT_EQ(w.text(), "<e>\xF0\x9F\x98\x80???\t\xC3\xA9?</e>");
 
@@ -63,8 +63,8 @@ TEST(XmlWriter, CharactersXmlCannotCarryAreReplaced) {
                           Case{0x0001, "*", "*"}, Case{'&', "&amp;", "&"}}) {
         Writer r(c.replacement);
         r.xml.startElement(0, u"e", nullptr);
-        r.xml.characters(u"\x0002", 0);
-        r.xml.cdata(u"\x0002", 0);
+        r.xml.characters(u"\x0002");
+        r.xml.cdata(u"\x0002");
         r.xml.endElement(0, u"e");
         EXPECT_EQ(r.text(), std::string("<e>") + c.text + "<![CDATA[" + c.cdata + "]]></e>") << c.replacement;
     }
@@ -75,9 +75,9 @@ TEST(XmlWriter, IndentingKeepsTextAndItsEndTagOnOneLine) {
     w.xml.setIndenting(true);
     w.xml.startElement(0, u"r", nullptr);
     w.xml.startElement(0, u"c", nullptr);
-    w.xml.characters(u"t", 0);
+    w.xml.characters(u"t");
     w.xml.endElement(0, u"c");
-    w.xml.comment(u"note", 0);
+    w.xml.comment(u"note");
     w.xml.endElement(0, u"r");
     w.xml.endElement(0, u"r");  // one end too many: the depth stays at 0
     EXPECT_EQ(w.xml.depth(), 0);
@@ -87,9 +87,9 @@ TEST(XmlWriter, IndentingKeepsTextAndItsEndTagOnOneLine) {
 TEST(XmlWriter, SectionsAndCommentsCannotBeEndedFromInside) {
     Writer w;
     w.xml.startElement(0, u"e", nullptr);
-    w.xml.cdata(u"a]]>b]]", 0);
-    w.xml.comment(u"a--b---", 0);
-    w.xml.comment(u"x-", 0);
+    w.xml.cdata(u"a]]>b]]");
+    w.xml.comment(u"a--b---");
+    w.xml.comment(u"x-");
     w.xml.endElement(0, u"e");
     EXPECT_EQ(w.text(), "<e><![CDATA[a]]]]><![CDATA[>b]]]]><!--a- -b- - - --><!--x- --></e>");
 }
@@ -120,8 +120,8 @@ TEST(XmlWriter, NothingIsWrittenAfterClose) {
     Writer w;
     w.xml.startElement(0, u"e", nullptr);
     w.xml.close();
-    w.xml.characters(u"late", 0);
-    w.xml.writeRaw("raw", 0);
+    w.xml.characters(u"late");
+    w.xml.writeRaw("raw");
     w.xml.endElement(0, u"e");
     w.xml.flushBuffer();
     w.xml.close();
@@ -134,9 +134,9 @@ TEST(XmlWriter, LongOutputPassesThroughTheBufferInOrder) {
     Writer w;
     const std::u16string text(10000, u'x');
     w.xml.startElement(0, u"e", nullptr);
-    w.xml.characters(text.c_str(), 0);
+    w.xml.characters(text);
     const std::string raw(5000, 'r');
-    w.xml.writeRaw(raw.c_str(), 0);
+    w.xml.writeRaw(raw);
     w.xml.endElement(0, u"e");
     w.xml.endDocument();
     EXPECT_EQ(w.target.bytes, "<e>" + std::string(10000, 'x') + raw + "</e>");

@@ -75,7 +75,7 @@ TEST_F(SinkTest, PrimitivesReachTheLayerWithOrderedCornersAndPensOnlyWhereGiven)
     sink->setPixel(3, 4, 0xFF);
     const int32_t counts[] = {3, 3};
     const POINT six[] = {{0, 0}, {1, 0}, {0, 1}, {5, 5}, {6, 5}, {5, 6}};
-    sink->drawPolyPolygon(six, counts, 2, nullptr, &brush);
+    sink->drawPolyPolygon(six, counts, nullptr, &brush);
     EXPECT_EQ(layer->calls,
               (std::vector<std::string>{"drawLine 1 2 3 4 pen", "drawRectangle 10 20 50 60 pen brush",
                                         "drawPolyline 3 pen", "drawCircle 5 6 7 brush", "setPixel 3 4 255",
@@ -203,7 +203,7 @@ TEST_F(SinkTest, ADrawingNestPutsTheLayerDeviceIntoTheDisplayBlockUntilItCloses)
 
 TEST_F(SinkTest, HotspotsLastForTheSectionAndARefusedOneIsNotKept) {
     const kes::Pen pen(0, 0);
-    sink->addTooltipHotspot(kTriangle, u"tip", 3);
+    sink->addTooltipHotspot(kTriangle, u"tip");
     sink->addBorderHotspot(kTriangle, nullptr);
     sink->addBorderHotspot(kTriangle, &pen);
     sink->addMarkerHotspot(kTriangle, 5, 6, 5, 0xFF);

@@ -114,8 +114,8 @@ TEST_F(SinkText, CreateTextDropsCarriageReturnsAndWrapsAtWordsThatFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
         kes::VRect box(100, 100, 0, 0, 0x10001);
-        kes::TextHandle* handle = sink->createText(c.wrapInAdvances * uint32_t(advance), c.text.data(),
-                                                   uint32_t(c.text.size()), &box, &style, 99);
+        kes::TextHandle* handle =
+            sink->createText(c.wrapInAdvances * uint32_t(advance), c.text, &box, &style, 99);
         ASSERT_NE(handle, nullptr);
         EXPECT_EQ(handle->marker, kes::kTextHandleMarker);
         ASSERT_EQ(handle->length, c.stored.size());
@@ -131,7 +131,7 @@ TEST_F(SinkText, CreateTextDropsCarriageReturnsAndWrapsAtWordsThatFit) {
 TEST_F(SinkText, LinesOfADrawnTextFollowTheTurnOfTheBoxWithoutOverprinting) {
     const std::u16string text = u"MM\nMM";
     kes::VRect box(3600, 2400, 0, 0, 0x10001);
-    kes::TextHandle* handle = sink->createText(0, text.data(), uint32_t(text.size()), &box, &style, 0);
+    kes::TextHandle* handle = sink->createText(0, text, &box, &style, 0);
     struct Case {
         float angle;
         bool linesAcross;
@@ -183,7 +183,7 @@ TEST_F(SinkText, ASectionWithItsOwnPaletteDrawsPaletteColoursFromItAndCanHandItO
         sink->beginSection();
         PatBlt(canvas.dc(), 0, 0, canvas.width() * 15, canvas.height() * 15, WHITENESS);
         kes::VRect box(1440, 1440, 0, 0, 0x10001);
-        kes::TextHandle* text = sink->createText(0, u"MMMM", 4, &box, &indexed, 0);
+        kes::TextHandle* text = sink->createText(0, u"MMMM", &box, &indexed, 0);
         sink->drawText(text, &box, &indexed);
         sink->releaseText(text);
         EXPECT_GT(canvas.count(c.ink), 0);
@@ -205,7 +205,7 @@ TEST_F(SinkText, FontsTakeTheStyleFaceCutToTheRequestAndANullStyleSetsNothing) {
     longStyle.setFont(font);
     longStyle.setCharAttribute(0x55);
     kes::VRect box;
-    kes::TextHandle* handle = sink->createText(0, u"a", 1, &box, &longStyle, 0);
+    kes::TextHandle* handle = sink->createText(0, u"a", &box, &longStyle, 0);
     const DUFontRequest& request = sink->textWrapper()->fontRequest();
     EXPECT_EQ(std::u16string(request.face), std::u16string(63, u'x'));
     EXPECT_EQ(request.attributes, uint32_t(DU_FONT_BOLD | DU_FONT_ITALIC));
@@ -215,7 +215,7 @@ TEST_F(SinkText, FontsTakeTheStyleFaceCutToTheRequestAndANullStyleSetsNothing) {
     sink->releaseText(handle);
 
     record->hostValue = 0;
-    handle = sink->createText(0, u"a", 1, &box, nullptr, 0);
+    handle = sink->createText(0, u"a", &box, nullptr, 0);
     EXPECT_EQ(std::u16string(request.face), std::u16string(63, u'x'));
     EXPECT_EQ(request.textColour, 0u);
     EXPECT_EQ(request.backgroundMode, uint32_t(TRANSPARENT));
@@ -286,7 +286,7 @@ TEST_F(SinkText, AFrameWhoseStyleHasNoFontMeasuresAlikeWhateverTextCameBefore) {
     kes::BasicStyle largeStyle;
     largeStyle.setFont(large);
     kes::VRect textBox;
-    sink->releaseText(sink->createText(0, u"a", 1, &textBox, &largeStyle, 0));
+    sink->releaseText(sink->createText(0, u"a", &textBox, &largeStyle, 0));
     EXPECT_EQ(measured(), before);
 }
 
@@ -375,7 +375,7 @@ TEST_F(SinkText, TextsAndFramesOutliveTheDocumentAndGoBackWithoutALayer) {
     kes::TextFrameRecord* frame = frameOf(u"MMM", box);
     ASSERT_NE(frame, nullptr);
     kes::VRect textBox;
-    kes::TextHandle* text = sink->createText(0, u"abc", 3, &textBox, &style, 0);
+    kes::TextHandle* text = sink->createText(0, u"abc", &textBox, &style, 0);
 
     sink->beginDocument();
     sink->displayFrame(frame, &box, &style);

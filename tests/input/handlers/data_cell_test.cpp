@@ -30,12 +30,12 @@ std::string sizeOf(const kes::BasicStyle* style) {
 /// its text.
 class StyleRecorder : public ChartRecorder {
   public:
-    void pointText(const char16_t* text, uint32_t length, const BasicStyle* style) override {
-        ChartRecorder::pointText(text, length, style);
+    void pointText(std::u16string_view text, const BasicStyle* style) override {
+        ChartRecorder::pointText(text, style);
         styles.push_back(sizeOf(style));
     }
-    void pointValue(double value, const char16_t* text, uint32_t length, const BasicStyle* style) override {
-        ChartRecorder::pointValue(value, text, length, style);
+    void pointValue(double value, std::u16string_view text, const BasicStyle* style) override {
+        ChartRecorder::pointValue(value, text, style);
         styles.push_back(sizeOf(style));
         const kes::Brush* brush = style != nullptr ? style->getTextBrush() : nullptr;
         colours.push_back(brush != nullptr ? brush->getColor() : 0xFFFFFFFF);

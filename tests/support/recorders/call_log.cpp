@@ -98,10 +98,9 @@ std::string CallLog::points(std::span<const POINT> points) {
     return CallLog::points(points.data(), static_cast<int32_t>(points.size()));
 }
 
-std::string CallLog::text(const char16_t* text, uint32_t length) {
+std::string CallLog::text(std::u16string_view text) {
     std::string out = "\"";
-    for (uint32_t i = 0; text != nullptr && i < length; ++i)
-        out += text[i] < 128 ? static_cast<char>(text[i]) : '?';
+    for (const char16_t unit : text) out += unit < 128 ? static_cast<char>(unit) : '?';
     return out + "\"";
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32/win32.h"
@@ -56,7 +57,7 @@ class CallLog {
     static std::string describe(const kes::VArc& arc);
     static std::string points(const POINT* points, int32_t n);
     static std::string points(std::span<const POINT> points);
-    static std::string text(const char16_t* text, uint32_t length);
+    static std::string text(std::u16string_view text);
     static std::string present(const void* p) { return p ? "given" : "-"; }
 };
 

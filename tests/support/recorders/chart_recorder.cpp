@@ -122,9 +122,7 @@ void ChartRecorder::chartTitle(uint32_t textId, KSChartTitleTypetag kind, const 
 
 void ChartRecorder::beginSeries(uint32_t seriesNumber) { log.add("beginSeries", seriesNumber); }
 
-void ChartRecorder::seriesName(const char16_t* text, uint32_t length) {
-    log.add("seriesName", CallLog::text(text, static_cast<uint32_t>(length)));
-}
+void ChartRecorder::seriesName(std::u16string_view text) { log.add("seriesName", CallLog::text(text)); }
 
 void ChartRecorder::seriesType(KSSeriesTypetag type) { log.add("seriesType", static_cast<uint32_t>(type)); }
 
@@ -229,12 +227,12 @@ void ChartRecorder::pointTextId(uint32_t textId, const BasicStyle* style) {
     log.add("pointTextId", textId, CallLog::present(style));
 }
 
-void ChartRecorder::pointText(const char16_t* text, uint32_t length, const BasicStyle* style) {
-    log.add("pointText", CallLog::text(text, static_cast<uint32_t>(length)), CallLog::present(style));
+void ChartRecorder::pointText(std::u16string_view text, const BasicStyle* style) {
+    log.add("pointText", CallLog::text(text), CallLog::present(style));
 }
 
-void ChartRecorder::pointValue(double value, const char16_t* text, uint32_t length, const BasicStyle* style) {
-    log.add("pointValue", value, CallLog::text(text, static_cast<uint32_t>(length)), CallLog::present(style));
+void ChartRecorder::pointValue(double value, std::u16string_view text, const BasicStyle* style) {
+    log.add("pointValue", value, CallLog::text(text), CallLog::present(style));
 }
 
 void ChartRecorder::pointStyle(const Pen* pen, const Brush* fill) { log.add("pointStyle", pen, fill); }

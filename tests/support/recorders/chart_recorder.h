@@ -68,7 +68,7 @@ class ChartRecorder : public KSChart {
                     bool hasSize, const RectBorderStyle* border, KSHorizAligntag horizontal,
                     KSVertAligntag vertical, const BasicStyle* style) override;
     void beginSeries(uint32_t seriesNumber) override;
-    void seriesName(const char16_t* text, uint32_t length) override;
+    void seriesName(std::u16string_view text) override;
     void seriesType(KSSeriesTypetag type) override;
     void seriesFlags(uint32_t flags) override;
     void seriesMarker(uint32_t kind, uint32_t size, const Pen* pen, const Brush* fill) override;
@@ -110,8 +110,8 @@ class ChartRecorder : public KSChart {
     void bubbleFormat(const uint32_t values[2]) override;
     void beginDataPoint() override;
     void pointTextId(uint32_t textId, const BasicStyle* style) override;
-    void pointText(const char16_t* text, uint32_t length, const BasicStyle* style) override;
-    void pointValue(double value, const char16_t* text, uint32_t length, const BasicStyle* style) override;
+    void pointText(std::u16string_view text, const BasicStyle* style) override;
+    void pointValue(double value, std::u16string_view text, const BasicStyle* style) override;
     void pointStyle(const Pen* pen, const Brush* fill) override;
     void emptyPoint() override;
     void endDataPoint() override;

@@ -93,13 +93,22 @@ void SimpleVectRecorder::drawPolygon(std::span<const POINT> points, const Pen* p
     record("drawPolygon").points(points).pen(pen).brush(brush);
 }
 
-void SimpleVectRecorder::drawPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
-                                         const Pen* pen, const Brush* brush) {
+namespace {
+
+/// The points that the figures' counts take, as many as there are.
+std::span<const POINT> takenPoints(std::span<const POINT> points, std::span<const int32_t> counts) {
     int64_t total = 0;
-    for (int32_t i = 0; counts != nullptr && i < nPolygons; ++i) total += counts[i] > 0 ? counts[i] : 0;
+    for (const int32_t count : counts) total += count > 0 ? count : 0;
+    return points.first(std::min(static_cast<size_t>(total), points.size()));
+}
+
+}  // namespace
+
+void SimpleVectRecorder::drawPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
+                                         const Pen* pen, const Brush* brush) {
     record("drawPolyPolygon")
-        .points(points, static_cast<int32_t>(total))
-        .counts(counts, nPolygons)
+        .points(takenPoints(points, counts))
+        .counts(counts.data(), static_cast<int32_t>(counts.size()))
         .pen(pen)
         .brush(brush);
 }
@@ -138,14 +147,12 @@ void SimpleVectRecorder::drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     record("drawDib").values({x1, y1, x2, y2, size, paletteCount});
 }
 
-void SimpleVectRecorder::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void SimpleVectRecorder::clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                          uint32_t combineMode, uint32_t fillMode) {
-    int64_t total = 0;
-    for (int32_t i = 0; counts != nullptr && i < nPolygons; ++i) total += counts[i] > 0 ? counts[i] : 0;
     record("clipPolyPolygon")
         .values({combineMode, fillMode})
-        .points(points, static_cast<int32_t>(total))
-        .counts(counts, nPolygons);
+        .points(takenPoints(points, counts))
+        .counts(counts.data(), static_cast<int32_t>(counts.size()));
 }
 
 void SimpleVectRecorder::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode) {
@@ -168,12 +175,11 @@ void SimpleVectRecorder::drawMarker(int32_t x, int32_t y, uint32_t markerKind, u
     record("drawMarker").values({x, y, markerKind}).describe([&] { return hex(colour); });
 }
 
-void SimpleVectRecorder::addTooltipHotspot(std::span<const POINT> points, const char16_t* text,
-                                           uint32_t length) {
+void SimpleVectRecorder::addTooltipHotspot(std::span<const POINT> points, std::u16string_view text) {
     requireHotspotPoints(points);
     record("addTooltipHotspot").points(points).describe([&] {
         std::string narrow;
-        for (uint32_t i = 0; text != nullptr && i < length; ++i) narrow += static_cast<char>(text[i]);
+        for (const char16_t unit : text) narrow += static_cast<char>(unit);
         return "\"" + narrow + "\"";
     });
 }

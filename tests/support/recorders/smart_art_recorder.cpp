@@ -98,15 +98,13 @@ void SmartArtRecorder::addStyleLabel(int32_t styleLabelId, const Style* style) {
 }
 
 void SmartArtRecorder::setAlgorithmParam(int32_t paramId, std::u16string_view text) {
-    log.add("setAlgorithmParam", paramId, CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
+    log.add("setAlgorithmParam", paramId, CallLog::text(text));
 }
 
-void SmartArtRecorder::setName(std::u16string_view text) {
-    log.add("setName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
-}
+void SmartArtRecorder::setName(std::u16string_view text) { log.add("setName", CallLog::text(text)); }
 
 void SmartArtRecorder::setStyleLabel(std::u16string_view text) {
-    log.add("setStyleLabel", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
+    log.add("setStyleLabel", CallLog::text(text));
 }
 
 void SmartArtRecorder::addAxis(int32_t axis) { log.add("addAxis", axis); }
@@ -145,14 +143,12 @@ void SmartArtRecorder::setValue(float value) { log.add("setValue", value); }
 
 void SmartArtRecorder::setFor(int32_t relation) { log.add("setFor", relation); }
 
-void SmartArtRecorder::setForName(std::u16string_view text) {
-    log.add("setForName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
-}
+void SmartArtRecorder::setForName(std::u16string_view text) { log.add("setForName", CallLog::text(text)); }
 
 void SmartArtRecorder::setRefFor(int32_t relation) { log.add("setRefFor", relation); }
 
 void SmartArtRecorder::setRefForName(std::u16string_view text) {
-    log.add("setRefForName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
+    log.add("setRefForName", CallLog::text(text));
 }
 
 void SmartArtRecorder::setRefPointType(int32_t pointType) { log.add("setRefPointType", pointType); }
@@ -180,7 +176,7 @@ void SmartArtRecorder::setPresentationStyleLabelId(int32_t id) { log.add("setPre
 void SmartArtRecorder::setPresentationAssocId(int32_t modelId) { log.add("setPresentationAssocId", modelId); }
 
 void SmartArtRecorder::setPresentationName(std::u16string_view text) {
-    log.add("setPresentationName", CallLog::text(text.data(), static_cast<uint32_t>(text.size())));
+    log.add("setPresentationName", CallLog::text(text));
 }
 
 void SmartArtRecorder::setPresentationInt4(int32_t value) { log.add("setPresentationInt4", value); }

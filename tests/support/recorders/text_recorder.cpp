@@ -99,14 +99,14 @@ TextRecorder::Frame& TextRecorder::frameOf(TextFrameRecord* frame) {
     throwError(ERROR_INVALID_STATE);
 }
 
-TextHandle* TextRecorder::createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, VRect* box,
+TextHandle* TextRecorder::createText(uint32_t wrapWidth, std::u16string_view text, VRect* box,
                                      const CharStyle* style, uint32_t extra) {
-    log.add("createText", wrapWidth, CallLog::text(text, static_cast<uint32_t>(length)),
-            CallLog::present(box), CallLog::present(style), extra);
+    log.add("createText", wrapWidth, CallLog::text(text), CallLog::present(box), CallLog::present(style),
+            extra);
     wrapWidths.push_back(wrapWidth);
     auto handle = std::make_unique<Handle>();
-    for (uint32_t i = 0; text != nullptr && i < length; ++i) {
-        if (text[i] != u'\r') handle->text += text[i];
+    for (const char16_t unit : text) {
+        if (unit != u'\r') handle->text += unit;
     }
     const Extent extent = measure(handle->text, static_cast<int32_t>(wrapWidth));
     if (box != nullptr) box->setSize(extent.width, extent.height);

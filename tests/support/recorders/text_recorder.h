@@ -77,8 +77,8 @@ class TextRecorder : public KSText {
     /// turns the breaking space into LF.
     Extent measure(std::u16string& text, int32_t wrapWidth, float scaleX = 1.0f, float scaleY = 1.0f) const;
 
-    TextHandle* createText(uint32_t wrapWidth, const char16_t* text, uint32_t length, VRect* box,
-                           const CharStyle* style, uint32_t extra) override;
+    TextHandle* createText(uint32_t wrapWidth, std::u16string_view text, VRect* box, const CharStyle* style,
+                           uint32_t extra) override;
     void drawText(TextHandle* text, const VRect* box, const CharStyle* style) override;
     void releaseText(TextHandle* text) override;
     TextFrameRecord* createFrame(uint32_t textId, uint32_t frameFlags, float scaleX, float scaleY,

@@ -181,11 +181,13 @@ void VectRecorder::polygonTo(std::span<const POINT> points, bool rel, const Pen*
     log.add("polygonTo", CallLog::points(points), rel, pen, brush, xf);
 }
 
-void VectRecorder::polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
+void VectRecorder::polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const Pen* pen,
                                const Brush* brush, const TransformedObject* xf) {
     if (!recording) return;
-    log.add("polyPolygon", CallLog::present(points), CallLog::present(counts), nPolygons, pen, brush, xf);
-    keepPointList("polyPolygon", points, counts, nPolygons, pen, brush, xf);
+    const auto figures = static_cast<int32_t>(counts.size());
+    log.add("polyPolygon", CallLog::present(points.data()), CallLog::present(counts.data()), figures, pen,
+            brush, xf);
+    keepPointList("polyPolygon", points.data(), counts.data(), figures, pen, brush, xf);
 }
 
 void VectRecorder::textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,
@@ -208,10 +210,10 @@ void VectRecorder::drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const
             CallLog::present(palette), paletteCount, xf);
 }
 
-void VectRecorder::clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons,
+void VectRecorder::clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts,
                                    uint32_t combineMode, uint32_t fillMode, const TransformedObject* xf) {
-    log.add("clipPolyPolygon", CallLog::present(points), CallLog::present(counts), nPolygons, combineMode,
-            fillMode, xf);
+    log.add("clipPolyPolygon", CallLog::present(points.data()), CallLog::present(counts.data()),
+            static_cast<int32_t>(counts.size()), combineMode, fillMode, xf);
 }
 
 void VectRecorder::clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
@@ -274,15 +276,14 @@ void VectRecorder::drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush*
     log.add("drawPath", dx, dy, pen, brush, xf);
 }
 
-void VectRecorder::tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+void VectRecorder::tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                                   const TransformedObject* xf) {
-    log.add("tooltipHotspot", CallLog::points(points), CallLog::text(text, static_cast<uint32_t>(length)),
-            xf);
+    log.add("tooltipHotspot", CallLog::points(points), CallLog::text(text), xf);
 }
 
-void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                                      uint32_t length, const TransformedObject* xf) {
-    log.add("tooltipHotspotRect", x1, y1, x2, y2, CallLog::text(text, static_cast<uint32_t>(length)), xf);
+void VectRecorder::tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                      std::u16string_view text, const TransformedObject* xf) {
+    log.add("tooltipHotspotRect", x1, y1, x2, y2, CallLog::text(text), xf);
 }
 
 void VectRecorder::borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) {

@@ -99,7 +99,7 @@ class VectRecorder : public KSVect {
                  const TransformedObject* xf) override;
     void polygonTo(std::span<const POINT> points, bool rel, const Pen* pen, const Brush* brush,
                    const TransformedObject* xf) override;
-    void polyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, const Pen* pen,
+    void polyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, const Pen* pen,
                      const Brush* brush, const TransformedObject* xf) override;
     void textFrame(const void* frameRecord, const void* attributeRecord, uint32_t itemId,
                    const TransformedObject* xf) override;
@@ -108,7 +108,7 @@ class VectRecorder : public KSVect {
     void drawDib(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const void* imageHeader, const void* bits,
                  uint32_t size, const void* palette, uint32_t paletteCount,
                  const TransformedObject* xf) override;
-    void clipPolyPolygon(const POINT* points, const int32_t* counts, int32_t nPolygons, uint32_t combineMode,
+    void clipPolyPolygon(std::span<const POINT> points, std::span<const int32_t> counts, uint32_t combineMode,
                          uint32_t fillMode, const TransformedObject* xf) override;
     void clipPolygon(std::span<const POINT> points, uint32_t combineMode, uint32_t fillMode,
                      const TransformedObject* xf) override;
@@ -134,10 +134,10 @@ class VectRecorder : public KSVect {
     void endPath() override;
     void drawPath(int32_t dx, int32_t dy, const Pen* pen, const Brush* brush,
                   const TransformedObject* xf) override;
-    void tooltipHotspot(std::span<const POINT> points, const char16_t* text, uint32_t length,
+    void tooltipHotspot(std::span<const POINT> points, std::u16string_view text,
                         const TransformedObject* xf) override;
-    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char16_t* text,
-                            uint32_t length, const TransformedObject* xf) override;
+    void tooltipHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::u16string_view text,
+                            const TransformedObject* xf) override;
     void borderHotspot(std::span<const POINT> points, const Pen* pen, const TransformedObject* xf) override;
     void borderHotspotRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Pen* pen,
                            const TransformedObject* xf) override;

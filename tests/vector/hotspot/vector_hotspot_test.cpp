@@ -35,13 +35,13 @@ TEST(VectorHotspotTest, BoundsHoldEveryPoint) {
 
 TEST(VectorHotspotTest, KindsKeepTheirOwnCopies) {
     POINT points[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    const VectorTooltipHotspot tooltip(u"Revenue", 3, points);
+    const VectorTooltipHotspot tooltip(std::u16string_view(u"Revenue", 3), points);
     points[0] = POINT{50, 50};
     EXPECT_EQ(tooltip.text(), WString(u"Rev"));
     EXPECT_EQ(tooltip.kind(), HotspotKind::Tooltip);
     EXPECT_EQ(tooltip.points()[0].x, 0);
 
-    const VectorTooltipHotspot shortText(u"ab", 10, kSquare);
+    const VectorTooltipHotspot shortText(std::u16string_view(u"ab\0cd", 5), kSquare);
     EXPECT_EQ(shortText.text(), WString(u"ab"));
 
     const Pen pen(0x123456, 0);
