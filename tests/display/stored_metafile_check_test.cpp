@@ -125,6 +125,10 @@ TEST(StoredMetafileCheck, EnhancedRecordsThatReachOutsideThemselvesAreLeftOut) {
          one(kEmrStretchDiBits, {0, 0, 4, 4, 0, 0, 0, 0, 4, 4, 80, 0, 80, 0, 0, 0xCC0020, 4, 4})},
         {"pen of a bitmap pattern without its bitmap",
          one(kEmrExtCreatePen, {4, 52, 0, 52, 0, 0x10000, 1, 5, 0, 0, 0})},
+        // A description longer than the plain header keeps its colour masks from byte 40.
+        {"bitmap whose colour masks run past its description",
+         one(kEmrStretchDiBits, {0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 80, 44, 124, 4, 0, 0xCC0020, 1, 1,
+                                 44, 1, 1, 1 | (32 << 16), 3, 4, 0, 0, 0, 0, 0xFF0000, 0x00FF00FF})},
         {"palette with more entries than the record", one(kEmrCreatePalette, {4, 0x00400300, 0xFF})},
         {"rectangle shorter than its corners", [] {
              EnhancedMetafile m;

@@ -36,12 +36,15 @@ uint64_t entryBytes(uint32_t usage, bool core) {
     return 4;
 }
 
-/// The bytes of the masks that a 40-byte header keeps before its colour table.
-uint64_t maskBytes(Compression compression, uint32_t headerSize) {
-    if (headerSize != kInfoHeader) return 0;
-    if (compression == Compression::BitFields) return 12;
-    if (compression == Compression::AlphaBitFields) return 16;
-    return 0;
+/// The bytes that a header and its colour masks take before the colour table. A 40-byte header
+/// is followed by its masks; a longer one is read for them from byte 40 on, and must hold them.
+uint64_t headerAndMasks(Compression compression, uint32_t headerSize) {
+    const uint64_t masks = compression == Compression::BitFields        ? 12
+                           : compression == Compression::AlphaBitFields ? 16
+                                                                        : 0;
+    if (masks == 0 || headerSize < kInfoHeader) return headerSize;
+    return headerSize == kInfoHeader ? headerSize + masks
+                                     : std::max<uint64_t>(headerSize, kInfoHeader + masks);
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ std::optional<BitmapNeeds> bitmapNeeds(const Fields& info, uint32_t usage, uint6
     if (colours == 0 && bitCount >= 1 && bitCount <= kMostIndexedBits) colours = uint64_t{1} << bitCount;
     BitmapNeeds needs;
     // At most 2^32 entries of 4 bytes after a header of at most 2^32 bytes: no wrap in 64 bits.
-    needs.description = headerSize + maskBytes(compression, headerSize) + colours * entryBytes(usage, core);
+    needs.description = headerAndMasks(compression, headerSize) + colours * entryBytes(usage, core);
 
     switch (compression) {
         case Compression::Rgb:

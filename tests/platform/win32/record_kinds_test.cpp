@@ -53,6 +53,24 @@ enum : uint32_t {
     // A gap in the numbering, and a type past the last one.
     kUnusedType = 69,
     kUnknownType = 500,
+    // Records for colour management, OpenGL, drivers and font mapping.
+    kSetColorAdjustment = 23,
+    kCreateColorSpace = 99,
+    kSetColorSpace = 100,
+    kDeleteColorSpace = 101,
+    kGlsRecord = 102,
+    kGlsBoundedRecord = 103,
+    kPixelFormat = 104,
+    kDrawEscape = 105,
+    kExtEscape = 106,
+    kForceUfiMapping = 109,
+    kNamedEscape = 110,
+    kColorCorrectPalette = 111,
+    kSetIcmProfileA = 112,
+    kSetIcmProfileW = 113,
+    kSetLinkedUfis = 119,
+    kColorMatchToTargetW = 121,
+    kCreateColorSpaceW = 122,
 };
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -269,6 +287,37 @@ std::vector<Case> enhancedCases() {
         b.record(kUnusedType, {}).record(kUnknownType, {}).record(kUnknownType, {7, 8, 9});
         b.redBox(10, 10, 50, 30);
         cases.push_back({"unknown records", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
+    }
+    {
+        // Colour management, OpenGL, driver escapes and font mapping leave a screen's picture
+        // as it is, and the records after them are played.
+        EmfBuilder b(60, 40);
+        // A colour space of sRGB for an image's intent, with empty end points, gammas and file
+        // name: 328 bytes, or 588 with a name of 16-bit characters.
+        const auto colourSpace = [](uint32_t type, uint32_t index, size_t nameBytes, bool tail) {
+            Bytes r;
+            r.dwords({type, 0, index, 0x50534F43, 0x400, uint32_t(68 + nameBytes), 0x73524742, 4});
+            for (size_t i = 0; i < (48 + nameBytes) / 4; ++i) r.u32(0);
+            if (tail) r.dwords({0, 0});  // flags and no profile data
+            r.patch32(4, uint32_t(r.size()));
+            return r;
+        };
+        // Size 24, gammas and reference white 10000, everything else 0.
+        b.record(kSetColorAdjustment, {24, 10000u << 16, 10000 | (10000u << 16), 10000u << 16, 0, 0});
+        b.raw(colourSpace(kCreateColorSpace, 1, 260, false)).record(kSetColorSpace, {1});
+        b.record(kDeleteColorSpace, {1}).raw(colourSpace(kCreateColorSpaceW, 1, 520, true));
+        b.record(kDeleteColorSpace, {1});
+        b.record(kGlsRecord, {0}).record(kGlsBoundedRecord, {0, 0, 9, 9, 0});
+        // A pixel format of 40 bytes: its size and version, then nothing asked for.
+        b.record(kPixelFormat, {40 | (1u << 16), 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        b.record(kDrawEscape, {0, 0}).record(kExtEscape, {0, 0}).record(kNamedEscape, {0, 0, 0});
+        b.record(kForceUfiMapping, {0, 0}).record(kSetLinkedUfis, {0, 0, 0});
+        b.record(kColorCorrectPalette, {emr::kStockObject | DEFAULT_PALETTE, 0, 0, 0});
+        b.record(kSetIcmProfileA, {0, 0, 0}).record(kSetIcmProfileW, {0, 0, 0});
+        b.record(kColorMatchToTargetW, {2, 0, 0, 0});  // colour matching turned off
+        b.redBox(10, 10, 50, 30);
+        cases.push_back(
+            {"colour, OpenGL, escape and font mapping records", b.bytes(), {{30, 20, kRed}, {5, 5, kWhite}}});
     }
     return cases;
 }
