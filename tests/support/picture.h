@@ -24,7 +24,9 @@ struct Picture {
 /// Reads a PNG of any colour type as 24-bit RGB; nothing when the file is missing or unreadable.
 std::optional<Picture> readPng(const std::string& path);
 
-/// Writes a compressed 24-bit RGB PNG; false when the file cannot be written whole.
+/// Writes the picture as a PNG, palette-indexed when it has 256 colours or fewer; false when the
+/// file cannot be written whole. Not through stb's writer: it writes RGB alone at a weaker deflate,
+/// and the reference pictures are kept small.
 bool writePng(const std::string& path, const Picture& picture);
 
 /// Ink cells: the picture cut into square cells, each marked when enough of its pixels are dark.

@@ -30,7 +30,8 @@ class AxisDrawable {
   public:
     virtual ~AxisDrawable() = default;
 
-    /// 1, 2, 4, 5, 12, 14, 15, 16, 17, 22, or 0x10001 to 0x10007.
+    /// A series type that draws as itself, or the kind the series list gives stacked series, pies
+    /// and candlesticks.
     virtual DrawingType getDrawingType() const = 0;
     virtual int32_t computeMaxPointCount() = 0;
     virtual double getMinValue() = 0;

@@ -4,6 +4,8 @@
 
 #include "shapes/base/preset_shape.h"
 
+// Only a list of shapes and the table that makes them, so it may run long.
+
 namespace smartarttovect {
 
 namespace {
