@@ -128,7 +128,9 @@ struct Sixteenths {
     int64_t y;
 };
 
-Sixteenths inSixteenths(DPoint p) { return {int64_t(std::llround(p.x * 16)), int64_t(std::llround(p.y * 16))}; }
+Sixteenths inSixteenths(DPoint p) {
+    return {int64_t(std::llround(p.x * 16)), int64_t(std::llround(p.y * 16))};
+}
 
 /// Halfway between two points, rounded up to a sixteenth.
 Sixteenths halfway(Sixteenths a, Sixteenths b) { return {(a.x + b.x + 1) >> 1, (a.y + b.y + 1) >> 1}; }
