@@ -15,7 +15,8 @@ using kes::ChartSubtype;
 using kes::ChartType;
 
 /// Series types, as the series list and the drawables compare them (their meanings stand beside
-/// the interface's series types).
+/// the interface's series types). They stay numbers, not an enum of their own: a series keeps
+/// either a series type or a drawing type's code in one field (see DrawingType).
 namespace SeriesType {
 constexpr uint32_t code(kes::KSSeriesTypetag type) { return static_cast<uint32_t>(type); }
 inline constexpr uint32_t Bar = code(kes::KSSeriesTypetag::Bar);

@@ -90,6 +90,8 @@ enum class KSSeriesTypetag : uint32_t {
     Area = 5,
     Radar = 12,
     Contour = 14,
+    /// Drawn as a line series whose categories run down the side, as bars do; it has no other
+    /// name.
     Line15 = 15,
     Scatter = 16,
     Bubble = 17,

@@ -90,7 +90,8 @@ class KSChunkerInfo {
     virtual Palette* getPalette() const = 0;
     /// Writes value in number format id format into buffer (bufferSize UTF-16 units) and returns
     /// the length written. colour and charAttribute may be null; given, they go in and may come
-    /// back changed by the format (a colour resolved through getPalette).
+    /// back changed by the format (a colour resolved through getPalette). The buffer and its size
+    /// stay two arguments because the formatting library fills the caller's buffer as given.
     virtual uint32_t formatNumber(double value, uint32_t format, char16_t* buffer, uint32_t bufferSize,
                                   uint32_t* colour, uint32_t* charAttribute) = 0;
 };

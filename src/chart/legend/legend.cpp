@@ -46,7 +46,8 @@ bool hasOwnText(const DataPoint& point) {
 }  // namespace
 
 Legend::Legend(Chart* chart)
-    : kes::FlowComposition(chart->getXDirection(), chart->getYDirection(), 0, 1, 0x40000, false),
+    : kes::FlowComposition(chart->getXDirection(), chart->getYDirection(), kRows,
+                           int32_t(kes::HorizontalAlign::Left), uint32_t(kes::VerticalAlign::Spread), false),
       chart_(chart) {
     setFlowMode(kColumns);
     beginUpdate();

@@ -11,7 +11,8 @@ uint32_t strLength(const char* s) noexcept;
 /// Copies src and its NUL to dst and returns dst; a null src writes only the NUL.
 char* strCopy(char* dst, const char* src) noexcept;
 /// Copies as much of src as fits in size bytes with a NUL always written, at the latest into
-/// dst[size - 1]. A size below 1 writes nothing. Returns dst.
+/// dst[size - 1]. A size below 1 writes nothing. Returns dst. Keeps the C string functions' shape,
+/// pointers and a signed size, as the engine's callers of the system's strings expect.
 char* strCopyN(char* dst, const char* src, int size) noexcept;
 /// Base 10 reads the digits 0 to 9 only (no sign, no blanks) and wraps at 32 bits. Other bases
 /// parse as the C library's strtol does for a 32-bit long: blanks, a sign, a prefix for base 16

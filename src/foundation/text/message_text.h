@@ -9,6 +9,7 @@ namespace kes {
 class String;
 
 /// Writes the text for code into buffer (capacity bytes plus a NUL); returns non-zero when it did.
+/// A plain C function pointer, so that a host can install one: hence a buffer and a capacity.
 using MessageTextHook = int (*)(uint32_t code, char* buffer, uint32_t capacity, const void* context);
 
 /// Installs the process-wide hook (null removes it) and returns the previous one.

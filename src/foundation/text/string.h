@@ -12,7 +12,8 @@ namespace kes {
 /// String that never held text has no block and reads as the empty text. Bad indices throw
 /// ERROR_INDEX_OUT_OF_RANGE (137), a null text appended throws ERROR_NULL_STRING (261), and every
 /// check comes before any change. Bytes carry no character set; only the case rules know the
-/// ASCII letters.
+/// ASCII letters. Ranges stay a text, a signed start and a signed count rather than a span: a
+/// negative one is a fault that String reports, not a size.
 class String {
   public:
     String() = default;

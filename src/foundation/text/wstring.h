@@ -17,7 +17,8 @@ namespace kes {
 /// A byte widens to the unit of its value read as a signed 8-bit number (0xE9 becomes 0xFFE9), so
 /// that toNarrow gives the bytes back. Unlike String, a bad range in an assign gives the empty
 /// text; in an append it throws ERROR_INDEX_OUT_OF_RANGE (137), and a null text appended throws
-/// ERROR_NULL_STRING (261).
+/// ERROR_NULL_STRING (261). Ranges keep a signed start and count, as String's do, for the same
+/// reason.
 class WString {
   public:
     WString() = default;

@@ -235,7 +235,7 @@ class ChunkerState final : public kes::KSChunkerInfo {
         bool cached;
     };
     /// Formats value into buffer; colour and charAttribute go in and may come back changed by the
-    /// format. The length written.
+    /// format. The length written. The buffer and its size go on to the formatting library as given.
     uint32_t formatWith(const NumberFormatting& how, double value, char16_t* buffer, uint32_t bufferSize,
                         uint32_t& colour, uint32_t& charAttribute);
 
